@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace Fennowick {
+/// The levels of epic upgrades bought in one city, by upgrade id.
+struct EpicUpgradeProgressData {
+  OrderedMap<int, int> Upgrades;
+
+  static void Describe(auto &fields, auto &self) {
+    fields("upgrades", self.Upgrades);
+  }
+};
+} // namespace Fennowick
