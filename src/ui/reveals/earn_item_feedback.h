@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+#include <string>
+
+namespace Fennowick {
+
+class ICalendarEventModel;
+class ICatalogModel;
+class ICollectibleCardCatalogData;
+class ICollectibleCardCollectionModel;
+struct CurrencyInfo;
+
+/// The queue of reward reveals: each comes up over the game and waits for the
+/// player's tap, one after another.
+class IEarnItemFeedback {
+public:
+  virtual ~IEarnItemFeedback() = default;
+
+  /// From the first queued reward until the last has been closed.
+  virtual bool IsAnimating() const = 0;
+
+  virtual void Show(const CurrencyInfo &currency) = 0;
+  virtual void Show(ICalendarEventModel &eventData) = 0;
+  virtual void Show(const std::string &itemId, ICatalogModel &catalog) = 0;
+  virtual void Show(const ICollectibleCardCatalogData &cardData,
+                    ICollectibleCardCollectionModel &cardModel) = 0;
+};
+
+} // namespace Fennowick
