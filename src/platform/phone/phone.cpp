@@ -1,0 +1,46 @@
+#include "platform/phone/phone.h"
+
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "engine/core/threads.h"
+#include "platform/phone/application.h"
+#include "platform/phone/device.h"
+#include "platform/phone/preferences.h"
+#include "platform/services/conditions.h"
+
+namespace Platform {
+namespace {
+
+IShell *currentShell = nullptr;
+
+}
+
+Phone::Phone(const std::filesystem::path &dataFolder,
+             const std::filesystem::path &servicesFolder, IShell &shell)
+    : data(dataFolder), services(servicesFolder) {
+  currentShell = &shell;
+  Engine::Log::SetFile(DataFolder::Path() / "harbourdale.log");
+  Application::Reset();
+  Conditions::Reset();
+  Device::Display = {};
+  Preferences::Load();
+}
+
+Phone::~Phone() {
+  Engine::Threads::WaitForIdleWorkers();
+  Preferences::Save();
+  Engine::Log::SetFile("");
+  currentShell = nullptr;
+}
+
+void Phone::ShutDown() {
+  Engine::Log::Guard([] { Application::OnQuitting.Raise(); });
+  Engine::Frame::Shutdown();
+}
+
+IShell &Phone::Shell() {
+  static RecordingShell recording;
+  return currentShell ? *currentShell : recording;
+}
+
+} // namespace Platform
