@@ -1,0 +1,29 @@
+#pragma once
+
+#include "economy/ids/map_id.h"
+#include "economy/ids/workstation_id.h"
+#include "economy/ids/workstation_visual_id.h"
+#include "engine/canvas/sprite.h"
+#include "ui/closeables/fullscreen_ui_colors.h"
+
+#include <string>
+#include <vector>
+
+namespace Fennowick {
+/// How one sport looks in the interface.
+struct WorkstationVisualElementsDatabaseEntry {
+  WorkstationVisualId Id = WorkstationVisualId::Invalid;
+  FullscreenUIColors PanelColor = FullscreenUIColors::Blue;
+  Sprite Icon;
+  Color IconBackgroundColor;
+
+  const IFullscreenUIColorSettings &FullScreenUIColor() const;
+
+  static void Describe(auto &fields, auto &self) {
+    fields("id", self.Id)("fullScreenUIColor", self.PanelColor);
+    fields("icon", self.Icon)("iconBackgroundColor", self.IconBackgroundColor);
+  }
+};
+
+using IWorkstationVisualSettings = WorkstationVisualElementsDatabaseEntry;
+} // namespace Fennowick
