@@ -4,21 +4,26 @@
 
 // The kinds of misuse that the framework's helpers report, beside those of the
 // engine.
-namespace Velmora {
+namespace Velmora
+{
 /// The message is the name of the parameter.
-struct ArgumentNullError : ArgumentError {
-  using ArgumentError::ArgumentError;
+struct ArgumentNullError : ArgumentError
+{
+    using ArgumentError::ArgumentError;
 };
 
-struct DuplicateKeyError : ArgumentError {
-  using ArgumentError::ArgumentError;
+struct DuplicateKeyError : ArgumentError
+{
+    using ArgumentError::ArgumentError;
 };
 
-struct IndexOutOfRangeError : Error {
-  using Error::Error;
+struct IndexOutOfRangeError : Error
+{
+    using Error::Error;
 };
 
-struct InvalidCastError : Error {
-  using Error::Error;
+struct InvalidCastError : Error
+{
+    using Error::Error;
 };
 } // namespace Velmora

@@ -4,12 +4,13 @@
 
 #include <random>
 
-namespace Platform {
+namespace Platform
+{
 
-std::string RandomToken() {
-  std::random_device source;
-  return fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(),
-                     source());
+std::string RandomToken()
+{
+    std::random_device source;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
 }
 
 } // namespace Platform

@@ -2,7 +2,8 @@
 
 #include <string>
 
-namespace Platform {
+namespace Platform
+{
 
 /// 32 hexadecimal digits from the system's own randomness, which a seeded game
 /// does not repeat.

@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
-namespace Platform {
+namespace Platform
+{
 
 /// Whether an id or key from outside can stand as one file name: not empty, no
 /// slash, no control character and no dot in front.
@@ -11,7 +12,6 @@ bool IsSafeName(std::string_view name);
 
 /// `root` joined with a relative path made of safe names. Throws
 /// std::invalid_argument for any other path.
-std::filesystem::path SafePath(const std::filesystem::path &root,
-                               std::string_view relative);
+std::filesystem::path SafePath(const std::filesystem::path& root, std::string_view relative);
 
 } // namespace Platform

@@ -12,125 +12,127 @@
 using namespace Platform;
 using testing::ElementsAre;
 
-class PhoneTest : public EngineTest {
+class PhoneTest : public EngineTest
+{
 protected:
-  Testing::TestPhone phone;
+    Testing::TestPhone phone;
 };
 
-TEST_F(PhoneTest, PreferencesKeepTheirKindsAcrossARestart) {
-  Preferences::SetInt("count", 2);
-  Preferences::SetFloat("volume", 2);
-  Preferences::SetFloat("limit", INFINITY);
-  Preferences::SetString("name", "港\n\"x\"");
-  Preferences::SetString("gone", "soon");
-  Preferences::DeleteKey("gone");
-  phone.Restart();
-
-  EXPECT_EQ(Preferences::GetInt("count"), 2);
-  EXPECT_EQ(Preferences::GetFloat("volume"), 2);
-  EXPECT_EQ(Preferences::GetFloat("limit"), INFINITY);
-  EXPECT_EQ(Preferences::GetString("name"), "港\n\"x\"");
-  EXPECT_EQ(Preferences::GetInt("volume", -1), -1);
-  EXPECT_FALSE(Preferences::HasKey("gone"));
-  EXPECT_THROW(
-      Finish(Engine::RunOnWorker([] { return Preferences::GetInt("count"); })),
-      Engine::InvalidOperationError);
-}
-
-TEST_F(PhoneTest, DamagedPreferencesAreLoggedAndTheDefaultsApply) {
-  ExpectLogError("the defaults apply");
-  for (const char *damaged :
-       {"{\"count\": 2, \"na", "[]", "{\"count\": 2, \"name\": [1]}"}) {
-    Files::Replace(DataFolder::Path() / "preferences.json", damaged);
+TEST_F(PhoneTest, PreferencesKeepTheirKindsAcrossARestart)
+{
+    Preferences::SetInt("count", 2);
+    Preferences::SetFloat("volume", 2);
+    Preferences::SetFloat("limit", INFINITY);
+    Preferences::SetString("name", "港\n\"x\"");
+    Preferences::SetString("gone", "soon");
+    Preferences::DeleteKey("gone");
     phone.Restart();
-    EXPECT_EQ(Preferences::GetInt("count", 7), 7) << damaged;
-  }
-  EXPECT_EQ(CountLogged("the defaults apply"), 3);
+
+    EXPECT_EQ(Preferences::GetInt("count"), 2);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 2);
+    EXPECT_EQ(Preferences::GetFloat("limit"), INFINITY);
+    EXPECT_EQ(Preferences::GetString("name"), "港\n\"x\"");
+    EXPECT_EQ(Preferences::GetInt("volume", -1), -1);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+    EXPECT_THROW(Finish(Engine::RunOnWorker([] { return Preferences::GetInt("count"); })),
+                 Engine::InvalidOperationError);
 }
 
-TEST_F(PhoneTest, ADataFolderHasOneOwnerAndAnIdentifierOfItsOwn) {
-  EXPECT_THROW(DataFolder{DataFolder::Path()}, std::runtime_error);
-
-  const std::string first = Device::UniqueIdentifier();
-  phone.Restart("second");
-  EXPECT_NE(Device::UniqueIdentifier(), first);
-  phone.Restart();
-  EXPECT_EQ(Device::UniqueIdentifier(), first);
+TEST_F(PhoneTest, DamagedPreferencesAreLoggedAndTheDefaultsApply)
+{
+    ExpectLogError("the defaults apply");
+    for (const char* damaged : {"{\"count\": 2, \"na", "[]", "{\"count\": 2, \"name\": [1]}"})
+    {
+        Files::Replace(DataFolder::Path() / "preferences.json", damaged);
+        phone.Restart();
+        EXPECT_EQ(Preferences::GetInt("count", 7), 7) << damaged;
+    }
+    EXPECT_EQ(CountLogged("the defaults apply"), 3);
 }
 
-TEST_F(PhoneTest, GoingToTheBackgroundPausesOnceAndSavesThePreferences) {
-  std::vector<bool> reports;
-  const auto subscription = Application::OnPause.Subscribe([&](bool paused) {
-    reports.push_back(paused);
-    Preferences::SetInt("stamped", 1);
-  });
+TEST_F(PhoneTest, ADataFolderHasOneOwnerAndAnIdentifierOfItsOwn)
+{
+    EXPECT_THROW(DataFolder{DataFolder::Path()}, std::runtime_error);
 
-  Application::MoveToBackground();
-  EXPECT_TRUE(reports.empty());
-  StepFrames();
-  Application::SetPaused(true); // the window manager's own report
-  EXPECT_TRUE(Files::Exists(DataFolder::Path() / "preferences.json"));
-  Application::SetPaused(false);
-  EXPECT_THAT(reports, ElementsAre(true, false));
+    const std::string first = Device::UniqueIdentifier();
+    phone.Restart("second");
+    EXPECT_NE(Device::UniqueIdentifier(), first);
+    phone.Restart();
+    EXPECT_EQ(Device::UniqueIdentifier(), first);
 }
 
-TEST_F(PhoneTest, OnlyPagesAndMailsAreOpened) {
-  ExpectLogError("Refused to open");
-  for (const char *url :
-       {"file:///etc/passwd", "--help", "https://a.example/\nb", ""})
-    Application::OpenUrl(url);
-  Application::OpenMail("help@a.example", "[Hi] you", "a&cc=b\n");
-  EXPECT_THAT(
-      phone.Shell.OpenedUrls,
-      ElementsAre(
-          "mailto:help@a.example?subject=%5BHi%5D%20you&body=a%26cc%3Db%0A"));
+TEST_F(PhoneTest, GoingToTheBackgroundPausesOnceAndSavesThePreferences)
+{
+    std::vector<bool> reports;
+    const auto subscription = Application::OnPause.Subscribe([&](bool paused) {
+        reports.push_back(paused);
+        Preferences::SetInt("stamped", 1);
+    });
+
+    Application::MoveToBackground();
+    EXPECT_TRUE(reports.empty());
+    StepFrames();
+    Application::SetPaused(true); // the window manager's own report
+    EXPECT_TRUE(Files::Exists(DataFolder::Path() / "preferences.json"));
+    Application::SetPaused(false);
+    EXPECT_THAT(reports, ElementsAre(true, false));
 }
 
-TEST_F(PhoneTest, NoPathLeavesTheServicesFolder) {
-  for (const char *path : {"", "..", "../device/x", "a/../../x", "/etc/passwd",
-                           "a//b", "a/", "a\\b"})
-    EXPECT_THROW(ServicesFolder::Write(path, "x"), std::invalid_argument)
-        << path;
-
-  ServicesFolder::Write("a/b.json", "[1]");
-  EXPECT_EQ(ServicesFolder::ReadJson("a/b.json").ToJson(), "[1]");
-  EXPECT_TRUE(ServicesFolder::Remove("a/b.json"));
-  EXPECT_FALSE(ServicesFolder::Remove("a/b.json"));
+TEST_F(PhoneTest, OnlyPagesAndMailsAreOpened)
+{
+    ExpectLogError("Refused to open");
+    for (const char* url : {"file:///etc/passwd", "--help", "https://a.example/\nb", ""})
+        Application::OpenUrl(url);
+    Application::OpenMail("help@a.example", "[Hi] you", "a&cc=b\n");
+    EXPECT_THAT(phone.Shell.OpenedUrls, ElementsAre("mailto:help@a.example?subject=%5BHi%5D%20you&body=a%26cc%3Db%0A"));
 }
 
-TEST_F(PhoneTest, ConditionsAreReadWhileRunningAndDamageCountsAsAbsence) {
-  EXPECT_TRUE(Device::IsInternetReachable());
-  phone.SetConditions(R"({"offline": true, "device": {"language": "ja"}})");
-  EXPECT_FALSE(Device::IsInternetReachable());
-  EXPECT_EQ(Device::Language(), "ja");
+TEST_F(PhoneTest, NoPathLeavesTheServicesFolder)
+{
+    for (const char* path : {"", "..", "../device/x", "a/../../x", "/etc/passwd", "a//b", "a/", "a\\b"})
+        EXPECT_THROW(ServicesFolder::Write(path, "x"), std::invalid_argument) << path;
 
-  ExpectLogError("is ignored");
-  for (const char *damaged : {R"({"offline": tr)", R"({"offline": [1]})"}) {
-    phone.SetConditions(damaged);
+    ServicesFolder::Write("a/b.json", "[1]");
+    EXPECT_EQ(ServicesFolder::ReadJson("a/b.json").ToJson(), "[1]");
+    EXPECT_TRUE(ServicesFolder::Remove("a/b.json"));
+    EXPECT_FALSE(ServicesFolder::Remove("a/b.json"));
+}
+
+TEST_F(PhoneTest, ConditionsAreReadWhileRunningAndDamageCountsAsAbsence)
+{
     EXPECT_TRUE(Device::IsInternetReachable());
-    EXPECT_TRUE(Device::IsInternetReachable());
-  }
-  EXPECT_EQ(CountLogged("is ignored"), 2);
+    phone.SetConditions(R"({"offline": true, "device": {"language": "ja"}})");
+    EXPECT_FALSE(Device::IsInternetReachable());
+    EXPECT_EQ(Device::Language(), "ja");
+
+    ExpectLogError("is ignored");
+    for (const char* damaged : {R"({"offline": tr)", R"({"offline": [1]})"})
+    {
+        phone.SetConditions(damaged);
+        EXPECT_TRUE(Device::IsInternetReachable());
+        EXPECT_TRUE(Device::IsInternetReachable());
+    }
+    EXPECT_EQ(CountLogged("is ignored"), 2);
 }
 
-TEST_F(PhoneTest, InjectedErrorsSkipAndRunOut) {
-  phone.SetConditions(
-      R"({"errors": {"a": 14, "b": {"code": 4, "skip": 1, "times": 2}}})");
-  const auto codes = [](const char *operation) {
-    std::vector<int> seen;
-    for (int call = 0; call < 4; ++call)
-      seen.push_back(
-          Conditions::TakeError(operation).value_or(InjectedError{}).Code);
-    return seen;
-  };
-  EXPECT_THAT(codes("a"), ElementsAre(14, 14, 14, 14));
-  EXPECT_THAT(codes("b"), ElementsAre(0, 4, 4, 0));
-  EXPECT_THAT(codes("c"), ElementsAre(0, 0, 0, 0));
+TEST_F(PhoneTest, InjectedErrorsSkipAndRunOut)
+{
+    phone.SetConditions(R"({"errors": {"a": 14, "b": {"code": 4, "skip": 1, "times": 2}}})");
+    const auto codes = [](const char* operation) {
+        std::vector<int> seen;
+        for (int call = 0; call < 4; ++call)
+            seen.push_back(Conditions::TakeError(operation).value_or(InjectedError{}).Code);
+        return seen;
+    };
+    EXPECT_THAT(codes("a"), ElementsAre(14, 14, 14, 14));
+    EXPECT_THAT(codes("b"), ElementsAre(0, 4, 4, 0));
+    EXPECT_THAT(codes("c"), ElementsAre(0, 0, 0, 0));
 }
 
-TEST_F(PhoneTest, AServiceAnswersInALaterFrame) {
-  const auto answer = AnswerLater([] { return 3; });
-  EXPECT_FALSE(answer.IsCompleted());
-  StepFrames();
-  EXPECT_EQ(answer.Result(), 3);
+TEST_F(PhoneTest, AServiceAnswersInALaterFrame)
+{
+    const auto answer = AnswerLater([] { return 3; });
+    EXPECT_FALSE(answer.IsCompleted());
+    StepFrames();
+    EXPECT_EQ(answer.Result(), 3);
 }

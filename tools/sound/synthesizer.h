@@ -4,7 +4,8 @@
 
 #include <vector>
 
-namespace SoundTool {
+namespace SoundTool
+{
 
 constexpr int SampleRate = 32000;
 
@@ -12,6 +13,6 @@ using Samples = std::vector<float>;
 
 /// One or two channels of equal length that start and end at silence and reach
 /// the score's peak.
-std::vector<Samples> Perform(const Score &score);
+std::vector<Samples> Perform(const Score& score);
 
 } // namespace SoundTool

@@ -5,7 +5,8 @@
 
 /// Gzip, the form in which saves travel to the cloud and in which files named
 /// "*.gzip" lie on the device.
-namespace Velmora::Compression {
+namespace Velmora::Compression
+{
 
 std::string Compress(std::string_view text);
 

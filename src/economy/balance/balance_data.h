@@ -9,164 +9,169 @@
 // The remote balance, record by record. In every table of levels the row at
 // position i serves level i + 1, and its prices are those of going on to the
 // next level.
-namespace Fennowick {
-struct MapGuestSettingsData {
-  /// The city score at which guests come at the highest rate.
-  int MaxScore = 0;
-  int GuestRateMin = 0; // per minute
-  int GuestRateMax = 0; // per minute
-  int MaxGuests = 0;
+namespace Fennowick
+{
+struct MapGuestSettingsData
+{
+    /// The city score at which guests come at the highest rate.
+    int MaxScore = 0;
+    int GuestRateMin = 0; // per minute
+    int GuestRateMax = 0; // per minute
+    int MaxGuests = 0;
 
-  bool operator==(const MapGuestSettingsData &) const = default;
+    bool operator==(const MapGuestSettingsData&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("interestScoreMax", self.MaxScore)("guestsRateMin",
-                                              self.GuestRateMin);
-    fields("guestsRateMax", self.GuestRateMax)("maxGuests", self.MaxGuests);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("interestScoreMax", self.MaxScore)("guestsRateMin", self.GuestRateMin);
+        fields("guestsRateMax", self.GuestRateMax)("maxGuests", self.MaxGuests);
+    }
 };
 
 /// How many points of interest each level is worth, and how interest turns into
 /// guests.
-struct GeneralGameSettingsData {
-  int IncomeUpgradeScoreValue = 0;
-  int QueueUpgradeScoreValue = 0;
-  int CapacityUpgradeScoreValue = 0;
-  MapGuestSettingsData GuestSettings;
+struct GeneralGameSettingsData
+{
+    int IncomeUpgradeScoreValue = 0;
+    int QueueUpgradeScoreValue = 0;
+    int CapacityUpgradeScoreValue = 0;
+    MapGuestSettingsData GuestSettings;
 
-  bool operator==(const GeneralGameSettingsData &) const = default;
+    bool operator==(const GeneralGameSettingsData&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("ticketUpgradeScoreValue", self.IncomeUpgradeScoreValue);
-    fields("queueUpgradeScoreValue", self.QueueUpgradeScoreValue);
-    fields("capacityUpgradeScoreValue", self.CapacityUpgradeScoreValue);
-    fields("guestSettingsData", self.GuestSettings);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("ticketUpgradeScoreValue", self.IncomeUpgradeScoreValue);
+        fields("queueUpgradeScoreValue", self.QueueUpgradeScoreValue);
+        fields("capacityUpgradeScoreValue", self.CapacityUpgradeScoreValue);
+        fields("guestSettingsData", self.GuestSettings);
+    }
 };
 
 /// A queue size or loop time of 0 means that this upgrade has no such level.
-struct EntranceLevelBalanceData {
-  int Level = 0;
-  int QueueSize = 0;
-  Number QueueCost;
-  float LoopTime = 0; // seconds
-  Number LoopTimeCost;
+struct EntranceLevelBalanceData
+{
+    int Level = 0;
+    int QueueSize = 0;
+    Number QueueCost;
+    float LoopTime = 0; // seconds
+    Number LoopTimeCost;
 
-  bool operator==(const EntranceLevelBalanceData &) const = default;
+    bool operator==(const EntranceLevelBalanceData&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("level", self.Level)("queueSize", self.QueueSize)("queueCost",
-                                                             self.QueueCost);
-    fields("loopTime", self.LoopTime)("loopTimeCost", self.LoopTimeCost);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("level", self.Level)("queueSize", self.QueueSize)("queueCost", self.QueueCost);
+        fields("loopTime", self.LoopTime)("loopTimeCost", self.LoopTimeCost);
+    }
 };
 
-struct EntranceBalanceData {
-  /// The price of a ticket, in seconds of the venues' production.
-  float Production = 0;
-  std::vector<EntranceLevelBalanceData> LevelBalances;
+struct EntranceBalanceData
+{
+    /// The price of a ticket, in seconds of the venues' production.
+    float Production = 0;
+    std::vector<EntranceLevelBalanceData> LevelBalances;
 
-  bool operator==(const EntranceBalanceData &) const = default;
+    bool operator==(const EntranceBalanceData&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("ticketPriceProductionSeconds", self.Production)("upgrades",
-                                                            self.LevelBalances);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("ticketPriceProductionSeconds", self.Production)("upgrades", self.LevelBalances);
+    }
 };
 
 /// A queue size or seat count of 0 means that this upgrade has no such level.
-struct WorkstationLevelBalanceData {
-  int Level = 0;
-  int QueueSize = 0;
-  Number QueueCost;
-  int CapacityCount = 0;
-  Number CapacityCost;
+struct WorkstationLevelBalanceData
+{
+    int Level = 0;
+    int QueueSize = 0;
+    Number QueueCost;
+    int CapacityCount = 0;
+    Number CapacityCost;
 
-  bool operator==(const WorkstationLevelBalanceData &) const = default;
+    bool operator==(const WorkstationLevelBalanceData&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("level", self.Level)("queueSize", self.QueueSize)("queueCost",
-                                                             self.QueueCost);
-    fields("capacityCount", self.CapacityCount)("capacityCost",
-                                                self.CapacityCost);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("level", self.Level)("queueSize", self.QueueSize)("queueCost", self.QueueCost);
+        fields("capacityCount", self.CapacityCount)("capacityCost", self.CapacityCost);
+    }
 };
 
 /// An income level that multiplies the venue's income.
-struct WorkstationLevelBonusData {
-  int Level = 0;
-  float Bonus = 0;
+struct WorkstationLevelBonusData
+{
+    int Level = 0;
+    float Bonus = 0;
 
-  bool operator==(const WorkstationLevelBonusData &) const = default;
+    bool operator==(const WorkstationLevelBonusData&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("level", self.Level)("bonus", self.Bonus);
-  }
+    static void Describe(auto& fields, auto& self) { fields("level", self.Level)("bonus", self.Bonus); }
 };
 
-struct WorkstationBalanceData {
-  WorkstationId Id{};
-  int MaxLevel = 0;
-  /// The price of income level 2; each further level costs `CostIncrease` times
-  /// the one before.
-  Number BaseCost;
-  float CostIncrease = 0;
-  /// What a guest pays at level 1; each level adds `IncomeIncrease`, scaled by
-  /// the bonuses reached.
-  Number BaseIncome;
-  Number IncomeIncrease;
-  float GenerationTime = 0; // seconds a round
-  /// The venue is locked in cities before this one.
-  MapId MinimumPrestige{};
-  Number BuildCost;
-  /// Ascending, from level 2 on, and never empty.
-  std::vector<WorkstationLevelBonusData> LevelBonuses;
-  std::vector<WorkstationLevelBalanceData> LevelBalances;
-  int MaxScore = 0;
+struct WorkstationBalanceData
+{
+    WorkstationId Id{};
+    int MaxLevel = 0;
+    /// The price of income level 2; each further level costs `CostIncrease` times
+    /// the one before.
+    Number BaseCost;
+    float CostIncrease = 0;
+    /// What a guest pays at level 1; each level adds `IncomeIncrease`, scaled by
+    /// the bonuses reached.
+    Number BaseIncome;
+    Number IncomeIncrease;
+    float GenerationTime = 0; // seconds a round
+    /// The venue is locked in cities before this one.
+    MapId MinimumPrestige{};
+    Number BuildCost;
+    /// Ascending, from level 2 on, and never empty.
+    std::vector<WorkstationLevelBonusData> LevelBonuses;
+    std::vector<WorkstationLevelBalanceData> LevelBalances;
+    int MaxScore = 0;
 
-  bool operator==(const WorkstationBalanceData &) const = default;
+    bool operator==(const WorkstationBalanceData&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("buildingId", self.Id)("incomeMaxLevel", self.MaxLevel);
-    fields("upgradeIncomeBase", self.BaseCost)("upgradeIncomeIncrease",
-                                               self.CostIncrease);
-    fields("incomeBase", self.BaseIncome)("incomeIncrease",
-                                          self.IncomeIncrease);
-    fields("loopTime", self.GenerationTime)("minCity", self.MinimumPrestige)(
-        "buildCost", self.BuildCost);
-    fields("levelBonus", self.LevelBonuses)("upgrades", self.LevelBalances);
-    fields("individualInterestScoreMax", self.MaxScore);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("buildingId", self.Id)("incomeMaxLevel", self.MaxLevel);
+        fields("upgradeIncomeBase", self.BaseCost)("upgradeIncomeIncrease", self.CostIncrease);
+        fields("incomeBase", self.BaseIncome)("incomeIncrease", self.IncomeIncrease);
+        fields("loopTime", self.GenerationTime)("minCity", self.MinimumPrestige)("buildCost", self.BuildCost);
+        fields("levelBonus", self.LevelBonuses)("upgrades", self.LevelBalances);
+        fields("individualInterestScoreMax", self.MaxScore);
+    }
 };
 
-struct MapBalanceData {
-  MapId Id{};
-  /// Paid in the money of the city before this one.
-  Number MapCost;
-  GeneralGameSettingsData GeneralSettings;
-  EntranceBalanceData EntranceBalance;
-  std::vector<WorkstationBalanceData> WorkstationBalances;
-  /// How many venues must stand, in all cities together, before this one can be
-  /// bought.
-  int AttractionsToUnlock = 0;
+struct MapBalanceData
+{
+    MapId Id{};
+    /// Paid in the money of the city before this one.
+    Number MapCost;
+    GeneralGameSettingsData GeneralSettings;
+    EntranceBalanceData EntranceBalance;
+    std::vector<WorkstationBalanceData> WorkstationBalances;
+    /// How many venues must stand, in all cities together, before this one can be
+    /// bought.
+    int AttractionsToUnlock = 0;
 
-  bool operator==(const MapBalanceData &) const = default;
+    bool operator==(const MapBalanceData&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("mapId", self.Id)("mapCost", self.MapCost)("generalSettings",
-                                                      self.GeneralSettings);
-    fields("entranceValues", self.EntranceBalance)("baseValues",
-                                                   self.WorkstationBalances);
-    fields("previousCityStadiumsRequirement", self.AttractionsToUnlock);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("mapId", self.Id)("mapCost", self.MapCost)("generalSettings", self.GeneralSettings);
+        fields("entranceValues", self.EntranceBalance)("baseValues", self.WorkstationBalances);
+        fields("previousCityStadiumsRequirement", self.AttractionsToUnlock);
+    }
 };
 
-struct GameBalanceData {
-  /// In the order of play.
-  std::vector<MapBalanceData> Maps;
+struct GameBalanceData
+{
+    /// In the order of play.
+    std::vector<MapBalanceData> Maps;
 
-  bool operator==(const GameBalanceData &) const = default;
+    bool operator==(const GameBalanceData&) const = default;
 
-  static void Describe(auto &fields, auto &self) { fields("maps", self.Maps); }
+    static void Describe(auto& fields, auto& self) { fields("maps", self.Maps); }
 };
 } // namespace Fennowick

@@ -8,53 +8,54 @@
 #include <string>
 #include <vector>
 
-namespace Fennowick {
+namespace Fennowick
+{
 /// How far a boost reaches: every city, one city, or one venue (or the
 /// entrance) of one city.
-enum class TimedBoostType {
-  Global,
-  Local,
-  Workstation,
+enum class TimedBoostType
+{
+    Global,
+    Local,
+    Workstation,
 };
 DESCRIBE_ENUM(TimedBoostType, Global, Local, Workstation)
 
 /// One running boost, as it is saved. Taking it again lengthens it and never
 /// moves its start.
-struct TimedBoostActivation {
-  std::string Id;
-  Fennowick::MapId MapId{};
-  Fennowick::WorkstationId WorkstationId{};
-  float Multiplier = 0;
-  double Duration = 0; // seconds
-  TimedBoostType BoostType = TimedBoostType::Global;
-  DateTime StartDate;
-  bool IsPermanent = false;
+struct TimedBoostActivation
+{
+    std::string Id;
+    Fennowick::MapId MapId{};
+    Fennowick::WorkstationId WorkstationId{};
+    float Multiplier = 0;
+    double Duration = 0; // seconds
+    TimedBoostType BoostType = TimedBoostType::Global;
+    DateTime StartDate;
+    bool IsPermanent = false;
 
-  TimeSpan DurationSpan() const;
-  DateTime EndDate() const;
-  /// Negative once the boost has run out.
-  TimeSpan TimeLeft() const;
-  /// Seconds since the start, at most the duration.
-  double TimeSpent() const;
-  std::string FormattedDuration() const;
-  void IncreaseDuration(double seconds) { Duration += seconds; }
-  std::string ToString() const;
+    TimeSpan DurationSpan() const;
+    DateTime EndDate() const;
+    /// Negative once the boost has run out.
+    TimeSpan TimeLeft() const;
+    /// Seconds since the start, at most the duration.
+    double TimeSpent() const;
+    std::string FormattedDuration() const;
+    void IncreaseDuration(double seconds) { Duration += seconds; }
+    std::string ToString() const;
 
-  /// Whether the boost counts for the city as a whole; a venue's own boost
-  /// never does.
-  bool AppliesTo(Fennowick::MapId map) const;
-  bool AppliesTo(Fennowick::MapId map,
-                 Fennowick::WorkstationId workstation) const;
+    /// Whether the boost counts for the city as a whole; a venue's own boost
+    /// never does.
+    bool AppliesTo(Fennowick::MapId map) const;
+    bool AppliesTo(Fennowick::MapId map, Fennowick::WorkstationId workstation) const;
 
-  bool operator==(const TimedBoostActivation &) const = default;
+    bool operator==(const TimedBoostActivation&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("id", self.Id)("mapId", self.MapId)("workstationId",
-                                               self.WorkstationId);
-    fields("multiplier", self.Multiplier)("duration", self.Duration)(
-        "boostType", self.BoostType);
-    fields("startDate", self.StartDate)("isPermanent", self.IsPermanent);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("id", self.Id)("mapId", self.MapId)("workstationId", self.WorkstationId);
+        fields("multiplier", self.Multiplier)("duration", self.Duration)("boostType", self.BoostType);
+        fields("startDate", self.StartDate)("isPermanent", self.IsPermanent);
+    }
 };
 
 /// Boost records are shared, because listeners still read one after its store
@@ -63,17 +64,18 @@ using SharedBoost = std::shared_ptr<TimedBoostActivation>;
 using BoostList = std::vector<SharedBoost>;
 
 /// The saved records of the four boost stores.
-struct TimedBoostManagerData {
-  BoostList ActiveIncomeBoosts;
-  BoostList ActiveGuestRateBoosts;
-  BoostList ActiveRoundTimeBoosts;
-  BoostList ActiveGuestMovespeedBoosts;
+struct TimedBoostManagerData
+{
+    BoostList ActiveIncomeBoosts;
+    BoostList ActiveGuestRateBoosts;
+    BoostList ActiveRoundTimeBoosts;
+    BoostList ActiveGuestMovespeedBoosts;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("activeIncomeBoosts", self.ActiveIncomeBoosts)(
-        "activeGuestRateBoosts", self.ActiveGuestRateBoosts);
-    fields("activeRoundTimeBoosts", self.ActiveRoundTimeBoosts);
-    fields("activeGuestMovespeedBoosts", self.ActiveGuestMovespeedBoosts);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("activeIncomeBoosts", self.ActiveIncomeBoosts)("activeGuestRateBoosts", self.ActiveGuestRateBoosts);
+        fields("activeRoundTimeBoosts", self.ActiveRoundTimeBoosts);
+        fields("activeGuestMovespeedBoosts", self.ActiveGuestMovespeedBoosts);
+    }
 };
 } // namespace Fennowick

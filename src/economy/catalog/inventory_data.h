@@ -4,13 +4,13 @@
 
 #include <string>
 
-namespace Fennowick {
+namespace Fennowick
+{
 /// How many of each catalog item the player owns, by item id.
-struct InventoryData {
-  OrderedMap<std::string, int> Items;
+struct InventoryData
+{
+    OrderedMap<std::string, int> Items;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("items", self.Items);
-  }
+    static void Describe(auto& fields, auto& self) { fields("items", self.Items); }
 };
 } // namespace Fennowick

@@ -2,13 +2,13 @@
 
 #include "foundation/prelude.h"
 
-namespace Fennowick {
+namespace Fennowick
+{
 /// The levels of epic upgrades bought in one city, by upgrade id.
-struct EpicUpgradeProgressData {
-  OrderedMap<int, int> Upgrades;
+struct EpicUpgradeProgressData
+{
+    OrderedMap<int, int> Upgrades;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("upgrades", self.Upgrades);
-  }
+    static void Describe(auto& fields, auto& self) { fields("upgrades", self.Upgrades); }
 };
 } // namespace Fennowick

@@ -1,13 +1,14 @@
 #pragma once
 
-namespace Fennowick {
+namespace Fennowick
+{
 /// The saved state of one wallet.
-template <class T> struct CurrencyData {
-  T TotalEarned{};
-  T Current{};
+template <class T>
+struct CurrencyData
+{
+    T TotalEarned{};
+    T Current{};
 
-  static void Describe(auto &fields, auto &self) {
-    fields("totalEarned", self.TotalEarned)("current", self.Current);
-  }
+    static void Describe(auto& fields, auto& self) { fields("totalEarned", self.TotalEarned)("current", self.Current); }
 };
 } // namespace Fennowick

@@ -3,19 +3,21 @@
 #include <optional>
 #include <string_view>
 
-namespace Engine {
+namespace Engine
+{
 
 /// How a value travels from one key to the next.
-enum class Easing {
-  Linear,
-  Step,
-  Smooth,
-  In,
-  Out,
-  InBack,
-  OutBack,
-  OutBounce,
-  OutElastic,
+enum class Easing
+{
+    Linear,
+    Step,
+    Smooth,
+    In,
+    Out,
+    InBack,
+    OutBack,
+    OutBounce,
+    OutElastic,
 };
 
 /// Maps progress from 0 to 1 onto a share of the way, also from 0 to 1; some

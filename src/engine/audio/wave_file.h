@@ -4,27 +4,27 @@
 #include <filesystem>
 #include <vector>
 
-namespace Engine {
+namespace Engine
+{
 
 /// A 16-bit wave file. Opening reads only its header, and throws `IoError` if
 /// that is not one.
-struct WaveFile {
-  explicit WaveFile(std::filesystem::path file);
+struct WaveFile
+{
+    explicit WaveFile(std::filesystem::path file);
 
-  float Seconds() const {
-    return static_cast<float>(Frames) / static_cast<float>(SampleRate);
-  }
+    float Seconds() const { return static_cast<float>(Frames) / static_cast<float>(SampleRate); }
 
-  /// The channels come interleaved.
-  std::vector<int16_t> ReadSamples() const;
+    /// The channels come interleaved.
+    std::vector<int16_t> ReadSamples() const;
 
-  int Channels = 0;
-  int SampleRate = 0;
-  size_t Frames = 0;
+    int Channels = 0;
+    int SampleRate = 0;
+    size_t Frames = 0;
 
 private:
-  std::filesystem::path path;
-  std::streamoff samplesStart = 0;
+    std::filesystem::path path;
+    std::streamoff samplesStart = 0;
 };
 
 } // namespace Engine

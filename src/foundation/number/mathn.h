@@ -6,20 +6,30 @@
 #include <span>
 
 /// Mathematics over big numbers.
-namespace Velmora::Mathn {
+namespace Velmora::Mathn
+{
 /// The significant digits that the player sees, and that wallets therefore
 /// compare.
 inline constexpr int DefaultComparisonPrecision = 3;
 inline constexpr Number IsZeroTolerance{1, -4};
 
-inline Number Min(Number a, Number b) { return a < b ? a : b; }
-inline Number Max(Number a, Number b) { return a > b ? a : b; }
+inline Number Min(Number a, Number b)
+{
+    return a < b ? a : b;
+}
+inline Number Max(Number a, Number b)
+{
+    return a > b ? a : b;
+}
 /// Zero when there are no values.
 Number Min(std::span<const Number> values);
 Number Max(std::span<const Number> values);
 
 Number Abs(Number number);
-inline bool IsNegative(Number number) { return number.DecimalValue() < 0; }
+inline bool IsNegative(Number number)
+{
+    return number.DecimalValue() < 0;
+}
 bool IsApproximatelyZero(Number number);
 bool Approximately(Number a, Number b, Number tolerance = IsZeroTolerance);
 
@@ -38,10 +48,11 @@ Number GeometricProgressionProduct(int initial, int difference, int n);
 Number GeometricProgressionProductsSum(int initial, int difference, int n);
 
 template <class Items, class Selector = std::identity>
-Number Sum(Items &&items, Selector selector = {}) {
-  Number sum;
-  for (auto &&item : items)
-    sum += std::invoke(selector, item);
-  return sum;
+Number Sum(Items&& items, Selector selector = {})
+{
+    Number sum;
+    for (auto&& item : items)
+        sum += std::invoke(selector, item);
+    return sum;
 }
 } // namespace Velmora::Mathn

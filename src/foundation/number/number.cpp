@@ -11,8 +11,10 @@
 #include <bit>
 #include <cmath>
 
-namespace Velmora {
-namespace {
+namespace Velmora
+{
+namespace
+{
 /// The decimal exponent is three times the power, which needs more than 64 bits
 /// at the extremes.
 __extension__ using WideExponent = __int128;
@@ -20,168 +22,167 @@ __extension__ using WideExponent = __int128;
 /// For each gap between two powers: as many factors of 1000, filled up with
 /// ones.
 constexpr auto GapSteps = [] {
-  std::array<std::array<double, Number::MaxDigitsPrecision>,
-             Number::MaxDigitsPrecision + 1>
-      steps{};
-  for (std::size_t gap = 0; gap < steps.size(); ++gap)
-    for (std::size_t step = 0; step < steps[gap].size(); ++step)
-      steps[gap][step] = step < gap ? Number::POWER_SCALE : 1;
-  return steps;
+    std::array<std::array<double, Number::MaxDigitsPrecision>, Number::MaxDigitsPrecision + 1> steps{};
+    for (std::size_t gap = 0; gap < steps.size(); ++gap)
+        for (std::size_t step = 0; step < steps[gap].size(); ++step)
+            steps[gap][step] = step < gap ? Number::POWER_SCALE : 1;
+    return steps;
 }();
 
-constexpr std::array<double, Number::MaxDigitsPrecision + 1> GapScale = {
-    1, 1e3, 1e6, 1e9, 1e12, 1e15};
+constexpr std::array<double, Number::MaxDigitsPrecision + 1> GapScale = {1, 1e3, 1e6, 1e9, 1e12, 1e15};
 
-std::uint32_t Fold(std::uint64_t bits) {
-  return static_cast<std::uint32_t>(bits ^ (bits >> 32));
+std::uint32_t Fold(std::uint64_t bits)
+{
+    return static_cast<std::uint32_t>(bits ^ (bits >> 32));
 }
 
-template <class T> int Compare(T a, T b) { return (a > b) - (a < b); }
+template <class T>
+int Compare(T a, T b)
+{
+    return (a > b) - (a < b);
+}
 } // namespace
 
-Number operator+(Number x, Number y) {
-  if (x.mantissa == 0) [[unlikely]]
-    return y;
-  if (y.mantissa == 0) [[unlikely]]
-    return x;
+Number operator+(Number x, Number y)
+{
+    if (x.mantissa == 0) [[unlikely]]
+        return y;
+    if (y.mantissa == 0) [[unlikely]]
+        return x;
 
-  const std::array mantissas = {x.mantissa, y.mantissa};
-  const bool higher = y.power > x.power;
-  const std::int64_t highPower = std::max(x.power, y.power);
-  const std::int64_t lowPower = std::min(x.power, y.power);
-  const std::uint64_t gap = static_cast<std::uint64_t>(highPower) -
-                            static_cast<std::uint64_t>(lowPower);
-  if (gap > Number::MaxDigitsPrecision)
-    return higher ? y : x;
+    const std::array mantissas = {x.mantissa, y.mantissa};
+    const bool higher = y.power > x.power;
+    const std::int64_t highPower = std::max(x.power, y.power);
+    const std::int64_t lowPower = std::min(x.power, y.power);
+    const std::uint64_t gap = static_cast<std::uint64_t>(highPower) - static_cast<std::uint64_t>(lowPower);
+    if (gap > Number::MaxDigitsPrecision)
+        return higher ? y : x;
 
-  double sum = mantissas[higher];
+    double sum = mantissas[higher];
 #pragma GCC unroll 5
-  for (const double step : GapSteps[gap])
-    sum *= step;
-  sum += mantissas[!higher];
+    for (const double step : GapSteps[gap])
+        sum *= step;
+    sum += mantissas[!higher];
 
-  // Unless the terms cancel, the sum climbs back through the whole gap.
-  if (const double magnitude = std::abs(sum);
-      !(magnitude >= GapScale[gap]) || std::isinf(magnitude)) [[unlikely]]
-    return Number(sum, lowPower);
+    // Unless the terms cancel, the sum climbs back through the whole gap.
+    if (const double magnitude = std::abs(sum); !(magnitude >= GapScale[gap]) || std::isinf(magnitude)) [[unlikely]]
+        return Number(sum, lowPower);
 #pragma GCC unroll 5
-  for (const double step : GapSteps[gap])
-    sum /= step;
-  return Number(sum, highPower);
+    for (const double step : GapSteps[gap])
+        sum /= step;
+    return Number(sum, highPower);
 }
 
-int Number::OrderWithSigns(Number other) const {
-  const double a = mantissa;
-  const double b = other.mantissa;
-  if ((a >= 0 && b < 0) || (a > 0 && b == 0))
-    return 1;
-  if ((b >= 0 && a < 0) || (b > 0 && a == 0))
-    return -1;
-  if (power != other.power)
-    return a < 0 && b < 0 ? Compare(other.power, power)
-                          : Compare(power, other.power);
-  if (std::isnan(a) || std::isnan(b))
-    return Compare(std::isnan(b), std::isnan(a));
-  return Compare(a, b);
+int Number::OrderWithSigns(Number other) const
+{
+    const double a = mantissa;
+    const double b = other.mantissa;
+    if ((a >= 0 && b < 0) || (a > 0 && b == 0))
+        return 1;
+    if ((b >= 0 && a < 0) || (b > 0 && a == 0))
+        return -1;
+    if (power != other.power)
+        return a < 0 && b < 0 ? Compare(other.power, power) : Compare(power, other.power);
+    if (std::isnan(a) || std::isnan(b))
+        return Compare(std::isnan(b), std::isnan(a));
+    return Compare(a, b);
 }
 
-std::int32_t Number::GetHashCode() const {
-  const double canonical = std::isnan(mantissa)
-                               ? std::numeric_limits<double>::quiet_NaN()
-                               : mantissa + 0.0;
-  return static_cast<std::int32_t>(
-      (Fold(std::bit_cast<std::uint64_t>(canonical)) * 397) ^ Fold(power));
+std::int32_t Number::GetHashCode() const
+{
+    const double canonical = std::isnan(mantissa) ? std::numeric_limits<double>::quiet_NaN() : mantissa + 0.0;
+    return static_cast<std::int32_t>((Fold(std::bit_cast<std::uint64_t>(canonical)) * 397) ^ Fold(power));
 }
 
-Number::operator double() const {
-  return std::isfinite(mantissa)
-             ? std::pow(Scale, static_cast<double>(power)) * mantissa
-             : mantissa;
+Number::operator double() const
+{
+    return std::isfinite(mantissa) ? std::pow(Scale, static_cast<double>(power)) * mantissa : mantissa;
 }
 
-Number::operator int() const {
-  return SaturatingCast<int>(static_cast<double>(*this));
+Number::operator int() const
+{
+    return SaturatingCast<int>(static_cast<double>(*this));
 }
 
-std::string Number::GetPowerName(std::int64_t power) {
-  static constexpr std::array Named = {"", "K", "M", "B", "T"};
-  constexpr int Letters = 26;
-  if (power < 0)
-    throw OutOfRangeError("power");
-  if (power < std::ssize(Named))
-    return Named[power];
+std::string Number::GetPowerName(std::int64_t power)
+{
+    static constexpr std::array Named = {"", "K", "M", "B", "T"};
+    constexpr int Letters = 26;
+    if (power < 0)
+        throw OutOfRangeError("power");
+    if (power < std::ssize(Named))
+        return Named[power];
 
-  // Count a, b, ... z, aa, ab, ... and skip the single letters.
-  std::string name;
-  for (std::uint64_t rest =
-           static_cast<std::uint64_t>(power) - Named.size() + Letters + 1;
-       rest > 0; rest = (rest - 1) / Letters)
-    name.insert(name.begin(), static_cast<char>('a' + (rest - 1) % Letters));
-  return name;
+    // Count a, b, ... z, aa, ab, ... and skip the single letters.
+    std::string name;
+    for (std::uint64_t rest = static_cast<std::uint64_t>(power) - Named.size() + Letters + 1; rest > 0;
+         rest = (rest - 1) / Letters)
+        name.insert(name.begin(), static_cast<char>('a' + (rest - 1) % Letters));
+    return name;
 }
 
-std::string Number::ToNiceString(bool truncateApproximatelyZero,
-                                 std::string_view format) const {
-  if (!std::isfinite(mantissa))
-    return FormatNumber(mantissa);
-  const Number cut = Mathn::Truncate(*this, Mathn::DefaultComparisonPrecision);
-  if (power < 0 || Mathn::IsApproximatelyZero(*this))
-    return truncateApproximatelyZero
-               ? FormatNumber(0, format)
-               : FormatPlainDecimal(static_cast<double>(cut));
-  return FormatNumber(cut.mantissa) + GetPowerName(cut.power);
+std::string Number::ToNiceString(bool truncateApproximatelyZero, std::string_view format) const
+{
+    if (!std::isfinite(mantissa))
+        return FormatNumber(mantissa);
+    const Number cut = Mathn::Truncate(*this, Mathn::DefaultComparisonPrecision);
+    if (power < 0 || Mathn::IsApproximatelyZero(*this))
+        return truncateApproximatelyZero ? FormatNumber(0, format) : FormatPlainDecimal(static_cast<double>(cut));
+    return FormatNumber(cut.mantissa) + GetPowerName(cut.power);
 }
 
-std::string Number::ToString(std::string_view format,
-                             const Culture &culture) const {
-  return fmt::format("{}*{}\u02C6{}", FormatNumber(mantissa, format, culture),
-                     POWER_SCALE, power);
+std::string Number::ToString(std::string_view format, const Culture& culture) const
+{
+    return fmt::format("{}*{}\u02C6{}", FormatNumber(mantissa, format, culture), POWER_SCALE, power);
 }
 
-std::string Number::ToScientificNotationString(const Culture &culture) const {
-  if (power == 0 || !std::isfinite(mantissa))
-    return FormatNumber(mantissa, "R", culture);
+std::string Number::ToScientificNotationString(const Culture& culture) const
+{
+    if (power == 0 || !std::isfinite(mantissa))
+        return FormatNumber(mantissa, "R", culture);
 
-  double digits = mantissa;
-  WideExponent exponent = WideExponent{power} * PowerScaleDigitCount;
-  for (; std::abs(digits) < 1; --exponent)
-    digits *= SCIENTIFIC_SCALE;
-  for (; std::abs(digits) >= SCIENTIFIC_SCALE; ++exponent)
-    digits /= SCIENTIFIC_SCALE;
-  // Stopping at the limit keeps the text readable, and with it the save that
-  // holds it.
-  const auto written = static_cast<std::int64_t>(
-      std::clamp<WideExponent>(exponent, -MaxPower, MaxPower));
-  return fmt::format("{}E{}{}", FormatNumber(digits, "R", culture),
-                     GetSignString(written), std::abs(written));
+    double digits = mantissa;
+    WideExponent exponent = WideExponent{power} * PowerScaleDigitCount;
+    for (; std::abs(digits) < 1; --exponent)
+        digits *= SCIENTIFIC_SCALE;
+    for (; std::abs(digits) >= SCIENTIFIC_SCALE; ++exponent)
+        digits /= SCIENTIFIC_SCALE;
+    // Stopping at the limit keeps the text readable, and with it the save that
+    // holds it.
+    const auto written = static_cast<std::int64_t>(std::clamp<WideExponent>(exponent, -MaxPower, MaxPower));
+    return fmt::format("{}E{}{}", FormatNumber(digits, "R", culture), GetSignString(written), std::abs(written));
 }
 
-Number Number::Parse(std::string_view text, const Culture &culture) {
-  Culture::Current() = culture;
-  try {
-    const std::size_t exponentAt = text.find_first_of("Ee");
-    const double digits = ParseDouble(text.substr(0, exponentAt), culture);
-    if (exponentAt == std::string_view::npos)
-      return Number(digits, std::isinf(digits) ? MaxPower : 0);
-    const std::int64_t exponent = ParseInt64(text.substr(exponentAt + 1));
-    const auto remainder = static_cast<double>(exponent % PowerScaleDigitCount);
-    return Number(digits * std::pow(SCIENTIFIC_SCALE, remainder),
-                  exponent / PowerScaleDigitCount);
-  } catch (const FormatError &) {
-    std::throw_with_nested(FormatError(fmt::format(
-        "Failed to parse Number: {}, Culture: {}", text, culture.DisplayName)));
-  }
+Number Number::Parse(std::string_view text, const Culture& culture)
+{
+    Culture::Current() = culture;
+    try
+    {
+        const std::size_t exponentAt = text.find_first_of("Ee");
+        const double digits = ParseDouble(text.substr(0, exponentAt), culture);
+        if (exponentAt == std::string_view::npos)
+            return Number(digits, std::isinf(digits) ? MaxPower : 0);
+        const std::int64_t exponent = ParseInt64(text.substr(exponentAt + 1));
+        const auto remainder = static_cast<double>(exponent % PowerScaleDigitCount);
+        return Number(digits * std::pow(SCIENTIFIC_SCALE, remainder), exponent / PowerScaleDigitCount);
+    }
+    catch (const FormatError&)
+    {
+        std::throw_with_nested(
+            FormatError(fmt::format("Failed to parse Number: {}, Culture: {}", text, culture.DisplayName)));
+    }
 }
 } // namespace Velmora
 
-namespace Engine {
-Value Codec<Velmora::Number>::Write(const Subject &object,
-                                    const WriteOptions &) {
-  return object.ToScientificNotationString();
+namespace Engine
+{
+Value Codec<Velmora::Number>::Write(const Subject& object, const WriteOptions&)
+{
+    return object.ToScientificNotationString();
 }
 
-void Codec<Velmora::Number>::Read(const Value &value, Subject &object,
-                                  const ReadOptions &) {
-  object = value.IsNull() ? Subject::Zero : Subject::Parse(value.AsText());
+void Codec<Velmora::Number>::Read(const Value& value, Subject& object, const ReadOptions&)
+{
+    object = value.IsNull() ? Subject::Zero : Subject::Parse(value.AsText());
 }
 } // namespace Engine

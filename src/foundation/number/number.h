@@ -11,7 +11,8 @@
 #include <string>
 #include <string_view>
 
-namespace Velmora {
+namespace Velmora
+{
 /// The number of the economy: a mantissa times a power of 1000, so that amounts
 /// may grow far beyond a double. A finite mantissa other than zero lies in [1,
 /// 1000) by magnitude, and zero has power 0. Arithmetic never fails: the power
@@ -20,166 +21,157 @@ namespace Velmora {
 /// Amounts differ in size from one operation to the next, which defeats the
 /// processor's branch prediction. The common paths therefore choose between
 /// values by indexing and not by branching.
-class Number {
+class Number
+{
 public:
-  static constexpr std::uint32_t POWER_SCALE = 1000;
-  static constexpr std::uint32_t SCIENTIFIC_SCALE = 10;
-  /// Across a wider gap of powers, the smaller term of a sum lies below the
-  /// digits that a double keeps.
-  static constexpr std::int64_t MaxDigitsPrecision = 5;
-  static constexpr int PowerScaleDigitCount = 3;
+    static constexpr std::uint32_t POWER_SCALE = 1000;
+    static constexpr std::uint32_t SCIENTIFIC_SCALE = 10;
+    /// Across a wider gap of powers, the smaller term of a sum lies below the
+    /// digits that a double keeps.
+    static constexpr std::int64_t MaxDigitsPrecision = 5;
+    static constexpr int PowerScaleDigitCount = 3;
 
-  static const Number Zero;
-  static const Number One;
-  static const Number Epsilon;
-  static const Number Infinity;
-  static const Number NegativeInfinity;
+    static const Number Zero;
+    static const Number One;
+    static const Number Epsilon;
+    static const Number Infinity;
+    static const Number NegativeInfinity;
 
-  constexpr Number() = default;
+    constexpr Number() = default;
 
-  constexpr explicit Number(double decimalValue, std::int64_t powerValue = 0)
-      : mantissa(decimalValue), power(powerValue) {
-    const double magnitude = __builtin_fabs(mantissa);
-    if (magnitude >= 1 && magnitude < Scale * Scale && power != MaxPower)
-        [[likely]] {
-      const bool carries = magnitude >= Scale;
-      mantissa /= ScaleIf[carries];
-      power += carries;
-    } else
-      Normalize();
-  }
+    constexpr explicit Number(double decimalValue, std::int64_t powerValue = 0)
+        : mantissa(decimalValue), power(powerValue)
+    {
+        const double magnitude = __builtin_fabs(mantissa);
+        if (magnitude >= 1 && magnitude < Scale * Scale && power != MaxPower) [[likely]]
+        {
+            const bool carries = magnitude >= Scale;
+            mantissa /= ScaleIf[carries];
+            power += carries;
+        }
+        else
+            Normalize();
+    }
 
-  constexpr double DecimalValue() const { return mantissa; }
-  constexpr std::int64_t PowerValue() const { return power; }
+    constexpr double DecimalValue() const { return mantissa; }
+    constexpr std::int64_t PowerValue() const { return power; }
 
-  explicit operator double() const;
-  explicit operator float() const {
-    return static_cast<float>(static_cast<double>(*this));
-  }
-  /// Drops the fraction and stops at the limits of an int.
-  explicit operator int() const;
+    explicit operator double() const;
+    explicit operator float() const { return static_cast<float>(static_cast<double>(*this)); }
+    /// Drops the fraction and stops at the limits of an int.
+    explicit operator int() const;
 
-  constexpr Number operator-() const { return Number(-mantissa, power); }
-  friend Number operator+(Number x, Number y);
-  friend Number operator-(Number x, Number y) {
-    return x + Unnormalized(-y.mantissa, y.power);
-  }
-  friend constexpr Number operator*(Number x, Number y) {
-    return Number(x.mantissa * y.mantissa, SaturatingAdd(x.power, y.power));
-  }
-  friend constexpr Number operator*(Number x, double factor) {
-    return Number(x.mantissa * factor, x.power);
-  }
-  friend constexpr Number operator/(Number x, Number y) {
-    return Number(x.mantissa / y.mantissa,
-                  SaturatingSubtract(x.power, y.power));
-  }
+    constexpr Number operator-() const { return Number(-mantissa, power); }
+    friend Number operator+(Number x, Number y);
+    friend Number operator-(Number x, Number y) { return x + Unnormalized(-y.mantissa, y.power); }
+    friend constexpr Number operator*(Number x, Number y)
+    {
+        return Number(x.mantissa * y.mantissa, SaturatingAdd(x.power, y.power));
+    }
+    friend constexpr Number operator*(Number x, double factor) { return Number(x.mantissa * factor, x.power); }
+    friend constexpr Number operator/(Number x, Number y)
+    {
+        return Number(x.mantissa / y.mantissa, SaturatingSubtract(x.power, y.power));
+    }
 
-  Number &operator+=(Number other) { return *this = *this + other; }
-  Number &operator-=(Number other) { return *this = *this - other; }
-  Number &operator*=(Number other) { return *this = *this * other; }
-  Number &operator*=(double factor) { return *this = *this * factor; }
-  Number &operator/=(Number other) { return *this = *this / other; }
+    Number& operator+=(Number other) { return *this = *this + other; }
+    Number& operator-=(Number other) { return *this = *this - other; }
+    Number& operator*=(Number other) { return *this = *this * other; }
+    Number& operator*=(double factor) { return *this = *this * factor; }
+    Number& operator/=(Number other) { return *this = *this / other; }
 
-  /// -1, 0 or 1.
-  int CompareTo(Number other) const {
-    const int order = Order(other);
-    return (order > 0) - (order < 0);
-  }
+    /// -1, 0 or 1.
+    int CompareTo(Number other) const
+    {
+        const int order = Order(other);
+        return (order > 0) - (order < 0);
+    }
 
-  friend bool operator==(Number x, Number y) { return x.Order(y) == 0; }
-  friend std::weak_ordering operator<=>(Number x, Number y) {
-    return x.Order(y) <=> 0;
-  }
-  friend bool operator<(Number x, Number y) { return x.Order(y) < 0; }
-  friend bool operator>(Number x, Number y) { return x.Order(y) > 0; }
-  friend bool operator<=(Number x, Number y) { return x.Order(y) <= 0; }
-  friend bool operator>=(Number x, Number y) { return x.Order(y) >= 0; }
-  std::int32_t GetHashCode() const;
+    friend bool operator==(Number x, Number y) { return x.Order(y) == 0; }
+    friend std::weak_ordering operator<=>(Number x, Number y) { return x.Order(y) <=> 0; }
+    friend bool operator<(Number x, Number y) { return x.Order(y) < 0; }
+    friend bool operator>(Number x, Number y) { return x.Order(y) > 0; }
+    friend bool operator<=(Number x, Number y) { return x.Order(y) <= 0; }
+    friend bool operator>=(Number x, Number y) { return x.Order(y) >= 0; }
+    std::int32_t GetHashCode() const;
 
-  /// What the player reads, cut (not rounded) to three digits:
-  /// 999, 1.23K, 45.6aa. An amount below one shows as zero in `format` when
-  /// `truncateApproximatelyZero` is set, and as a plain decimal otherwise.
-  std::string ToNiceString(bool truncateApproximatelyZero,
-                           std::string_view format = "0.00") const;
-  std::string ToString() const { return ToNiceString(true, "0.00"); }
-  /// Mantissa and power as they are stored, for debugging.
-  std::string ToString(std::string_view format,
-                       const Culture &culture = Culture::Invariant()) const;
-  std::string ToFullPrecisionString() const { return ToString("R"); }
-  /// The form in saves and settings: 150, 1.5E+12, 5E-1.
-  std::string ToScientificNotationString(
-      const Culture &culture = Culture::Invariant()) const;
+    /// What the player reads, cut (not rounded) to three digits:
+    /// 999, 1.23K, 45.6aa. An amount below one shows as zero in `format` when
+    /// `truncateApproximatelyZero` is set, and as a plain decimal otherwise.
+    std::string ToNiceString(bool truncateApproximatelyZero, std::string_view format = "0.00") const;
+    std::string ToString() const { return ToNiceString(true, "0.00"); }
+    /// Mantissa and power as they are stored, for debugging.
+    std::string ToString(std::string_view format, const Culture& culture = Culture::Invariant()) const;
+    std::string ToFullPrecisionString() const { return ToString("R"); }
+    /// The form in saves and settings: 150, 1.5E+12, 5E-1.
+    std::string ToScientificNotationString(const Culture& culture = Culture::Invariant()) const;
 
-  /// Reads the scientific form, and makes `culture` the current culture of the
-  /// calling thread. Throws FormatError, or OverflowError for an exponent
-  /// beyond 64 bits.
-  static Number Parse(std::string_view text,
-                      const Culture &culture = Culture::Invariant());
+    /// Reads the scientific form, and makes `culture` the current culture of the
+    /// calling thread. Throws FormatError, or OverflowError for an exponent
+    /// beyond 64 bits.
+    static Number Parse(std::string_view text, const Culture& culture = Culture::Invariant());
 
-  static std::string_view GetSignString(std::int64_t number) {
-    return number < 0 ? "-" : "+";
-  }
-  /// "", "K", "M", "B", "T", then "aa" to "zz", "aaa" and so on.
-  static std::string GetPowerName(std::int64_t power);
+    static std::string_view GetSignString(std::int64_t number) { return number < 0 ? "-" : "+"; }
+    /// "", "K", "M", "B", "T", then "aa" to "zz", "aaa" and so on.
+    static std::string GetPowerName(std::int64_t power);
 
 private:
-  static constexpr double Scale = POWER_SCALE;
-  static constexpr double ScaleIf[] = {1, Scale};
-  static constexpr std::int64_t MinPower =
-      std::numeric_limits<std::int64_t>::min();
-  static constexpr std::int64_t MaxPower =
-      std::numeric_limits<std::int64_t>::max();
+    static constexpr double Scale = POWER_SCALE;
+    static constexpr double ScaleIf[] = {1, Scale};
+    static constexpr std::int64_t MinPower = std::numeric_limits<std::int64_t>::min();
+    static constexpr std::int64_t MaxPower = std::numeric_limits<std::int64_t>::max();
 
-  static constexpr Number Unnormalized(double mantissa, std::int64_t power) {
-    Number number;
-    number.mantissa = mantissa;
-    number.power = power;
-    return number;
-  }
-
-  constexpr void Normalize() {
-    if (mantissa == 0)
-      power = 0;
-    else if (!__builtin_isinf(mantissa)) {
-      for (; __builtin_fabs(mantissa) < 1 && power != MinPower; --power)
-        mantissa *= Scale;
-      for (; __builtin_fabs(mantissa) >= Scale && power != MaxPower; ++power)
-        mantissa /= Scale;
+    static constexpr Number Unnormalized(double mantissa, std::int64_t power)
+    {
+        Number number;
+        number.mantissa = mantissa;
+        number.power = power;
+        return number;
     }
-  }
 
-  /// Negative, zero or positive.
-  int Order(Number other) const {
-    if (mantissa > 0 && other.mantissa > 0) [[likely]]
-      return 2 * ((power > other.power) - (power < other.power)) +
-             (mantissa > other.mantissa) - (mantissa < other.mantissa);
-    return OrderWithSigns(other);
-  }
+    constexpr void Normalize()
+    {
+        if (mantissa == 0)
+            power = 0;
+        else if (!__builtin_isinf(mantissa))
+        {
+            for (; __builtin_fabs(mantissa) < 1 && power != MinPower; --power)
+                mantissa *= Scale;
+            for (; __builtin_fabs(mantissa) >= Scale && power != MaxPower; ++power)
+                mantissa /= Scale;
+        }
+    }
 
-  int OrderWithSigns(Number other) const;
+    /// Negative, zero or positive.
+    int Order(Number other) const
+    {
+        if (mantissa > 0 && other.mantissa > 0) [[likely]]
+            return 2 * ((power > other.power) - (power < other.power)) + (mantissa > other.mantissa) -
+                   (mantissa < other.mantissa);
+        return OrderWithSigns(other);
+    }
 
-  double mantissa = 0;
-  std::int64_t power = 0;
+    int OrderWithSigns(Number other) const;
+
+    double mantissa = 0;
+    std::int64_t power = 0;
 };
 
 inline constexpr Number Number::Zero{};
 inline constexpr Number Number::One{1};
-inline constexpr Number Number::Epsilon{
-    std::numeric_limits<double>::denorm_min(), MinPower};
-inline constexpr Number Number::Infinity{
-    std::numeric_limits<double>::infinity(), MaxPower};
-inline constexpr Number Number::NegativeInfinity{
-    -std::numeric_limits<double>::infinity(), MaxPower};
+inline constexpr Number Number::Epsilon{std::numeric_limits<double>::denorm_min(), MinPower};
+inline constexpr Number Number::Infinity{std::numeric_limits<double>::infinity(), MaxPower};
+inline constexpr Number Number::NegativeInfinity{-std::numeric_limits<double>::infinity(), MaxPower};
 } // namespace Velmora
 
-template <> struct std::hash<Velmora::Number> {
-  std::size_t operator()(Velmora::Number number) const {
-    return static_cast<std::uint32_t>(number.GetHashCode());
-  }
+template <>
+struct std::hash<Velmora::Number>
+{
+    std::size_t operator()(Velmora::Number number) const { return static_cast<std::uint32_t>(number.GetHashCode()); }
 };
 
-namespace Engine {
+namespace Engine
+{
 /// Written as its scientific text; also read from a plain number, and from null
 /// as zero.
 DECLARE_CODEC(Velmora::Number);

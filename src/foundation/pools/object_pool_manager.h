@@ -6,29 +6,26 @@
 #include <map>
 #include <string>
 
-namespace Velmora {
+namespace Velmora
+{
 /// Owns every pool by name for the life of the process, and parks their idle
 /// objects far outside the city.
-class ObjectPoolManager final : public SingletonComponent<ObjectPoolManager> {
+class ObjectPoolManager final : public SingletonComponent<ObjectPoolManager>
+{
 public:
-  static void Describe(auto &fields, auto &self) {
-    fields("outOfBoundsPosition", self.outOfBoundsPosition);
-  }
+    static void Describe(auto& fields, auto& self) { fields("outOfBoundsPosition", self.outOfBoundsPosition); }
 
-  /// For a name that exists, the template and the preload count are ignored.
-  ObjectPool &GetOrCreatePool(const std::string &poolName,
-                              const Template &objectTemplate,
-                              int preloadSize = 0);
-  /// Throws DuplicateKeyError for a name that exists.
-  ObjectPool &CreatePool(const std::string &poolName,
-                         const Template &objectTemplate, int preloadSize = 0);
-  /// Throws KeyNotFoundError.
-  ObjectPool &GetPool(const std::string &poolName);
+    /// For a name that exists, the template and the preload count are ignored.
+    ObjectPool& GetOrCreatePool(const std::string& poolName, const Template& objectTemplate, int preloadSize = 0);
+    /// Throws DuplicateKeyError for a name that exists.
+    ObjectPool& CreatePool(const std::string& poolName, const Template& objectTemplate, int preloadSize = 0);
+    /// Throws KeyNotFoundError.
+    ObjectPool& GetPool(const std::string& poolName);
 
 private:
-  void WhenCreated() override;
+    void WhenCreated() override;
 
-  Vector3 outOfBoundsPosition{-999, 0, 0};
-  std::map<std::string, ObjectPool> pools;
+    Vector3 outOfBoundsPosition{-999, 0, 0};
+    std::map<std::string, ObjectPool> pools;
 };
 } // namespace Velmora

@@ -4,18 +4,20 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine {
+namespace Engine
+{
 struct Color;
 }
 
 /// Rich-text markup and clean-up of UTF-8 texts. Lengths count 16-bit text
 /// units, as the phone's services do, and letter case is that of ASCII.
-namespace Velmora::StringExtensions {
+namespace Velmora::StringExtensions
+{
 std::string ToBold(std::string_view value);
 std::string ToItalic(std::string_view value);
 std::string ToSize(std::string_view value, int size);
 std::string ToRelativeSize(std::string_view value, float multiplier);
-std::string ToColor(std::string_view value, const Engine::Color &color);
+std::string ToColor(std::string_view value, const Engine::Color& color);
 /// An inline picture, followed by one blank.
 std::string ToEmojiTag(std::string_view spriteName);
 
@@ -37,10 +39,8 @@ std::string SanitizeQuotes(std::string_view input);
 std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
-std::string Replace(std::string_view text, std::string_view from,
-                    std::string_view to);
+std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 /// Keeps empty pieces, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);
-std::string Join(std::string_view separator,
-                 const std::vector<std::string> &pieces);
+std::string Join(std::string_view separator, const std::vector<std::string>& pieces);
 } // namespace Velmora::StringExtensions

@@ -4,9 +4,11 @@
 
 /// Named colours for log lines and debug drawing. The game's own colours are in
 /// its palette.
-namespace Velmora::ColorPresets {
-constexpr Color FromBytes(float red, float green, float blue) {
-  return {red / 255, green / 255, blue / 255, 1};
+namespace Velmora::ColorPresets
+{
+constexpr Color FromBytes(float red, float green, float blue)
+{
+    return {red / 255, green / 255, blue / 255, 1};
 }
 
 inline constexpr Color Clear = Color::Clear();
@@ -37,12 +39,16 @@ inline constexpr Color Maroon = FromBytes(128, 0, 0);
 inline constexpr Color SaddleBrown = FromBytes(139, 69, 19);
 } // namespace Velmora::ColorPresets
 
-namespace Velmora::ColorUtils {
+namespace Velmora::ColorUtils
+{
 /// The screen blend, which lightens as two overlapping lights do.
-constexpr float Screen(float a, float b) { return 1 - (1 - a) * (1 - b); }
+constexpr float Screen(float a, float b)
+{
+    return 1 - (1 - a) * (1 - b);
+}
 
-constexpr Color Screen(Color a, Color b) {
-  return {Screen(a.R, b.R), Screen(a.G, b.G), Screen(a.B, b.B),
-          Screen(a.A, b.A)};
+constexpr Color Screen(Color a, Color b)
+{
+    return {Screen(a.R, b.R), Screen(a.G, b.G), Screen(a.B, b.B), Screen(a.A, b.A)};
 }
 } // namespace Velmora::ColorUtils

@@ -2,14 +2,16 @@
 
 #include "foundation/prelude.h"
 
-namespace Velmora::Utils {
+namespace Velmora::Utils
+{
 /// Whether the signed-in account belongs to a developer.
-class IDeveloperDetectionModel {
+class IDeveloperDetectionModel
+{
 public:
-  virtual ~IDeveloperDetectionModel() = default;
+    virtual ~IDeveloperDetectionModel() = default;
 
-  Event<> OnSettingsRefresh;
+    Event<> OnSettingsRefresh;
 
-  virtual bool IsDeveloper() const = 0;
+    virtual bool IsDeveloper() const = 0;
 };
 } // namespace Velmora::Utils

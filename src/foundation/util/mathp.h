@@ -6,7 +6,8 @@
 #include <span>
 
 /// Small mathematics over plain numbers.
-namespace Velmora::Mathp {
+namespace Velmora::Mathp
+{
 inline constexpr int MINUTES_TO_SECONDS = 60;
 inline constexpr int HOURS_TO_SECONDS = 3600;
 inline constexpr int DAYS_TO_SECONDS = 86400;
@@ -22,14 +23,16 @@ float WrapAngle180(float angle);
 
 /// How the game's multipliers combine: exactly 1 has no effect, and all others
 /// add up (2 and 3 give 5).
-constexpr float SumMultipliers(float a, float b) {
-  if (a == 1)
-    return b;
-  return b == 1 ? a : a + b;
+constexpr float SumMultipliers(float a, float b)
+{
+    if (a == 1)
+        return b;
+    return b == 1 ? a : a + b;
 }
 
-constexpr float SumMultipliers(float a, float b, float c) {
-  return SumMultipliers(a, SumMultipliers(b, c));
+constexpr float SumMultipliers(float a, float b, float c)
+{
+    return SumMultipliers(a, SumMultipliers(b, c));
 }
 
 float SumMultipliers(std::span<const float> multipliers);
@@ -47,7 +50,16 @@ int GetFirstDigits(int number, int digits);
 /// Zero counts as one.
 bool IsPowerOfTwo(int value);
 
-inline TimeSpan Min(TimeSpan a, TimeSpan b) { return a < b ? a : b; }
-inline TimeSpan Max(TimeSpan a, TimeSpan b) { return a > b ? a : b; }
-inline TimeSpan Abs(TimeSpan a) { return a < TimeSpan::Zero ? -a : a; }
+inline TimeSpan Min(TimeSpan a, TimeSpan b)
+{
+    return a < b ? a : b;
+}
+inline TimeSpan Max(TimeSpan a, TimeSpan b)
+{
+    return a > b ? a : b;
+}
+inline TimeSpan Abs(TimeSpan a)
+{
+    return a < TimeSpan::Zero ? -a : a;
+}
 } // namespace Velmora::Mathp

@@ -2,33 +2,38 @@
 
 #include "engine/core/random.h"
 
-namespace Velmora {
-int RandomUtils::BinarySearch(std::span<const float> array, int length,
-                              float value) {
-  if (length > std::ssize(array))
-    throw OutOfRangeError("length");
-  int low = 0;
-  for (int high = length - 1; low <= high;) {
-    const int middle = low + (high - low) / 2;
-    if (array[middle] == value)
-      return middle;
-    if (array[middle] < value)
-      low = middle + 1;
-    else
-      high = middle - 1;
-  }
-  return ~low;
+namespace Velmora
+{
+int RandomUtils::BinarySearch(std::span<const float> array, int length, float value)
+{
+    if (length > std::ssize(array))
+        throw OutOfRangeError("length");
+    int low = 0;
+    for (int high = length - 1; low <= high;)
+    {
+        const int middle = low + (high - low) / 2;
+        if (array[middle] == value)
+            return middle;
+        if (array[middle] < value)
+            low = middle + 1;
+        else
+            high = middle - 1;
+    }
+    return ~low;
 }
 
-Vector3 RandomUtils::Range(Vector3 min, Vector3 max) {
-  return RandomProvider::Instance().Range(min, max);
+Vector3 RandomUtils::Range(Vector3 min, Vector3 max)
+{
+    return RandomProvider::Instance().Range(min, max);
 }
 
-Vector2 VectorExtensions::RandomRange(Vector2 min, Vector2 max) {
-  return Vector2{Random::Range(min.x, max.x), Random::Range(min.y, max.y)};
+Vector2 VectorExtensions::RandomRange(Vector2 min, Vector2 max)
+{
+    return Vector2{Random::Range(min.x, max.x), Random::Range(min.y, max.y)};
 }
 
-Vector3 VectorExtensions::RandomRange(Vector3 min, Vector3 max) {
-  return RandomUtils::Range(min, max);
+Vector3 VectorExtensions::RandomRange(Vector3 min, Vector3 max)
+{
+    return RandomUtils::Range(min, max);
 }
 } // namespace Velmora

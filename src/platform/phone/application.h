@@ -4,44 +4,45 @@
 
 #include <string>
 
-namespace Platform {
+namespace Platform
+{
 
 /// This process as the phone sees it: in front, in the background or quitting.
 /// Main thread only.
-class Application {
+class Application
+{
 public:
-  /// True on going to the background and false on coming back; only on a
-  /// change.
-  static inline Engine::Event<bool> OnPause;
-  /// Raised once, before the process ends in order. Work already given to
-  /// workers still finishes afterwards.
-  static inline Engine::Event<> OnQuitting;
+    /// True on going to the background and false on coming back; only on a
+    /// change.
+    static inline Engine::Event<bool> OnPause;
+    /// Raised once, before the process ends in order. Work already given to
+    /// workers still finishes afterwards.
+    static inline Engine::Event<> OnQuitting;
 
-  /// "1.20.10"
-  static std::string Version();
-  static bool IsPaused();
-  static bool IsQuitRequested();
+    /// "1.20.10"
+    static std::string Version();
+    static bool IsPaused();
+    static bool IsQuitRequested();
 
-  /// Ends the main loop after this frame.
-  static void Quit();
-  /// Leaves the screen as the home key would. The pause is reported before the
-  /// next frame.
-  static void MoveToBackground();
-  /// Aborts the process, as a crash would.
-  [[noreturn]] static void ForceCrash();
+    /// Ends the main loop after this frame.
+    static void Quit();
+    /// Leaves the screen as the home key would. The pause is reported before the
+    /// next frame.
+    static void MoveToBackground();
+    /// Aborts the process, as a crash would.
+    [[noreturn]] static void ForceCrash();
 
-  /// Hands an http, https or mailto address to the system. Any other address is
-  /// refused with an error in the log.
-  static void OpenUrl(const std::string &url);
-  /// Opens a draft in the mail app; escapes the three parts itself.
-  static void OpenMail(const std::string &to, const std::string &subject,
-                       const std::string &body);
+    /// Hands an http, https or mailto address to the system. Any other address is
+    /// refused with an error in the log.
+    static void OpenUrl(const std::string& url);
+    /// Opens a draft in the mail app; escapes the three parts itself.
+    static void OpenMail(const std::string& to, const std::string& subject, const std::string& body);
 
-  /// Reports a change between front and background. For the window, the play
-  /// driver and tests.
-  static void SetPaused(bool paused);
-  /// Back to a running application in front, as at launch.
-  static void Reset();
+    /// Reports a change between front and background. For the window, the play
+    /// driver and tests.
+    static void SetPaused(bool paused);
+    /// Back to a running application in front, as at launch.
+    static void Reset();
 };
 
 } // namespace Platform

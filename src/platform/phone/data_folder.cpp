@@ -8,43 +8,48 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace Platform {
-namespace {
+namespace Platform
+{
+namespace
+{
 
 std::mutex pathMutex;
 std::filesystem::path openPath;
 
 } // namespace
 
-DataFolder::DataFolder(const std::filesystem::path &path) {
-  const std::filesystem::path absolute = MakeWritableFolder(path, "data");
+DataFolder::DataFolder(const std::filesystem::path& path)
+{
+    const std::filesystem::path absolute = MakeWritableFolder(path, "data");
 
-  // The lock is on the folder itself and goes with the process, so a kill
-  // leaves nothing stale behind.
-  descriptor = open(absolute.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0)
-    throw std::runtime_error("cannot open the data folder " + path.string());
-  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    // The lock is on the folder itself and goes with the process, so a kill
+    // leaves nothing stale behind.
+    descriptor = open(absolute.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw std::runtime_error("cannot open the data folder " + path.string());
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+    {
+        close(descriptor);
+        throw std::runtime_error("the data folder " + path.string() + " is in use by another process");
+    }
+
+    const std::scoped_lock lock(pathMutex);
+    openPath = absolute;
+}
+
+DataFolder::~DataFolder()
+{
+    const std::scoped_lock lock(pathMutex);
+    openPath.clear();
     close(descriptor);
-    throw std::runtime_error("the data folder " + path.string() +
-                             " is in use by another process");
-  }
-
-  const std::scoped_lock lock(pathMutex);
-  openPath = absolute;
 }
 
-DataFolder::~DataFolder() {
-  const std::scoped_lock lock(pathMutex);
-  openPath.clear();
-  close(descriptor);
-}
-
-std::filesystem::path DataFolder::Path() {
-  const std::scoped_lock lock(pathMutex);
-  if (openPath.empty())
-    throw std::logic_error("No data folder is open.");
-  return openPath;
+std::filesystem::path DataFolder::Path()
+{
+    const std::scoped_lock lock(pathMutex);
+    if (openPath.empty())
+        throw std::logic_error("No data folder is open.");
+    return openPath;
 }
 
 } // namespace Platform

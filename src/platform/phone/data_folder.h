@@ -2,26 +2,28 @@
 
 #include <filesystem>
 
-namespace Platform {
+namespace Platform
+{
 
 /// The phone's persistent data folder: saves, preferences, pending
 /// notifications and the log. As on a phone, one process owns it, for as long
 /// as this object lives.
-class DataFolder {
+class DataFolder
+{
 public:
-  /// Makes the folder if needed. Throws std::runtime_error, in words for the
-  /// player, when it cannot be written or another process holds it.
-  explicit DataFolder(const std::filesystem::path &path);
-  DataFolder(const DataFolder &) = delete;
-  DataFolder &operator=(const DataFolder &) = delete;
-  ~DataFolder();
+    /// Makes the folder if needed. Throws std::runtime_error, in words for the
+    /// player, when it cannot be written or another process holds it.
+    explicit DataFolder(const std::filesystem::path& path);
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    ~DataFolder();
 
-  /// The open folder, as an absolute path. Throws std::logic_error when none is
-  /// open. Safe from any thread.
-  static std::filesystem::path Path();
+    /// The open folder, as an absolute path. Throws std::logic_error when none is
+    /// open. Safe from any thread.
+    static std::filesystem::path Path();
 
 private:
-  int descriptor = -1;
+    int descriptor = -1;
 };
 
 } // namespace Platform

@@ -8,71 +8,91 @@
 
 #include <sys/utsname.h>
 
-namespace Platform {
-namespace {
+namespace Platform
+{
+namespace
+{
 
-struct DeviceConditions {
-  std::string Language;
-  std::string Model;
-  Engine::Vector4 UnsafeInsets{0};
+struct DeviceConditions
+{
+    std::string Language;
+    std::string Model;
+    Engine::Vector4 UnsafeInsets{0};
 
-  static void Describe(auto &fields, auto &self) {
-    fields("language", self.Language)("model", self.Model)("unsafeInsets",
-                                                           self.UnsafeInsets);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("language", self.Language)("model", self.Model)("unsafeInsets", self.UnsafeInsets);
+    }
 };
 
-DeviceConditions Overrides() {
-  return Conditions::Read<DeviceConditions>("device");
+DeviceConditions Overrides()
+{
+    return Conditions::Read<DeviceConditions>("device");
 }
 
-utsname System() {
-  utsname system{};
-  uname(&system);
-  return system;
+utsname System()
+{
+    utsname system{};
+    uname(&system);
+    return system;
 }
 
 } // namespace
 
-std::string Device::Language() {
-  const std::string language = Overrides().Language;
-  return language.empty() ? Phone::Shell().Language() : language;
+std::string Device::Language()
+{
+    const std::string language = Overrides().Language;
+    return language.empty() ? Phone::Shell().Language() : language;
 }
 
-std::string Device::Model() {
-  const std::string model = Overrides().Model;
-  return model.empty() ? std::string("PC ") + System().machine : model;
+std::string Device::Model()
+{
+    const std::string model = Overrides().Model;
+    return model.empty() ? std::string("PC ") + System().machine : model;
 }
 
-std::string Device::OperatingSystem() {
-  const utsname system = System();
-  return std::string(system.sysname) + ' ' + system.release;
+std::string Device::OperatingSystem()
+{
+    const utsname system = System();
+    return std::string(system.sysname) + ' ' + system.release;
 }
 
-std::string Device::UniqueIdentifier() {
-  const std::filesystem::path file = DataFolder::Path() / "device-id";
-  const std::string fresh = RandomToken();
-  try {
-    const std::string kept = Files::Read(file).value_or("");
-    if (kept.size() == fresh.size() &&
-        kept.find_first_not_of("0123456789abcdef") == std::string::npos)
-      return kept;
-    Files::Replace(file, fresh);
-  } catch (const FileError &error) {
-    Engine::Log::Warning("[Device] The identifier cannot be kept: {}",
-                         error.what());
-  }
-  return fresh;
+std::string Device::UniqueIdentifier()
+{
+    const std::filesystem::path file = DataFolder::Path() / "device-id";
+    const std::string fresh = RandomToken();
+    try
+    {
+        const std::string kept = Files::Read(file).value_or("");
+        if (kept.size() == fresh.size() && kept.find_first_not_of("0123456789abcdef") == std::string::npos)
+            return kept;
+        Files::Replace(file, fresh);
+    }
+    catch (const FileError& error)
+    {
+        Engine::Log::Warning("[Device] The identifier cannot be kept: {}", error.what());
+    }
+    return fresh;
 }
 
-bool Device::IsInternetReachable() { return !Conditions::Offline(); }
+bool Device::IsInternetReachable()
+{
+    return !Conditions::Offline();
+}
 
-Engine::Vector4 Device::UnsafeInsets() { return Overrides().UnsafeInsets; }
+Engine::Vector4 Device::UnsafeInsets()
+{
+    return Overrides().UnsafeInsets;
+}
 
-std::string Device::Clipboard() { return Phone::Shell().Clipboard(); }
+std::string Device::Clipboard()
+{
+    return Phone::Shell().Clipboard();
+}
 
-void Device::SetClipboard(const std::string &text) {
-  Phone::Shell().SetClipboard(text);
+void Device::SetClipboard(const std::string& text)
+{
+    Phone::Shell().SetClipboard(text);
 }
 
 } // namespace Platform

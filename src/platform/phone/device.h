@@ -4,39 +4,42 @@
 
 #include <string>
 
-namespace Platform {
+namespace Platform
+{
 
 /// How the screen is paced and whether it may go dark. The main loop follows
 /// these from the next frame on.
-struct DisplaySettings {
-  int TargetFrameRate = 60; // frames a second; 0 or less: as fast as it goes
-  int VSyncCount = 1;       // 0: do not wait for the screen's refresh
-  bool NeverSleep = false;
+struct DisplaySettings
+{
+    int TargetFrameRate = 60; // frames a second; 0 or less: as fast as it goes
+    int VSyncCount = 1;       // 0: do not wait for the screen's refresh
+    bool NeverSleep = false;
 };
 
 /// What the phone tells about itself. The "device" section of conditions.json
 /// overrides "language", "model" and "unsafeInsets".
-class Device {
+class Device
+{
 public:
-  static inline DisplaySettings Display;
+    static inline DisplaySettings Display;
 
-  /// The system language as a two-letter code, such as "en" or "ja".
-  static std::string Language();
-  static std::string Model();
-  /// Name and version.
-  static std::string OperatingSystem();
-  /// Made at first use and kept in the data folder, so two data folders are two
-  /// phones.
-  static std::string UniqueIdentifier();
-  /// True unless conditions.json says "offline". Safe from any thread.
-  static bool IsInternetReachable();
+    /// The system language as a two-letter code, such as "en" or "ja".
+    static std::string Language();
+    static std::string Model();
+    /// Name and version.
+    static std::string OperatingSystem();
+    /// Made at first use and kept in the data folder, so two data folders are two
+    /// phones.
+    static std::string UniqueIdentifier();
+    /// True unless conditions.json says "offline". Safe from any thread.
+    static bool IsInternetReachable();
 
-  /// The pixels that a notch or a system bar covers at the left, bottom, right
-  /// and top; none by default.
-  static Engine::Vector4 UnsafeInsets();
+    /// The pixels that a notch or a system bar covers at the left, bottom, right
+    /// and top; none by default.
+    static Engine::Vector4 UnsafeInsets();
 
-  static std::string Clipboard();
-  static void SetClipboard(const std::string &text);
+    static std::string Clipboard();
+    static void SetClipboard(const std::string& text);
 };
 
 } // namespace Platform

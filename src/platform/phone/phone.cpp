@@ -8,39 +8,44 @@
 #include "platform/phone/preferences.h"
 #include "platform/services/conditions.h"
 
-namespace Platform {
-namespace {
+namespace Platform
+{
+namespace
+{
 
-IShell *currentShell = nullptr;
+IShell* currentShell = nullptr;
 
 }
 
-Phone::Phone(const std::filesystem::path &dataFolder,
-             const std::filesystem::path &servicesFolder, IShell &shell)
-    : data(dataFolder), services(servicesFolder) {
-  currentShell = &shell;
-  Engine::Log::SetFile(DataFolder::Path() / "harbourdale.log");
-  Application::Reset();
-  Conditions::Reset();
-  Device::Display = {};
-  Preferences::Load();
+Phone::Phone(const std::filesystem::path& dataFolder, const std::filesystem::path& servicesFolder, IShell& shell)
+    : data(dataFolder), services(servicesFolder)
+{
+    currentShell = &shell;
+    Engine::Log::SetFile(DataFolder::Path() / "harbourdale.log");
+    Application::Reset();
+    Conditions::Reset();
+    Device::Display = {};
+    Preferences::Load();
 }
 
-Phone::~Phone() {
-  Engine::Threads::WaitForIdleWorkers();
-  Preferences::Save();
-  Engine::Log::SetFile("");
-  currentShell = nullptr;
+Phone::~Phone()
+{
+    Engine::Threads::WaitForIdleWorkers();
+    Preferences::Save();
+    Engine::Log::SetFile("");
+    currentShell = nullptr;
 }
 
-void Phone::ShutDown() {
-  Engine::Log::Guard([] { Application::OnQuitting.Raise(); });
-  Engine::Frame::Shutdown();
+void Phone::ShutDown()
+{
+    Engine::Log::Guard([] { Application::OnQuitting.Raise(); });
+    Engine::Frame::Shutdown();
 }
 
-IShell &Phone::Shell() {
-  static RecordingShell recording;
-  return currentShell ? *currentShell : recording;
+IShell& Phone::Shell()
+{
+    static RecordingShell recording;
+    return currentShell ? *currentShell : recording;
 }
 
 } // namespace Platform

@@ -2,33 +2,34 @@
 
 #include <string>
 
-namespace Platform {
+namespace Platform
+{
 
 /// The phone's key-value store of integers, floats and texts, kept as
 /// "preferences.json" in the data folder. Changes are written on `Save`, on
 /// going to the background and at quit. A getter gives its default for a key
 /// that is absent or holds another kind of value. Main thread only.
-class Preferences {
+class Preferences
+{
 public:
-  static bool HasKey(const std::string &key);
-  static int GetInt(const std::string &key, int defaultValue = 0);
-  static float GetFloat(const std::string &key, float defaultValue = 0);
-  static std::string GetString(const std::string &key,
-                               const std::string &defaultValue = "");
+    static bool HasKey(const std::string& key);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
 
-  static void SetInt(const std::string &key, int value);
-  static void SetFloat(const std::string &key, float value);
-  static void SetString(const std::string &key, const std::string &value);
-  static void DeleteKey(const std::string &key);
-  static void DeleteAll();
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
 
-  /// Writes pending changes now. A failure is logged, and the next `Save` tries
-  /// again.
-  static void Save();
+    /// Writes pending changes now. A failure is logged, and the next `Save` tries
+    /// again.
+    static void Save();
 
-  /// Forgets everything in memory and reads the file. A damaged file is logged,
-  /// and the defaults apply.
-  static void Load();
+    /// Forgets everything in memory and reads the file. A damaged file is logged,
+    /// and the defaults apply.
+    static void Load();
 };
 
 } // namespace Platform

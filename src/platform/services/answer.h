@@ -6,7 +6,8 @@
 #include <type_traits>
 
 // Like a server, a local service never answers inside the call.
-namespace Platform {
+namespace Platform
+{
 
 /// Runs `action` on the main thread in a later frame, after everything that was
 /// asked for before it. May be called from any thread. What is still waiting
@@ -19,10 +20,11 @@ Engine::Task<> AwaitTurn();
 /// Runs `work` as `Later` does. Its result, or what it throws, completes the
 /// task.
 template <class Work>
-Engine::Task<std::invoke_result_t<Work>> AnswerLater(Work work) {
-  const Engine::Task<> turn = AwaitTurn();
-  co_await turn;
-  co_return work();
+Engine::Task<std::invoke_result_t<Work>> AnswerLater(Work work)
+{
+    const Engine::Task<> turn = AwaitTurn();
+    co_await turn;
+    co_return work();
 }
 
 } // namespace Platform

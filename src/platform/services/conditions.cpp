@@ -8,34 +8,39 @@
 #include <mutex>
 #include <set>
 
-namespace Platform {
+namespace Platform
+{
 using Engine::Value;
 
-namespace {
+namespace
+{
 
 /// An entry of "errors".
-struct ErrorRule {
-  int Code = 0;
-  std::string Message = "An error injected by conditions.json.";
-  int Skip = 0;
-  int Times = -1; // without end
+struct ErrorRule
+{
+    int Code = 0;
+    std::string Message = "An error injected by conditions.json.";
+    int Skip = 0;
+    int Times = -1; // without end
 
-  static void Describe(auto &fields, auto &self) {
-    fields("code", self.Code)("message", self.Message)("skip", self.Skip)(
-        "times", self.Times);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("code", self.Code)("message", self.Message)("skip", self.Skip)("times", self.Times);
+    }
 };
 
-struct CallCount {
-  Value Rule;
-  int Calls = 0;
+struct CallCount
+{
+    Value Rule;
+    int Calls = 0;
 };
 
-struct Memory {
-  std::string Text;
-  Value Parsed;
-  std::map<std::string, CallCount, std::less<>> Counts;
-  std::set<std::string, std::less<>> ReportedUnfit;
+struct Memory
+{
+    std::string Text;
+    Value Parsed;
+    std::map<std::string, CallCount, std::less<>> Counts;
+    std::set<std::string, std::less<>> ReportedUnfit;
 };
 
 std::mutex memoryMutex;
@@ -43,78 +48,85 @@ Memory memory;
 
 // Not read through `Files`: this is the world outside the phone, and a broken
 // disk must not change it.
-std::string ReadText() {
-  if (!ServicesFolder::IsOpen())
-    return "";
-  std::string text;
-  std::ifstream stream(ServicesFolder::Path("conditions.json"));
-  std::getline(stream, text, '\0');
-  return text;
+std::string ReadText()
+{
+    if (!ServicesFolder::IsOpen())
+        return "";
+    std::string text;
+    std::ifstream stream(ServicesFolder::Path("conditions.json"));
+    std::getline(stream, text, '\0');
+    return text;
 }
 
 } // namespace
 
-bool Conditions::Offline() { return Read<bool>("offline"); }
+bool Conditions::Offline()
+{
+    return Read<bool>("offline");
+}
 
-Value Conditions::Section(std::string_view name) {
-  const std::string text = ReadText();
-  std::unique_lock lock(memoryMutex);
-  if (text == memory.Text)
-    return memory.Parsed[name];
+Value Conditions::Section(std::string_view name)
+{
+    const std::string text = ReadText();
+    std::unique_lock lock(memoryMutex);
+    if (text == memory.Text)
+        return memory.Parsed[name];
 
-  memory.Text = text;
-  memory.Parsed = nullptr;
-  memory.ReportedUnfit.clear();
-  try {
-    memory.Parsed = text.empty() ? Value() : Value::ParseJson(text);
-    std::erase_if(memory.Counts, [](const auto &count) {
-      return count.second.Rule != memory.Parsed["errors"][count.first];
-    });
-    return memory.Parsed[name];
-  } catch (const Engine::FormatError &error) {
+    memory.Text = text;
+    memory.Parsed = nullptr;
+    memory.ReportedUnfit.clear();
+    try
+    {
+        memory.Parsed = text.empty() ? Value() : Value::ParseJson(text);
+        std::erase_if(memory.Counts,
+                      [](const auto& count) { return count.second.Rule != memory.Parsed["errors"][count.first]; });
+        return memory.Parsed[name];
+    }
+    catch (const Engine::FormatError& error)
+    {
+        lock.unlock();
+        Engine::Log::Error("[Conditions] conditions.json is ignored: {}", error.what());
+        return {};
+    }
+}
+
+std::optional<InjectedError> Conditions::TakeError(std::string_view operation)
+{
+    const Value entry = Section("errors")[operation];
+    if (entry.IsNull())
+        return std::nullopt;
+
+    ErrorRule rule;
+    try
+    {
+        rule = Engine::ReadContent<ErrorRule>(entry.IsObject() ? entry : Value::Object({{"code", entry}}));
+    }
+    catch (const Engine::Error& error)
+    {
+        ReportUnfit(operation, error.what());
+        return std::nullopt;
+    }
+
+    const std::scoped_lock lock(memoryMutex);
+    const int earlierCalls = memory.Counts.try_emplace(std::string(operation), CallCount{entry}).first->second.Calls++;
+    if (earlierCalls < rule.Skip || (rule.Times >= 0 && earlierCalls - rule.Skip >= rule.Times))
+        return std::nullopt;
+    return InjectedError{rule.Code, rule.Message};
+}
+
+void Conditions::Reset()
+{
+    const std::scoped_lock lock(memoryMutex);
+    memory = {};
+}
+
+void Conditions::ReportUnfit(std::string_view name, const char* reason)
+{
+    std::unique_lock lock(memoryMutex);
+    if (!memory.ReportedUnfit.emplace(name).second)
+        return;
     lock.unlock();
-    Engine::Log::Error("[Conditions] conditions.json is ignored: {}",
-                       error.what());
-    return {};
-  }
-}
-
-std::optional<InjectedError> Conditions::TakeError(std::string_view operation) {
-  const Value entry = Section("errors")[operation];
-  if (entry.IsNull())
-    return std::nullopt;
-
-  ErrorRule rule;
-  try {
-    rule = Engine::ReadContent<ErrorRule>(
-        entry.IsObject() ? entry : Value::Object({{"code", entry}}));
-  } catch (const Engine::Error &error) {
-    ReportUnfit(operation, error.what());
-    return std::nullopt;
-  }
-
-  const std::scoped_lock lock(memoryMutex);
-  const int earlierCalls =
-      memory.Counts.try_emplace(std::string(operation), CallCount{entry})
-          .first->second.Calls++;
-  if (earlierCalls < rule.Skip ||
-      (rule.Times >= 0 && earlierCalls - rule.Skip >= rule.Times))
-    return std::nullopt;
-  return InjectedError{rule.Code, rule.Message};
-}
-
-void Conditions::Reset() {
-  const std::scoped_lock lock(memoryMutex);
-  memory = {};
-}
-
-void Conditions::ReportUnfit(std::string_view name, const char *reason) {
-  std::unique_lock lock(memoryMutex);
-  if (!memory.ReportedUnfit.emplace(name).second)
-    return;
-  lock.unlock();
-  Engine::Log::Error("[Conditions] \"{}\" in conditions.json is ignored: {}",
-                     name, reason);
+    Engine::Log::Error("[Conditions] \"{}\" in conditions.json is ignored: {}", name, reason);
 }
 
 } // namespace Platform

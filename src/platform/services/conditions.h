@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
-namespace Platform {
+namespace Platform
+{
 
 /// A failure that conditions.json asks a service to report.
-struct InjectedError {
-  int Code = 0;
-  std::string Message;
+struct InjectedError
+{
+    int Code = 0;
+    std::string Message;
 };
 
 /// The state of the outside world: "conditions.json" in the services folder,
@@ -24,35 +26,41 @@ struct InjectedError {
 ///       "device": { "language": "ja" },
 ///       "errors": { "documents.get": 14, "storage.put": { "code": -13030,
 ///       "message": "...", "skip": 1, "times": 2 } } }
-class Conditions {
+class Conditions
+{
 public:
-  static bool Offline();
+    static bool Offline();
 
-  /// A top-level member; null when absent.
-  static Engine::Value Section(std::string_view name);
+    /// A top-level member; null when absent.
+    static Engine::Value Section(std::string_view name);
 
-  /// A section read as a record. What is absent keeps the record's defaults,
-  /// and so does a section that does not fit.
-  template <class Record> static Record Read(std::string_view name) {
-    try {
-      const Engine::Value section = Section(name);
-      return section.IsNull() ? Record{} : Engine::ReadContent<Record>(section);
-    } catch (const Engine::Error &error) {
-      ReportUnfit(name, error.what());
-      return Record{};
+    /// A section read as a record. What is absent keeps the record's defaults,
+    /// and so does a section that does not fit.
+    template <class Record>
+    static Record Read(std::string_view name)
+    {
+        try
+        {
+            const Engine::Value section = Section(name);
+            return section.IsNull() ? Record{} : Engine::ReadContent<Record>(section);
+        }
+        catch (const Engine::Error& error)
+        {
+            ReportUnfit(name, error.what());
+            return Record{};
+        }
     }
-  }
 
-  /// Asked once for each call of an operation. "skip" lets that many calls pass
-  /// first, and "times" limits how many fail; both count from the moment the
-  /// entry was last changed.
-  static std::optional<InjectedError> TakeError(std::string_view operation);
+    /// Asked once for each call of an operation. "skip" lets that many calls pass
+    /// first, and "times" limits how many fail; both count from the moment the
+    /// entry was last changed.
+    static std::optional<InjectedError> TakeError(std::string_view operation);
 
-  /// Forgets the counts of injected errors.
-  static void Reset();
+    /// Forgets the counts of injected errors.
+    static void Reset();
 
 private:
-  static void ReportUnfit(std::string_view name, const char *reason);
+    static void ReportUnfit(std::string_view name, const char* reason);
 };
 
 } // namespace Platform

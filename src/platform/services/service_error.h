@@ -4,15 +4,16 @@
 
 #include <string>
 
-namespace Platform {
+namespace Platform
+{
 
 /// A service's refusal, with the service's own number for it.
-class ServiceError : public Engine::Error {
+class ServiceError : public Engine::Error
+{
 public:
-  int ErrorCode;
+    int ErrorCode;
 
-  ServiceError(int errorCode, const std::string &message)
-      : Engine::Error(message), ErrorCode(errorCode) {}
+    ServiceError(int errorCode, const std::string& message) : Engine::Error(message), ErrorCode(errorCode) {}
 };
 
 } // namespace Platform

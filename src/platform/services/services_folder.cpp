@@ -9,92 +9,106 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace Platform {
-namespace {
+namespace Platform
+{
+namespace
+{
 
 std::mutex pathMutex;
 std::filesystem::path openPath;
 
 /// One writer at a time, among threads and phones alike: they would share a
 /// temporary file.
-class WriteLock {
+class WriteLock
+{
 public:
-  WriteLock()
-      : descriptor(open(ServicesFolder::Path().c_str(),
-                        O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    while (descriptor >= 0 && flock(descriptor, LOCK_EX) != 0 &&
-           errno == EINTR) {
+    WriteLock() : descriptor(open(ServicesFolder::Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        while (descriptor >= 0 && flock(descriptor, LOCK_EX) != 0 && errno == EINTR)
+        {
+        }
     }
-  }
-  WriteLock(const WriteLock &) = delete;
-  ~WriteLock() { close(descriptor); }
+    WriteLock(const WriteLock&) = delete;
+    ~WriteLock() { close(descriptor); }
 
 private:
-  int descriptor;
+    int descriptor;
 };
 
 } // namespace
 
-ServicesFolder::ServicesFolder(const std::filesystem::path &path) {
-  const std::scoped_lock lock(pathMutex);
-  openPath = MakeWritableFolder(path, "services");
+ServicesFolder::ServicesFolder(const std::filesystem::path& path)
+{
+    const std::scoped_lock lock(pathMutex);
+    openPath = MakeWritableFolder(path, "services");
 }
 
-ServicesFolder::~ServicesFolder() {
-  const std::scoped_lock lock(pathMutex);
-  openPath.clear();
+ServicesFolder::~ServicesFolder()
+{
+    const std::scoped_lock lock(pathMutex);
+    openPath.clear();
 }
 
-bool ServicesFolder::IsOpen() {
-  const std::scoped_lock lock(pathMutex);
-  return !openPath.empty();
+bool ServicesFolder::IsOpen()
+{
+    const std::scoped_lock lock(pathMutex);
+    return !openPath.empty();
 }
 
-std::filesystem::path ServicesFolder::Path() {
-  const std::scoped_lock lock(pathMutex);
-  if (openPath.empty())
-    throw std::logic_error("No services folder is open.");
-  return openPath;
+std::filesystem::path ServicesFolder::Path()
+{
+    const std::scoped_lock lock(pathMutex);
+    if (openPath.empty())
+        throw std::logic_error("No services folder is open.");
+    return openPath;
 }
 
-std::filesystem::path ServicesFolder::Path(std::string_view relative) {
-  return SafePath(Path(), relative);
+std::filesystem::path ServicesFolder::Path(std::string_view relative)
+{
+    return SafePath(Path(), relative);
 }
 
-std::optional<std::string> ServicesFolder::Read(std::string_view relative) {
-  return Files::Read(Path(relative));
+std::optional<std::string> ServicesFolder::Read(std::string_view relative)
+{
+    return Files::Read(Path(relative));
 }
 
-void ServicesFolder::Write(std::string_view relative, std::string_view bytes) {
-  const WriteLock lock;
-  Files::Replace(Path(relative), bytes);
+void ServicesFolder::Write(std::string_view relative, std::string_view bytes)
+{
+    const WriteLock lock;
+    Files::Replace(Path(relative), bytes);
 }
 
-bool ServicesFolder::Remove(std::string_view relative) {
-  const WriteLock lock;
-  const bool existed = Files::Exists(Path(relative));
-  Files::Remove(Path(relative));
-  return existed;
+bool ServicesFolder::Remove(std::string_view relative)
+{
+    const WriteLock lock;
+    const bool existed = Files::Exists(Path(relative));
+    Files::Remove(Path(relative));
+    return existed;
 }
 
-Engine::Value ServicesFolder::ReadJson(std::string_view relative) {
-  const std::optional<std::string> text = Read(relative);
-  return text ? Engine::Value::ParseJson(*text) : Engine::Value();
+Engine::Value ServicesFolder::ReadJson(std::string_view relative)
+{
+    const std::optional<std::string> text = Read(relative);
+    return text ? Engine::Value::ParseJson(*text) : Engine::Value();
 }
 
-void ServicesFolder::WriteJson(std::string_view relative,
-                               const Engine::Value &value) {
-  Write(relative, value.ToJson(2) + '\n');
+void ServicesFolder::WriteJson(std::string_view relative, const Engine::Value& value)
+{
+    Write(relative, value.ToJson(2) + '\n');
 }
 
-bool ServicesFolder::AppendLog(std::string_view relative,
-                               const Engine::Value &entry) {
-  try {
-    Files::AppendLine(Path(relative), entry.ToJson());
-    return true;
-  } catch (const std::exception &) {
-    return false;
-  }
+bool ServicesFolder::AppendLog(std::string_view relative, const Engine::Value& entry)
+{
+    try
+    {
+        Files::AppendLine(Path(relative), entry.ToJson());
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
 }
 
 } // namespace Platform

@@ -7,40 +7,42 @@
 #include <string>
 #include <string_view>
 
-namespace Platform {
+namespace Platform
+{
 
 /// What would live on servers, as files that a person can read and edit.
 /// Several phones may share the folder. Paths are relative to it, and one that
 /// climbs out is refused with std::invalid_argument. Safe from any thread.
-class ServicesFolder {
+class ServicesFolder
+{
 public:
-  /// Makes the folder if needed. Throws std::runtime_error, in words for the
-  /// player, when it cannot be written.
-  explicit ServicesFolder(const std::filesystem::path &path);
-  ServicesFolder(const ServicesFolder &) = delete;
-  ServicesFolder &operator=(const ServicesFolder &) = delete;
-  ~ServicesFolder();
+    /// Makes the folder if needed. Throws std::runtime_error, in words for the
+    /// player, when it cannot be written.
+    explicit ServicesFolder(const std::filesystem::path& path);
+    ServicesFolder(const ServicesFolder&) = delete;
+    ServicesFolder& operator=(const ServicesFolder&) = delete;
+    ~ServicesFolder();
 
-  static bool IsOpen();
-  /// Throws std::logic_error when no folder is open.
-  static std::filesystem::path Path();
-  static std::filesystem::path Path(std::string_view relative);
+    static bool IsOpen();
+    /// Throws std::logic_error when no folder is open.
+    static std::filesystem::path Path();
+    static std::filesystem::path Path(std::string_view relative);
 
-  /// Nothing when there is no such file.
-  static std::optional<std::string> Read(std::string_view relative);
-  /// Atomic; makes folders as needed.
-  static void Write(std::string_view relative, std::string_view bytes);
-  /// False when there was no such file.
-  static bool Remove(std::string_view relative);
+    /// Nothing when there is no such file.
+    static std::optional<std::string> Read(std::string_view relative);
+    /// Atomic; makes folders as needed.
+    static void Write(std::string_view relative, std::string_view bytes);
+    /// False when there was no such file.
+    static bool Remove(std::string_view relative);
 
-  /// Null when there is no such file; throws when it is not JSON.
-  static Engine::Value ReadJson(std::string_view relative);
-  static void WriteJson(std::string_view relative, const Engine::Value &value);
+    /// Null when there is no such file; throws when it is not JSON.
+    static Engine::Value ReadJson(std::string_view relative);
+    static void WriteJson(std::string_view relative, const Engine::Value& value);
 
-  /// Appends one line to a log such as "analytics.jsonl", which is bounded in
-  /// size. Returns false on a failure and never logs it, so that a listener of
-  /// the game's log may call this.
-  static bool AppendLog(std::string_view relative, const Engine::Value &entry);
+    /// Appends one line to a log such as "analytics.jsonl", which is bounded in
+    /// size. Returns false on a failure and never logs it, so that a listener of
+    /// the game's log may call this.
+    static bool AppendLog(std::string_view relative, const Engine::Value& entry);
 };
 
 } // namespace Platform

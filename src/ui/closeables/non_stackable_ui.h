@@ -4,32 +4,35 @@
 
 #include <vector>
 
-namespace Fennowick {
+namespace Fennowick
+{
 
 /// The controller of a main panel; only one of those is open at a time.
-class INonStackableUI {
+class INonStackableUI
+{
 public:
-  virtual ~INonStackableUI() = default;
+    virtual ~INonStackableUI() = default;
 
-  /// Raise it before showing the view or moving the camera: the panel that was
-  /// open takes everything above it along when it closes, and gives the camera
-  /// back.
-  Event<INonStackableUI &> OnOpen;
+    /// Raise it before showing the view or moving the camera: the panel that was
+    /// open takes everything above it along when it closes, and gives the camera
+    /// back.
+    Event<INonStackableUI&> OnOpen;
 
-  /// Also called while the panel is not open.
-  virtual void Close() = 0;
+    /// Also called while the panel is not open.
+    virtual void Close() = 0;
 };
 
 /// Closes the other main panels when one opens.
-class NonStackableUIController : public Disposable {
+class NonStackableUIController : public Disposable
+{
 public:
-  /// Each is an `Object`; empty handles are skipped.
-  explicit NonStackableUIController(std::vector<Handle<INonStackableUI>> uis);
+    /// Each is an `Object`; empty handles are skipped.
+    explicit NonStackableUIController(std::vector<Handle<INonStackableUI>> uis);
 
 private:
-  void OnUIOpen(const INonStackableUI &openedUI);
+    void OnUIOpen(const INonStackableUI& openedUI);
 
-  std::vector<Handle<INonStackableUI>> uis;
+    std::vector<Handle<INonStackableUI>> uis;
 };
 
 } // namespace Fennowick

@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace Fennowick {
+namespace Fennowick
+{
 
 class ICalendarEventModel;
 class ICatalogModel;
@@ -14,18 +15,18 @@ struct CurrencyInfo;
 
 /// The queue of reward reveals: each comes up over the game and waits for the
 /// player's tap, one after another.
-class IEarnItemFeedback {
+class IEarnItemFeedback
+{
 public:
-  virtual ~IEarnItemFeedback() = default;
+    virtual ~IEarnItemFeedback() = default;
 
-  /// From the first queued reward until the last has been closed.
-  virtual bool IsAnimating() const = 0;
+    /// From the first queued reward until the last has been closed.
+    virtual bool IsAnimating() const = 0;
 
-  virtual void Show(const CurrencyInfo &currency) = 0;
-  virtual void Show(ICalendarEventModel &eventData) = 0;
-  virtual void Show(const std::string &itemId, ICatalogModel &catalog) = 0;
-  virtual void Show(const ICollectibleCardCatalogData &cardData,
-                    ICollectibleCardCollectionModel &cardModel) = 0;
+    virtual void Show(const CurrencyInfo& currency) = 0;
+    virtual void Show(ICalendarEventModel& eventData) = 0;
+    virtual void Show(const std::string& itemId, ICatalogModel& catalog) = 0;
+    virtual void Show(const ICollectibleCardCatalogData& cardData, ICollectibleCardCollectionModel& cardModel) = 0;
 };
 
 } // namespace Fennowick

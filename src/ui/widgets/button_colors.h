@@ -2,15 +2,17 @@
 
 #include "foundation/prelude.h"
 
-namespace Fennowick {
+namespace Fennowick
+{
 
 /// Green buys, grey cannot, yellow costs hard currency, and light blue is
 /// everything else.
-enum class ButtonColors {
-  Green = 1,
-  LightBlue,
-  Gray,
-  Yellow,
+enum class ButtonColors
+{
+    Green = 1,
+    LightBlue,
+    Gray,
+    Yellow,
 };
 DESCRIBE_ENUM(ButtonColors, Green, LightBlue, Gray, Yellow)
 

@@ -1,0 +1,143 @@
+#include "engine/core/log.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/errors.h"
+
+#include <fmt/chrono.h>
+
+#include <cstdio>
+#include <mutex>
+#include <optional>
+
+namespace Engine::Log
+{
+namespace
+{
+
+constexpr long MaxFileBytes = 1 << 20;
+
+struct Outputs
+{
+    std::mutex Lock;
+    std::string Path;
+    std::FILE* File = nullptr;
+    std::optional<LogLevel> ConsoleLevel = LogLevel::Warning;
+
+    void Reopen()
+    {
+        if (File)
+            std::fclose(File);
+        File = Path.empty() ? nullptr : std::fopen(Path.c_str(), "ae");
+    }
+
+    void Append(const std::string& line)
+    {
+        if (File && std::ftell(File) > MaxFileBytes)
+        {
+            std::rename(Path.c_str(), (Path + ".old").c_str());
+            Reopen();
+        }
+        if (!File)
+            return;
+        std::fwrite(line.data(), 1, line.size(), File);
+        std::fflush(File);
+    }
+};
+
+Outputs& TheOutputs()
+{
+    static auto* outputs = new Outputs;
+    return *outputs;
+}
+
+std::string LineOf(const LogEntry& entry)
+{
+    constexpr const char* Levels[] = {"info", "warning", "error", "exception"};
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(WallClock::UtcNow()).time_since_epoch().count();
+    return fmt::format("{:%FT%TZ} [{}] {}{}{}\n", fmt::gmtime(static_cast<std::time_t>(seconds)),
+                       Levels[static_cast<int>(entry.Level)], entry.ExceptionType,
+                       entry.ExceptionType.empty() ? "" : ": ", entry.Message);
+}
+
+}
+
+void Write(const LogEntry& entry)
+{
+    const std::string line = LineOf(entry);
+    {
+        Outputs& outputs = TheOutputs();
+        const std::scoped_lock lock(outputs.Lock);
+        outputs.Append(line);
+        if (outputs.ConsoleLevel && entry.Level >= *outputs.ConsoleLevel)
+            std::fputs(line.c_str(), stderr);
+    }
+
+    thread_local bool raising = false;
+    if (std::exchange(raising, true))
+        return;
+    Guard([&] { OnEntry().Raise(entry); });
+    raising = false;
+}
+
+void Info(std::string_view message)
+{
+    Write({LogLevel::Info, std::string(message)});
+}
+
+void Warning(std::string_view message)
+{
+    Write({LogLevel::Warning, std::string(message)});
+}
+
+void Error(std::string_view message)
+{
+    Write({LogLevel::Error, std::string(message)});
+}
+
+void Exception(const std::exception& failure)
+{
+    Write({LogLevel::Exception, failure.what(), ShortTypeName(typeid(failure))});
+}
+
+void Exception(const std::exception_ptr& failure)
+{
+    try
+    {
+        std::rethrow_exception(failure);
+    }
+    catch (const std::exception& known)
+    {
+        Exception(known);
+    }
+    catch (...)
+    {
+        Write({LogLevel::Exception, MessageOf(failure), "Unknown"});
+    }
+}
+
+Event<const LogEntry&>& OnEntry()
+{
+    static auto* event = new Event<const LogEntry&>;
+    return *event;
+}
+
+void SetFile(const std::string& path)
+{
+    const std::scoped_lock lock(TheOutputs().Lock);
+    TheOutputs().Path = path;
+    TheOutputs().Reopen();
+}
+
+void SetConsoleLevel(LogLevel level)
+{
+    const std::scoped_lock lock(TheOutputs().Lock);
+    TheOutputs().ConsoleLevel = level;
+}
+
+void SilenceConsole()
+{
+    const std::scoped_lock lock(TheOutputs().Lock);
+    TheOutputs().ConsoleLevel.reset();
+}
+
+}

@@ -1,0 +1,456 @@
+#pragma once
+
+#include "engine/core/errors.h"
+#include "engine/core/math.h"
+#include "engine/core/value.h"
+
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// A record lists its members once:
+//
+//     static void Describe(auto& fields, auto& self) { fields("level", self.Level, 1)("balance", self.Balance); }
+//
+// As JSON, keys are written in camel case and match regardless of case. A member that equals its declared default (the
+// third argument), or else zero, is left out, and a missing one reads as that default, whatever the C++ initialiser
+// says. Lists, dictionaries and records held by value are always written, and read as new ones when missing or null;
+// use `std::optional` or `std::shared_ptr` where "absent" has to be told from "empty". Unknown keys are ignored.
+//
+// As content, a missing member keeps its initialiser, and an unknown key is a mistake.
+namespace Engine
+{
+
+class Node;
+
+struct WriteOptions
+{
+    /// The older form of dictionaries: an array of objects with "key" and "value". Reading accepts both forms.
+    bool DictionariesAsArrays = false;
+};
+
+struct ReadOptions
+{
+    bool IsContent = false;
+    /// While a template is instantiated: the node that is being read, and the root of the new tree.
+    Node* Owner = nullptr;
+    Node* Root = nullptr;
+};
+
+/// How a type becomes a `Value` and back. Specialise it for a type that is not a record, with
+/// `static Value Write(const T&, const WriteOptions&)` and `static void Read(const Value&, T&, const ReadOptions&)`.
+template <class T>
+struct Codec;
+
+template <class T>
+Value WriteValue(const T& object, const WriteOptions& options = {})
+{
+    return Codec<T>::Write(object, options);
+}
+
+template <class T>
+T ReadValue(const Value& value, const ReadOptions& options = {})
+{
+    T object{};
+    Codec<T>::Read(value, object, options);
+    return object;
+}
+
+template <class T>
+T ReadContent(const Value& value)
+{
+    ReadOptions options;
+    options.IsContent = true;
+    return ReadValue<T>(value, options);
+}
+
+template <class T>
+std::string ToJson(const T& object, const WriteOptions& options = {})
+{
+    return WriteValue(object, options).ToJson();
+}
+
+/// Throws `FormatError` if the text is malformed or does not fit the type. "null" fits only what can be absent.
+template <class T>
+T FromJson(std::string_view text)
+{
+    return ReadValue<T>(Value::ParseJson(text));
+}
+
+/// "SoftCurrency" gives "softCurrency", "UIController" gives "uiController".
+std::string CamelCase(std::string_view name);
+
+/// The names of an enumeration's members.
+class EnumNames
+{
+public:
+    struct Entry
+    {
+        std::string Name;
+        int64_t Number;
+    };
+
+    template <class Enum>
+    EnumNames(std::string_view commaSeparated, std::initializer_list<Enum> members)
+    {
+        for (const Enum member : members)
+            Add(commaSeparated, static_cast<int64_t>(member));
+    }
+
+    std::span<const Entry> Entries() const { return entries; }
+    /// The number as text if no member has it.
+    std::string NameOf(int64_t number) const;
+    /// Case and hyphens do not count: "top-left" finds `TopLeft`.
+    std::optional<int64_t> Find(std::string_view name) const;
+    /// From a name or a number.
+    int64_t Read(const Value& value) const;
+
+private:
+    void Add(std::string_view& remainingNames, int64_t number);
+
+    std::vector<Entry> entries;
+};
+
+/// Lists an enumeration's members, in its own namespace: `DESCRIBE_ENUM(CurrencyType, Soft, Hard)`.
+#define DESCRIBE_ENUM(Type, ...)                                                                                       \
+    [[maybe_unused]] inline const ::Engine::EnumNames& NamesOfEnum(Type)                                               \
+    {                                                                                                                  \
+        using enum Type;                                                                                               \
+        static const ::Engine::EnumNames names(#__VA_ARGS__, {__VA_ARGS__});                                           \
+        return names;                                                                                                  \
+    }
+
+template <class T>
+concept DescribedEnum = std::is_enum_v<T> && requires(T member)
+{
+    NamesOfEnum(member);
+};
+
+template <DescribedEnum T>
+std::string EnumName(T member)
+{
+    return NamesOfEnum(member).NameOf(static_cast<int64_t>(member));
+}
+
+template <DescribedEnum T>
+std::optional<T> ParseEnum(std::string_view name)
+{
+    const auto number = NamesOfEnum(T{}).Find(name);
+    return number ? std::optional(static_cast<T>(*number)) : std::nullopt;
+}
+
+template <DescribedEnum T>
+std::vector<T> EnumValues()
+{
+    std::vector<T> members;
+    for (const EnumNames::Entry& entry : NamesOfEnum(T{}).Entries())
+        members.push_back(static_cast<T>(entry.Number));
+    return members;
+}
+
+namespace Detail
+{
+
+struct AnyFields;
+
+template <class T>
+concept Record = requires
+{
+    &T::template Describe<AnyFields, T>;
+};
+
+template <class T>
+concept Dictionary = requires
+{
+    typename T::mapped_type;
+};
+
+template <class T>
+concept List = !Dictionary<T> && !std::same_as<T, std::string> && requires(T & list, typename T::value_type item)
+{
+    list.insert(list.end(), std::move(item));
+};
+
+template <class T>
+concept Nullable = requires(T& holder)
+{
+    holder.reset();
+};
+
+/// Writes the members that `Describe` lists.
+class FieldWriter
+{
+public:
+    explicit FieldWriter(const WriteOptions& options) : options(options) {}
+
+    template <class T>
+    FieldWriter& operator()(std::string_view key, const T& member)
+    {
+        if constexpr (Nullable<T>)
+            return member ? Always(key, member) : *this;
+        else if constexpr (Record<T> || Dictionary<T> || List<T> || !std::equality_comparable<T>)
+            return Always(key, member);
+        else
+            return member == T{} ? *this : Always(key, member);
+    }
+
+    template <class T>
+    FieldWriter& operator()(std::string_view key, const T& member, const std::type_identity_t<T>& byDefault)
+    {
+        return member == byDefault ? *this : Always(key, member);
+    }
+
+    /// A member that is written even when it holds its default.
+    template <class T>
+    FieldWriter& Always(std::string_view key, const T& member)
+    {
+        Add(key, Codec<T>::Write(member, options));
+        return *this;
+    }
+
+    Value Result = Value::Object();
+
+private:
+    void Add(std::string_view key, Value value);
+
+    const WriteOptions& options;
+};
+
+/// Reads the members that `Describe` lists.
+class FieldReader
+{
+public:
+    FieldReader(const Value& object, const ReadOptions& options);
+
+    template <class T>
+    FieldReader& operator()(std::string_view key, T& member)
+    {
+        if (!ReadMember(key, &member, &ReadInto<T>) && !options.IsContent)
+            if constexpr (std::is_move_assignable_v<T>)
+                member = T{};
+        return *this;
+    }
+
+    template <class T>
+    FieldReader& operator()(std::string_view key, T& member, const std::type_identity_t<T>& byDefault)
+    {
+        if (!ReadMember(key, &member, &ReadInto<T>))
+            member = byDefault;
+        return *this;
+    }
+
+    template <class T>
+    FieldReader& Always(std::string_view key, T& member)
+    {
+        return (*this)(key, member);
+    }
+
+    /// In content, fails on a key that no member took.
+    void Finish() const;
+
+private:
+    using Reader = void (*)(const Value&, void*, const ReadOptions&);
+
+    template <class T>
+    static void ReadInto(const Value& value, void* member, const ReadOptions& options)
+    {
+        Codec<T>::Read(value, *static_cast<T*>(member), options);
+    }
+
+    bool ReadMember(std::string_view key, void* member, Reader read);
+
+    const Value& object;
+    const ReadOptions& options;
+    std::vector<bool> taken;
+};
+
+/// Calls `add` with the key and the value of each entry, in either form of a dictionary.
+void ForEachEntry(const Value& dictionary, void* context, void (*add)(void*, const Value& key, const Value& value));
+void AddEntry(Value& dictionary, Value key, Value value);
+int64_t ReadInteger(const Value& value, int64_t min, int64_t max);
+
+}
+
+template <Detail::Record T>
+struct Codec<T>
+{
+    static Value Write(const T& record, const WriteOptions& options)
+    {
+        Detail::FieldWriter fields(options);
+        T::Describe(fields, record);
+        return std::move(fields.Result);
+    }
+
+    static void Read(const Value& value, T& record, const ReadOptions& options)
+    {
+        Detail::FieldReader fields(value, options);
+        T::Describe(fields, record);
+        fields.Finish();
+    }
+};
+
+template <class T>
+requires std::is_arithmetic_v<T>
+struct Codec<T>
+{
+    static Value Write(T number, const WriteOptions&) { return number; }
+
+    static void Read(const Value& value, T& number, const ReadOptions&)
+    {
+        if constexpr (std::same_as<T, bool>)
+            number = value.AsBool();
+        else if constexpr (std::same_as<T, float>)
+            number = value.AsFloat();
+        else if constexpr (std::floating_point<T>)
+            number = value.AsDouble();
+        else if constexpr (sizeof(T) == sizeof(int64_t))
+            number = static_cast<T>(value.AsInteger());
+        else
+            number = static_cast<T>(
+                Detail::ReadInteger(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    }
+};
+
+/// Written as its number; read from its number or, if it is described, from its name.
+template <class T>
+requires std::is_enum_v<T>
+struct Codec<T>
+{
+    static Value Write(T member, const WriteOptions&) { return static_cast<int64_t>(member); }
+
+    static void Read(const Value& value, T& member, const ReadOptions& options)
+    {
+        using Underlying = std::underlying_type_t<T>;
+        if constexpr (DescribedEnum<T>)
+            member = static_cast<T>(ReadValue<Underlying>(NamesOfEnum(T{}).Read(value), options));
+        else
+            member = static_cast<T>(ReadValue<Underlying>(value, options));
+    }
+};
+
+template <Detail::List T>
+struct Codec<T>
+{
+    static Value Write(const T& list, const WriteOptions& options)
+    {
+        Value array = Value::Array();
+        for (const auto& item : list)
+            array.Append(Codec<typename T::value_type>::Write(item, options));
+        return array;
+    }
+
+    static void Read(const Value& value, T& list, const ReadOptions& options)
+    {
+        list.clear();
+        for (const Value& item : value.Items())
+            list.insert(list.end(), ReadValue<typename T::value_type>(item, options));
+    }
+};
+
+/// Keys are written in camel case; a described enumeration gives its member's name.
+template <Detail::Dictionary T>
+struct Codec<T>
+{
+    using Key = typename T::key_type;
+    using Mapped = typename T::mapped_type;
+
+    static Value Write(const T& dictionary, const WriteOptions& options)
+    {
+        Value entries = options.DictionariesAsArrays ? Value::Array() : Value::Object();
+        for (const auto& [key, mapped] : dictionary)
+        {
+            if constexpr (DescribedEnum<Key>)
+                Detail::AddEntry(entries, EnumName(key), WriteValue(mapped, options));
+            else
+                Detail::AddEntry(entries, WriteValue(key, options), WriteValue(mapped, options));
+        }
+        return entries;
+    }
+
+    static void Read(const Value& value, T& dictionary, const ReadOptions& options)
+    {
+        dictionary.clear();
+        std::pair<T&, const ReadOptions&> context(dictionary, options);
+        Detail::ForEachEntry(value, &context, [](void* erased, const Value& key, const Value& mapped) {
+            auto& [target, how] = *static_cast<decltype(context)*>(erased);
+            target[ReadValue<Key>(key, how)] = ReadValue<Mapped>(mapped, how);
+        });
+    }
+};
+
+namespace Detail
+{
+
+template <class Holder, class T>
+struct NullableCodec
+{
+    static Value Write(const Holder& holder, const WriteOptions& options)
+    {
+        return holder ? Codec<T>::Write(*holder, options) : Value();
+    }
+
+    static void Read(const Value& value, Holder& holder, const ReadOptions& options)
+    {
+        if (value.IsNull())
+            return holder.reset();
+        if constexpr (std::same_as<Holder, std::optional<T>>)
+            holder = ReadValue<T>(value, options);
+        else
+        {
+            auto made = std::make_unique<T>();
+            Codec<T>::Read(value, *made, options);
+            holder = std::move(made);
+        }
+    }
+};
+
+}
+
+template <class T>
+struct Codec<std::optional<T>> : Detail::NullableCodec<std::optional<T>, T>
+{
+};
+
+template <class T>
+struct Codec<std::shared_ptr<T>> : Detail::NullableCodec<std::shared_ptr<T>, std::remove_const_t<T>>
+{
+};
+
+template <class T>
+struct Codec<std::unique_ptr<T>> : Detail::NullableCodec<std::unique_ptr<T>, T>
+{
+};
+
+/// Declares the codec of a type whose two functions are defined in a source file. Use it inside `namespace Engine`.
+#define DECLARE_CODEC(Type)                                                                                            \
+    template <>                                                                                                        \
+    struct Codec<Type>                                                                                                 \
+    {                                                                                                                  \
+        using Subject = Type;                                                                                          \
+        static Value Write(const Subject& object, const WriteOptions& options);                                        \
+        static void Read(const Value& value, Subject& object, const ReadOptions& options);                             \
+    }
+
+DECLARE_CODEC(std::string);
+DECLARE_CODEC(Value);
+
+// Vectors are objects with "x", "y" and so on. Content may also write a list, or one number for every axis.
+DECLARE_CODEC(Vector2);
+DECLARE_CODEC(Vector2Int);
+DECLARE_CODEC(Vector3);
+DECLARE_CODEC(Vector4);
+
+/// An object with "r", "g", "b" and "a". Content may also write a list, "#rrggbb[aa]", or a name from the palette.
+DECLARE_CODEC(Color);
+
+/// Tells the colour codec where to look names up. The resources do this.
+void SetPaletteLookup(std::optional<Color> (*lookup)(std::string_view name));
+
+}
