@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace Fennowick
+{
+
+/// The saved levels of a city's entrance.
+struct MapEntranceData
+{
+    int RoundTimeLevel = 1;
+    /// Also the number of open queues.
+    int QueueLevel = 1;
+
+    void ResetToDefault() { *this = {}; }
+
+    bool operator==(const MapEntranceData&) const = default;
+
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("roundTimeLevel", self.RoundTimeLevel)("queueLevel", self.QueueLevel);
+    }
+};
+
+} // namespace Fennowick
