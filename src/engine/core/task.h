@@ -133,7 +133,7 @@ public:
         template <class First, class... Rest>
         explicit promise_type([[maybe_unused]] First& first, Rest&...)
         {
-            if constexpr (std::is_convertible_v<First*, const Object*>)
+            if constexpr (std::is_convertible_v<std::remove_reference_t<First>*, const Object*>)
                 this->Owner = static_cast<const Object&>(first).GetLife();
         }
 
