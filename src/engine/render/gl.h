@@ -1,0 +1,101 @@
+#pragma once
+
+/// OpenGL ES 3 and thin wrappers over it. Only the engine's own .cpp files and their private headers include this.
+/// Every wrapper can be made without a context: it makes its GL object when it is first used in a draw.
+
+#include "engine/render/gl_name.h"
+
+#include <GLES3/gl3.h>
+#include <glm/mat4x4.hpp>
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine::Gl
+{
+
+/// A vertex and a fragment shader. The sources leave out the version and precision lines, and give their inputs
+/// explicit locations. A source that does not compile throws from the first Use().
+class Shader
+{
+public:
+    Shader(std::string vertexSource, std::string fragmentSource);
+
+    void Use();
+
+    /// These set a uniform of the shader in use. Names are string literals: locations are cached by address.
+    void Set(const char* uniform, int value);
+    void Set(const char* uniform, float value);
+    void Set(const char* uniform, const glm::vec2& value);
+    void Set(const char* uniform, const glm::vec3& value);
+    void Set(const char* uniform, const glm::vec4& value);
+    void Set(const char* uniform, const glm::mat4& value);
+    void Set(const char* uniform, std::span<const glm::vec3> values);
+
+private:
+    GLint Location(const char* uniform);
+
+    std::string vertexSource;
+    std::string fragmentSource;
+    Name program{Kind::Program};
+    std::vector<std::pair<const char*, GLint>> locations;
+};
+
+/// A buffer of vertices (GL_ARRAY_BUFFER) or indices (GL_ELEMENT_ARRAY_BUFFER).
+class Buffer
+{
+public:
+    explicit Buffer(GLenum target = GL_ARRAY_BUFFER) : target(target) {}
+
+    void Bind();
+
+    /// Binds the buffer and replaces its contents.
+    template <class T>
+    void Upload(const std::vector<T>& items, GLenum usage = GL_STREAM_DRAW)
+    {
+        Bind();
+        glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
+    }
+
+private:
+    GLenum target;
+    Name buffer{Kind::Buffer};
+};
+
+class VertexArray
+{
+public:
+    /// True when the array has just been made, so that the caller describes its attributes.
+    bool Bind();
+
+private:
+    Name array{Kind::VertexArray};
+};
+
+/// Feeds a shader input from the bound vertex buffer. Integer types arrive as fractions of their range.
+void Attribute(GLuint location, int count, GLenum type, std::size_t stride, std::size_t offset,
+               bool perInstance = false);
+
+/// Every draw goes through these two, so that a frame's figures are complete. Indices are 32 bits wide.
+void DrawTriangles(int firstVertex, int vertexCount, int instances = 1);
+void DrawIndexedTriangles(int firstIndex, int indexCount, int instances = 1);
+
+/// A picture that can be drawn into, with or without depth and several samples a pixel.
+class RenderTarget
+{
+public:
+    /// Binds the target and sets the viewport, making it anew when the size differs.
+    void Bind(int width, int height, bool withDepth, int samples = 0);
+    GLuint Framebuffer() const { return framebuffer.Id(); }
+
+private:
+    Name framebuffer{Kind::Framebuffer};
+    Name color{Kind::Renderbuffer};
+    Name depth{Kind::Renderbuffer};
+    glm::ivec3 shape{0};
+};
+
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+namespace Engine::Gl
+{
+
+enum class Kind
+{
+    Buffer,
+    VertexArray,
+    Texture,
+    Renderbuffer,
+    Framebuffer,
+    Program,
+};
+
+/// Owns one OpenGL object. The object is made on demand, and is forgotten when its context ends, so its owner may be
+/// older than the context and may outlive it.
+class Name
+{
+public:
+    explicit Name(Kind kind) : kind(kind) {}
+    Name(const Name&) = delete;
+    Name& operator=(const Name&) = delete;
+    ~Name();
+
+    /// Makes the object unless the current context has it. True when it is new and needs its contents.
+    bool Ensure();
+    unsigned Id() const { return id; }
+
+    /// Called by Graphics as its context ends.
+    static void ForgetAll();
+
+private:
+    Kind kind;
+    unsigned id = 0;
+    int context = 0;
+};
+
+/// What has been sent to be drawn since the frame began.
+struct DrawCounts
+{
+    int DrawCalls = 0;
+    int Triangles = 0;
+};
+
+DrawCounts& Counts();
+
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/render/bounds.h"
+
+#include <glm/gtc/type_precision.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine
+{
+
+/// The limbs that a Figure turns. Everything in any other model is Body.
+enum class Joint : std::uint8_t
+{
+    Body,
+    Head,
+    LeftArm,
+    RightArm,
+    LeftLeg,
+    RightLeg,
+};
+
+/// The colours that each Figure chooses for itself.
+enum class ColorSlot : std::uint8_t
+{
+    None,
+    Skin,
+    Hair,
+    Shirt,
+    Trousers,
+};
+
+struct MeshVertex
+{
+    Vector3 Position{0};
+    Vector2 Uv{0};
+    glm::i8vec4 Normal{0};
+    glm::u8vec4 Color{255};
+    Joint Limb = Joint::Body;
+    ColorSlot Slot = ColorSlot::None;
+    std::uint8_t Glow = 0;
+    std::uint8_t Padding = 0;
+};
+
+/// Triangles that run clockwise when seen from outside.
+struct Geometry
+{
+    std::vector<MeshVertex> Vertices;
+    std::vector<std::uint32_t> Indices;
+};
+
+/// Finished geometry, shared by all who show it. A wide mesh is cut into chunks so that a camera draws only the ones it
+/// sees. It stays in memory for whoever needs its triangles, and reaches OpenGL when it is first drawn.
+class Mesh
+{
+public:
+    struct Chunk
+    {
+        int FirstIndex = 0;
+        int IndexCount = 0;
+        Engine::Bounds Bounds;
+        bool IsTranslucent = false;
+        /// Ground and markings: too low to throw a shadow.
+        bool IsFlat = false;
+    };
+
+    explicit Mesh(Geometry geometry);
+    ~Mesh();
+
+    const std::vector<MeshVertex>& Vertices() const { return geometry.Vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return geometry.Indices; }
+    const std::vector<Chunk>& Chunks() const { return chunks; }
+    const Engine::Bounds& Bounds() const { return bounds; }
+    int TriangleCount() const { return static_cast<int>(geometry.Indices.size() / 3); }
+    bool HasTranslucentParts() const { return !chunks.empty() && chunks.back().IsTranslucent; }
+
+    /// Binds the vertices to shader inputs 0 to 4, in the order of MeshVertex, and the indices.
+    void Bind() const;
+
+private:
+    struct Buffers;
+
+    Geometry geometry;
+    std::vector<Chunk> chunks;
+    Engine::Bounds bounds;
+    std::unique_ptr<Buffers> buffers;
+};
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/value.h"
+#include "engine/render/mesh.h"
+
+#include <memory>
+
+namespace Engine
+{
+
+/// Turns models, as docs/models.md describes them, into meshes. Each is merged once, and kept until the engine shuts
+/// down. A mistake throws, naming its file and line.
+namespace Models
+{
+
+/// The model in assets/models/<path>.yaml.
+std::shared_ptr<const Mesh> Load(const std::string& path);
+
+/// A part, which may hold others or name a model.
+std::shared_ptr<const Mesh> Build(const Value& part);
+
+/// Fails unless the value names a model.
+void Require(const Value& path);
+
+}
+}

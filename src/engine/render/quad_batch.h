@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/canvas/sprite.h"
+#include "engine/render/gl.h"
+#include "engine/render/texture.h"
+
+namespace Engine
+{
+
+/// Where a shader finds a picture whose colours are multiplied by their opacity.
+struct PictureRegion
+{
+    const Texture* Page = nullptr;
+    Vector2 TopLeft{0};
+    Vector2 BottomRight{1};
+
+    /// No sprite gives plain white.
+    static PictureRegion Of(const Sprite& sprite);
+    /// White that fades towards its rim.
+    static PictureRegion SoftSpot();
+};
+
+/// Collects the flat, see-through things of the world, and draws those that follow each other on one page in one call.
+class QuadBatch
+{
+public:
+    struct Quad
+    {
+        PictureRegion Picture;
+        Vector3 Center{0};
+        /// From the centre to the right edge, and to the top edge.
+        Vector3 Right{0};
+        Vector3 Up{0};
+        Color Tint;
+        bool IsAdditive = false;
+        bool IsOnTop = false;
+        int SortingOrder = 0;
+        float Distance = 0;
+    };
+
+    QuadBatch();
+
+    void Add(const Quad& quad) { quads.push_back(quad); }
+    /// Draws them from back to front, and empties the batch.
+    void Draw(const Matrix4& viewProjection);
+
+private:
+    Gl::Shader shader;
+    Gl::VertexArray layout;
+    Gl::Buffer buffer;
+    std::vector<Quad> quads;
+};
+
+}

@@ -1,0 +1,283 @@
+#include "engine/render/world_pass.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/figure.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_shaders.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace Engine
+{
+namespace
+{
+
+struct MeshInstance
+{
+    PackedPlacement Placement;
+    Color Tint;
+};
+
+struct FigureInstance
+{
+    PackedPlacement Placement;
+    Vector4 HeadAndLegs;
+    Vector4 Arms;
+    std::array<glm::u8vec4, 4> Colors;
+};
+
+Gl::Shader LitShader(const std::string& defines, const char* vertexMain)
+{
+    return {defines + WorldShaders::MeshInputs + WorldShaders::Lighting + vertexMain,
+            defines + WorldShaders::LitFragment};
+}
+
+Vector3 Rgb(Color color)
+{
+    return {color.R, color.G, color.B};
+}
+
+bool IsMirrored(const MeshRenderer& renderer)
+{
+    return glm::determinant(glm::mat3(renderer.GetNode().WorldMatrix())) < 0;
+}
+
+bool CanShareCall(const MeshRenderer& a, const MeshRenderer& b)
+{
+    return a.GetMesh() == b.GetMesh() && a.GetMesh()->Chunks().size() <= 2 && !a.Texture && !b.Texture &&
+           (a.Tint.A < 1) == (b.Tint.A < 1) && IsMirrored(a) == IsMirrored(b);
+}
+
+FigureInstance InstanceOf(const Figure& figure, const Vector3& hip)
+{
+    const Pose pose = figure.CurrentPose();
+    const Quaternion turn = FromEuler({pose.Lean, pose.Twist, pose.Tilt});
+    const Matrix4 stance = ComposeMatrix(hip + Vector3(0, pose.Lift, 0) - turn * hip, turn, Vector3(1));
+    return {Pack(figure.GetNode().WorldMatrix() * stance), glm::radians(Vector4(pose.Nod, pose.Look, pose.Legs)),
+            glm::radians(Vector4(pose.Arms.x, pose.Spread.x, pose.Arms.y, pose.Spread.y)), figure.Colors()};
+}
+
+}
+
+struct WorldPass::View
+{
+    const Camera& Eye;
+    Matrix4 ViewProjection;
+    Frustum Seen;
+};
+
+WorldPass::WorldPass()
+    : plainShader(LitShader("", WorldShaders::MeshVertex)),
+      texturedShader(LitShader("#define TEXTURED\n", WorldShaders::MeshVertex)),
+      figureShader(LitShader("", WorldShaders::FigureVertex))
+{
+}
+
+void WorldPass::PrepareLight()
+{
+    light = Sun::Current();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    shadows.Refresh(light);
+}
+
+void WorldPass::Draw(const Camera& camera, bool clearsBackground)
+{
+    const View view{camera, camera.ViewProjection(), Frustum(camera.ViewProjection())};
+    glClearColor(camera.Background.R, camera.Background.G, camera.Background.B, 1);
+    glClear((clearsBackground ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    DrawFigures(view);
+    CollectMeshes(view);
+    DrawMeshes(view, false);
+
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    quads.Draw(view.ViewProjection);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawMeshes(view, true);
+    AddSpritesAndParticles(view);
+    quads.Draw(view.ViewProjection);
+    glDepthMask(GL_TRUE);
+}
+
+void WorldPass::UseLit(Gl::Shader& shader, const View& view)
+{
+    shader.Use();
+    shader.Set("viewProjection", view.ViewProjection);
+    shader.Set("toSun", light.ToSun());
+    shader.Set("sunColor", Rgb(light.Sunlight));
+    shader.Set("skyColor", Rgb(light.Sky));
+    shader.Set("bounceColor", Rgb(light.Bounce));
+    shadows.Apply(shader);
+}
+
+void WorldPass::DrawFigures(const View& view)
+{
+    if (Figure::AllEnabled().empty())
+        return;
+    const FigureBuild& build = FigureBuild::Get();
+    std::map<const Mesh*, std::vector<FigureInstance>> outfits;
+    for (const Figure* figure : Figure::AllEnabled())
+    {
+        if (!figure->GetMesh() || !view.Eye.Sees(figure->GetNode()))
+            continue;
+        const Vector3 feet = figure->GetNode().Position();
+        const float scale = glm::length(Vector3(figure->GetNode().WorldMatrix()[1]));
+        const float height = figure->GetMesh()->Bounds().Max.y * scale;
+        if (!view.Seen.Touches({feet - height, feet + height * 1.5f}))
+            continue;
+        outfits[figure->GetMesh()].push_back(InstanceOf(*figure, {0, build.Hip.y, 0}));
+        if (!figure->IsAirborne())
+            AddBlob(feet, {0.6f * scale, 0, 0}, {0, 0, 0.6f * scale}, height * 0.7f);
+    }
+
+    UseLit(figureShader, view);
+    figureShader.Set("neck", build.Neck);
+    figureShader.Set("shoulder", build.Shoulder);
+    figureShader.Set("hip", build.Hip);
+    for (const auto& [mesh, instances] : outfits)
+    {
+        mesh->Bind();
+        instanceBuffer.Upload(instances);
+        FeedPlacements(sizeof(FigureInstance), 0);
+        Gl::Attribute(8, 4, GL_FLOAT, sizeof(FigureInstance), offsetof(FigureInstance, HeadAndLegs), true);
+        Gl::Attribute(9, 4, GL_FLOAT, sizeof(FigureInstance), offsetof(FigureInstance, Arms), true);
+        for (GLuint slot = 0; slot < 4; ++slot)
+            Gl::Attribute(10 + slot, 4, GL_UNSIGNED_BYTE, sizeof(FigureInstance),
+                          offsetof(FigureInstance, Colors) + slot * 4, true);
+        Gl::DrawIndexedTriangles(0, mesh->TriangleCount() * 3, static_cast<int>(instances.size()));
+    }
+}
+
+void WorldPass::CollectMeshes(const View& view)
+{
+    visible.clear();
+    for (const MeshRenderer* renderer : MeshRenderer::AllEnabled())
+    {
+        const Node& node = renderer->GetNode();
+        if (!view.Eye.Sees(node) || !view.Seen.Touches(renderer->WorldBounds()))
+            continue;
+        visible.push_back(renderer);
+        if (renderer->EffectiveShadow() != ShadowKind::Blob)
+            continue;
+
+        // The parent stands on the ground, also while the mesh itself flies.
+        const Bounds& box = renderer->WorldBounds();
+        const Vector3 half = renderer->GetMesh()->Bounds().Size() * node.WorldScale() / 2.0f;
+        const Vector3 forward = Normalized(node.Forward() * Vector3(1, 0, 1));
+        const float ground = node.Parent() ? node.Parent()->Position().y : 0;
+        AddBlob({box.Center().x, ground, box.Center().z}, Vector3(forward.z, 0, -forward.x) * half.x, forward * half.z,
+                half.y * 1.6f);
+    }
+
+    // Small things first and the landscape last, so that what they cover is never shaded.
+    std::ranges::stable_sort(visible, {}, [](const MeshRenderer* renderer) {
+        return std::tuple(SquaredLength(renderer->GetMesh()->Bounds().Size()), renderer->GetMesh());
+    });
+}
+
+void WorldPass::DrawMeshes(const View& view, bool isTranslucentPass)
+{
+    const Gl::Shader* inUse = nullptr;
+    std::vector<MeshInstance> instances;
+    for (std::size_t next = 0; next < visible.size();)
+    {
+        const MeshRenderer& first = *visible[next];
+        const Mesh& mesh = *first.GetMesh();
+        instances.clear();
+        do
+            instances.push_back({Pack(visible[next]->GetNode().WorldMatrix()), visible[next]->Tint});
+        while (++next < visible.size() && CanShareCall(first, *visible[next]));
+
+        const bool isFaded = first.Tint.A < 1;
+        if (isTranslucentPass ? !isFaded && !mesh.HasTranslucentParts() : isFaded)
+            continue;
+        Gl::Shader& shader = first.Texture ? texturedShader : plainShader;
+        if (std::exchange(inUse, &shader) != &shader)
+            UseLit(shader, view);
+        if (first.Texture)
+        {
+            const PictureRegion picture = PictureRegion::Of(first.Texture);
+            picture.Page->Bind();
+            shader.Set("region", Vector4(picture.TopLeft, picture.BottomRight));
+            shader.Set("scaleAndOffset", Vector4(first.TextureScale, first.TextureOffset));
+            shader.Set("repeats", static_cast<int>(first.TextureRepeats));
+        }
+
+        mesh.Bind();
+        instanceBuffer.Upload(instances);
+        FeedPlacements(sizeof(MeshInstance), 0);
+        Gl::Attribute(8, 4, GL_FLOAT, sizeof(MeshInstance), offsetof(MeshInstance, Tint), true);
+        glFrontFace(IsMirrored(first) ? GL_CCW : GL_CW);
+        const Frustum seen(view.ViewProjection * first.GetNode().WorldMatrix());
+        DrawChunks(mesh, static_cast<int>(instances.size()), [&](const Mesh::Chunk& chunk) {
+            return (isFaded || chunk.IsTranslucent == isTranslucentPass) &&
+                   (instances.size() > 1 || seen.Touches(chunk.Bounds));
+        });
+    }
+}
+
+void WorldPass::AddBlob(Vector3 ground, Vector3 right, Vector3 forward, float height)
+{
+    constexpr float Lift = 0.16f;    // world units: above paths and markings
+    constexpr float Softness = 1.3f; // the spot fades before its rim
+    const Vector3 toSun = light.ToSun();
+    const Vector3 slide = Vector3(-toSun.x, 0, -toSun.z) / toSun.y * height / 2.0f;
+
+    // The footprint is stretched away from the sun, as far as the shadow would reach.
+    const Vector3 away = Normalized(slide);
+    const float reach = std::max(std::abs(glm::dot(right, away)) + std::abs(glm::dot(forward, away)), 0.01f);
+    const auto stretched = [&](const Vector3& axis) {
+        return (axis + slide * (glm::dot(axis, away) / reach)) * Softness;
+    };
+    const Vector3 shade = Rgb(light.Sky) * Rgb(light.Sky) * 0.35f;
+    quads.Add({PictureRegion::SoftSpot(),
+               ground + slide + Vector3(0, Lift, 0),
+               stretched(right),
+               stretched(forward),
+               {shade.x, shade.y, shade.z, 0.36f}});
+}
+
+void WorldPass::AddSpritesAndParticles(const View& view)
+{
+    const Quaternion facing = view.Eye.GetNode().Rotation();
+    const Vector3 eye = view.Eye.GetNode().Position();
+    for (const SpriteRenderer* sprite : SpriteRenderer::AllEnabled())
+    {
+        const Node& node = sprite->GetNode();
+        if (!sprite->Picture || !view.Eye.Sees(node))
+            continue;
+        const Quaternion turn = sprite->IsBillboard ? facing : node.Rotation();
+        const Vector2 half = sprite->Size * Vector2(node.WorldScale()) / 2.0f;
+        quads.Add({PictureRegion::Of(sprite->Picture), node.Position(), turn * Vector3(half.x, 0, 0),
+                   turn * Vector3(0, half.y, 0), sprite->Tint, false, sprite->IsOnTop, sprite->SortingOrder,
+                   glm::distance(eye, node.Position())});
+    }
+
+    for (const ParticleSystem* system : ParticleSystem::AllEnabled())
+    {
+        if (system->IsInCanvas || !system->IsPlaying() || !view.Eye.Sees(system->GetNode()))
+            continue;
+        // A system's particles count as one distance, so that they stay together in one call.
+        const float distance = glm::distance(eye, system->GetNode().Position());
+        const PictureRegion picture = PictureRegion::Of(system->Texture);
+        for (const ParticleSystem::Look& look : system->Looks())
+        {
+            const Quaternion turn = facing * glm::angleAxis(glm::radians(look.Angle), Vector3(0, 0, 1));
+            quads.Add({picture, look.Position, turn * Vector3(look.Size.x / 2, 0, 0),
+                       turn * Vector3(0, look.Size.y / 2, 0), look.Tint, system->IsAdditive(), false, 0, distance});
+        }
+    }
+}
+
+}

@@ -1,0 +1,121 @@
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/collider.h"
+#include "engine/render/figure.h"
+#include "engine/render/graphics.h"
+#include "engine/render/offscreen_context.h"
+#include "engine/render/particle_system.h"
+#include "engine/resources/resources.h"
+#include "support/engine_test.h"
+
+using namespace Engine;
+
+namespace
+{
+
+// A camera that looks straight down on the origin from 100 units up.
+class WorldTest : public EngineTest
+{
+protected:
+    Node& Place(const std::string& yaml)
+    {
+        const std::string path = "Test" + std::to_string(++count);
+        Resources::Provide("templates/" + path + ".yaml", yaml);
+        return Template(path).Instantiate();
+    }
+
+    int count = 0;
+    Camera& camera =
+        Place("{position: [0, 100, 0], rotation: [90, 0, 0], Camera: {fieldOfView: 40, layers: [Default]}}")
+            .RequireComponent<Camera>();
+};
+
+class DrawingTest : public WorldTest
+{
+protected:
+    glm::ivec3 ColorAt(Vector3 point)
+    {
+        graphics.DrawFrame();
+        const Vector2Int pixel(camera.WorldToScreenPoint(point));
+        const Bitmap picture = graphics.Screenshot();
+        const std::uint8_t* color = picture.At(pixel.x, picture.Height - 1 - pixel.y);
+        return {color[0], color[1], color[2]};
+    }
+
+    OffscreenContext context;
+    Graphics graphics;
+};
+
+TEST_F(WorldTest, ARayThroughAPointsPixelHitsTheNearestColliderThere)
+{
+    Place("{name: Ground, Collider: {size: [100, 1, 100]}}");
+    Node& ball = Place("{name: Ball, position: [8, 10, 12], scale: 2, Collider: {radius: 1}}");
+    const auto hitAt = [&](Vector3 point) {
+        return Collider::Raycast(camera.ScreenPointToRay(camera.WorldToScreenPoint(point)))->Target->GetNode().Name();
+    };
+
+    EXPECT_GT(camera.WorldToScreenPoint({8, 10, 12}).x, Screen::Width() / 2);
+    EXPECT_GT(camera.WorldToScreenPoint({8, 10, 12}).y, Screen::Height() / 2);
+    EXPECT_EQ(hitAt({9.8f, 10, 12}), "Ball");
+    EXPECT_EQ(hitAt({9.8f, 10, 13.8f}), "Ground");
+    ball.SetActive(false);
+    EXPECT_EQ(hitAt({8, 10, 12}), "Ground");
+}
+
+TEST_F(WorldTest, ABurstPlaysUntilItsLastParticleHasGone)
+{
+    auto& particles = Place("ParticleSystem: {burst: 5, lifetime: 1}").RequireComponent<ParticleSystem>();
+    StepSeconds(0.9);
+    EXPECT_EQ(particles.Looks().size(), 5u);
+    EXPECT_TRUE(particles.IsPlaying());
+    StepSeconds(0.2);
+    EXPECT_FALSE(particles.IsPlaying());
+}
+
+TEST_F(WorldTest, AQueuedMotionFollowsThePresentOneAndLoops)
+{
+    auto& figure = Place("Figure: {}").RequireComponent<Figure>();
+    figure.Play("walk");
+    figure.PlayQueued("sit");
+    StepSeconds(Motion::Find("walk")->Length - 0.1);
+    EXPECT_FALSE(figure.IsAirborne());
+    for (int second = 0; second < 10; ++second)
+    {
+        StepSeconds(1);
+        EXPECT_TRUE(figure.IsAirborne());
+    }
+}
+
+TEST_F(DrawingTest, ShadowsFollowTheirCasters)
+{
+    Place("{Sun: {bearing: 270, height: 45}, MeshRenderer: {parts: [{rect: 80}]}}");
+    Node& roof = Place("{position: [-10, 10, 0], MeshRenderer: {shadow: cast, parts: [{box: [4, 1, 4]}]}}");
+    const int sunlit = ColorAt({10, 0, 10}).r;
+    EXPECT_LT(ColorAt({0, 0, 0}).r, sunlit - 60);
+
+    roof.SetLocalPosition({-10, 10, 20});
+    EXPECT_EQ(ColorAt({0, 0, 0}).r, sunlit);
+    EXPECT_LT(ColorAt({0, 0, 20}).r, sunlit - 60);
+    roof.Destroy();
+    EXPECT_EQ(ColorAt({0, 0, 20}).r, sunlit);
+}
+
+TEST_F(DrawingTest, OnlyWhatTheCameraSeesIsDrawn)
+{
+    Place("MeshRenderer: {parts: [{rect: 4, color: '#ff0000', glow: 1}]}");
+    Place("{layer: Hidden, position: [0, 1, 0], MeshRenderer: {parts: [{rect: 4}]}}");
+    Place("{position: [0, -1, 0], MeshRenderer: {parts: [{rect: 1, grid: [100, 100], step: [10, 10]}]}}");
+    EXPECT_EQ(ColorAt({0, 0, 0}), glm::ivec3(255, 0, 0));
+    EXPECT_LT(graphics.Counts().Triangles, 200);
+}
+
+TEST_F(DrawingTest, AThousandFiguresTakeTwoDrawCalls)
+{
+    Place("children: [{repeat: 1000, position: [$i % 20 * 2 - 19, 0, floor($i / 20) * 1.4 - 34], Figure: {motion: "
+          "walk}}]");
+    graphics.DrawFrame();
+    EXPECT_EQ(graphics.Counts().DrawCalls, 2);
+    EXPECT_GT(graphics.Counts().Triangles, 80'000);
+}
+
+}

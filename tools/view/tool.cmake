@@ -1,0 +1,1 @@
+harbourdale_program(harbourdale-view tools/view/main.cpp)
