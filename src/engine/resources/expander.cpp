@@ -251,9 +251,9 @@ private:
 
 }
 
-Value ExpandContent(const Value& file, std::string_view kind, const ContentReader& read)
+Value ExpandContent(const Value& file, const Value& arguments, std::string_view kind, const ContentReader& read)
 {
-    return Expander(read).Apply(file, Value(), Scope{nullptr, {}, nullptr, kind}).value_or(Value::Object());
+    return Expander(read).Apply(file, arguments, Scope{nullptr, {}, nullptr, kind}).value_or(Value::Object());
 }
 
 }

@@ -13,6 +13,6 @@ namespace Engine
 using ContentReader = std::function<const Value*(std::string_view kind, std::string_view path)>;
 
 /// Resolves the includes, parameters, formulas and repeats of one file, as docs/content-format.md describes them.
-Value ExpandContent(const Value& file, std::string_view kind, const ContentReader& read);
+Value ExpandContent(const Value& file, const Value& arguments, std::string_view kind, const ContentReader& read);
 
 }

@@ -303,6 +303,8 @@ private:
     {
         if (name == "len" && arguments[0].IsArray())
             return arguments[0].Items().size();
+        if (name == "len" && arguments[0].IsString())
+            return arguments[0].AsString().size();
         if (name == "pick" && arguments.size() == 2 && arguments[0].IsArray() && !arguments[0].Items().empty())
         {
             const auto count = std::ssize(arguments[0].Items());

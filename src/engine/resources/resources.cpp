@@ -53,6 +53,20 @@ std::string FileOf(std::string_view kind, std::string_view path)
     return fmt::format("{}/{}.yaml", kind, path);
 }
 
+std::string_view WithoutArguments(std::string_view path)
+{
+    return path.substr(0, path.find('?'));
+}
+
+/// "Stand?seats=9&roof=true" has the arguments {seats: 9, roof: true}.
+Value ArgumentsOf(std::string_view path)
+{
+    std::string lines;
+    for (const char c : path.substr(WithoutArguments(path).size()))
+        lines += c == '=' ? ": " : c == '?' || c == '&' ? "\n" : std::string(1, c);
+    return lines.empty() ? Value() : ParseYaml(lines, std::string(path));
+}
+
 const Value* ParsedContent(std::string_view kind, std::string_view path)
 {
     const std::string file = FileOf(kind, path);
@@ -219,15 +233,15 @@ const Value& LoadContent(std::string_view kind, std::string_view path)
     const std::string file = FileOf(kind, path);
     if (const auto found = library.Expanded.find(file); found != library.Expanded.end())
         return found->second;
-    const Value* parsed = ParsedContent(kind, path);
+    const Value* parsed = ParsedContent(kind, WithoutArguments(path));
     if (!parsed)
         throw ContentError(file + ": there is no such file");
-    return library.Expanded[file] = ExpandContent(*parsed, kind, ParsedContent);
+    return library.Expanded[file] = ExpandContent(*parsed, ArgumentsOf(path), kind, ParsedContent);
 }
 
 bool HasContent(std::string_view kind, std::string_view path)
 {
-    return Exists(FileOf(kind, path));
+    return Exists(FileOf(kind, WithoutArguments(path)));
 }
 
 Template LoadTemplate(std::string path)
