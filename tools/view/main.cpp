@@ -1,5 +1,6 @@
 // harbourdale-view: draws models, templates and scenes into a PNG file, with no window. See docs/models.md.
 
+#include "engine/canvas/canvas.h"
 #include "engine/core/errors.h"
 #include "engine/core/frame.h"
 #include "engine/core/screen.h"
@@ -119,7 +120,12 @@ void Show(const std::string& subjects, Node& stage)
         const std::string path = subject.substr(subject.find('/') + 1);
         if (kind != "models")
         {
-            TreeBuilder::Place(TreeBuilder::Build(Resources::LoadContent(kind, path)), &stage);
+            Node& tree = TreeBuilder::Build(Resources::LoadContent(kind, path));
+            const bool needsCanvas = tree.GetComponentInChildren<CanvasElement>(Search::IncludeInactive) &&
+                                     !tree.GetComponentInChildren<Canvas>();
+            tree.SetActive(true);
+            TreeBuilder::Place(tree,
+                               needsCanvas ? &Node::Create("Canvas", &stage).AddComponent<Canvas>().GetNode() : &stage);
             continue;
         }
         auto& renderer = Node::Create(path, &stage).AddComponent<MeshRenderer>();

@@ -2,29 +2,28 @@
 
 #include "engine/canvas/canvas_element.h"
 
-namespace Engine {
+namespace Engine
+{
 
-/// Something that is drawn, in a tint. A bare `Graphic` draws nothing, and so
-/// makes an invisible catcher of touches.
-class Graphic : public CanvasElement {
+/// Something that is drawn, in a tint. A bare `Graphic` draws nothing, and so makes an invisible catcher of touches.
+class Graphic : public CanvasElement
+{
 public:
-  bool RaycastTarget = true;
+    bool RaycastTarget = true;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("color", self.tint)("raycast", self.RaycastTarget);
-  }
+    static void Describe(auto& fields, auto& self) { fields("color", self.tint)("raycast", self.RaycastTarget); }
 
-  Color Tint() const { return tint; }
-  void SetTint(Color value) { tint = value; }
-  void SetAlpha(float alpha) { tint.A = alpha; }
+    Color Tint() const { return tint; }
+    void SetTint(Color value) { tint = value; }
+    void SetAlpha(float alpha) { tint.A = alpha; }
 
-  bool CatchesTouches() override { return RaycastTarget; }
+    bool CatchesTouches() override { return RaycastTarget; }
 
 protected:
-  void WhenCreated() override { GetRect(); }
+    void WhenCreated() override { GetRect(); }
 
 private:
-  Color tint;
+    Color tint;
 };
 
-} // namespace Engine
+}

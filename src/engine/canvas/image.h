@@ -3,47 +3,49 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/sprite.h"
 
-namespace Engine {
+namespace Engine
+{
 
-enum class ImageFill {
-  /// From the left.
-  Horizontal,
-  /// From the bottom.
-  Vertical,
-  /// Clockwise from the top.
-  Radial
+enum class ImageFill
+{
+    /// From the left.
+    Horizontal,
+    /// From the bottom.
+    Vertical,
+    /// Clockwise from the top.
+    Radial
 };
 DESCRIBE_ENUM(ImageFill, Horizontal, Vertical, Radial);
 
-/// A sprite in a tint, or a plain rectangle if it has none. A sprite with a
-/// border is sliced to fill the rectangle; any other keeps its proportions
-/// unless told to `stretch`.
-class Image : public Graphic {
+/// A sprite in a tint, or a plain rectangle if it has none. A sprite with a border is sliced to fill the rectangle; any
+/// other keeps its proportions unless told to `stretch`.
+class Image : public Graphic
+{
 public:
-  bool Stretch = false;
-  /// Enlarges or shrinks a sliced sprite's corners.
-  float BorderScale = 1;
-  ImageFill Fill = ImageFill::Horizontal;
+    bool Stretch = false;
+    /// Enlarges or shrinks a sliced sprite's corners.
+    float BorderScale = 1;
+    ImageFill Fill = ImageFill::Horizontal;
 
-  static void Describe(auto &fields, auto &self) {
-    Graphic::Describe(fields, self);
-    fields("sprite", self.sprite)("stretch", self.Stretch)("borderScale",
-                                                           self.BorderScale);
-    fields("fill", self.Fill)("amount", self.fillAmount);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        Graphic::Describe(fields, self);
+        fields("sprite", self.sprite)("stretch", self.Stretch)("borderScale", self.BorderScale);
+        fields("fill", self.Fill)("amount", self.fillAmount);
+    }
 
-  const Sprite &GetSprite() const { return sprite; }
-  void SetSprite(Sprite value) { sprite = value; }
+    const Sprite& GetSprite() const { return sprite; }
+    void SetSprite(Sprite value) { sprite = value; }
 
-  /// How much of the picture shows, from 0 to 1.
-  float FillAmount() const { return fillAmount; }
-  void SetFillAmount(float value);
+    /// How much of the picture shows, from 0 to 1.
+    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float value);
 
-  void Paint(Painter &painter) override;
+    void Paint(Painter& painter) override;
 
 private:
-  Sprite sprite;
-  float fillAmount = 1;
+    Sprite sprite;
+    float fillAmount = 1;
 };
 
-} // namespace Engine
+}

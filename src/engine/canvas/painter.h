@@ -7,88 +7,83 @@
 #include <span>
 #include <vector>
 
-namespace Engine {
+namespace Engine
+{
 
 class Texture;
 struct AtlasRegion;
+struct ShownElement;
 
-/// Turns what canvas elements draw into triangles in screen pixels, already
-/// clipped, so that nothing but a change of texture splits a draw call.
-/// Rectangles are in the units of the element being painted. It needs no
-/// graphics context.
-class Painter {
+/// Turns what canvas elements draw into triangles in screen pixels, already clipped, so that nothing but a change of
+/// texture splits a draw call. Rectangles are in the units of the element being painted. It needs no graphics context.
+class Painter
+{
 public:
-  struct Vertex {
-    Vector2 Position;
-    Vector2 Uv;
-    /// A texel is multiplied by x and y is added: (1, 0) for a picture, a steep
-    /// step for a glyph's field.
-    Vector2 Ramp;
-    /// Premultiplied.
-    std::array<std::uint8_t, 4> Tint;
-  };
+    struct Vertex
+    {
+        Vector2 Position;
+        Vector2 Uv;
+        /// A texel is multiplied by x and y is added: (1, 0) for a picture, a steep step for a glyph's field.
+        Vector2 Ramp;
+        /// Premultiplied.
+        std::array<std::uint8_t, 4> Tint;
+    };
 
-  struct Batch {
-    /// Null for plain colour, which is far cheaper to fill.
-    const Texture *Page = nullptr;
-    int FirstVertex = 0;
-    int VertexCount = 0;
-  };
+    struct Batch
+    {
+        /// Null for plain colour, which is far cheaper to fill.
+        const Texture* Page = nullptr;
+        int FirstVertex = 0;
+        int VertexCount = 0;
+    };
 
-  struct GlyphStyle {
-    Color Tint;
-    /// In ems: how far the edge is pushed out.
-    float Weight = 0;
-    float Slant = 0;
-  };
+    struct GlyphStyle
+    {
+        Color Tint;
+        /// In ems: how far the edge is pushed out.
+        float Weight = 0;
+        float Slant = 0;
+    };
 
-  void Clear();
-  /// Makes the following calls draw for an element that appears like this.
-  void Begin(const Appearance &appearance);
+    /// Replaces the triangles by those of these elements, which come back to front.
+    void PaintAll(std::span<const ShownElement> shown);
 
-  const Rect &Area() const { return look.Area; }
-  /// False when nothing within `margin` units of the element's rectangle is on
-  /// the screen.
-  bool IsInView(float margin) const;
-  void ClipTo(const Rect &area);
+    const Rect& Area() const { return look.Area; }
+    void ClipTo(const Rect& area);
 
-  void DrawSprite(const Sprite &sprite, const Rect &area, Color tint);
-  void DrawSliced(const Sprite &sprite, const Rect &area, float borderScale,
-                  Color tint);
-  /// The part of the sprite that a clock's hand has swept after that share of a
-  /// turn.
-  void DrawSector(const Sprite &sprite, const Rect &area, float share,
-                  Color tint);
-  /// The corners go round from the bottom left, clockwise.
-  void DrawQuad(const Sprite &sprite, const std::array<Vector2, 4> &corners,
-                Color tint);
-  void DrawGlyph(char32_t code, Vector2 pen, float fontSize,
-                 const GlyphStyle &style);
+    void DrawSprite(const Sprite& sprite, const Rect& area, Color tint);
+    void DrawSliced(const Sprite& sprite, const Rect& area, float borderScale, Color tint);
+    /// The part of the sprite that a clock's hand has swept after that share of a turn.
+    void DrawSector(const Sprite& sprite, const Rect& area, float share, Color tint);
+    /// The corners go round from the bottom left, clockwise.
+    void DrawQuad(const Sprite& sprite, const std::array<Vector2, 4>& corners, Color tint);
+    void DrawGlyph(char32_t code, Vector2 pen, float fontSize, const GlyphStyle& style);
 
-  /// The largest rectangle of these proportions in the middle of the area.
-  static Rect FitInside(const Rect &area, Vector2 proportions);
+    /// The largest rectangle of these proportions in the middle of the area.
+    static Rect FitInside(const Rect& area, Vector2 proportions);
 
-  const std::vector<Vertex> &Vertices() const { return vertices; }
-  const std::vector<Batch> &Batches() const { return batches; }
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<Batch>& Batches() const { return batches; }
 
 private:
-  struct Corner {
-    Vector2 Position;
-    Vector2 Uv;
-  };
+    struct Corner
+    {
+        Vector2 Position;
+        Vector2 Uv;
+    };
 
-  const AtlasRegion &RegionOf(const Sprite &sprite, float width) const;
-  void AddRect(const Texture *page, const Rect &area, Vector2 uvMin,
-               Vector2 uvMax, Color tint);
-  bool TryAddPlain(const AtlasRegion &region, const Rect &area, Color tint);
-  /// Takes a convex polygon of up to four corners.
-  void AddPolygon(const Texture *page, std::span<const Corner> corners,
-                  Color tint, Vector2 ramp = {1, 0});
+    void Begin(const Appearance& appearance);
+    bool IsInView() const;
+    const AtlasRegion& RegionOf(const Sprite& sprite, float width) const;
+    void AddRect(const Texture* page, const Rect& area, Vector2 uvMin, Vector2 uvMax, Color tint);
+    bool TryAddPlain(const AtlasRegion& region, const Rect& area, Color tint);
+    /// Takes a convex polygon of up to four corners.
+    void AddPolygon(const Texture* page, std::span<const Corner> corners, Color tint, Vector2 ramp = {1, 0});
 
-  Appearance look;
-  float pixelsPerUnit = 1;
-  std::vector<Vertex> vertices;
-  std::vector<Batch> batches;
+    Appearance look;
+    float pixelsPerUnit = 1;
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
 };
 
-} // namespace Engine
+}

@@ -4,43 +4,43 @@
 #include "engine/core/event.h"
 #include "engine/input/pointer.h"
 
-namespace Engine {
+namespace Engine
+{
 
-/// A value shown by how much of its parent's width the `fill` node covers: a
-/// progress bar, or, when interactable, something to drag.
-class Slider : public CanvasElement,
-               public IPointerDownHandler,
-               public IDragHandler {
+/// A value shown by how much of its parent's width the `fill` node covers: a progress bar, or, when interactable,
+/// something to drag.
+class Slider : public CanvasElement, public IPointerDownHandler, public IDragHandler
+{
 public:
-  Event<float> OnValueChanged;
-  float MinValue = 0;
-  float MaxValue = 1;
-  bool Interactable = false;
+    Event<float> OnValueChanged;
+    float MinValue = 0;
+    float MaxValue = 1;
+    bool Interactable = false;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("fill", self.fill)("handle", self.handle)("interactable",
-                                                     self.Interactable);
-    fields("min", self.MinValue)("max", self.MaxValue)("value", self.value);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("fill", self.fill)("handle", self.handle)("interactable", self.Interactable);
+        fields("min", self.MinValue)("max", self.MaxValue)("value", self.value);
+    }
 
-  float GetValue() const { return value; }
-  /// Clamped to the range.
-  void SetValue(float newValue);
+    float GetValue() const { return value; }
+    /// Clamped to the range.
+    void SetValue(float newValue);
 
-  bool TakesPointer() const override;
-  void OnPointerDown(PointerEventData &pointer) override { OnDrag(pointer); }
-  void OnDrag(PointerEventData &pointer) override;
-  bool CatchesTouches() override { return Interactable; }
+    bool TakesPointer() const override;
+    void OnPointerDown(PointerEventData& pointer) override { OnDrag(pointer); }
+    void OnDrag(PointerEventData& pointer) override;
+    bool CatchesTouches() override { return Interactable; }
 
 protected:
-  void WhenEnabled() override { ShowValue(); }
+    void WhenEnabled() override { ShowValue(); }
 
 private:
-  void ShowValue();
+    void ShowValue();
 
-  Handle<Node> fill;
-  Handle<Node> handle;
-  float value = 0;
+    Handle<Node> fill;
+    Handle<Node> handle;
+    float value = 0;
 };
 
-} // namespace Engine
+}

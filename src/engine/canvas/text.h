@@ -9,113 +9,110 @@
 #include <optional>
 #include <string>
 
-namespace Engine {
+namespace Engine
+{
 
-/// The dress of a label's letters. Lengths are in ems, so one style suits every
-/// size.
-struct TextStyle {
-  Color Outline = Color::Clear();
-  float OutlineWidth = 0.085f;
-  Color Shadow = Color::Clear();
-  Vector2 ShadowOffset{0, -0.07f};
+/// The dress of a label's letters. Lengths are in ems, so one style suits every size.
+struct TextStyle
+{
+    Color Outline = Color::Clear();
+    float OutlineWidth = 0.085f;
+    Color Shadow = Color::Clear();
+    Vector2 ShadowOffset{0, -0.07f};
 
-  static void Describe(auto &fields, auto &self) {
-    fields("outline", self.Outline)("outlineWidth", self.OutlineWidth);
-    fields("shadow", self.Shadow)("shadowOffset", self.ShadowOffset);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("outline", self.Outline)("outlineWidth", self.OutlineWidth);
+        fields("shadow", self.Shadow)("shadowOffset", self.ShadowOffset);
+    }
 };
 
-/// A label of rich text (see `RichText` for the tags). It wraps at its
-/// rectangle's width, and shrinks as far as `minSize` in order to fit. It lets
-/// touches through unless it holds a link.
-class Text : public Graphic, public ILayoutContent {
+/// A label of rich text (see `RichText` for the tags). It wraps at its rectangle's width, and shrinks as far as
+/// `minSize` in order to fit. It lets touches through unless it holds a link.
+class Text : public Graphic, public ILayoutContent
+{
 public:
-  Text() { RaycastTarget = false; }
+    Text() { RaycastTarget = false; }
 
-  static void Describe(auto &fields, auto &self) {
-    Graphic::Describe(fields, self);
-    TextStyle::Describe(fields, self.style);
-    fields("text", self.text)("term", self.term)("size", self.fontSize)(
-        "minSize", self.minSize);
-    fields("align", self.alignment)("wrap", self.wraps)("lineSpacing",
-                                                        self.lineSpacing);
-    if (self.term)
-      self.text = self.term.Translate();
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        Graphic::Describe(fields, self);
+        TextStyle::Describe(fields, self.style);
+        fields("text", self.text)("term", self.term)("size", self.fontSize)("minSize", self.minSize);
+        fields("align", self.alignment)("wrap", self.wraps)("lineSpacing", self.lineSpacing);
+        if (self.term)
+            self.text = self.term.Translate();
+    }
 
-  /// With its tags.
-  const std::string &GetText() const { return text; }
-  void SetText(std::string value);
-  /// Shows that text of the current language, and follows the language.
-  void SetTerm(std::string name);
+    /// With its tags.
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value);
+    /// Shows that text of the current language, and follows the language.
+    void SetTerm(std::string name);
 
-  float FontSize() const { return fontSize; }
-  void SetFontSize(float value);
-  void SetAlignment(Alignment value) { alignment = value; }
-  const TextStyle &Style() const { return style; }
-  void SetStyle(const TextStyle &value) { style = value; }
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float value);
+    void SetAlignment(Alignment value) { alignment = value; }
+    const TextStyle& Style() const { return style; }
+    void SetStyle(const TextStyle& value) { style = value; }
 
-  /// Letters, blanks and sprites; tags do not count.
-  int CharacterCount() {
-    return static_cast<int>(Parsed().Source().Characters.size());
-  }
-  /// Hides the later characters without moving the others.
-  int MaxVisibleCharacters() const { return maxVisibleCharacters; }
-  void SetMaxVisibleCharacters(int count) { maxVisibleCharacters = count; }
+    /// Letters, blanks and sprites; tags do not count.
+    int CharacterCount() { return static_cast<int>(Parsed().Source().Characters.size()); }
+    /// Hides the later characters without moving the others.
+    int MaxVisibleCharacters() const { return maxVisibleCharacters; }
+    void SetMaxVisibleCharacters(int count) { maxVisibleCharacters = count; }
 
-  /// The id of the <link> under that point.
-  std::optional<std::string> LinkAt(Vector2 screenPoint);
+    /// The id of the <link> under that point.
+    std::optional<std::string> LinkAt(Vector2 screenPoint);
 
-  /// As it reads on screen: without tags, and with "[Name]" for a sprite.
-  std::string PlainText() { return Parsed().Source().Plain(); }
-  /// True when, even at its smallest, the text spills out of its rectangle or
-  /// has to split a word.
-  bool Overflows() { return Fitted().Overflows; }
-  /// The font size after shrinking.
-  float ShownFontSize() { return Fitted().FontSize; }
-  /// The screen pixels that the letters cover, which may be far fewer than the
-  /// rectangle's.
-  Rect ScreenBounds();
+    /// As it reads on screen: without tags, and with "[Name]" for a sprite.
+    std::string PlainText() { return Parsed().Source().Plain(); }
+    /// True when, even at its smallest, the text spills out of its rectangle or has to split a word.
+    bool Overflows() { return Fitted().Overflows; }
+    /// The font size after shrinking.
+    float ShownFontSize() { return Fitted().FontSize; }
+    /// The screen pixels that the letters cover, which may be far fewer than the rectangle's.
+    Rect ScreenBounds();
 
-  LayoutSize ContentSize(int axis) override;
-  void Paint(Painter &painter) override;
-  bool CatchesTouches() override;
+    LayoutSize ContentSize(int axis) override;
+    void Paint(Painter& painter) override;
+    bool CatchesTouches() override;
 
 protected:
-  void WhenCreated() override;
-  void WhenEnabled() override;
+    void WhenCreated() override;
+    void WhenEnabled() override;
 
 private:
-  struct Fit {
-    Vector2 Room{0};
-    float FontSize = 0;
-    TextLayout::Block Block;
-    bool Overflows = false;
-  };
+    struct Fit
+    {
+        Vector2 Room{0};
+        float FontSize = 0;
+        TextLayout::Block Block;
+        bool Overflows = false;
+    };
 
-  void Show(std::string value);
-  void Invalidate();
-  const TextLayout &Parsed();
-  const Fit &Fitted();
-  Fit FitAt(float size, Vector2 room);
-  /// Calls `visit(character, pen, advance)` for each visible character, in the
-  /// node's units.
-  void ForEachCharacter(auto visit);
+    void Show(std::string value);
+    void Invalidate();
+    const TextLayout& Parsed();
+    const Fit& Fitted();
+    Fit FitAt(float size, Vector2 room);
+    /// Calls `visit(character, pen, advance)` for each visible character, in the node's units.
+    void ForEachCharacter(auto visit);
 
-  std::string text;
-  Term term;
-  float fontSize = 40;
-  /// Unset, a label may shrink to 32, or by a quarter if that is smaller.
-  std::optional<float> minSize;
-  Alignment alignment = Alignment::Center;
-  bool wraps = true;
-  float lineSpacing = 1;
-  TextStyle style;
-  int maxVisibleCharacters = std::numeric_limits<int>::max();
+    std::string text;
+    Term term;
+    float fontSize = 40;
+    /// Unset, a label may shrink to 32, or by a quarter if that is smaller.
+    std::optional<float> minSize;
+    Alignment alignment = Alignment::Center;
+    bool wraps = true;
+    float lineSpacing = 1;
+    TextStyle style;
+    int maxVisibleCharacters = std::numeric_limits<int>::max();
 
-  std::optional<TextLayout> parsed;
-  std::vector<Sprite> inlineSprites;
-  std::optional<Fit> fitted;
+    std::optional<TextLayout> parsed;
+    std::vector<Sprite> inlineSprites;
+    std::optional<Fit> fitted;
 };
 
-} // namespace Engine
+}

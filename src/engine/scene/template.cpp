@@ -122,7 +122,7 @@ void TreeBuilder::Shape(Node& node, const Value& description, std::vector<Unread
             node.localScale = ReadContent<Vector3>(value);
         else if (key == "children" || (value.IsBool() && !value.AsBool()))
             continue;
-        else if (const ComponentType* type = ComponentType::Find(key))
+        else if (const ComponentType* type = ComponentType::Find(key == "rect" ? "RectTransform" : key))
         {
             node.Attach(type->Make());
             unread.push_back({node.components.back(), type, &member});

@@ -1,0 +1,39 @@
+#include "engine/canvas/image.h"
+
+#include "engine/canvas/painter.h"
+
+namespace Engine
+{
+
+REGISTER_COMPONENT(Image);
+
+void Image::SetFillAmount(float value)
+{
+    fillAmount = value > 0 ? std::min(value, 1.0f) : 0;
+}
+
+void Image::Paint(Painter& painter)
+{
+    Rect area = painter.Area();
+    if (fillAmount <= 0 || area.Width <= 0 || area.Height <= 0)
+        return;
+
+    const bool sliced = sprite.Border() != Insets();
+    if (sprite && !sliced && !Stretch)
+        area = Painter::FitInside(area, sprite.Size());
+    if (fillAmount < 1 && Fill == ImageFill::Radial)
+        return painter.DrawSector(sprite, area, fillAmount, Tint());
+
+    if (fillAmount < 1)
+    {
+        Rect filled = area;
+        (Fill == ImageFill::Horizontal ? filled.Width : filled.Height) *= fillAmount;
+        painter.ClipTo(filled);
+    }
+    if (sliced)
+        painter.DrawSliced(sprite, area, BorderScale, Tint());
+    else
+        painter.DrawSprite(sprite, area, Tint());
+}
+
+}
