@@ -22,4 +22,4 @@ struct MapEntranceData
     }
 };
 
-} // namespace Fennowick
+}

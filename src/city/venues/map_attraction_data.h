@@ -34,4 +34,4 @@ struct MapAttractionData
     }
 };
 
-} // namespace Fennowick
+}
