@@ -38,7 +38,7 @@ public:
     {
         const Bitmap framed = WithRepeatedEdge(picture);
         Shelf& shelf = FindShelf(framed.Width, framed.Height);
-        shelf.Page->Edit().Paste(framed, shelf.Filled, shelf.Top);
+        shelf.Page->Paste(framed, shelf.Filled, shelf.Top);
         const Vector2 topLeft(shelf.Filled + 1, shelf.Top + 1);
         shelf.Filled += framed.Width;
         return {shelf.Page, (topLeft + Vector2(0, picture.Height)) / float{PageSize},

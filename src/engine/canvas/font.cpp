@@ -3,9 +3,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
-#include FT_MODULE_H
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -16,7 +16,7 @@ namespace
 {
 constexpr const char* FaceFiles[] = {
     "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-    "/usr/share/fonts/opentype/mplus/Mplus2-SemiBold.otf",
+    "/usr/share/fonts/opentype/mplus/Mplus2-Medium.otf",
 };
 
 struct Glyph
@@ -33,8 +33,6 @@ public:
     {
         if (FT_Init_FreeType(&library) != 0)
             throw std::runtime_error("FreeType cannot start");
-        const FT_Int spread = SpreadTexels;
-        FT_Property_Set(library, "bsdf", "spread", &spread);
         for (const char* file : FaceFiles)
         {
             FT_Face face = nullptr;
@@ -70,6 +68,44 @@ private:
     std::unordered_map<char32_t, Glyph> glyphs;
 };
 
+/// Each texel's distance to the edge of the shape whose coverage is given, with `SpreadTexels` of margin all round.
+/// FreeType can make such a field too, but takes so long that a page of new Japanese would stall the game.
+std::vector<std::uint8_t> MeasureDistances(const std::vector<float>& coverage, int width, int height)
+{
+    constexpr float spread = SpreadTexels;
+    std::vector<float> squared(coverage.size(), spread * spread);
+    for (int y = SpreadTexels; y < height - SpreadTexels; ++y)
+        for (int x = SpreadTexels; x < width - SpreadTexels; ++x)
+        {
+            const auto at = [&](int dx, int dy) { return coverage[(y + dy) * width + x + dx]; };
+            const bool bordersNothing = std::min({at(-1, 0), at(1, 0), at(0, -1), at(0, 1)}) == 0;
+            if (at(0, 0) == 0 || (at(0, 0) == 1 && !bordersNothing))
+                continue;
+
+            // The edge crosses this texel, the further out the more of it is covered.
+            const Vector2 outwards(at(-1, 0) - at(1, 0), at(0, -1) - at(0, 1));
+            const Vector2 edge = outwards * ((at(0, 0) - 0.5f) / std::max(glm::length(outwards), 1e-3f));
+            for (int dy = -SpreadTexels; dy <= SpreadTexels; ++dy)
+            {
+                float* row = &squared[(y + dy) * width + x];
+                const float down = static_cast<float>(dy) - edge.y;
+                for (int dx = -SpreadTexels; dx <= SpreadTexels; ++dx)
+                {
+                    const float across = static_cast<float>(dx) - edge.x;
+                    row[dx] = std::min(row[dx], across * across + down * down);
+                }
+            }
+        }
+
+    std::vector<std::uint8_t> distances(coverage.size());
+    for (size_t i = 0; i < distances.size(); ++i)
+    {
+        const float inside = std::copysign(std::sqrt(squared[i]), coverage[i] - 0.5f);
+        distances[i] = static_cast<std::uint8_t>(127.5f * (1 + inside / spread) + 0.5f);
+    }
+    return distances;
+}
+
 const Glyph& Find(char32_t code)
 {
     static Faces faces;
@@ -89,20 +125,20 @@ float Advance(char32_t code)
 
 GlyphField Render(char32_t code)
 {
-    // The field is taken from a bitmap, not from the outline: that is quicker, and blind to overlapping contours.
     const Glyph& glyph = Find(code);
-    FT_GlyphSlot slot = glyph.Face->glyph;
-    if (FT_Load_Glyph(glyph.Face, glyph.Index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 || slot->bitmap.rows == 0 ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
+    const FT_GlyphSlotRec& slot = *glyph.Face->glyph;
+    if (FT_Load_Glyph(glyph.Face, glyph.Index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 || slot.bitmap.rows == 0)
         return {};
 
-    GlyphField field;
-    field.Width = static_cast<int>(slot->bitmap.width);
-    field.Height = static_cast<int>(slot->bitmap.rows);
-    field.TopLeft = Vector2(slot->bitmap_left, slot->bitmap_top) / static_cast<float>(TexelsPerEm);
-    field.Distances.resize(static_cast<size_t>(field.Width) * field.Height);
-    for (int row = 0; row < field.Height; ++row)
-        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, field.Width, &field.Distances[row * field.Width]);
+    const Vector2Int size(slot.bitmap.width, slot.bitmap.rows);
+    GlyphField field{size.x + 2 * SpreadTexels, size.y + 2 * SpreadTexels};
+    field.TopLeft = Vector2(slot.bitmap_left - SpreadTexels, slot.bitmap_top + SpreadTexels) / float{TexelsPerEm};
+    std::vector<float> coverage(static_cast<size_t>(field.Width) * field.Height);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            coverage[(y + SpreadTexels) * field.Width + x + SpreadTexels] =
+                static_cast<float>(slot.bitmap.buffer[y * slot.bitmap.pitch + x]) / 255;
+    field.Distances = MeasureDistances(coverage, field.Width, field.Height);
     return field;
 }
-} // namespace Engine::Font
+}

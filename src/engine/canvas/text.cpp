@@ -17,8 +17,10 @@ constexpr float Unbounded = 1e9f;
 constexpr float ShrinkStep = 0.95f;
 /// The air above and below a line's letters, in ems, which may stick out of the rectangle unnoticed.
 constexpr float LineAir = 0.2f;
-constexpr float RegularWeight = 0.01f;
-constexpr float BoldWeight = 0.028f;
+/// Latin letters are fattened a little; the same would clog the strokes of a kanji.
+constexpr float LatinWeight = 0.01f;
+constexpr char32_t FirstIdeographic = 0x2E80;
+constexpr float BoldWeight = 0.018f;
 constexpr float ItalicSlant = 0.2f;
 
 }
@@ -65,6 +67,12 @@ void Text::SetFontSize(float value)
     Invalidate();
 }
 
+void Text::SetStyle(const TextStyle& value)
+{
+    style = value;
+    Invalidate();
+}
+
 void Text::Invalidate()
 {
     parsed.reset();
@@ -76,7 +84,8 @@ const TextLayout& Text::Parsed()
 {
     if (parsed)
         return *parsed;
-    parsed.emplace(RichText::Parse(text, fontSize));
+    // Outlined letters stand a little apart, or a full stop would drown between its neighbours.
+    parsed.emplace(RichText::Parse(text, fontSize), style.Outline.A > 0 ? style.OutlineWidth / 4 : 0);
     inlineSprites.clear();
     for (const std::string& name : parsed->Source().Sprites)
     {
@@ -156,7 +165,8 @@ void Text::Paint(Painter& painter)
                                        Color::White().WithAlpha(tint.A));
                 return;
             }
-            const float weight = (character.Bold ? BoldWeight : RegularWeight) + extraWeight;
+            const float weight =
+                (character.Code < FirstIdeographic ? LatinWeight : 0) + (character.Bold ? BoldWeight : 0) + extraWeight;
             if (character.Code > ' ' && advance > 0)
                 painter.DrawGlyph(character.Code, pen + offset * em, em,
                                   {color, weight, character.Italic ? ItalicSlant : 0});

@@ -54,7 +54,7 @@ public:
     void SetFontSize(float value);
     void SetAlignment(Alignment value) { alignment = value; }
     const TextStyle& Style() const { return style; }
-    void SetStyle(const TextStyle& value) { style = value; }
+    void SetStyle(const TextStyle& value);
 
     /// Letters, blanks and sprites; tags do not count.
     int CharacterCount() { return static_cast<int>(Parsed().Source().Characters.size()); }

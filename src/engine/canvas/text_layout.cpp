@@ -18,17 +18,17 @@ bool IsBlank(char32_t code)
     return code == ' ' || code == '\n' || code == U'\u3000';
 }
 
-float AdvanceOf(const RichCharacter& character)
+float AdvanceOf(const RichCharacter& character, float tracking)
 {
     if (character.Sprite >= 0)
         return TextLayout::InlineSpriteSize;
     if (character.Code < ' ' || character.Code == U'\u200B')
         return 0;
-    return Font::Advance(character.Code) + (character.Bold ? BoldWidening : 0);
+    return Font::Advance(character.Code) + tracking + (character.Bold ? BoldWidening : 0);
 }
 }
 
-TextLayout::TextLayout(RichText source) : text(std::move(source))
+TextLayout::TextLayout(RichText source, float tracking) : text(std::move(source))
 {
     advances.reserve(text.Characters.size());
     for (const RichCharacter& character : text.Characters)
@@ -39,7 +39,7 @@ TextLayout::TextLayout(RichText source) : text(std::move(source))
         const bool afterGap =
             index >= 2 && text.Characters[index - 2].Sprite >= 0 && text.Characters[index - 1].Code == ' ';
         const float share = character.Code != ' ' ? 1.0f : afterSprite ? 0.6f : afterGap ? 0.0f : 1.0f;
-        advances.push_back(AdvanceOf(character) * character.Scale * share);
+        advances.push_back(AdvanceOf(character, tracking) * character.Scale * share);
     }
     FindBreaks();
 }

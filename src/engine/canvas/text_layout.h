@@ -29,7 +29,8 @@ public:
     };
 
     TextLayout() = default;
-    explicit TextLayout(RichText text);
+    /// `tracking` is added to the width of every letter.
+    explicit TextLayout(RichText text, float tracking = 0);
 
     const RichText& Source() const { return text; }
     float Advance(int character) const { return advances[character]; }

@@ -2,15 +2,18 @@
 
 #include "engine/render/gl.h"
 
+#include <algorithm>
+
 namespace Engine
 {
 
 Texture::Texture(Bitmap picture, TextureOptions options) : picture(std::move(picture)), options(options) {}
 
-Bitmap& Texture::Edit()
+void Texture::Paste(const Bitmap& part, int x, int y)
 {
-    edited = true;
-    return picture;
+    picture.Paste(part, x, y);
+    changedFrom = changedTo > 0 ? std::min(changedFrom, y) : y;
+    changedTo = std::max(changedTo, y + part.Height);
 }
 
 void Texture::Bind(int unit) const
@@ -18,14 +21,19 @@ void Texture::Bind(int unit) const
     const bool isNew = texture.Ensure();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture.Id());
-    if (!isNew && !edited)
+    if (!isNew && changedTo == 0)
         return;
 
-    edited = false;
     const bool isCoverage = picture.Channels == 1;
+    const GLenum format = isCoverage ? GL_RED : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, isCoverage ? GL_R8 : GL_RGBA8, picture.Width, picture.Height, 0,
-                 isCoverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+    if (isNew)
+        glTexImage2D(GL_TEXTURE_2D, 0, isCoverage ? GL_R8 : GL_RGBA8, picture.Width, picture.Height, 0, format,
+                     GL_UNSIGNED_BYTE, picture.Pixels.data());
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changedFrom, picture.Width, changedTo - changedFrom, format,
+                        GL_UNSIGNED_BYTE, picture.At(0, changedFrom));
+    changedTo = 0;
     const GLint wrap = options.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -23,8 +23,8 @@ public:
     int Height() const { return picture.Height; }
     const Bitmap& Picture() const { return picture; }
 
-    /// The picture, to be changed: the next Bind sends it again.
-    Bitmap& Edit();
+    /// Changes a part of the picture. The next Bind sends only the rows that changed.
+    void Paste(const Bitmap& part, int x, int y);
 
     void Bind(int unit = 0) const;
 
@@ -32,7 +32,9 @@ private:
     Bitmap picture;
     TextureOptions options;
     mutable Gl::Name texture{Gl::Kind::Texture};
-    mutable bool edited = false;
+    /// The rows [changedFrom, changedTo) are newer than what OpenGL has.
+    mutable int changedFrom = 0;
+    mutable int changedTo = 0;
 };
 
 }
