@@ -113,7 +113,7 @@ bool Unlink(const fs::path& path)
     return Attempt("remove", path, [&] { return ::unlink(path.c_str()) == 0 ? 1 : errno == ENOENT ? 0 : -1; }) == 1;
 }
 
-} // namespace
+}
 
 bool Files::Exists(const fs::path& path)
 {
@@ -194,4 +194,4 @@ void Files::SetFaultHook(FaultHook hook)
     faultHook = std::move(hook);
 }
 
-} // namespace Platform
+}

@@ -59,5 +59,5 @@ void AppendLine(const std::filesystem::path& path, std::string_view line, std::u
 using FaultHook = std::function<int(std::string_view operation, const std::filesystem::path& path)>;
 void SetFaultHook(FaultHook hook);
 
-} // namespace Files
-} // namespace Platform
+}
+}

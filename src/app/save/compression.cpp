@@ -40,7 +40,7 @@ std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp
     return output;
 }
 
-} // namespace
+}
 
 std::string Compress(std::string_view text)
 {
@@ -59,4 +59,4 @@ std::string Decompress(std::string_view bytes)
     return Pump(stream, bytes, inflate, Z_NO_FLUSH, inflateEnd);
 }
 
-} // namespace Velmora::Compression
+}

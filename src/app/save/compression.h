@@ -14,4 +14,4 @@ std::string Compress(std::string_view text);
 /// than any save holds.
 std::string Decompress(std::string_view bytes);
 
-} // namespace Velmora::Compression
+}

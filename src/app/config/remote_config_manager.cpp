@@ -1,0 +1,181 @@
+#include "app/config/remote_config_manager.h"
+
+#include "account/backend/firebase_manager.h"
+#include "app/config/remote_config_metadata.h"
+#include "app/session/application_session.h"
+#include "foundation/lifecycle/connection_verifier.h"
+#include "foundation/text/string_extensions.h"
+#include "foundation/util/color_presets.h"
+#include "platform/backend/remote_config_service.h"
+#include "services/analytics/analytics_manager.h"
+
+#include <charconv>
+
+namespace Velmora::RemoteConfig
+{
+namespace
+{
+
+constexpr double RetrySeconds = 5;
+
+bool HasConnection()
+{
+    const auto& verifier = Fennowick::ApplicationSession::ConnectionVerifier;
+    return verifier && verifier->HasConnection();
+}
+
+bool IsThrottledException(const Platform::ServiceError& error)
+{
+    return error.Code == static_cast<int>(Platform::FetchFailure::Throttled);
+}
+
+}
+
+RemoteConfigManager::RemoteConfigManager(const Fennowick::IFirebaseManager& firebaseManager, Platform::IRemoteConfigService& service)
+    : firebaseManager(firebaseManager), service(service)
+{
+}
+
+void RemoteConfigManager::FetchRemoteConfig()
+{
+    if (!IsDisposed())
+        FetchRun();
+}
+
+Task<> RemoteConfigManager::FetchRun()
+{
+    if (!firebaseManager.Available())
+    {
+        Log::Error("Remote config disabled. Firebase unavailable.");
+        co_return;
+    }
+
+    try
+    {
+        FetchAndActivateLocal();
+        co_await FetchUntilSuccessful();
+
+        const auto metadata = Fennowick::RemoteSettings::RemoteMetadata.Value();
+        if (!metadata->TestGroup.value_or("").empty())
+            Fennowick::AnalyticsManager::Instance().TestGroup(*metadata->TestGroup);
+        Log::Info(StringExtensions::ToColor("Remote config applied", ColorPresets::Guacamole));
+    }
+    catch (const Platform::ServiceError& error)
+    {
+        Log::Error("Firebase error while loading RemoteConfig. ErrorCode: {}", EnumName(static_cast<Platform::FetchFailure>(error.Code)));
+        if (!IsThrottledException(error))
+            Log::Exception(error);
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Error("Error while loading RemoteConfig.");
+        Log::Exception(failure);
+    }
+}
+
+Task<> RemoteConfigManager::FetchUntilSuccessful()
+{
+    do
+    {
+        if (!HasConnection())
+        {
+            co_await Delay(RetrySeconds);
+            continue;
+        }
+
+        Log::Info("Fetching remote config...");
+        try
+        {
+            fetchSuccessful = co_await FetchAndActivateRemote();
+        }
+        catch (const Platform::ServiceError& error)
+        {
+            // The backend also answers "throttled" when the connection broke off under a fetch.
+            if (!IsThrottledException(error) || HasConnection())
+                throw;
+        }
+        if (!fetchSuccessful)
+            co_await Delay(RetrySeconds);
+    } while (!fetchSuccessful && firebaseManager.Available());
+}
+
+void RemoteConfigManager::FetchAndActivateLocal()
+{
+    ActivateFetched();
+    service.SetDefaults(Fennowick::RemoteSettings::Defaults);
+}
+
+Task<bool> RemoteConfigManager::FetchAndActivateRemote()
+{
+    co_await service.Fetch();
+    if (service.LastFetchStatus() != Platform::FetchStatus::Success)
+        co_return false;
+    // Awaited so that the run reports the test group of these values, not of the ones before.
+    co_await ActivateFetched();
+    co_return true;
+}
+
+Task<> RemoteConfigManager::ActivateFetched()
+{
+    try
+    {
+        co_await service.Activate();
+        OnFetchStart.Raise();
+        Threads::PostToMainThread([self = Handle(this)] {
+            if (self)
+                self->OnFetchApplied.Raise();
+        });
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Exception(failure);
+    }
+}
+
+std::string RemoteConfigManager::ReadText(const std::string& key, bool succeedOnDefaultValue) const
+{
+    if (!firebaseManager.Available())
+        return {};
+    try
+    {
+        const Platform::ConfigValue value = service.GetValue(key);
+        return succeedOnDefaultValue || value.Source == Platform::ValueSource::Remote ? value.Text : std::string();
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Error("Firebase failed to get value! {}", key);
+        Log::Error("Failed to get value from remote config. Key={} Value= Exception={}", key, ShortTypeName(typeid(failure)));
+        Log::Exception(failure);
+        return {};
+    }
+}
+
+bool RemoteConfigManager::ParseBool(const std::string& text)
+{
+    const std::string_view word = StringExtensions::Trim(text);
+    if (EqualsIgnoringCase(word, "true"))
+        return true;
+    if (EqualsIgnoringCase(word, "false"))
+        return false;
+    throw FormatError("Expected true or false.");
+}
+
+int RemoteConfigManager::ParseInteger(const std::string& text)
+{
+    std::string_view digits = StringExtensions::Trim(text);
+    if (digits.starts_with('+') && !digits.starts_with("+-"))
+        digits.remove_prefix(1);
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        throw FormatError("Expected a whole number.");
+    return number;
+}
+
+void RemoteConfigManager::ReportParseFailure(const std::string& key, const std::string& text, const std::type_info& type, const std::exception& failure)
+{
+    Log::Error("Failed to parse remote value. Key={} Value={} TargetType={}", key, text, ShortTypeName(type));
+    Log::Exception(failure);
+}
+
+}

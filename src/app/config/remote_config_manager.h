@@ -1,0 +1,89 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+#include <optional>
+#include <string>
+
+namespace Platform
+{
+class IRemoteConfigService;
+}
+
+namespace Fennowick
+{
+class IFirebaseManager;
+}
+
+namespace Velmora::RemoteConfig
+{
+
+/// Brings the backend's remote configuration into the game: activates what the backend already holds, fetches anew until
+/// that succeeds, and has every group re-read its key after each activation. It keeps no values itself.
+class RemoteConfigManager : public Disposable
+{
+public:
+    /// Fetched values have become the current ones. The groups listen to this.
+    Event<> OnFetchStart;
+    /// Follows in the next frame, after the groups have told their own listeners.
+    Event<> OnFetchApplied;
+
+    RemoteConfigManager(const Fennowick::IFirebaseManager& firebaseManager, Platform::IRemoteConfigService& service);
+
+    /// Starts a fetch run that nobody waits for. Runs may overlap; all of them end with the manager.
+    void FetchRemoteConfig();
+    /// Whether the latest attempt of any run succeeded.
+    bool FetchSuccessfulDuringThisSession() const { return fetchSuccessful; }
+
+    /// Nothing if the backend is unavailable, has no value of its own for the key, or has one that does not parse.
+    template <class T> std::optional<T> TryGetValue(const std::string& key, bool succeedOnDefaultValue) const
+    {
+        return TryCastRemoteValue<T>(key, ReadText(key, succeedOnDefaultValue));
+    }
+
+    template <class T> static std::optional<T> TryCastRemoteValue(const std::string& key, const std::string& text)
+    {
+        try
+        {
+            return text.empty() ? std::nullopt : std::optional<T>(ParseString<T>(text));
+        }
+        catch (const std::exception& failure)
+        {
+            ReportParseFailure(key, text, typeid(T), failure);
+            return std::nullopt;
+        }
+    }
+
+    /// Throws `FormatError`, also for the text "null": a group is never left without a record.
+    template <class T> static T ParseString(const std::string& text)
+    {
+        if constexpr (std::same_as<T, bool>)
+            return ParseBool(text);
+        else if constexpr (std::same_as<T, int>)
+            return ParseInteger(text);
+        else if constexpr (std::same_as<T, std::string>)
+            return text;
+        else
+            return FromJson<T>(text);
+    }
+
+private:
+    static bool ParseBool(const std::string& text);
+    static int ParseInteger(const std::string& text);
+    static void ReportParseFailure(const std::string& key, const std::string& text, const std::type_info& type, const std::exception& failure);
+
+    /// Empty when there is nothing to take over.
+    std::string ReadText(const std::string& key, bool succeedOnDefaultValue) const;
+
+    Task<> FetchRun();
+    Task<> FetchUntilSuccessful();
+    void FetchAndActivateLocal();
+    Task<bool> FetchAndActivateRemote();
+    Task<> ActivateFetched();
+
+    const Fennowick::IFirebaseManager& firebaseManager;
+    Platform::IRemoteConfigService& service;
+    bool fetchSuccessful = false;
+};
+
+}

@@ -1,0 +1,8 @@
+#include "app/config/remote_config_metadata.h"
+
+namespace Fennowick
+{
+
+RemoteConfigObject<RemoteConfigMetadata> RemoteSettings::RemoteMetadata{"remoteConfigMetadata", RemoteConfigMetadata{}};
+
+}

@@ -1,0 +1,161 @@
+#include "app/config/remote_settings.h"
+
+#include "account/backend/firebase_manager.h"
+#include "app/session/application_session.h"
+#include "engine/core/frame.h"
+#include "engine/resources/resources.h"
+
+#include <algorithm>
+
+namespace Fennowick
+{
+namespace
+{
+
+constexpr std::string_view OrderedKeys[] = {
+    "idleRewardSettings",
+    "cityBoostSettings",
+    "investorRewardsSettings",
+    "productionMultiplierSettings",
+    "gameBalance",
+    "timedGeneratorSettings",
+    "tutorialStepSettings",
+    "remoteConfigMetadata",
+    "reviewSettings",
+    "questSettings",
+    "calendarSettings",
+    "epicUpgradeSettings",
+    "catalogSettings",
+    "dailyRewardSettings",
+    "currencyExchangeSettings",
+    "scheduleEnabled",
+    "softCurrencyOfferSettings",
+    "developerSettings",
+    "incomeGenerationSettings",
+    "achievementSettings",
+    "localNotificationPermissionSettings",
+    "appTrackingTransparencySettings",
+    "findTobbinSettings",
+    "findTobbinRewardSettings",
+    "collectibleCardSettings",
+    "collectibleCardBoostSettings",
+    "seasonalThemeSettings",
+    "LocalNotificationSettings",
+};
+
+struct Registry
+{
+    std::vector<RemoteGroup*> Groups;
+    std::atomic<bool> Initialized = false;
+    Subscription Shutdown = Frame::OnShutdown().Subscribe([this] {
+        Initialized = false;
+        for (RemoteGroup* group : Groups)
+            group->Forget();
+    });
+};
+
+/// Made by the first group to enrol, whichever source file that is in.
+Registry& TheRegistry()
+{
+    static Registry registry;
+    return registry;
+}
+
+[[noreturn]] void ThrowMissingDefault(const DefaultResource& resource)
+{
+    throw ContentError(fmt::format("There is no default text {}{}.", RemoteSettings::SettingsPathPrefix, resource.Name));
+}
+
+DefaultTexts ReadDefaultTexts()
+{
+    const std::string prefix(RemoteSettings::SettingsPathPrefix);
+    DefaultTexts texts;
+    for (const char* extension : {".json", ".txt"})
+        for (const std::string& path : Resources::List(prefix.substr(0, prefix.size() - 1), extension))
+        {
+            const std::string name = path.substr(path.rfind('/') + 1);
+            if (!texts.emplace(name, Resources::ReadFile(prefix + path + extension).value()).second)
+                throw ContentError(fmt::format("There are two default texts named {}.", name));
+        }
+    return texts;
+}
+
+}
+
+RemoteGroup::RemoteGroup(std::string key) : key(std::move(key))
+{
+    TheRegistry().Groups.push_back(this);
+}
+
+RemoteGroup::~RemoteGroup()
+{
+    std::erase(TheRegistry().Groups, this);
+}
+
+void RemoteGroup::SetAutoRefresh(bool autoRefresh)
+{
+    fetchSubscription = autoRefresh ? Manager().OnFetchStart.Subscribe([this] { Refresh(); }) : Subscription();
+}
+
+RemoteConfig::RemoteConfigManager& RemoteGroup::Manager()
+{
+    if (!ApplicationSession::Firebase)
+        throw InvalidOperationError("FirebaseManager should exist!");
+    return *ApplicationSession::Firebase->RemoteConfig;
+}
+
+std::string RemoteGroup::DefaultText(const DefaultResource& resource)
+{
+    std::optional<std::string> text = Resources::LoadText(std::string(RemoteSettings::SettingsPathPrefix) + resource.Name);
+    if (!text)
+        ThrowMissingDefault(resource);
+    return std::move(*text);
+}
+
+const std::string& RemoteGroup::DefaultText(const DefaultResource& resource, const DefaultTexts& texts)
+{
+    const auto found = texts.find(resource.Name);
+    if (found == texts.end())
+        ThrowMissingDefault(resource);
+    return found->second;
+}
+
+void RemoteGroup::RaiseNextFrame(Event<>& event)
+{
+    // By then every group has its new record, so a listener that reads two of them never sees one old and one new.
+    if (event.HasSubscribers())
+        Threads::PostToMainThread([self = Handle(this), &event] {
+            if (self)
+                event.Raise();
+        });
+}
+
+const std::map<std::string, std::string> RemoteSettings::Defaults;
+
+Task<> RemoteSettings::Initialize()
+{
+    if (TheRegistry().Initialized.exchange(true))
+        co_return;
+    const DefaultTexts texts = co_await LoadAllRemoteSettings();
+    for (RemoteGroup* group : Groups())
+        group->Start(texts);
+}
+
+Task<DefaultTexts> RemoteSettings::LoadAllRemoteSettings()
+{
+    return RunOnMainThread(ReadDefaultTexts);
+}
+
+std::span<const std::string_view> RemoteSettings::Keys()
+{
+    return OrderedKeys;
+}
+
+std::vector<RemoteGroup*> RemoteSettings::Groups()
+{
+    std::vector<RemoteGroup*> groups = TheRegistry().Groups;
+    std::ranges::stable_sort(groups, {}, [](const RemoteGroup* group) { return std::ranges::find(OrderedKeys, group->Key()); });
+    return groups;
+}
+
+}

@@ -1,0 +1,192 @@
+#pragma once
+
+#include "app/config/remote_config_manager.h"
+#include "foundation/prelude.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+// Every tunable setting lives in a remote group: a record under a fixed key, with a default that ships with the game.
+// A feature declares its own group, next to the record:
+//
+//     namespace RemoteSettings { extern RemoteConfigObject<ShopSettings> Shop; }
+//     using IShopSettings = SettingsSource<ShopSettings>;
+//     using RemoteShopSettings = RemoteAdapter<RemoteSettings::Shop>;
+//
+// and defines it in its source file, with the name of a text under Settings/Remote/ or with a built-in value:
+//
+//     RemoteConfigObject<ShopSettings> RemoteSettings::Shop{"shopSettings", DefaultResource{"shop-settings"}};
+//
+// Its models take an `IShopSettings&`; the game hands them `RemoteShopSettings::Instance()`. A test hands them a source of
+// its own, or calls `Replace` on the group, which holds until the engine shuts down at the end of the test.
+namespace Fennowick
+{
+
+/// Settings as a model sees them: a record that may be replaced, as a whole, between one frame and the next.
+template <class T> class SettingsSource
+{
+public:
+    /// Raised on the main thread after the record has changed.
+    Event<> OnUpdate;
+
+    explicit SettingsSource(T value) : current(std::make_shared<const T>(std::move(value))) {}
+    virtual ~SettingsSource() = default;
+
+    /// Safe from any thread. Keep the pointer for as long as you keep references into the record.
+    std::shared_ptr<const T> Value() const
+    {
+        const std::scoped_lock lock(mutex);
+        if (!current)
+            current = MakeDefault();
+        return current;
+    }
+
+    /// Reads one member of the current record: `settings->Cooldown`.
+    std::shared_ptr<const T> operator->() const { return Value(); }
+
+    /// Tells the listeners at once, unless the new record equals the old one.
+    void Replace(T value)
+    {
+        if (Exchange(std::move(value)))
+            OnUpdate.Raise();
+    }
+
+protected:
+    SettingsSource() = default;
+
+    virtual std::shared_ptr<const T> MakeDefault() const { return nullptr; }
+
+    /// Whether anything changed. A record without `operator==` always counts as changed.
+    bool Exchange(T value)
+    {
+        if constexpr (std::equality_comparable<T>)
+            if (*Value() == value)
+                return false;
+        Store(std::make_shared<const T>(std::move(value)));
+        return true;
+    }
+
+    void Store(std::shared_ptr<const T> value)
+    {
+        const std::scoped_lock lock(mutex);
+        current.swap(value);
+    }
+
+private:
+    mutable std::mutex mutex;
+    mutable std::shared_ptr<const T> current;
+};
+
+/// Names a group's default text under Settings/Remote/, without the extension.
+struct DefaultResource
+{
+    std::string Name;
+};
+
+/// Default texts by the name of their resource.
+using DefaultTexts = std::map<std::string, std::string>;
+
+/// What the registry knows of a group, whatever its record. A group enrols itself.
+class RemoteGroup : public Object
+{
+public:
+    explicit RemoteGroup(std::string key);
+    ~RemoteGroup() override;
+
+    const std::string& Key() const { return key; }
+
+    /// Takes the backend's value if it has a sound one that differs; the listeners hear of it in the next frame.
+    virtual void Refresh() = 0;
+    /// Whether every activation of fetched values refreshes this group.
+    void SetAutoRefresh(bool autoRefresh);
+
+    /// For the registry: reads the default, and starts following the backend.
+    virtual void Start(const DefaultTexts& texts) = 0;
+    /// For the registry: back to the state before `Start`.
+    virtual void Forget() = 0;
+
+protected:
+    /// Throws when the application has no backend wrapper yet.
+    static RemoteConfig::RemoteConfigManager& Manager();
+    /// Both throw when there is no such text.
+    static std::string DefaultText(const DefaultResource& resource);
+    static const std::string& DefaultText(const DefaultResource& resource, const DefaultTexts& texts);
+
+    void RaiseNextFrame(Event<>& event);
+
+private:
+    std::string key;
+    Subscription fetchSubscription;
+};
+
+/// One remote group. It always has a usable record: its default, until the backend delivers one of its own.
+template <class T> class RemoteConfigObject final : public SettingsSource<T>, public RemoteGroup
+{
+public:
+    Event<>& OnValueChange = this->OnUpdate;
+
+    RemoteConfigObject(std::string key, DefaultResource resource) : RemoteGroup(std::move(key)), resource(std::move(resource)) {}
+    RemoteConfigObject(std::string key, T defaultValue) : RemoteGroup(std::move(key)), builtIn(std::make_shared<const T>(std::move(defaultValue))) {}
+
+    void Refresh() override
+    {
+        std::optional<T> remote = Manager().template TryGetValue<T>(Key(), false);
+        if (remote && this->Exchange(std::move(*remote)))
+            RaiseNextFrame(OnValueChange);
+    }
+
+    void Start(const DefaultTexts& texts) override
+    {
+        this->Store(builtIn ? builtIn : Parse(DefaultText(resource, texts)));
+        SetAutoRefresh(true);
+        Refresh();
+    }
+
+    void Forget() override
+    {
+        SetAutoRefresh(false);
+        this->Store(nullptr);
+    }
+
+private:
+    static std::shared_ptr<const T> Parse(const std::string& text)
+    {
+        return std::make_shared<const T>(RemoteConfig::RemoteConfigManager::ParseString<T>(text));
+    }
+
+    /// Tools and tests read a group without any start-up.
+    std::shared_ptr<const T> MakeDefault() const override { return builtIn ? builtIn : Parse(DefaultText(resource)); }
+
+    DefaultResource resource;
+    std::shared_ptr<const T> builtIn;
+};
+
+/// A feature's view of its group.
+template <auto& Group> struct RemoteAdapter
+{
+    static auto& Instance() { return Group; }
+};
+
+/// The registry of all groups. It outlives reloads.
+namespace RemoteSettings
+{
+
+inline constexpr std::string_view SettingsPathPrefix = "Settings/Remote/";
+
+/// What the backend is given as its own defaults: nothing, because every group has one.
+extern const std::map<std::string, std::string> Defaults;
+
+/// Starts every group, and fails at the first whose default is missing or unsound. Later calls do nothing.
+Task<> Initialize();
+Task<DefaultTexts> LoadAllRemoteSettings();
+
+/// The keys that the backend may hold, in the order in which an activation refreshes their groups.
+std::span<const std::string_view> Keys();
+/// The groups that exist, in that order.
+std::vector<RemoteGroup*> Groups();
+
+}
+}

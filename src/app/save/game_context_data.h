@@ -1,0 +1,67 @@
+#pragma once
+
+#include "city/entrance/map_entrance_data.h"
+#include "city/venues/map_attraction_data.h"
+#include "economy/epic/epic_upgrade_progress_data.h"
+#include "economy/idle/idle_reward_data.h"
+#include "economy/ids/map_id.h"
+#include "foundation/prelude.h"
+
+#include <deque>
+#include <map>
+#include <vector>
+
+namespace Fennowick
+{
+
+/// How many income, queue and seat upgrades were bought in one city.
+struct GameContextAnalyticsData
+{
+    int StadiumUpgradeCount = 0;
+    int QueueUpgradeCount = 0;
+    int CapacityUpgradeCount = 0;
+
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("stadiumUpgradeCount", self.StadiumUpgradeCount);
+        fields("queueUpgradeCount", self.QueueUpgradeCount);
+        fields("capacityUpgradeCount", self.CapacityUpgradeCount);
+    }
+};
+
+/// The saved state of one city that the player has reached. The city's models change it in place.
+struct GameContextData
+{
+    MapId Id = MapId::Map0;
+    MapEntranceData Entrance;
+    /// Venue models refer to their record, which stays where it is when the balance adds a venue.
+    std::deque<MapAttractionData> Attractions;
+    IdleRewardData IdleReward;
+    GameContextAnalyticsData AnalyticsData;
+    EpicUpgradeProgressData EpicUpgrades;
+
+    GameContextData() = default;
+    GameContextData(MapId id, const std::vector<WorkstationId>& workstationIds);
+
+    /// Adds a record for each venue that has none. Venues that are no longer listed keep theirs.
+    void UpdateWorkstations(const std::vector<WorkstationId>& workstationIds);
+    /// Makes this city `id`, with the entrance and every venue back at their first levels.
+    void ApplyPrestige(MapId id);
+    /// For a saved id that the balance does not know. Reported as an exception, because it should never be needed.
+    void OverrideMapId(MapId id);
+    void OverrideEntrance(const MapEntranceData& entrance) { Entrance = entrance; }
+
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("id", self.Id);
+        fields("entrance", self.Entrance);
+        fields("attractions", self.Attractions);
+        fields("idleReward", self.IdleReward);
+        fields("analyticsData", self.AnalyticsData);
+        fields("epicUpgrades", self.EpicUpgrades);
+    }
+};
+
+using GameContextDataMap = std::map<MapId, GameContextData>;
+
+}

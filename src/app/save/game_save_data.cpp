@@ -1,0 +1,68 @@
+#include "app/save/game_save_data.h"
+
+#include "platform/phone/application.h"
+
+// Reading and writing the whole save is compiled here, once.
+namespace Velmora::Persistence
+{
+
+template <class T> std::string GameSaveFile<T>::ToJson(int indent) const
+{
+    return WriteValue(*this).ToJson(indent);
+}
+
+template <class T> std::shared_ptr<GameSaveFile<T>> GameSaveFile<T>::FromJson(std::string_view text)
+{
+    const Value document = Value::ParseJson(text);
+    // Any other member may be missing, but without this one the text would pass for a new game.
+    if (!document["model"].IsObject())
+        throw FormatError("The text holds no save model.");
+    return std::make_shared<GameSaveFile>(ReadValue<GameSaveFile>(document));
+}
+
+template <class T> std::shared_ptr<GameSaveFile<T>> GameSaveFile<T>::Clone() const
+{
+    return FromJson(ToJson());
+}
+
+template struct GameSaveFile<Fennowick::GameSaveData>;
+
+}
+
+namespace Fennowick
+{
+
+constexpr int ReadableIndent = 2;
+
+std::string PlayerData::ToString() const
+{
+    return WriteValue(*this).ToJson(ReadableIndent);
+}
+
+std::string AnalyticsData::ToString() const
+{
+    return WriteValue(*this).ToJson(ReadableIndent);
+}
+
+std::string GameSessionData::ToString() const
+{
+    return WriteValue(*this).ToJson(ReadableIndent);
+}
+
+GameContextData& GameSaveData::CreateGameContextModel(MapId mapId, const std::vector<WorkstationId>& workstationIds)
+{
+    return GameContextsData[mapId] = GameContextData(mapId, workstationIds);
+}
+
+GameContextData* GameSaveData::GetGameContextModel(MapId id)
+{
+    const auto found = GameContextsData.find(id);
+    return found == GameContextsData.end() ? nullptr : &found->second;
+}
+
+void GameSaveData::UpdateVersionHistory()
+{
+    AddToHistory(SemanticVersion(Platform::Application::Version()));
+}
+
+}

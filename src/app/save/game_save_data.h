@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/save/base_save_data.h"
+#include "app/save/game_context_data.h"
+#include "app/save/game_save_file.h"
+#include "app/save/game_session_data.h"
+#include "app/save/player_data.h"
+#include "services/analytics/analytics_data.h"
+
+namespace Fennowick
+{
+
+/// Everything the game keeps between runs, but for the player's settings. A member that a save lacks reads as a new one.
+struct GameSaveData : Velmora::Persistence::BaseSaveData
+{
+    PlayerData PlayerModel;
+    AnalyticsData AnalyticsModel;
+    Fennowick::GameSessionData GameSessionData;
+    GameContextDataMap GameContextsData;
+
+    /// Replaces whatever record the city had.
+    GameContextData& CreateGameContextModel(MapId mapId, const std::vector<WorkstationId>& workstationIds);
+    /// Null for a city that was never reached.
+    GameContextData* GetGameContextModel(MapId id);
+    /// Notes the running version in the history without stamping it.
+    void UpdateVersionHistory();
+
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("playerModel", self.PlayerModel);
+        fields("analyticsModel", self.AnalyticsModel);
+        fields("gameSessionData", self.GameSessionData);
+        fields("gameContextModels", self.GameContextsData);
+        BaseSaveData::Describe(fields, self);
+    }
+};
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "progression/tutorial/tutorial_step_state_provider.h"
+#include "services/consent/app_tracking_transparency_model_interface.h"
+
+/// What the roots hand out in the place of features that are not built yet.
+namespace Fennowick::StandIns
+{
+
+class CompletedTutorial final : public ITutorialStepStateProvider
+{
+public:
+    bool WasStepTriggered(TutorialStepId) const override { return true; }
+    bool IsStepInProgress(TutorialStepId) const override { return false; }
+    bool IsStepComplete(TutorialStepId) const override { return true; }
+};
+
+class GivenConsent final : public ATT::IAppTrackingTransparencyModel
+{
+public:
+    bool IsConsentDefined() const override { return true; }
+    bool HasPermission() const override { return true; }
+    void Initialize() override {}
+    void ForceAskForPermission() override {}
+};
+
+}

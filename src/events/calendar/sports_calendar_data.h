@@ -1,0 +1,92 @@
+#pragma once
+
+#include "economy/ids/map_id.h"
+#include "economy/ids/workstation_id.h"
+#include "events/calendar/calendar_event_type.h"
+#include "foundation/prelude.h"
+#include "foundation/time/date_time.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Fennowick
+{
+/// A stored schedule begins by naming its own type, and a text that names any other is refused.
+struct CalendarScheduleHint
+{
+};
+}
+
+namespace Engine
+{
+DECLARE_CODEC(Fennowick::CalendarScheduleHint);
+}
+
+namespace Fennowick
+{
+
+/// The boost that was drawn for an event.
+struct CalendarEventBoostData
+{
+    float Multiplier = 0;
+    /// Seconds.
+    float Duration = 0;
+    /// When the player accepted the event (UTC). Empty until then, and never emptied again.
+    std::optional<DateTime> TriggerTime;
+
+    static void Describe(auto& fields, auto& self) { fields("multiplier", self.Multiplier)("duration", self.Duration)("triggerTime", self.TriggerTime); }
+};
+
+struct CalendarEventData
+{
+    std::string EventId;
+    Fennowick::MapId MapId = Fennowick::MapId::Map0;
+    Fennowick::WorkstationId WorkstationId = Fennowick::WorkstationId::Invalid;
+    CalendarEventType EventType = CalendarEventType::Income;
+    /// Terms, not texts, so that the event follows a change of language.
+    std::string Title;
+    std::string Description;
+    DateTime StartTime;
+    CalendarEventBoostData BoostData;
+
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("eventId", self.EventId);
+        fields("mapId", self.MapId);
+        fields("workstationId", self.WorkstationId);
+        fields("eventType", self.EventType);
+        fields("title", self.Title);
+        fields("description", self.Description);
+        fields("startTime", self.StartTime);
+        fields("boostData", self.BoostData);
+    }
+};
+
+struct CalendarScheduleData
+{
+    DateTime StartTime;
+    /// Earliest first.
+    std::vector<CalendarEventData> EventsData;
+
+    static void Describe(auto& fields, auto& self)
+    {
+        CalendarScheduleHint hint;
+        fields.Always("$type", hint)("startTime", self.StartTime)("eventsData", self.EventsData);
+    }
+};
+
+/// The sports calendar as the save keeps it. There is one schedule for all cities.
+struct SportsCalendarData
+{
+    /// Null before the first schedule and after a city was unlocked. Shared, because the models of a schedule that has
+    /// just been replaced still refer to it.
+    std::shared_ptr<CalendarScheduleData> ActiveSchedule;
+    /// No regular schedule is made before the tutorial's own.
+    bool WasTutorialScheduleTriggered = false;
+
+    static void Describe(auto& fields, auto& self) { fields("activeSchedule", self.ActiveSchedule)("wasTutorialScheduleTriggered", self.WasTutorialScheduleTriggered); }
+};
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/prelude.h"
+#include "foundation/time/date_time.h"
+
+#include <deque>
+
+namespace Fennowick
+{
+
+struct DailyRewardEntryData
+{
+    /// The local date on which the entry is due, as `DaysSinceBeginning` counts it.
+    int Day = 0;
+    bool RewardCollected = false;
+
+    static void Describe(auto& fields, auto& self) { fields("day", self.Day)("rewardCollected", self.RewardCollected); }
+};
+
+/// The daily reward calendar as the save keeps it.
+struct DailyRewardData
+{
+    /// Entry models refer to their entry while later ones are appended.
+    std::deque<DailyRewardEntryData> Entries;
+    /// Local time.
+    DateTime LastRewardDate;
+
+    static void Describe(auto& fields, auto& self) { fields("entries", self.Entries)("lastRewardDate", self.LastRewardDate); }
+};
+
+}

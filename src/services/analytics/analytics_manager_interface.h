@@ -1,0 +1,119 @@
+#pragma once
+
+#include "app/save/game_save_file.h"
+#include "economy/ids/map_id.h"
+#include "economy/ids/workstation_id.h"
+#include "foundation/prelude.h"
+#include "services/notifications/local_notification_type.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Platform
+{
+enum class DependencyStatus;
+struct ExceptionReport;
+}
+
+namespace Fennowick
+{
+
+struct CurrencyInfo;
+
+/// The one facade through which features report to analytics. It never throws to its caller.
+///
+/// The named events are written once, in analytics_catalogue.cpp, in terms of the few operations of the pipeline. A test
+/// overrides those, or just the events that it cares about.
+class IAnalyticsManager
+{
+public:
+    virtual ~IAnalyticsManager() = default;
+
+    /// False during a migration, and for developer accounts.
+    virtual bool CanSendEvents() const = 0;
+    /// Runs the action that builds and sends an event. A failure is logged, and the event is lost.
+    virtual void SendSafeEvent(const std::function<void()>& event) = 0;
+    /// From any thread.
+    virtual void LogException(const Platform::ExceptionReport& exception, const std::optional<std::string>& description) = 0;
+
+    // Progress.
+    virtual void StadiumBuilt(WorkstationId id, MapId prestigeId, int currentHardCurrency);
+    virtual void PrestigeBuilt(MapId id, int currentHardCurrency);
+    virtual void ImprovedStadium(int count);
+    virtual void QueueUpgraded(int count);
+    virtual void SeatsUpgraded(int count);
+    virtual void FirstIdleRewardCollected();
+    virtual void PlayTime();
+    virtual void PlayTimeMilestone(std::int64_t timePlayed, int interval);
+    virtual void SessionTimeMilestone(int sessionTime);
+
+    // Features.
+    virtual void QuestCompleted(const std::string& questId);
+    virtual void ScheduleEventAccepted(const std::string& eventId, int totalEvents, int currentEventIndex, int currentHardCurrency);
+    virtual void ScheduleBonusCollected(int totalEventCount, int currentHardCurrency, const CurrencyInfo& reward);
+    virtual void DailyCalendarOpen();
+    virtual void DailyCalendarCollected(int dayStreak, bool isAdReward);
+    virtual void ProductionMultiply(int adsToComplete);
+    virtual void FoundTobbin(MapId mapId, int spawnPointIndex, int tobbinsLeft);
+    virtual void FoundFirstTobbin();
+    virtual void FoundAllTobbins();
+    virtual void AllCommonStickersCollected();
+    virtual void AllRareStickersCollected();
+    virtual void AllEpicStickersCollected();
+    virtual void AllLegendaryStickersCollected();
+    virtual void StickerAlbumCompleted();
+    virtual void StickerAlbumMilestone(int totalStickers);
+    virtual void StickerAlbumFoilMilestone(int totalFoils);
+
+    // The phone and the services.
+    virtual void Login();
+    virtual void TestGroup(const std::string& group);
+    virtual void FirebaseModuleFail(Platform::DependencyStatus dependencyStatus);
+    virtual void CloudSaveConflict(const GameSave& local, const GameSave& cloud);
+    virtual void FocusChange(bool focus);
+    virtual void OpenLocalNotification(LocalNotificationType type);
+    virtual void OpenPushNotification(const std::string& notificationId);
+    virtual void AttributionCallback(bool isOrganic);
+    virtual void NotificationsEnabledIOS();
+
+    // The tutorial.
+    virtual void TutorialWelcome();
+    virtual void TutorialStart();
+    virtual void TutorialFirstMatch();
+    virtual void TutorialStadiumUpgrade();
+    virtual void TutorialEntranceUpgrade();
+    virtual void TutorialStandReward();
+    virtual void TutorialEndCore();
+    virtual void TutorialSecondStadiumBuilt();
+    virtual void TutorialSecondCityBuilt();
+    virtual void TutorialSecondCityVisited();
+    virtual void TutorialCompleted();
+    virtual void IntroduceQuests();
+    virtual void IntroduceSchedule();
+    virtual void TutorialCalendarEventTriggered();
+    virtual void FirstSportsEventEnd();
+    virtual void ShopEpicBegin();
+    virtual void ShopEpicEnd();
+    virtual void IntroduceAdCampaign();
+    virtual void ThirdStadiumBuilt();
+    virtual void EndFeatures();
+    virtual void EntranceBottleneck();
+    virtual void TutorialFirstTobbin();
+    virtual void TutorialTobbinCount();
+    virtual void TutorialOpenAlbum();
+
+protected:
+    /// Sends one event to the backend. The parameters are an object, to which the common ones are added.
+    virtual void SendEvent(const std::string& eventName, Value parameters) = 0;
+
+private:
+    /// An event whose parameters cannot fail to be built.
+    void Send(const std::string& eventName, Value parameters = Value::Object());
+    /// An event without parameters that the attribution service hears of too.
+    void SendWithAttribution(const std::string& eventName);
+    void SendAlbumProgress(const std::string& eventName);
+};
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace Velmora::ATT
+{
+
+/// Whether the player lets the game be tracked. Advertisements, attribution and the social network wait until it is settled.
+class IAppTrackingTransparencyModel
+{
+public:
+    Event<> OnPopupShow;
+    Event<bool> OnPermissionStatusChanged;
+
+    virtual ~IAppTrackingTransparencyModel() = default;
+
+    virtual bool IsConsentDefined() const = 0;
+    virtual bool HasPermission() const = 0;
+    virtual void Initialize() = 0;
+    virtual void ForceAskForPermission() = 0;
+};
+
+}
