@@ -3,9 +3,9 @@
 #include "account/backend/firebase_manager.h"
 #include "app/config/remote_config_metadata.h"
 #include "app/session/application_session.h"
-#include "foundation/lifecycle/connection_verifier.h"
+#include "foundation/notifiers/connection_verifier.h"
 #include "foundation/text/string_extensions.h"
-#include "foundation/util/color_presets.h"
+#include "foundation/util/colors.h"
 #include "platform/backend/remote_config_service.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -26,7 +26,7 @@ bool HasConnection()
 
 bool IsThrottledException(const Platform::ServiceError& error)
 {
-    return error.Code == static_cast<int>(Platform::FetchFailure::Throttled);
+    return error.ErrorCode == static_cast<int>(Platform::FetchFailure::Throttled);
 }
 
 }
@@ -62,7 +62,7 @@ Task<> RemoteConfigManager::FetchRun()
     }
     catch (const Platform::ServiceError& error)
     {
-        Log::Error("Firebase error while loading RemoteConfig. ErrorCode: {}", EnumName(static_cast<Platform::FetchFailure>(error.Code)));
+        Log::Error("Firebase error while loading RemoteConfig. ErrorCode: {}", EnumName(static_cast<Platform::FetchFailure>(error.ErrorCode)));
         if (!IsThrottledException(error))
             Log::Exception(error);
     }

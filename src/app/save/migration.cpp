@@ -2,7 +2,7 @@
 
 #include "app/save/game_save_data.h"
 #include "foundation/text/string_extensions.h"
-#include "foundation/util/color_presets.h"
+#include "foundation/util/colors.h"
 #include "platform/phone/application.h"
 
 #include <algorithm>

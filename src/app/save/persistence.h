@@ -1,17 +1,19 @@
 #pragma once
 
 #include "app/save/persistence_interface.h"
-#include "foundation/security/string_cryptographer.h"
+#include "foundation/cryptography/cryptographer.h"
 
 namespace Fennowick
 {
+
+using IStringCryptographer = Cryptography::ICryptographer;
 
 /// Leaves the save as plain JSON.
 class NoCryptography final : public IStringCryptographer
 {
 public:
-    std::string Encrypt(std::string_view text) const override { return std::string(text); }
-    std::string Decrypt(std::string_view text) const override { return std::string(text); }
+    std::string Encrypt(std::string_view text) override { return std::string(text); }
+    std::string Decrypt(std::string_view text) override { return std::string(text); }
 };
 
 /// The save store of the process. It touches the save only on the main thread, where the game changes it, so a flush always

@@ -1,20 +1,20 @@
 #include "events/calendar/sports_calendar_data.h"
 
+#include "foundation/serialization/type_hints.h"
+
 namespace Engine
 {
 
-Value Codec<Fennowick::CalendarScheduleHint>::Write(const Subject&, const WriteOptions&)
+using Fennowick::CalendarScheduleData;
+
+Value Codec<std::shared_ptr<CalendarScheduleData>>::Write(const Subject& schedule, const WriteOptions& options)
 {
-    return "CalendarScheduleData, Harbourdale";
+    return schedule ? Velmora::Serialization::WithTypeHint(WriteValue(*schedule, options), typeid(CalendarScheduleData)) : Value();
 }
 
-void Codec<Fennowick::CalendarScheduleHint>::Read(const Value& value, Subject&, const ReadOptions&)
+void Codec<std::shared_ptr<CalendarScheduleData>>::Read(const Value& value, Subject& schedule, const ReadOptions& options)
 {
-    // The form is "Namespace.Type, Module", and only the type's own name counts.
-    std::string_view name = value.AsString();
-    name = name.substr(0, name.find(','));
-    if (name.substr(name.rfind('.') + 1) != "CalendarScheduleData")
-        value.Fail("A calendar schedule cannot be a " + value.AsString());
+    Velmora::Serialization::HintedCodec<CalendarScheduleData, CalendarScheduleData>::Read(value, schedule, options);
 }
 
 }

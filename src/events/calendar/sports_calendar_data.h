@@ -13,19 +13,6 @@
 
 namespace Fennowick
 {
-/// A stored schedule begins by naming its own type, and a text that names any other is refused.
-struct CalendarScheduleHint
-{
-};
-}
-
-namespace Engine
-{
-DECLARE_CODEC(Fennowick::CalendarScheduleHint);
-}
-
-namespace Fennowick
-{
 
 /// The boost that was drawn for an event.
 struct CalendarEventBoostData
@@ -72,10 +59,20 @@ struct CalendarScheduleData
 
     static void Describe(auto& fields, auto& self)
     {
-        CalendarScheduleHint hint;
-        fields.Always("$type", hint)("startTime", self.StartTime)("eventsData", self.EventsData);
+        fields("startTime", self.StartTime)("eventsData", self.EventsData);
     }
 };
+
+}
+
+namespace Engine
+{
+/// A stored schedule begins by naming its own type, and a text that names any other is refused.
+DECLARE_CODEC(std::shared_ptr<Fennowick::CalendarScheduleData>);
+}
+
+namespace Fennowick
+{
 
 /// The sports calendar as the save keeps it. There is one schedule for all cities.
 struct SportsCalendarData

@@ -4,6 +4,8 @@
 #include "economy/ids/map_id.h"
 #include "economy/ids/workstation_id.h"
 #include "foundation/prelude.h"
+#include "services/ads/rewarded_ad.h"
+#include "services/analytics/send_gate.h"
 #include "services/notifications/local_notification_type.h"
 
 #include <cstdint>
@@ -26,13 +28,9 @@ struct CurrencyInfo;
 ///
 /// The named events are written once, in analytics_catalogue.cpp, in terms of the few operations of the pipeline. A test
 /// overrides those, or just the events that it cares about.
-class IAnalyticsManager
+class IAnalyticsManager : public Singular::IAnalyticsManager, public Ads::IRemoteAdsAnalytics
 {
 public:
-    virtual ~IAnalyticsManager() = default;
-
-    /// False during a migration, and for developer accounts.
-    virtual bool CanSendEvents() const = 0;
     /// Runs the action that builds and sends an event. A failure is logged, and the event is lost.
     virtual void SendSafeEvent(const std::function<void()>& event) = 0;
     /// From any thread.
@@ -77,6 +75,13 @@ public:
     virtual void OpenPushNotification(const std::string& notificationId);
     virtual void AttributionCallback(bool isOrganic);
     virtual void NotificationsEnabledIOS();
+
+    // Advertisements.
+    void AdsWatched(int count) override;
+    void AdStarted(const std::string& adNetwork, const std::string& source) override;
+    void AdRewarded(const std::string& adNetwork, const std::string& source) override;
+    void AdImpression(const Ads::IRewardedAd& ad, const Ads::PaidAdDetails& paidAdDetails) override;
+    void AdFail(const std::string& adNetwork, const std::string& description) override;
 
     // The tutorial.
     virtual void TutorialWelcome();

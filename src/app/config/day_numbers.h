@@ -1,27 +1,12 @@
 #pragma once
 
 #include "foundation/prelude.h"
-#include "foundation/time/providers.h"
+#include "foundation/providers/date_time_provider.h"
 
 #include <string>
 
 namespace Fennowick
 {
-
-/// The game's calendar clock, handed to every model that needs the real date.
-class DateTimeProvider final : public IDateTimeProvider
-{
-public:
-    static DateTimeProvider& Instance()
-    {
-        static DateTimeProvider instance;
-        return instance;
-    }
-
-    DateTime UtcNow() const override { return DateTime::UtcNow(); }
-    DateTime Now() const override { return DateTime::Now(); }
-    DateTime Today() const override { return DateTime::Today(); }
-};
 
 namespace DateTimeExtensions2
 {

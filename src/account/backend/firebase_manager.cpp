@@ -1,0 +1,101 @@
+#include "account/backend/firebase_manager.h"
+
+#include "account/backend/crashlytics_manager.h"
+#include "account/backend/firebase_crashlytics.h"
+#include "app/config/remote_config_manager.h"
+#include "app/session/application_session.h"
+#include "foundation/timers/coroutine_runner.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/firebase_user_property_manager.h"
+
+namespace Fennowick
+{
+
+constexpr std::chrono::minutes AnalyticsSessionTimeout{30};
+
+FirebaseManager::FirebaseManager(std::unique_ptr<Platform::IBackend> backendToUse)
+    : backend(std::move(backendToUse)), timerRoutine(CoroutineRunner::Instance())
+{
+    UserPropertyManager = MakeOwned<FirebaseUserPropertyManager>(*this, backend->Analytics());
+    // PENDING(account/backend): Functions, Auth, Storage
+    Crashlytics = MakeOwned<FirebaseCrashlytics>(*this, backend->CrashReporter());
+    // PENDING(account/backend): Notifications, Firestore, Installations
+    RemoteConfig = MakeOwned<Velmora::RemoteConfig::RemoteConfigManager>(*this, backend->RemoteConfig());
+}
+
+Task<> FirebaseManager::InitializeFirebase()
+{
+    checking = true;
+    try
+    {
+        status = co_await backend->CheckAndFixDependencies();
+        if (Available())
+            StartServices();
+        else
+        {
+            Log::Error("Failed to fix firebase dependencies. Status={}", EnumName(DependencyStatus()));
+            AnalyticsManager::Instance().FirebaseModuleFail(status);
+        }
+    }
+    catch (const std::exception& failure)
+    {
+        // Sign-in and the queued analytics events wait for a result, so there has to be one.
+        Log::Exception(failure);
+        status = Platform::DependencyStatus::UnavailableOther;
+    }
+    PublishResult();
+}
+
+void FirebaseManager::StartServices()
+{
+    app = backend.get();
+    // PENDING(account/backend): Installations->Initialize()
+    Crashlytics->Initialize();
+    // PENDING(account/backend): Initialize() of Auth, Functions, Storage, Firestore
+}
+
+void FirebaseManager::PublishResult()
+{
+    if (ApplicationSession::Crashlytics)
+        ApplicationSession::Crashlytics->EngineHandler.SetUserMetadata("firebase_status", EnumName(DependencyStatus()));
+    checking = false;
+    Log::Guard([this] { OnFirebaseDependenciesResult.Raise(status); });
+    if (IsDisposed())
+        return;
+
+    if (Available())
+    {
+        backend->Analytics().SetCollectionEnabled(true);
+        backend->Analytics().SetSessionTimeout(AnalyticsSessionTimeout);
+    }
+    timerRoutine.Start(FetchTimerRoutine());
+    RemoteConfig->FetchRemoteConfig();
+}
+
+Routine FirebaseManager::FetchTimerRoutine()
+{
+    for (;;)
+    {
+        co_yield WaitForRealSeconds(SecondsToUpdate);
+        RemoteConfig->FetchRemoteConfig();
+    }
+}
+
+void FirebaseManager::WhenDisposed()
+{
+    status = Platform::DependencyStatus::UnavailableDisabled;
+    timerRoutine.Stop();
+    // The facades stay in their places and refuse further calls.
+    // PENDING(account/backend): dispose Functions, Storage, Auth
+    Crashlytics->Dispose();
+    // PENDING(account/backend): dispose Notifications
+    RemoteConfig->Dispose();
+    // PENDING(account/backend): dispose Firestore, Installations
+    UserPropertyManager->Dispose();
+
+    // A check that is under way never resumes now, but those who wait for it still get their answer.
+    if (checking)
+        PublishResult();
+}
+
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "foundation/prelude.h"
+#include "foundation/timers/unique_coroutine.h"
+#include "platform/backend/backend.h"
+
+#include <atomic>
+#include <memory>
+
+namespace Velmora::RemoteConfig
+{
+class RemoteConfigManager;
+}
+
+namespace Fennowick
+{
+
+class FirebaseAuthHandler;
+class FirebaseCloudStorage;
+class FirebaseCrashlytics;
+class FirebaseFirestore;
+class FirebaseFunctions;
+class FirebaseInstallations;
+class FirebasePushNotification;
+class FirebaseUserPropertyManager;
+
+class IFirebaseManager
+{
+public:
+    virtual ~IFirebaseManager() = default;
+
+    /// The dependency check has passed and the game is not quitting. Ask before touching any backend service.
+    virtual bool Available() const = 0;
+};
+
+/// The game's one way to the cloud backend. It owns a facade for each service, starts them once the backend's dependency
+/// check has passed, and from then on has the remote configuration fetched every hour. A failed check is not tried again.
+class FirebaseManager final : public Disposable, public IFirebaseManager
+{
+public:
+    static constexpr float SecondsToUpdate = 3600;
+
+    /// Raised once, on the main thread, however the check ended.
+    Event<Platform::DependencyStatus> OnFirebaseDependenciesResult;
+
+    Owned<FirebaseUserPropertyManager> UserPropertyManager;
+    Owned<FirebaseFunctions> Functions;
+    Owned<FirebaseAuthHandler> Auth;
+    Owned<FirebaseCloudStorage> Storage;
+    Owned<FirebaseCrashlytics> Crashlytics;
+    Owned<FirebasePushNotification> Notifications;
+    Owned<FirebaseFirestore> Firestore;
+    Owned<FirebaseInstallations> Installations;
+    Owned<Velmora::RemoteConfig::RemoteConfigManager> RemoteConfig;
+
+    explicit FirebaseManager(std::unique_ptr<Platform::IBackend> backend = std::make_unique<Platform::LocalBackend>());
+
+    /// Nobody needs to wait for it, and it never fails.
+    Task<> InitializeFirebase();
+
+    bool Available() const override { return status == Platform::DependencyStatus::Available; }
+    Platform::DependencyStatus DependencyStatus() const { return status; }
+    bool IsCheckingDependencies() const { return checking; }
+    /// Null until the check has passed.
+    Platform::IBackend* App() const { return app; }
+
+private:
+    void WhenDisposed() override;
+
+    void StartServices();
+    void PublishResult();
+    Routine FetchTimerRoutine();
+
+    std::unique_ptr<Platform::IBackend> backend;
+    Platform::IBackend* app = nullptr;
+    UniqueCoroutine timerRoutine;
+    std::atomic<Platform::DependencyStatus> status = Platform::DependencyStatus::UnavailableOther;
+    bool checking = false;
+};
+
+}

@@ -1,0 +1,318 @@
+#include "app/session/application_session.h"
+
+#include "account/backend/crashlytics_manager.h"
+#include "account/backend/firebase_manager.h"
+#include "app/config/remote_settings.h"
+#include "app/save/persistence.h"
+#include "app/save/persistence_file_manager.h"
+#include "app/save/sports_save_migration.h"
+#include "app/session/game_session.h"
+#include "app/session/launch.h"
+#include "app/session/scene_names.h"
+#include "app/session/splash_screen.h"
+#include "app/session/stand_ins.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/frame.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "foundation/notifiers/application_pause_notifier.h"
+#include "foundation/notifiers/connection_verifier.h"
+#include "foundation/threading/main_thread.h"
+#include "foundation/versions/version_info.h"
+#include "platform/phone/application.h"
+#include "services/ads/ad_manager_interface.h"
+#include "services/analytics/analytics_manager.h"
+#include "ui/settings/game_settings_data.h"
+
+namespace Fennowick
+{
+
+namespace SaveFolder = Velmora::Persistence::PersistenceFileManager;
+
+namespace
+{
+
+/// How long a quit waits for a disk that does not answer.
+constexpr double QuitPatienceSeconds = 30;
+
+Subscriptions listeners;
+Subscription connectionRestore;
+Subscription sceneUnload;
+Subscription shutdown;
+/// True from the moment a session is built until a reload begins to take it down.
+bool canReload = false;
+
+Task<> UnloadScene(const char* name)
+{
+    // Held outside the reload's own frame, so that a shutdown in mid-unload cancels the reload and frees it.
+    const TaskSource<> unloaded;
+    sceneUnload = Scenes::UnloadAsync(name)->OnCompleted.Subscribe([unloaded] { unloaded.SetResult(); });
+    return unloaded.GetTask();
+}
+
+}
+
+Event<> ApplicationSession::OnReload;
+Event<bool> ApplicationSession::OnPause;
+Handle<ApplicationPauseNotifier> ApplicationSession::PauseNotifier;
+Owned<IPersistence> ApplicationSession::Persistence;
+SemanticVersion ApplicationSession::Version;
+std::string ApplicationSession::BuildNumber;
+Owned<User> ApplicationSession::User;
+Owned<FirebaseManager> ApplicationSession::Firebase;
+Owned<Singular::SingularManager> ApplicationSession::SingularManager;
+Owned<FacebookManager> ApplicationSession::FacebookManager;
+Owned<GameSettingsModel> ApplicationSession::Settings;
+Owned<ConnectionVerifier> ApplicationSession::ConnectionVerifier;
+Owned<CrashlyticsManager> ApplicationSession::Crashlytics;
+Owned<Ads::IAdManager> ApplicationSession::AdManager;
+Owned<ATT::AppTrackingTransparencyManager> ApplicationSession::AppTrackingTransparencyManager;
+Owned<IMainThread> ApplicationSession::MainThread;
+Handle<AudioListener> ApplicationSession::AudioListener;
+Owned<GameSession> ApplicationSession::GameSession;
+bool ApplicationSession::IsQuitting = false;
+Owned<DeveloperUserDetectionModel> ApplicationSession::DeveloperUserDetectionModel;
+
+void LaunchGame()
+{
+    ApplicationSession::OnAppLaunch();
+    Scenes::LoadAsync(SceneNames::SplashScreen, LoadSceneMode::Single);
+}
+
+ATT::IAppTrackingTransparencyModel& ApplicationSession::Consent()
+{
+    // PENDING(services/consent): return *AppTrackingTransparencyManager->Model
+    static StandIns::GivenConsent consent;
+    return consent;
+}
+
+void ApplicationSession::OnAppLaunch()
+{
+    IsQuitting = false;
+    shutdown = Frame::OnShutdown().Subscribe(ReleaseAll);
+
+    Crashlytics = MakeOwned<CrashlyticsManager>();
+    if (!AudioListener)
+    {
+        AudioListener = Resources::Instantiate<Engine::AudioListener>("AudioListener");
+        AudioListener->GetNode().KeepAcrossScenes();
+    }
+    MainThread = MakeOwned<MainThreadWrapper>();
+    MainThread->Initialize(false);
+
+    SaveFolder::Initialize();
+    Persistence = Persistence::Builder().WithoutCryptography().WithMigrations(std::make_unique<SportsSaveMigration>()).Build();
+    AnalyticsManager::Instance().SetPersistence(*Persistence);
+
+    SplashScreen::SetLoadingScene(SceneNames::Loading);
+    SplashScreen::IsSoundActive = Persistence->LoadSettings<GameSettingsData>().IsSoundActive;
+}
+
+Task<> ApplicationSession::Initialize()
+{
+    if (PauseNotifier)
+        co_return;
+
+    Version = SemanticVersion(Platform::Application::Version());
+    BuildNumber = VersionInfo::LoadVersionInfo().BuildNumber;
+    listeners += Platform::Application::OnQuitting.Subscribe(OnApplicationQuitting);
+
+    Node& node = Node::Create("ApplicationSession");
+    node.KeepAcrossScenes();
+    PauseNotifier = node.AddComponent<ApplicationPauseNotifier>();
+    listeners += PauseNotifier->OnPause.Subscribe(OnApplicationPause);
+
+    co_await InitializeComponents();
+}
+
+Task<> ApplicationSession::InitializeComponents()
+{
+    Firebase = MakeOwned<FirebaseManager>();
+    if (const std::string userId = Persistence->GetLastKnownUserId().value_or(""); !userId.empty())
+        Crashlytics->SetUserId(userId);
+    Crashlytics->SetMetadata("game_version", Platform::Application::Version());
+
+    ConnectionVerifier = MakeOwned<Velmora::ConnectionVerifier>(*PauseNotifier);
+    ConnectionVerifier->Initialize();
+
+    co_await RunOnWorker(RemoteSettings::Initialize);
+    if (IsQuitting)
+        co_return;
+    AnalyticsManager::Instance().SetDeveloperSettings(RemoteDeveloperSettings::Instance());
+
+    // PENDING(services/consent): AppTrackingTransparencyManager = AppTrackingTransparencyManagerFactory::Create()
+    // PENDING(devtools): DeveloperUserDetectionModel over *Firebase->Auth, then SetDeveloperSettings(RemoteDeveloperSettings::Instance())
+    // PENDING(services/ads): AdManager = AdManagerFactory::Create(...)
+    if (ConnectionVerifier->HasConnection())
+        co_await StartAdvertisements();
+    else
+        connectionRestore = ConnectionVerifier->OnConnectionStatusChanged.Subscribe([](bool isConnected) {
+            if (!isConnected)
+                return;
+            connectionRestore.Unsubscribe();
+            StartAdvertisements();
+        });
+    if (IsQuitting)
+        co_return;
+
+    // PENDING(ui/settings): Settings = MakeOwned<GameSettingsModel>(*Persistence, *AdManager)
+    // PENDING(account/signin): User over *Settings and *Persistence; on its OnFirebaseAuthStateChange(Connected): AnalyticsManager Login(), Crashlytics->SetUserId(FirebaseId)
+    // PENDING(services/attribution): SingularManager over Consent(), AnalyticsManager::Instance() and *AdManager
+
+    // The game can be played without the outside services, so none of them may hold up the start.
+    Firebase->InitializeFirebase();
+    // PENDING(services/social): inside Log::Guard, FacebookManager over Consent(), then Initialize()
+}
+
+Task<> ApplicationSession::StartAdvertisements()
+{
+    try
+    {
+        if (AdManager)
+            co_await AdManager->Initialize(true);
+    }
+    catch (const std::exception& failure)
+    {
+        if (!IsQuitting)
+            Log::Exception(failure);
+    }
+}
+
+Task<> ApplicationSession::InitializeGame()
+{
+    if (GameSession)
+    {
+        Log::Error("[ApplicationSession] Multiple GameSession initialization denied.");
+        co_return;
+    }
+
+    GameSession = MakeOwned<Fennowick::GameSession>(*Persistence);
+    try
+    {
+        co_await GameSession->Initialize();
+    }
+    catch (const CancelledError&)
+    {
+        co_return; // the game was closed while it loaded
+    }
+    if (IsQuitting)
+        co_return;
+    canReload = true;
+    Crashlytics->SetMetadata("loaded_version", Persistence->LoadedVersion().ToString());
+}
+
+void ApplicationSession::OnApplicationPause(bool paused)
+{
+    Persistence->Flush(false);
+    if (paused)
+        AnalyticsManager::Instance().PlayTime();
+    Log::Guard([paused] { OnPause.Raise(paused); });
+
+    // The listeners have noted when play stopped. Without that on disk, a game killed in the background would be paid
+    // for the time played once more, as offline earnings.
+    if (paused)
+        Persistence->Flush(false);
+}
+
+void ApplicationSession::OnApplicationQuitting()
+{
+    Log::Info("Application Quitting");
+    IsQuitting = true;
+    canReload = false;
+    GameSession.Reset();
+
+    Persistence->Flush(false);
+    // This also waits for a reload's write, during which there is no current save to flush.
+    const Task<> written = SaveFolder::WhenIdle();
+    if (!Threads::RunPostedWorkUntil([&] { return written.IsCompleted(); }, QuitPatienceSeconds))
+        Log::Error("The save could not be written in time.");
+
+    DisposeServices();
+}
+
+void ApplicationSession::DisposeServices()
+{
+    // They stay in their places, for whatever still runs before the process ends.
+    // PENDING(services): Dispose(), each if set, of AppTrackingTransparencyManager, FacebookManager, AdManager
+    if (Firebase)
+        Firebase->Dispose();
+    // PENDING(account/signin): User->Dispose() if set
+}
+
+void ApplicationSession::ReleaseAll()
+{
+    IsQuitting = true;
+    canReload = false;
+    listeners.Clear();
+    connectionRestore = {};
+    sceneUnload = {};
+
+    GameSession.Reset();
+    // Workers may still be using the services.
+    Threads::WaitForIdleWorkers();
+    DisposeServices();
+    FacebookManager.Reset();
+    SingularManager.Reset();
+    User.Reset();
+    Settings.Reset();
+    AdManager.Reset();
+    DeveloperUserDetectionModel.Reset();
+    AppTrackingTransparencyManager.Reset();
+    ConnectionVerifier.Reset();
+    Firebase.Reset();
+    Persistence.Reset();
+    MainThread.Reset();
+    Crashlytics.Reset();
+
+    IsQuitting = false;
+    shutdown.Unsubscribe();
+}
+
+void ApplicationSession::Reload()
+{
+    Crashlytics->SetMetadata("game_reloaded", "true");
+    // No current save means that it is being replaced or loaded. Passing that on would ask for its deletion.
+    if (std::shared_ptr<GameSave> save = Persistence->GameSaveFile())
+        ReloadWithNewSave(std::move(save));
+    else
+        Log::Warning("[ApplicationSession] Reload ignored: the game is still loading.");
+}
+
+void ApplicationSession::ReloadWithNewSave(std::shared_ptr<GameSave> gameSaveFile)
+{
+    ReplaceSession(std::move(gameSaveFile));
+}
+
+Task<> ApplicationSession::ReplaceSession(std::shared_ptr<GameSave> gameSaveFile)
+{
+    co_await SwitchTo::MainThread();
+    if (!std::exchange(canReload, false))
+    {
+        Log::Warning("[ApplicationSession] Reload ignored: the game is still loading.");
+        co_return;
+    }
+
+    Log::Info("Reloading application");
+    Scenes::Create(SceneNames::Reload);
+    co_await UnloadScene(SceneNames::Main);
+    GameSession.Reset();
+
+    try
+    {
+        const Task<> replacing = gameSaveFile ? Persistence->Overwrite(std::move(gameSaveFile)) : Persistence->Delete();
+        co_await replacing;
+    }
+    catch (const std::exception& failure)
+    {
+        // The save on disk is still whole, so the game comes back with that one.
+        Log::Exception(failure);
+    }
+    if (IsQuitting)
+        co_return;
+
+    Log::Info("Application reloaded");
+    Log::Guard([] { OnReload.Raise(); });
+    Scenes::LoadAsync(SceneNames::Loading, LoadSceneMode::Single);
+}
+
+}

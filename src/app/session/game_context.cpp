@@ -1,0 +1,110 @@
+#include "app/session/game_context.h"
+
+#include "app/save/game_save_data.h"
+#include "app/save/persistence_interface.h"
+#include "app/session/application_session.h"
+#include "app/session/game_session.h"
+#include "engine/scene/node.h"
+#include "foundation/timers/coroutine_runner.h"
+
+namespace Fennowick
+{
+
+Event<> GameContext::OnGameContextInitialized;
+
+GameContext::GameContext(GameSessionData& gameSessionData, std::map<MapId, GameContextData>& allGameData, GameContextData& data, ATT::IAppTrackingTransparencyModel& att, IPersistence& persistence)
+    : gameSessionData(gameSessionData), allGameData(allGameData), data(data), att(att), persistence(persistence)
+{
+    subscriptions += ApplicationSession::OnPause.Subscribe([this](bool paused) { HandlePause(paused); });
+}
+
+GameContext* GameContext::Current()
+{
+    const GameSession* session = GameSession::Current();
+    return session ? session->ActiveContext.Get() : nullptr;
+}
+
+MapId GameContext::Id() const
+{
+    return data.Id;
+}
+
+void GameContext::BuildGameScene()
+{
+    GameSession& session = *ApplicationSession::GameSession;
+    node = Node::Create("GameContext", &session.GetNode());
+    CoroutineRunner = node->AddComponent<Velmora::CoroutineRunner>();
+
+    // PENDING(city/setup): MapManager over allGameData, data, session.Player->WalletsManager, att; its management centre's OnEntityBuilt and its OnGameContextChangeRequest call FlushNextFrame(), its OnInitializationComplete HandleMapInitializationComplete() (in the place of the next line); then Initialize()
+    BehaviourExtensions::DelayCallByFrames(*CoroutineRunner, 2, [this] { HandleMapInitializationComplete(); });
+    // PENDING(events/calendar): CalendarManager over gameSessionData.SportsCalendar
+}
+
+void GameContext::HandleMapInitializationComplete()
+{
+    // PENDING(city/setup): IdleReward over the active map, with a MapIdleRewardManager over data.IdleReward
+    // PENDING(offers/placements): AdPlacementsManager over gameSessionData.AdPlacementsData, ...; Initialize() if TutorialState() has FinalExplanation complete
+    // PENDING(progression/quests): QuestManager over data.Id and gameSessionData, then Initialize()
+    // PENDING(progression/achievements): AchievementManager over gameSessionData and the user's platform sign-in, then Initialize()
+
+    Initialized = true;
+    OnGameContextInitialized.Raise();
+    if (IsDisposed())
+        return;
+    AfterGameSceneInitialization();
+    InitializeNotifications();
+}
+
+void GameContext::AfterGameSceneInitialization()
+{
+    // PENDING(ui): nonStackableUIController over the calendar, quests, shop, exchange popup, production multiplier, city management, venue, entrance and management-centre panels
+    // PENDING(city/setup): IdleReward->Show()
+    // PENDING(app/save): MigrationFeedbackManager, then Initialize()
+}
+
+void GameContext::InitializeNotifications()
+{
+    // PENDING(services/notifications): the session's LocalNotificationManager Initialize(LocalNotificationFactory::CreateAll(RemoteLocalNotificationSettings::Instance()))
+}
+
+void GameContext::HandlePause(bool paused)
+{
+    if (!paused)
+        return;
+    try
+    {
+        // PENDING(services/notifications): ScheduleAll() of the session's LocalNotificationManager, if it exists
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Error("Error while scheduling notifications!");
+        Log::Exception(failure);
+    }
+}
+
+void GameContext::FlushNextFrame()
+{
+    // Not at once: a city change is announced before the new city has a record, and a text taken now would hold the
+    // price paid without the city bought. By the next frame this context may be gone, but the store is not.
+    Threads::PostToMainThread([store = Handle(persistence)] {
+        if (store)
+            store->Flush(false);
+    });
+}
+
+void GameContext::WhenDisposed()
+{
+    subscriptions.Clear();
+    nonStackableUIController.Reset();
+    AdPlacementsManager.Reset();
+    QuestManager.Reset();
+    CalendarManager.Reset();
+    MapManager.Reset();
+    IdleReward.Reset();
+    AchievementManager.Reset();
+    MigrationFeedbackManager.Reset();
+    if (node)
+        node->Destroy();
+}
+
+}

@@ -1,0 +1,254 @@
+#include "app/session/game_session.h"
+
+#include "account/backend/crashlytics_manager.h"
+#include "app/config/seasonal_theme.h"
+#include "app/save/game_save_data.h"
+#include "app/save/migration_feedback_model.h"
+#include "app/save/persistence_interface.h"
+#include "app/session/application_session.h"
+#include "app/session/game_context.h"
+#include "app/session/scene_names.h"
+#include "app/session/stand_ins.h"
+#include "economy/balance/game_balance.h"
+#include "economy/boosts/timed_boost_manager.h"
+#include "economy/catalog/catalog_model.h"
+#include "economy/wallets/player.h"
+#include "engine/scene/scene.h"
+#include "foundation/timers/coroutine_runner.h"
+#include "services/ads/ad_manager_interface.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/play_counters.h"
+
+namespace Fennowick
+{
+
+constexpr int SecondsBetweenFlushes = 300;
+
+Event<> GameSession::OnGameSessionInitialized;
+
+GameSession::GameSession(IPersistence& persistence) : node(Node::Create("GameSession")), persistence(persistence)
+{
+    node->KeepAcrossScenes();
+    CoroutineRunner = node->AddComponent<Velmora::CoroutineRunner>();
+}
+
+GameSession* GameSession::Current()
+{
+    return ApplicationSession::GameSession.Get();
+}
+
+Task<> GameSession::Initialize()
+{
+    // Owned by this task until the worker is done with it, because the session may end first.
+    Owned<IGameBalance> balance = MakeOwned<GameBalance>(RemoteGameBalanceSettings::Instance());
+    const auto generate = [tables = balance.Get()] { tables->GenerateAndCacheBalance(); };
+    co_await RunOnWorker(generate);
+    Balance = std::move(balance);
+
+    co_await persistence.Load(ApplicationSession::Version, false);
+
+    InitializeModels();
+    InstantiateObjects();
+    BuildInterface();
+    CompleteInitialization();
+    StartServices();
+}
+
+void GameSession::InitializeModels()
+{
+    save = persistence.GameSaveFile();
+    data = &save->Model.GameSessionData;
+    data->ActiveMapId = CityToOpen();
+    ItemCatalog = MakeOwned<CatalogModel>(RemoteCatalogSettings::Instance());
+    Analytics = MakeOwned<Fennowick::Analytics>(save->Model.AnalyticsModel);
+    Player = MakeOwned<Fennowick::Player>(save->Model.PlayerModel);
+    TimedBoostManager = MakeOwned<Fennowick::TimedBoostManager>(data->TimedBoostManagerData, *CoroutineRunner);
+}
+
+void GameSession::InstantiateObjects()
+{
+    // PENDING(progression/tutorial): TutorialModel = TutorialModelFactory::Create(*this, data->Tutorial)
+    // PENDING(ui/review): ReviewManager, then Initialize()
+    // PENDING(cityview/camera): CameraManager, then Initialize()
+    // PENDING(ui/audio): AudioModel over *ApplicationSession::Settings, "AudioData", AudioSourceFactory::Instance(), *CoroutineRunner
+    // PENDING(city/setup): ManagementCenterWrapper, MapModelWrapper
+    // PENDING(offers/placements): AdPlacementsWrapper
+}
+
+void GameSession::BuildInterface()
+{
+    // PENDING(ui): UIManager = MakeOwned<Fennowick::UIManager>()
+    // PENDING(offers/shop): ShopManager
+    // PENDING(offers): OfferManager
+    // PENDING(ui): UIManager->CreateViews()
+    // PENDING(offers/shop): ShopManager->CreateViews(persistent UI)
+    // PENDING(events/cards): CollectibleCardManager over data->CardCollectionData, Player->Inventory, *ItemCatalog, persistent UI, *CameraManager, analytics
+    // PENDING(events/cards): CollectibleCardBoostManager over its remote settings, TimedBoostManager->IncomeBoost(), the card model
+    // PENDING(economy/rewards): RewardFulfillment = RewardFulfillmentModelFactory::Create()
+    // PENDING(offers/shop): ShopManager->CreateModels()
+    // PENDING(offers): OfferManager->CreateModels(data->AdPlacementsData, data->DailyRewardData, ...)
+    // PENDING(offers/shop): ShopManager->CreateControllers(...)
+    // PENDING(offers): OfferManager->CreateControllers(...)
+    // PENDING(cityview/camera): UIManager->SetCamera(the camera of CameraManager's ActiveCamera)
+    // PENDING(ui): UIManager->CreateControllers(settings, SFX, Player->WalletsManager, data->ActiveMapId, shop model, ReviewManager)
+    // PENDING(services/consent): ApplicationSession::AppTrackingTransparencyManager->InitializeView(SFX)
+}
+
+void GameSession::CompleteInitialization()
+{
+    // PENDING(services/analytics): timePlayedAnalytics
+    StartCoroutine(SessionClock());
+
+    MigrationFeedbackModel = MakeOwned<Fennowick::MigrationFeedbackModel>();
+    MigrationFeedbackModel->Initialize(persistence.MigrationsInfo());
+    // PENDING(events/cards): CollectibleCardManager->Initialize(), then CollectibleCardBoostManager->Initialize()
+    SeasonalTheme = MakeOwned<SeasonalThemeModel>(RemoteSeasonalThemeSettings::Instance());
+
+    if (Scene* main = Scenes::Find(SceneNames::Main))
+        Scenes::SetActive(*main);
+    ChangeGameContext(data->ActiveMapId);
+    // PENDING(ui/audio): AudioModel's music, PlayMusic()
+    OnGameSessionInitialized.Raise();
+}
+
+void GameSession::StartServices()
+{
+    // PENDING(account/cloudsave): CloudSaveManager over the persistent UI, ApplicationSession::Consent(), persistence
+    // PENDING(events/tobbin): FindTobbinManager over data->FindTobbinData, ..., then Initialize()
+    // PENDING(progression/tutorial): TutorialModel->Initialize()
+    // PENDING(account/backend): RemoteReward over Firebase's reward handler and Auth, ConnectionVerifier, RewardFulfillment; then Initialize()
+    // PENDING(account/cloudsave): cloudBackupManager over persistence
+    // PENDING(services/notifications): LocalNotification over Settings, PauseNotifier, analytics, Firebase->Notifications
+    // PENDING(services/notifications): NotificationPermissionManager = NotificationPermissionRequestModelFactory::Create(*CoroutineRunner)
+    // PENDING(services/notifications): NotificationIncentiveManager over data->NotificationPermissionData
+    // PENDING(app/session): CloseGamePopupManager
+    // PENDING(services/attribution): ApplicationSession::SingularManager->Initialize(), if it exists
+    if (ApplicationSession::AdManager)
+        ApplicationSession::AdManager->UpdateLocalAnalyticsInstance(Analytics.Get());
+    // PENDING(services/notifications): LocalNotification->Initialize(), if TutorialState() has FinalExplanation complete
+}
+
+void GameSession::ChangeGameContext(MapId id)
+{
+    const IMapBalance& city = Balance->GetMap(id);
+    if (ActiveContext)
+        ApplicationSession::Crashlytics->SetMetadata("map_changed", "true");
+
+    std::vector<WorkstationId> venues;
+    for (const IWorkstationBalanceModel* venue : city.Workstations())
+        venues.push_back(venue->Id());
+    GameContextData* record = save->Model.GetGameContextModel(id);
+    if (record)
+        record->UpdateWorkstations(venues);
+    else
+        record = &save->Model.CreateGameContextModel(id, venues);
+
+    ActiveContext.Reset();
+    ActiveContext = MakeOwned<GameContext>(*data, AllGameData(), *record, ApplicationSession::Consent(), persistence);
+    Player->WalletsManager.OnGameContextChange(id);
+    ActiveContext->BuildGameScene();
+    data->ActiveMapId = id;
+    OnGameContextChange.Raise();
+}
+
+MapId GameSession::CityToOpen() const
+{
+    if (Balance->TryGetMap(data->ActiveMapId))
+        return data->ActiveMapId;
+
+    MapId highest = MapId::Invalid;
+    for (const auto& [id, city] : Balance->Maps())
+        highest = std::max(highest, id);
+    Log::Error("The balance lacks the saved city {}. Opening {} instead.", EnumName(data->ActiveMapId), EnumName(highest));
+    return highest;
+}
+
+Routine GameSession::SessionClock()
+{
+    Analytics->ResetSessionTime();
+    for (;;)
+    {
+        co_yield WaitForRealSeconds(1);
+        Analytics->UpdateTotalPlayTime(1);
+        Analytics->UpdateSessionTime(1);
+        // PENDING(services/analytics): timePlayedAnalytics->Evaluate(Analytics->TotalTimePlayed()), then EvaluateAnalyticsSessionTime(1)
+        if (Analytics->SessionTimePlayed() % SecondsBetweenFlushes == 0)
+            persistence.Flush(false);
+    }
+}
+
+GameSaveData& GameSession::SaveData() const
+{
+    if (!save)
+        throw InvalidOperationError("The save is still loading.");
+    return save->Model;
+}
+
+std::map<MapId, GameContextData>& GameSession::AllGameData() const
+{
+    return SaveData().GameContextsData;
+}
+
+MapId GameSession::ActiveMapId() const
+{
+    return SaveData().GameSessionData.ActiveMapId;
+}
+
+ITutorialStepStateProvider& GameSession::TutorialState() const
+{
+    // PENDING(progression/tutorial): return *TutorialModel
+    static StandIns::CompletedTutorial tutorial;
+    return tutorial;
+}
+
+RoutineHandle GameSession::StartCoroutine(Routine routine)
+{
+    return CoroutineRunner->StartCoroutine(std::move(routine));
+}
+
+void GameSession::StopCoroutine(const RoutineHandle& handle)
+{
+    if (handle)
+        CoroutineRunner->StopCoroutine(handle);
+}
+
+void GameSession::WhenDisposed()
+{
+    NotificationIncentiveManager.Reset();
+    FindTobbinManager.Reset();
+    timePlayedAnalytics.Reset();
+    CloudSaveManager.Reset();
+    AudioModel.Reset();
+    CameraManager.Reset();
+    TutorialModel.Reset();
+    ReviewManager.Reset();
+    cloudBackupManager.Reset();
+    ShopManager.Reset();
+    OfferManager.Reset();
+    UIManager.Reset();
+    CloseGamePopupManager.Reset();
+    ActiveContext.Reset();
+    CollectibleCardManager.Reset();
+    RemoteReward.Reset();
+    LocalNotification.Reset();
+    if (node)
+        node->Destroy();
+
+    // Remote groups and static events outlive the session, so none of its listeners may stay behind.
+    // PENDING(city/setup): MapModelFactory::ClearCache()
+    NotificationPermissionManager.Reset();
+    SeasonalTheme.Reset();
+    MigrationFeedbackModel.Reset();
+    RewardFulfillment.Reset();
+    CollectibleCardBoostManager.Reset();
+    AdPlacementsWrapper.Reset();
+    MapModelWrapper.Reset();
+    ManagementCenterWrapper.Reset();
+    TimedBoostManager.Reset();
+    Player.Reset();
+    Analytics.Reset();
+    ItemCatalog.Reset();
+    Balance.Reset();
+}
+
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "devtools/developer_settings.h"
+#include "services/analytics/analytics_manager_interface.h"
+
+#include <mutex>
+#include <set>
+
+namespace Fennowick
+{
+
+class IPersistence;
+
+/// Turns exception reports in the log into analytics events and crash reports, each distinct one once in a process.
+class AnalyticsCrashHandler
+{
+public:
+    explicit AnalyticsCrashHandler(IAnalyticsManager& analytics);
+
+private:
+    void HandleLogMessage(const LogEntry& entry);
+
+    IAnalyticsManager& analytics;
+    std::mutex mutex;
+    std::set<std::string> exceptions;
+    Subscription logSubscription;
+};
+
+/// The pipeline behind every analytics event: the gate that keeps migrations and developers out of the figures, the
+/// parameters that all events carry, and the hand-over to the sinks on the main thread.
+class AnalyticsManager final : public Object, public IAnalyticsManager
+{
+public:
+    /// The sinks, as flags.
+    enum class Analytics
+    {
+        None = 0,
+        Firebase = 2,
+        Facebook = 8,
+        Engine = 16,
+        Default = Firebase,
+        All = -1,
+    };
+
+    /// Made at first use, on the main thread.
+    static AnalyticsManager& Instance();
+
+    void SetPersistence(IPersistence& store);
+    void SetDeveloperSettings(IDeveloperSettings& settings);
+
+    bool CanSendEvents() const override;
+    void SendSafeEvent(const std::function<void()>& event) override;
+    void LogException(const Platform::ExceptionReport& exception, const std::optional<std::string>& description) override;
+
+    /// From any thread. A forced event is spared the sink's second look at the gate, not the first one here.
+    Task<> SendEvent(std::string eventName, Value parameters, Analytics listeners, bool forceSend);
+
+private:
+    void SendEvent(const std::string& eventName, Value parameters) override;
+    bool ValidateEvent(Value& parameters) const;
+    static void DispatchEvent(const std::string& eventName, const Value& parameters, Analytics listeners, bool forceSend);
+    Task<> ReportException(Platform::ExceptionReport exception, Value parameters);
+    std::string UserId() const;
+
+    Handle<IPersistence> persistence;
+    Subscription developerSubscription;
+    bool isDeveloper = false;
+    AnalyticsCrashHandler crashHandler{*this};
+};
+
+}
