@@ -1,6 +1,7 @@
 #include "platform/backend/backend.h"
 
 #include "platform/services/answer.h"
+#include "platform/services/conditions.h"
 
 namespace Platform
 {

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/phone/data_folder.h"
 #include "platform/services/answer.h"
+#include "platform/services/conditions.h"
 #include "platform/services/services_folder.h"
 
 namespace Platform
