@@ -1,1 +1,56 @@
-int main() {}
+#include "app/session/launch.h"
+#include "engine/audio/audio_output.h"
+#include "engine/core/log.h"
+#include "platform/phone/application.h"
+#include "platform/phone/phone.h"
+#include "platform/window/command_line.h"
+#include "platform/window/main_loop.h"
+#include "platform/window/window.h"
+#include "platform/writable_folder.h"
+
+#include <cstdlib>
+
+namespace
+{
+
+int Play(const Platform::CommandLine& flags)
+{
+    // Whatever can refuse the start is asked before anything is made on the disk.
+    Platform::RequireWritableFolder(flags.DataDir, "data");
+    Platform::RequireWritableFolder(flags.ServicesDir, "services");
+    Platform::Window window(flags.Size);
+    Platform::Phone phone(flags.DataDir, flags.ServicesDir, window);
+
+    Engine::AudioOutput audio;
+    const auto pausing = Platform::Application::OnPause.Subscribe([&](bool paused) { audio.SetPaused(paused); });
+
+    window.Show();
+    const bool played = Engine::Log::Guard([&] {
+        Fennowick::LaunchGame();
+        Platform::RunMainLoop(window);
+    });
+    phone.ShutDown();
+    return played ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}
+
+int main(int count, char** arguments)
+{
+    try
+    {
+        const auto flags = Platform::CommandLine::Parse(std::span(arguments, count).subspan(1));
+        if (flags.ShowHelp)
+            fmt::print("{}", Platform::CommandLine::Help());
+        else if (flags.ShowVersion)
+            fmt::print("Harbourdale {}\n", Platform::Application::Version());
+        else
+            return Play(flags);
+        return EXIT_SUCCESS;
+    }
+    catch (const std::exception& error)
+    {
+        fmt::print(stderr, "harbourdale: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -34,7 +34,7 @@ std::string Escaped(std::string_view text)
 
 std::string Application::Version()
 {
-    return "1.20.10";
+    return HARBOURDALE_VERSION;
 }
 
 bool Application::IsPaused()

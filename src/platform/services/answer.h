@@ -24,6 +24,7 @@ Engine::Task<std::invoke_result_t<Work>> AnswerLater(Work work)
 {
     const Engine::Task<> turn = AwaitTurn();
     co_await turn;
+    co_await Engine::SwitchTo::MainThread(); // a caller on a worker is resumed on one
     co_return work();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/errors.h"
+#include "platform/services/conditions.h"
 
 #include <string>
 
@@ -16,4 +16,14 @@ public:
     ServiceError(int errorCode, const std::string& message) : Engine::Error(message), ErrorCode(errorCode) {}
 };
 
-} // namespace Platform
+/// Throws `Error` if the call does not get through: with `offlineCode` while offline, or as conditions.json asks.
+template <class Error>
+void RequireReachable(std::string_view operation, int offlineCode)
+{
+    if (Conditions::Offline())
+        throw Error(offlineCode, "The service cannot be reached.");
+    if (const auto injected = Conditions::TakeError(operation))
+        throw Error(injected->Code, injected->Message);
+}
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "account/signin/facebook_profile.h"
+#include "account/signin/social_auth_handler.h"
+
+namespace Fennowick
+{
+
+/// The sign-in with the social network. It never signs in by itself, and fetches the player's profile after a sign-in.
+class FacebookAuthHandler final : public BaseSocialAuthHandler
+{
+public:
+    /// True when a profile has arrived; false on every state but Connected, once there has been one.
+    Event<bool> OnLocalUserAvailable;
+    /// From the last query that succeeded; never cleared.
+    std::shared_ptr<const Facebook::LocalFacebookUser> LocalUser;
+
+    FacebookAuthHandler();
+
+    /// Empty without a session.
+    static std::string FacebookId();
+
+    bool AutoSignIn() const override { return false; }
+    void SetAutoSignIn(bool) override {}
+
+private:
+    void SetState(AuthState value) override;
+    Task<bool> Authenticate() override;
+    Task<> FetchLocalUserProfile();
+};
+
+}

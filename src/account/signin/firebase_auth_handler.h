@@ -1,0 +1,50 @@
+#pragma once
+
+#include "account/signin/social_auth_provider.h"
+
+#include <mutex>
+
+namespace Fennowick
+{
+
+/// The player's session with the backend. It opens one with the token of a social sign-in, and refuses one that the
+/// backend restores by itself while no social sign-in stands behind it. The games service replaces a session that came
+/// from the social network, never the other way round. Main thread only, but for the id.
+class FirebaseAuthHandler final : public Disposable, public IFirebaseAuthStateProvider
+{
+public:
+    /// After a successful dependency check. Without it, nobody can sign in.
+    void Initialize();
+
+    std::string FirebaseId() const override;
+    AuthState State() const override { return authState; }
+    /// The provider that the session was opened with; None without a session.
+    SocialPlatform ConnectedPlatform() const { return connectedPlatform; }
+    Platform::BackendUserPtr FirebaseUser() const;
+
+    /// True when a session exists afterwards, or is being opened.
+    Task<bool> SignInAsync(ISocialAuthProvider& authProvider);
+    /// When the games service leaves, a connected social network takes the session over.
+    void SignOut(const ISocialAuthProvider& authProvider);
+    Task<> ForceSignOut();
+
+    Task<> ReloadUser();
+    Task<> DeleteUser();
+
+private:
+    Task<Platform::BackendUserPtr> AuthenticateWithFirebaseAsync(ISocialAuthProvider& authProvider);
+    void DoSignOut();
+    void AuthStateChanged();
+    void SetState(AuthState value);
+    void SetUser(Platform::BackendUserPtr user);
+    bool RequireConnected(std::string_view operation) const;
+
+    Platform::IAuthentication* auth = nullptr;
+    AuthState authState = AuthState::Disconnected;
+    SocialPlatform connectedPlatform = SocialPlatform::None;
+    AsyncLock operationSemaphore;
+    mutable std::mutex userLock;
+    Platform::BackendUserPtr firebaseUser;
+};
+
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "account/signin/auth_state.h"
+
+#include <memory>
+#include <vector>
+
+namespace Fennowick
+{
+
+class CloudPersistence;
+class IGameSettingsModel;
+class IPersistence;
+class UserAuthHandler;
+
+/// The player's identity, for the whole process. It starts the automatic sign-in once the backend is ready, and makes
+/// the signed-in user's cloud save before it tells the game about the sign-in.
+class User final : public Disposable
+{
+public:
+    /// Whoever hears Connected finds `CloudPersistence` there, with its cache loaded.
+    Event<AuthState> OnFirebaseAuthStateChange;
+    /// The social profile has arrived or gone. Held back until there is a game session.
+    Event<bool> OnLocalSocialUserConnected;
+
+    Owned<UserAuthHandler> AuthHandler;
+    /// Null while nobody is signed in to the backend. A transfer under way keeps its own share.
+    std::shared_ptr<Fennowick::CloudPersistence> CloudPersistence;
+
+    User(IGameSettingsModel& settings, IPersistence& persistence);
+
+    /// The state last published.
+    AuthState FirebaseAuthState() const { return firebaseAuthState; }
+    /// Empty while nobody is signed in to the backend. Readable from any thread, like `UserId`.
+    std::string FirebaseId() const;
+    /// The backend's id, or else the device's.
+    std::string UserId() const;
+
+private:
+    void WhenDisposed() override;
+
+    Task<> HandleAuthState(AuthState state);
+    void HandleProfile(bool available);
+
+    IPersistence& persistence;
+    Handle<IFirebaseAuthStateProvider> backend;
+    const std::string deviceUniqueIdentifier;
+    AuthState firebaseAuthState = AuthState::Disconnected;
+    Subscription dependencyResult;
+    std::vector<bool> heldProfileReports;
+};
+
+}

@@ -1,0 +1,76 @@
+#include "platform/cloud/push_messages.h"
+
+#include "engine/core/log.h"
+#include "platform/random_token.h"
+#include "platform/services/answer.h"
+#include "platform/services/conditions.h"
+#include "platform/services/instance.h"
+#include "platform/services/services_folder.h"
+
+#include <set>
+
+namespace Platform
+{
+using namespace Engine;
+
+namespace
+{
+
+constexpr double PollSeconds = 1;
+
+std::set<std::string> WaitingMessages()
+{
+    std::set<std::string> files;
+    std::error_code noFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(ServicesFolder::Path("push"), noFolder))
+    {
+        const std::string name = entry.path().filename();
+        if (name.ends_with(".json") && !name.starts_with('.'))
+            files.insert("push/" + name);
+    }
+    return files;
+}
+
+class LocalPushMessages : public Object, public IPushMessages
+{
+public:
+    void EnableTokenRegistration() override
+    {
+        if (!std::exchange(enabled, true))
+            Listen();
+    }
+
+private:
+    Task<> Listen()
+    {
+        co_await AwaitTurn();
+        for (bool registered = false;; co_await Delay(PollSeconds))
+        {
+            if (Conditions::Offline())
+                continue;
+            if (!std::exchange(registered, true))
+                OnTokenReceived.Raise(RandomToken());
+            for (const std::string& file : WaitingMessages())
+                Log::Guard([&] { Deliver(file); });
+        }
+    }
+
+    void Deliver(const std::string& file)
+    {
+        // Removed first, so that a damaged message is reported once, and only one of two phones gets a message.
+        const std::optional<std::string> text = ServicesFolder::Read(file);
+        if (text && ServicesFolder::Remove(file))
+            OnMessageReceived.Raise(FromJson<PushMessage>(*text));
+    }
+
+    bool enabled = false;
+};
+
+}
+
+IPushMessages& IPushMessages::Instance()
+{
+    return InstanceOf<LocalPushMessages>();
+}
+
+}
