@@ -3,11 +3,13 @@
 #include "app/config/remote_settings.h"
 #include "economy/balance/balance_data.h"
 
-namespace Velmora::RemoteConfig::RemoteSettings {
+namespace Fennowick
+{
+namespace RemoteSettings
+{
 extern RemoteConfigObject<Fennowick::GameBalanceData> GameBalance;
 }
 
-namespace Fennowick {
 using IGameBalanceSettings = SettingsSource<GameBalanceData>;
 using RemoteGameBalanceSettings = RemoteAdapter<RemoteSettings::GameBalance>;
 } // namespace Fennowick

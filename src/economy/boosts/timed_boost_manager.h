@@ -3,77 +3,71 @@
 #include "economy/boosts/timed_boost_provider.h"
 #include "foundation/timers/unique_coroutine.h"
 
-namespace Fennowick {
+namespace Fennowick
+{
 /// A boost store over its saved list, which it changes in place. It sweeps
 /// ended records out once a second; the first sweep runs in the constructor and
 /// drops what ran out while the game was closed.
-class LocalTimedBoostProvider : public virtual ITimedBoostProvider {
+class LocalTimedBoostProvider : public virtual ITimedBoostProvider
+{
 public:
-  LocalTimedBoostProvider(BoostList &boosts, ICoroutineRunner &runner);
+    LocalTimedBoostProvider(BoostList& boosts, ICoroutineRunner& runner);
 
-  const BoostList &ActiveBoosts() const override { return boosts; }
-  SharedBoost GetBoost(std::string_view id) const override;
-  void ClearBoost(std::string_view id) override;
-  void ClearBoost(SharedBoost boost);
-  void ClearAllBoosts() override;
-  bool ActivateGlobalPermanentBoost(std::string_view id,
-                                    float multiplier) override;
-  bool ActivateGlobalBoost(std::string_view id, float multiplier,
-                           float duration) override;
-  bool ActivateLocalBoost(std::string_view id, float multiplier, float duration,
-                          MapId map) override;
-  TimeSpan GetMinimumDurationLeft(MapId map) const override;
-  bool IsAnyBoostActive(MapId map) const override;
-  float GetTotalMultiplier(MapId map) const override;
+    const BoostList& ActiveBoosts() const override { return boosts; }
+    SharedBoost GetBoost(std::string_view id) const override;
+    void ClearBoost(std::string_view id) override;
+    void ClearBoost(SharedBoost boost);
+    void ClearAllBoosts() override;
+    bool ActivateGlobalPermanentBoost(std::string_view id, float multiplier) override;
+    bool ActivateGlobalBoost(std::string_view id, float multiplier, float duration) override;
+    bool ActivateLocalBoost(std::string_view id, float multiplier, float duration, MapId map) override;
+    TimeSpan GetMinimumDurationLeft(MapId map) const override;
+    bool IsAnyBoostActive(MapId map) const override;
+    float GetTotalMultiplier(MapId map) const override;
 
 protected:
-  /// Lengthens `running` by the wanted boost's duration, or starts the wanted
-  /// boost when there is none.
-  bool Activate(SharedBoost running, TimedBoostActivation wanted);
+    /// Lengthens `running` by the wanted boost's duration, or starts the wanted
+    /// boost when there is none.
+    bool Activate(SharedBoost running, TimedBoostActivation wanted);
 
 private:
-  Routine MultiplierUpdater();
+    Routine MultiplierUpdater();
 
-  BoostList &boosts;
-  UniqueCoroutine sweep;
+    BoostList& boosts;
+    UniqueCoroutine sweep;
 };
 
-class WorkstationTimedBoostProvider final
-    : public LocalTimedBoostProvider,
-      public IWorkstationTimedBoostProvider {
+class WorkstationTimedBoostProvider final : public LocalTimedBoostProvider, public IWorkstationTimedBoostProvider
+{
 public:
-  using LocalTimedBoostProvider::GetMinimumDurationLeft;
-  using LocalTimedBoostProvider::GetTotalMultiplier;
-  using LocalTimedBoostProvider::IsAnyBoostActive;
-  using LocalTimedBoostProvider::LocalTimedBoostProvider;
+    using LocalTimedBoostProvider::GetMinimumDurationLeft;
+    using LocalTimedBoostProvider::GetTotalMultiplier;
+    using LocalTimedBoostProvider::IsAnyBoostActive;
+    using LocalTimedBoostProvider::LocalTimedBoostProvider;
 
-  bool ActivateWorkstationBoost(std::string_view id, float multiplier,
-                                float duration, MapId map,
-                                WorkstationId workstation) override;
-  TimeSpan GetMinimumDurationLeft(MapId map,
-                                  WorkstationId workstation) const override;
-  float GetTotalMultiplier(MapId map, WorkstationId workstation) const override;
-  bool IsAnyBoostActive(MapId map, WorkstationId workstation) const override;
-  bool IsAnyWorkstationBoostActive(MapId map,
-                                   WorkstationId workstation) const override;
+    bool ActivateWorkstationBoost(std::string_view id, float multiplier, float duration, MapId map,
+                                  WorkstationId workstation) override;
+    TimeSpan GetMinimumDurationLeft(MapId map, WorkstationId workstation) const override;
+    float GetTotalMultiplier(MapId map, WorkstationId workstation) const override;
+    bool IsAnyBoostActive(MapId map, WorkstationId workstation) const override;
+    bool IsAnyWorkstationBoostActive(MapId map, WorkstationId workstation) const override;
 };
 
 /// The four boost stores of a loaded save.
-class TimedBoostManager final : public Disposable, public ITimedBoostManager {
+class TimedBoostManager final : public Disposable, public ITimedBoostManager
+{
 public:
-  TimedBoostManager(TimedBoostManagerData &data, ICoroutineRunner &runner);
+    TimedBoostManager(TimedBoostManagerData& data, ICoroutineRunner& runner);
 
-  IWorkstationTimedBoostProvider &IncomeBoost() override { return income; }
-  ITimedBoostProvider &GuestRateBoost() override { return guestRate; }
-  IWorkstationTimedBoostProvider &RoundTimeBoost() override {
-    return roundTime;
-  }
-  ITimedBoostProvider &GuestMoveSpeedBoosts() { return guestMoveSpeed; }
+    IWorkstationTimedBoostProvider& IncomeBoost() override { return income; }
+    ITimedBoostProvider& GuestRateBoost() override { return guestRate; }
+    IWorkstationTimedBoostProvider& RoundTimeBoost() override { return roundTime; }
+    ITimedBoostProvider& GuestMoveSpeedBoosts() { return guestMoveSpeed; }
 
 private:
-  WorkstationTimedBoostProvider income;
-  LocalTimedBoostProvider guestRate;
-  WorkstationTimedBoostProvider roundTime;
-  LocalTimedBoostProvider guestMoveSpeed;
+    WorkstationTimedBoostProvider income;
+    LocalTimedBoostProvider guestRate;
+    WorkstationTimedBoostProvider roundTime;
+    LocalTimedBoostProvider guestMoveSpeed;
 };
 } // namespace Fennowick

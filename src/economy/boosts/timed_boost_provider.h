@@ -4,93 +4,86 @@
 
 #include <string_view>
 
-namespace Fennowick {
+namespace Fennowick
+{
 /// A store of named multipliers. Those that apply add up, and with none the
 /// total is 1: boosts of 2 and 3 give 5. Activating an id that is already
 /// running in that scope replaces its multiplier and adds the seconds; it never
 /// refuses.
-class ITimedBoostProvider {
+class ITimedBoostProvider
+{
 public:
-  virtual ~ITimedBoostProvider() = default;
+    virtual ~ITimedBoostProvider() = default;
 
-  /// After a record was created or lengthened.
-  Event<const SharedBoost &> OnBoostActivated;
-  /// After a record was removed.
-  Event<const SharedBoost &> OnBoostExpired;
+    /// After a record was created or lengthened.
+    Event<const SharedBoost&> OnBoostActivated;
+    /// After a record was removed.
+    Event<const SharedBoost&> OnBoostExpired;
 
-  /// Every record, of all scopes and cities.
-  virtual const BoostList &ActiveBoosts() const = 0;
-  /// Null when no boost has that id.
-  virtual SharedBoost GetBoost(std::string_view id) const = 0;
-  virtual void ClearBoost(std::string_view id) = 0;
-  /// Permanent boosts stay.
-  virtual void ClearAllBoosts() = 0;
-  virtual bool ActivateGlobalPermanentBoost(std::string_view id,
-                                            float multiplier) = 0;
-  virtual bool ActivateGlobalBoost(std::string_view id, float multiplier,
-                                   float duration) = 0;
-  virtual bool ActivateLocalBoost(std::string_view id, float multiplier,
-                                  float duration, MapId map) = 0;
-  virtual TimeSpan GetMinimumDurationLeft(MapId map) const = 0;
-  virtual bool IsAnyBoostActive(MapId map) const = 0;
-  virtual float GetTotalMultiplier(MapId map) const = 0;
+    /// Every record, of all scopes and cities.
+    virtual const BoostList& ActiveBoosts() const = 0;
+    /// Null when no boost has that id.
+    virtual SharedBoost GetBoost(std::string_view id) const = 0;
+    virtual void ClearBoost(std::string_view id) = 0;
+    /// Permanent boosts stay.
+    virtual void ClearAllBoosts() = 0;
+    virtual bool ActivateGlobalPermanentBoost(std::string_view id, float multiplier) = 0;
+    virtual bool ActivateGlobalBoost(std::string_view id, float multiplier, float duration) = 0;
+    virtual bool ActivateLocalBoost(std::string_view id, float multiplier, float duration, MapId map) = 0;
+    virtual TimeSpan GetMinimumDurationLeft(MapId map) const = 0;
+    virtual bool IsAnyBoostActive(MapId map) const = 0;
+    virtual float GetTotalMultiplier(MapId map) const = 0;
 };
 
 /// A store whose boosts can also be aimed at one venue.
-class IWorkstationTimedBoostProvider : public virtual ITimedBoostProvider {
+class IWorkstationTimedBoostProvider : public virtual ITimedBoostProvider
+{
 public:
-  using ITimedBoostProvider::GetMinimumDurationLeft;
-  using ITimedBoostProvider::GetTotalMultiplier;
-  using ITimedBoostProvider::IsAnyBoostActive;
+    using ITimedBoostProvider::GetMinimumDurationLeft;
+    using ITimedBoostProvider::GetTotalMultiplier;
+    using ITimedBoostProvider::IsAnyBoostActive;
 
-  virtual bool ActivateWorkstationBoost(std::string_view id, float multiplier,
-                                        float duration, MapId map,
-                                        WorkstationId workstation) = 0;
-  virtual TimeSpan GetMinimumDurationLeft(MapId map,
-                                          WorkstationId workstation) const = 0;
-  virtual float GetTotalMultiplier(MapId map,
-                                   WorkstationId workstation) const = 0;
-  virtual bool IsAnyBoostActive(MapId map, WorkstationId workstation) const = 0;
-  /// Whether a boost is aimed at exactly this venue.
-  virtual bool IsAnyWorkstationBoostActive(MapId map,
-                                           WorkstationId workstation) const = 0;
+    virtual bool ActivateWorkstationBoost(std::string_view id, float multiplier, float duration, MapId map,
+                                          WorkstationId workstation) = 0;
+    virtual TimeSpan GetMinimumDurationLeft(MapId map, WorkstationId workstation) const = 0;
+    virtual float GetTotalMultiplier(MapId map, WorkstationId workstation) const = 0;
+    virtual bool IsAnyBoostActive(MapId map, WorkstationId workstation) const = 0;
+    /// Whether a boost is aimed at exactly this venue.
+    virtual bool IsAnyWorkstationBoostActive(MapId map, WorkstationId workstation) const = 0;
 };
 
-class ITimedBoostManager {
+class ITimedBoostManager
+{
 public:
-  virtual ~ITimedBoostManager() = default;
+    virtual ~ITimedBoostManager() = default;
 
-  virtual IWorkstationTimedBoostProvider &IncomeBoost() = 0;
-  virtual ITimedBoostProvider &GuestRateBoost() = 0;
-  virtual IWorkstationTimedBoostProvider &RoundTimeBoost() = 0;
+    virtual IWorkstationTimedBoostProvider& IncomeBoost() = 0;
+    virtual ITimedBoostProvider& GuestRateBoost() = 0;
+    virtual IWorkstationTimedBoostProvider& RoundTimeBoost() = 0;
 };
 
 /// A store that keeps nothing, for models that run without boosts.
-class EmptyBoostManager final : public ITimedBoostProvider {
+class EmptyBoostManager final : public ITimedBoostProvider
+{
 public:
-  static EmptyBoostManager &Instance() {
-    static EmptyBoostManager instance;
-    return instance;
-  }
+    static EmptyBoostManager& Instance()
+    {
+        static EmptyBoostManager instance;
+        return instance;
+    }
 
-  const BoostList &ActiveBoosts() const override { return none; }
-  SharedBoost GetBoost(std::string_view) const override { return nullptr; }
-  void ClearBoost(std::string_view) override {}
-  void ClearAllBoosts() override {}
-  bool ActivateGlobalPermanentBoost(std::string_view, float) override {
-    return true;
-  }
-  bool ActivateGlobalBoost(std::string_view, float, float) override {
-    return true;
-  }
-  bool ActivateLocalBoost(std::string_view, float, float, MapId) override {
-    return true;
-  }
-  TimeSpan GetMinimumDurationLeft(MapId) const override { return {}; }
-  bool IsAnyBoostActive(MapId) const override { return false; }
-  float GetTotalMultiplier(MapId) const override { return 1; }
+    const BoostList& ActiveBoosts() const override { return none; }
+    SharedBoost GetBoost(std::string_view) const override { return nullptr; }
+    void ClearBoost(std::string_view) override {}
+    void ClearAllBoosts() override {}
+    bool ActivateGlobalPermanentBoost(std::string_view, float) override { return true; }
+    bool ActivateGlobalBoost(std::string_view, float, float) override { return true; }
+    bool ActivateLocalBoost(std::string_view, float, float, MapId) override { return true; }
+    TimeSpan GetMinimumDurationLeft(MapId) const override { return {}; }
+    bool IsAnyBoostActive(MapId) const override { return false; }
+    float GetTotalMultiplier(MapId) const override { return 1; }
 
 private:
-  BoostList none;
+    BoostList none;
 };
 } // namespace Fennowick

@@ -6,48 +6,48 @@
 #include <string>
 #include <vector>
 
-namespace Fennowick {
+namespace Fennowick
+{
 /// Something the player can own.
-struct CatalogItemData {
-  std::string Id;
-  /// A localization term.
-  std::string Name;
-  /// Read by the feature that the item belongs to; may be null. It compares by
-  /// identity, so a fetched catalog with custom data always counts as a change.
-  std::shared_ptr<OrderedMap<std::string, Value>> CustomData;
+struct CatalogItemData
+{
+    std::string Id;
+    /// A localization term.
+    std::string Name;
+    /// Read by the feature that the item belongs to; may be null. It compares by
+    /// identity, so a fetched catalog with custom data always counts as a change.
+    std::shared_ptr<OrderedMap<std::string, Value>> CustomData;
 
-  bool operator==(const CatalogItemData &) const = default;
+    bool operator==(const CatalogItemData&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("id", self.Id)("name", self.Name)("customData", self.CustomData);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("id", self.Id)("name", self.Name)("customData", self.CustomData);
+    }
 };
 
-struct CatalogSettings {
-  std::vector<CatalogItemData> Items;
+struct CatalogSettings
+{
+    std::vector<CatalogItemData> Items;
 
-  bool operator==(const CatalogSettings &) const = default;
+    bool operator==(const CatalogSettings&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("catalog", self.Items);
-  }
+    static void Describe(auto& fields, auto& self) { fields("catalog", self.Items); }
 };
 
 /// A plain list of items.
-struct CatalogData {
-  std::vector<CatalogItemData> Items;
+struct CatalogData
+{
+    std::vector<CatalogItemData> Items;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("items", self.Items);
-  }
+    static void Describe(auto& fields, auto& self) { fields("items", self.Items); }
 };
-} // namespace Fennowick
 
-namespace Velmora::RemoteConfig::RemoteSettings {
+namespace RemoteSettings
+{
 extern RemoteConfigObject<Fennowick::CatalogSettings> CatalogSettings;
 }
 
-namespace Fennowick {
 using ICatalogSettings = SettingsSource<CatalogSettings>;
 using RemoteCatalogSettings = RemoteAdapter<RemoteSettings::CatalogSettings>;
 } // namespace Fennowick

@@ -6,56 +6,57 @@
 
 #include <vector>
 
-namespace Fennowick {
-struct EpicUpgradeValueData {
-  int Level = 0;
-  int Cost = 0; // hard currency
-  /// The share by which income is raised at this level: 0.25 is a quarter more.
-  float Value = 0;
+namespace Fennowick
+{
+struct EpicUpgradeValueData
+{
+    int Level = 0;
+    int Cost = 0; // hard currency
+    /// The share by which income is raised at this level: 0.25 is a quarter more.
+    float Value = 0;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("level", self.Level)("cost", self.Cost)("value", self.Value);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("level", self.Level)("cost", self.Cost)("value", self.Value);
+    }
 };
 
 /// One permanent upgrade of a venue or of the entrance.
-struct EpicUpgradeData {
-  /// The key of the saved level.
-  int Id = 0;
-  /// The kind of upgrade, by which old saves kept their levels.
-  int UpgradeId = 0;
-  Fennowick::MapId MapId{};
-  Fennowick::WorkstationId WorkstationId{};
-  std::vector<EpicUpgradeValueData> UpgradeValues;
+struct EpicUpgradeData
+{
+    /// The key of the saved level.
+    int Id = 0;
+    /// The kind of upgrade, by which old saves kept their levels.
+    int UpgradeId = 0;
+    Fennowick::MapId MapId{};
+    Fennowick::WorkstationId WorkstationId{};
+    std::vector<EpicUpgradeValueData> UpgradeValues;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("id", self.Id)("upgradeId", self.UpgradeId)("cityId", self.MapId);
-    fields("workstationId", self.WorkstationId)("upgradeValue",
-                                                self.UpgradeValues);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("id", self.Id)("upgradeId", self.UpgradeId)("cityId", self.MapId);
+        fields("workstationId", self.WorkstationId)("upgradeValue", self.UpgradeValues);
+    }
 };
 
-struct EpicUpgradeSettings {
-  std::vector<EpicUpgradeData> EpicUpgrades;
+struct EpicUpgradeSettings
+{
+    std::vector<EpicUpgradeData> EpicUpgrades;
 
-  /// Upgrades are not compared, so every fetched table counts as a change.
-  bool operator==(const EpicUpgradeSettings &other) const {
-    return this == &other ||
-           (EpicUpgrades.empty() && other.EpicUpgrades.empty());
-  }
+    /// Upgrades are not compared, so every fetched table counts as a change.
+    bool operator==(const EpicUpgradeSettings& other) const
+    {
+        return this == &other || (EpicUpgrades.empty() && other.EpicUpgrades.empty());
+    }
 
-  static void Describe(auto &fields, auto &self) {
-    fields("values", self.EpicUpgrades);
-  }
+    static void Describe(auto& fields, auto& self) { fields("values", self.EpicUpgrades); }
 };
-} // namespace Fennowick
 
-namespace Velmora::RemoteConfig::RemoteSettings {
+namespace RemoteSettings
+{
 extern RemoteConfigObject<Fennowick::EpicUpgradeSettings> EpicUpgradeSettings;
 }
 
-namespace Fennowick {
 using IEpicUpgradeSettings = SettingsSource<EpicUpgradeSettings>;
-using EpicUpgradeRemoteSettings =
-    RemoteAdapter<RemoteSettings::EpicUpgradeSettings>;
+using EpicUpgradeRemoteSettings = RemoteAdapter<RemoteSettings::EpicUpgradeSettings>;
 } // namespace Fennowick

@@ -6,26 +6,28 @@
 
 #include <utility>
 
-namespace Fennowick {
+namespace Fennowick
+{
 /// Weighs an absence by the income boosts. Their starts and ends cut time into
 /// intervals, each worth the sum of the boosts that cover it, so a gap between
 /// boosts is worth nothing. The absence is paid out of these intervals from the
 /// earliest that reaches into it; what they leave over is paid at the plain
 /// rate.
-namespace IdleRewardCalculator {
+namespace IdleRewardCalculator
+{
 constexpr double MinIntervalDuration = 1; // seconds
 
-Number GetIdleReward(Number rewardPerSecond, double idleTime,
-                     const BoostList &incomeBoosts,
-                     const IDateTimeProvider &clock);
+Number GetIdleReward(Number rewardPerSecond, double idleTime, const BoostList& incomeBoosts,
+                     const IDateTimeProvider& clock);
 } // namespace IdleRewardCalculator
 
 /// A multiplier for absences of a certain length.
-struct BoostTier {
-  /// Minimum and maximum.
-  std::pair<int, int> Hours;
-  float Multiplier = 0;
+struct BoostTier
+{
+    /// Minimum and maximum.
+    std::pair<int, int> Hours;
+    float Multiplier = 0;
 
-  bool IsInInterval(double hours) const;
+    bool IsInInterval(double hours) const;
 };
 } // namespace Fennowick

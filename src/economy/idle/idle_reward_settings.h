@@ -2,46 +2,47 @@
 
 #include "app/config/remote_settings.h"
 
-namespace Fennowick {
-struct IdleRewardSettings {
-  /// The share of its production that a city keeps up while the player is away.
-  static constexpr float RewardRatio = 1;
-  static constexpr float MinResumeTime = 10; // seconds
+namespace Fennowick
+{
+struct IdleRewardSettings
+{
+    /// The share of its production that a city keeps up while the player is away.
+    static constexpr float RewardRatio = 1;
+    static constexpr float MinResumeTime = 10; // seconds
 
-  /// An absence up to this many seconds is paid without a popup.
-  float MinOfflineTime = 0;
-  float MaxOfflineTime = 0; // seconds
-  float AdMultiplier = 0;
-  int HardPrice = 0;
-  float HardMultiplier = 0;
+    /// An absence up to this many seconds is paid without a popup.
+    float MinOfflineTime = 0;
+    float MaxOfflineTime = 0; // seconds
+    float AdMultiplier = 0;
+    int HardPrice = 0;
+    float HardMultiplier = 0;
 
-  int CurrencyCost() const { return HardPrice; }
-  float CurrencyMultiplier() const { return HardMultiplier; }
+    int CurrencyCost() const { return HardPrice; }
+    float CurrencyMultiplier() const { return HardMultiplier; }
 
-  bool operator==(const IdleRewardSettings &) const = default;
+    bool operator==(const IdleRewardSettings&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("minOfflineTime", self.MinOfflineTime)("maxOfflineTime",
-                                                  self.MaxOfflineTime);
-    fields("adMultiplier", self.AdMultiplier)("hardPrice", self.HardPrice)(
-        "hardMultiplier", self.HardMultiplier);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("minOfflineTime", self.MinOfflineTime)("maxOfflineTime", self.MaxOfflineTime);
+        fields("adMultiplier", self.AdMultiplier)("hardPrice", self.HardPrice)("hardMultiplier", self.HardMultiplier);
+    }
 };
 
 /// How the player chose to collect offline earnings.
-enum class IdleRewardSource {
-  None,
-  Ad,
-  HardCurrency,
+enum class IdleRewardSource
+{
+    None,
+    Ad,
+    HardCurrency,
 };
 DESCRIBE_ENUM(IdleRewardSource, None, Ad, HardCurrency)
-} // namespace Fennowick
 
-namespace Velmora::RemoteConfig::RemoteSettings {
+namespace RemoteSettings
+{
 extern RemoteConfigObject<Fennowick::IdleRewardSettings> IdleReward;
 }
 
-namespace Fennowick {
 using IIdleRewardSettings = SettingsSource<IdleRewardSettings>;
 using RemoteIdleRewardSettings = RemoteAdapter<RemoteSettings::IdleReward>;
 } // namespace Fennowick

@@ -2,33 +2,33 @@
 
 #include "app/config/remote_settings.h"
 
-namespace Fennowick {
-struct IncomeGenerationSettings {
-  /// How much of the venues' full capacity the production figure counts on.
-  float ProductionMultiplier = 0;
+namespace Fennowick
+{
+struct IncomeGenerationSettings
+{
+    /// How much of the venues' full capacity the production figure counts on.
+    float ProductionMultiplier = 0;
 
-  bool operator==(const IncomeGenerationSettings &) const = default;
+    bool operator==(const IncomeGenerationSettings&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("productionMultiplier", self.ProductionMultiplier);
-  }
+    static void Describe(auto& fields, auto& self) { fields("productionMultiplier", self.ProductionMultiplier); }
 };
-} // namespace Fennowick
 
-namespace Velmora::RemoteConfig::RemoteSettings {
-extern RemoteConfigObject<Fennowick::IncomeGenerationSettings>
-    IncomeGenerationSettings;
+namespace RemoteSettings
+{
+extern RemoteConfigObject<Fennowick::IncomeGenerationSettings> IncomeGenerationSettings;
 }
 
-namespace Fennowick {
 using IIncomeGenerationSettings = SettingsSource<IncomeGenerationSettings>;
-using RemoteIncomeGenerationSettings =
-    RemoteAdapter<RemoteSettings::IncomeGenerationSettings>;
+using RemoteIncomeGenerationSettings = RemoteAdapter<RemoteSettings::IncomeGenerationSettings>;
 
 /// A fixed multiplier, for running the calculator without the remote
 /// configuration.
-struct TestIncomeGenerationSettings : IIncomeGenerationSettings {
-  explicit TestIncomeGenerationSettings(float multiplier = 1)
-      : IIncomeGenerationSettings(IncomeGenerationSettings{multiplier}) {}
+struct TestIncomeGenerationSettings : IIncomeGenerationSettings
+{
+    explicit TestIncomeGenerationSettings(float multiplier = 1)
+        : IIncomeGenerationSettings(IncomeGenerationSettings{multiplier})
+    {
+    }
 };
 } // namespace Fennowick

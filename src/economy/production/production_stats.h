@@ -3,18 +3,20 @@
 #include "foundation/number/number.h"
 #include "foundation/prelude.h"
 
-namespace Fennowick {
+namespace Fennowick
+{
 /// What one venue, or the entrance, earns: for each guest, and in a second.
-class IProductionStats {
+class IProductionStats
+{
 public:
-  virtual ~IProductionStats() = default;
+    virtual ~IProductionStats() = default;
 
-  Event<> OnProductionChanged;
+    Event<> OnProductionChanged;
 
-  virtual bool CanGenerate() const = 0;
-  virtual Number CurrentIncome() const = 0;
-  virtual Number CurrentIncomeNoBoost() const = 0;
-  virtual Number CurrentProductionPerSecond() const = 0;
-  virtual Number CurrentProductionPerSecondNoBoost() const = 0;
+    virtual bool CanGenerate() const = 0;
+    virtual Number CurrentIncome() const = 0;
+    virtual Number CurrentIncomeNoBoost() const = 0;
+    virtual Number CurrentProductionPerSecond() const = 0;
+    virtual Number CurrentProductionPerSecondNoBoost() const = 0;
 };
 } // namespace Fennowick

@@ -5,74 +5,77 @@
 
 #include <optional>
 
-namespace Fennowick {
-struct CurrencyReward {
-  Fennowick::CurrencyType CurrencyType{};
-  Number CurrencyAmount;
-  Fennowick::MapId MapId{};
+namespace Fennowick
+{
+struct CurrencyReward
+{
+    Fennowick::CurrencyType CurrencyType{};
+    Number CurrencyAmount;
+    Fennowick::MapId MapId{};
 
-  /// Reads a soft amount as whole seconds of that city's production, to be paid
-  /// there.
-  AbsoluteCurrency GetValue(ICurrencyGenerationInfo &info) const {
-    return AbsoluteCurrency::FromRelativeCurrency(
-        info, static_cast<int>(CurrencyAmount), CurrencyType);
-  }
+    /// Reads a soft amount as whole seconds of that city's production, to be paid
+    /// there.
+    AbsoluteCurrency GetValue(ICurrencyGenerationInfo& info) const
+    {
+        return AbsoluteCurrency::FromRelativeCurrency(info, static_cast<int>(CurrencyAmount), CurrencyType);
+    }
 
-  /// Reads the amount as it stands, to be paid in the reward's own city.
-  AbsoluteCurrency GetValue(IWalletsProvider &wallets) const {
-    return {wallets, CurrencyAmount, CurrencyType, MapId};
-  }
+    /// Reads the amount as it stands, to be paid in the reward's own city.
+    AbsoluteCurrency GetValue(IWalletsProvider& wallets) const
+    {
+        return {wallets, CurrencyAmount, CurrencyType, MapId};
+    }
 
-  bool operator==(const CurrencyReward &) const = default;
+    bool operator==(const CurrencyReward&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("currencyType", self.CurrencyType)(
-        "currencyAmount", self.CurrencyAmount)("mapId", self.MapId);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("currencyType", self.CurrencyType)("currencyAmount", self.CurrencyAmount)("mapId", self.MapId);
+    }
 };
 
-struct ProductReward {
-  std::string Id;
-  int Amount = 0;
+struct ProductReward
+{
+    std::string Id;
+    int Amount = 0;
 
-  bool operator==(const ProductReward &) const = default;
+    bool operator==(const ProductReward&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("productId", self.Id)("amount", self.Amount);
-  }
+    static void Describe(auto& fields, auto& self) { fields("productId", self.Id)("amount", self.Amount); }
 };
 
-struct TimedBoostReward {
-  std::string Id;
-  float Multiplier = 0;
-  float Duration = 0; // seconds
+struct TimedBoostReward
+{
+    std::string Id;
+    float Multiplier = 0;
+    float Duration = 0; // seconds
 
-  bool operator==(const TimedBoostReward &) const = default;
+    bool operator==(const TimedBoostReward&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("id", self.Id)("multiplier", self.Multiplier)("duration",
-                                                         self.Duration);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("id", self.Id)("multiplier", self.Multiplier)("duration", self.Duration);
+    }
 };
 
 /// A reward of the daily calendar or a gift from the backend: any combination
 /// of its parts.
-struct GenericRewardSettings {
-  std::optional<Fennowick::CurrencyReward> CurrencyReward{};
-  /// Carried by the format, but never granted.
-  std::optional<Fennowick::ProductReward> ProductReward{};
-  std::optional<Fennowick::CollectibleCardReward> CollectibleCardReward{};
-  std::optional<TimedBoostReward> IncomeBoostReward{};
+struct GenericRewardSettings
+{
+    std::optional<Fennowick::CurrencyReward> CurrencyReward{};
+    /// Carried by the format, but never granted.
+    std::optional<Fennowick::ProductReward> ProductReward{};
+    std::optional<Fennowick::CollectibleCardReward> CollectibleCardReward{};
+    std::optional<TimedBoostReward> IncomeBoostReward{};
 
-  GenericRewardSettings Clone() const { return *this; }
+    GenericRewardSettings Clone() const { return *this; }
 
-  bool operator==(const GenericRewardSettings &) const = default;
+    bool operator==(const GenericRewardSettings&) const = default;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("currencyReward", self.CurrencyReward)("productReward",
-                                                  self.ProductReward);
-    fields("collectibleCardReward", self.CollectibleCardReward)(
-        "incomeBoostReward", self.IncomeBoostReward);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("currencyReward", self.CurrencyReward)("productReward", self.ProductReward);
+        fields("collectibleCardReward", self.CollectibleCardReward)("incomeBoostReward", self.IncomeBoostReward);
+    }
 };
 } // namespace Fennowick

@@ -4,11 +4,13 @@
 
 #include <vector>
 
-namespace Velmora {
+namespace Velmora
+{
 class IConnectionVerifier;
 }
 
-namespace Fennowick {
+namespace Fennowick
+{
 class IFirebaseAuthStateProvider;
 class IFirestoreRemoteRewardHandler;
 class IGenericRewardFulfillment;
@@ -17,24 +19,22 @@ class IGenericRewardFulfillment;
 /// as soon as the player is online and signed in. It is granted when a city is
 /// open, and then deleted; if the deletion fails, the next session grants it
 /// again.
-class RemoteRewardModel final : public Disposable {
+class RemoteRewardModel final : public Disposable
+{
 public:
-  RemoteRewardModel(IFirestoreRemoteRewardHandler &documents,
-                    IFirebaseAuthStateProvider &auth,
-                    IConnectionVerifier &connection,
-                    IGenericRewardFulfillment &fulfillment);
+    RemoteRewardModel(IFirestoreRemoteRewardHandler& documents, IFirebaseAuthStateProvider& auth,
+                      IConnectionVerifier& connection, IGenericRewardFulfillment& fulfillment);
 
-  void Initialize() { Evaluate(); }
+    void Initialize() { Evaluate(); }
 
 private:
-  void Evaluate();
-  Task<> Fetch(std::string playerId);
-  void Grant(const std::string &playerId,
-             const std::vector<GenericRewardSettings> &rewards);
+    void Evaluate();
+    Task<> Fetch(std::string playerId);
+    void Grant(const std::string& playerId, const std::vector<GenericRewardSettings>& rewards);
 
-  IFirestoreRemoteRewardHandler &documents;
-  IFirebaseAuthStateProvider &auth;
-  IConnectionVerifier &connection;
-  IGenericRewardFulfillment &fulfillment;
+    IFirestoreRemoteRewardHandler& documents;
+    IFirebaseAuthStateProvider& auth;
+    IConnectionVerifier& connection;
+    IGenericRewardFulfillment& fulfillment;
 };
 } // namespace Fennowick

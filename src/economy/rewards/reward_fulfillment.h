@@ -2,7 +2,8 @@
 
 #include "economy/rewards/generic_reward_settings.h"
 
-namespace Fennowick {
+namespace Fennowick
+{
 class ICollectibleCardCatalogData;
 class ICollectibleCardCollectionModel;
 class ICollectibleCardFactory;
@@ -12,132 +13,137 @@ class ITimedBoostProvider;
 
 /// Pays a reward's currency in the city in play, and reveals it. Fails while no
 /// city is open.
-class ICurrencyFulfillment {
+class ICurrencyFulfillment
+{
 public:
-  virtual ~ICurrencyFulfillment() = default;
+    virtual ~ICurrencyFulfillment() = default;
 
-  virtual void GrantReward(const CurrencyReward &reward) = 0;
+    virtual void GrantReward(const CurrencyReward& reward) = 0;
 };
 
 /// Puts cards into the album, and reveals each.
-class ICollectibleCardFulfillment {
+class ICollectibleCardFulfillment
+{
 public:
-  virtual ~ICollectibleCardFulfillment() = default;
+    virtual ~ICollectibleCardFulfillment() = default;
 
-  virtual void GrantReward(const ICardDrawSettings &draw) = 0;
-  virtual void GrantReward(const ProductReward &product) = 0;
-  virtual void GrantReward(const ICollectibleCardCatalogData &card, int amount,
-                           bool showFeedback = true) = 0;
+    virtual void GrantReward(const ICardDrawSettings& draw) = 0;
+    virtual void GrantReward(const ProductReward& product) = 0;
+    virtual void GrantReward(const ICollectibleCardCatalogData& card, int amount, bool showFeedback = true) = 0;
 };
 
 /// Starts or lengthens an income boost for every city, without a reveal.
-class ITimedBoostFulfillment {
+class ITimedBoostFulfillment
+{
 public:
-  virtual ~ITimedBoostFulfillment() = default;
+    virtual ~ITimedBoostFulfillment() = default;
 
-  virtual void GrantReward(const TimedBoostReward &reward) = 0;
+    virtual void GrantReward(const TimedBoostReward& reward) = 0;
 };
 
 /// Grants the parts that a reward has: currency, then cards, then the boost.
-class IGenericRewardFulfillment {
+class IGenericRewardFulfillment
+{
 public:
-  virtual ~IGenericRewardFulfillment() = default;
+    virtual ~IGenericRewardFulfillment() = default;
 
-  virtual void GrantReward(const GenericRewardSettings &reward) = 0;
+    virtual void GrantReward(const GenericRewardSettings& reward) = 0;
 };
 
 /// The session's ways of granting rewards.
-class IRewardFulfillmentModel : public Disposable {
+class IRewardFulfillmentModel : public Disposable
+{
 public:
-  virtual ICurrencyFulfillment &CurrencyFulfillment() = 0;
-  virtual ICollectibleCardFulfillment &CollectibleCardFulfillment() = 0;
-  virtual ITimedBoostFulfillment &TimedBoostFulfillment() = 0;
-  virtual IGenericRewardFulfillment &GenericRewardFulfillment() = 0;
+    virtual ICurrencyFulfillment& CurrencyFulfillment() = 0;
+    virtual ICollectibleCardFulfillment& CollectibleCardFulfillment() = 0;
+    virtual ITimedBoostFulfillment& TimedBoostFulfillment() = 0;
+    virtual IGenericRewardFulfillment& GenericRewardFulfillment() = 0;
 };
 
-class CurrencyFulfillment final : public ICurrencyFulfillment {
+class CurrencyFulfillment final : public ICurrencyFulfillment
+{
 public:
-  CurrencyFulfillment(ICurrencyGenerationInfoProvider &city,
-                      IEarnItemFeedback &reveals)
-      : city(city), reveals(reveals) {}
+    CurrencyFulfillment(ICurrencyGenerationInfoProvider& city, IEarnItemFeedback& reveals)
+        : city(city), reveals(reveals)
+    {
+    }
 
-  void GrantReward(const CurrencyReward &reward) override;
+    void GrantReward(const CurrencyReward& reward) override;
 
 private:
-  ICurrencyGenerationInfoProvider &city;
-  IEarnItemFeedback &reveals;
+    ICurrencyGenerationInfoProvider& city;
+    IEarnItemFeedback& reveals;
 };
 
-class CollectibleCardFulfillment final : public ICollectibleCardFulfillment {
+class CollectibleCardFulfillment final : public ICollectibleCardFulfillment
+{
 public:
-  CollectibleCardFulfillment(ICollectibleCardFactory &factory,
-                             IEarnItemFeedback &reveals,
-                             ICollectibleCardCollectionModel &collection)
-      : factory(factory), reveals(reveals), collection(collection) {}
+    CollectibleCardFulfillment(ICollectibleCardFactory& factory, IEarnItemFeedback& reveals,
+                               ICollectibleCardCollectionModel& collection)
+        : factory(factory), reveals(reveals), collection(collection)
+    {
+    }
 
-  void GrantReward(const ICardDrawSettings &draw) override;
-  void GrantReward(const ProductReward &product) override;
-  void GrantReward(const ICollectibleCardCatalogData &card, int amount,
-                   bool showFeedback = true) override;
+    void GrantReward(const ICardDrawSettings& draw) override;
+    void GrantReward(const ProductReward& product) override;
+    void GrantReward(const ICollectibleCardCatalogData& card, int amount, bool showFeedback = true) override;
 
 private:
-  ICollectibleCardFactory &factory;
-  IEarnItemFeedback &reveals;
-  ICollectibleCardCollectionModel &collection;
+    ICollectibleCardFactory& factory;
+    IEarnItemFeedback& reveals;
+    ICollectibleCardCollectionModel& collection;
 };
 
-class TimedBoostFulfillment final : public ITimedBoostFulfillment {
+class TimedBoostFulfillment final : public ITimedBoostFulfillment
+{
 public:
-  explicit TimedBoostFulfillment(ITimedBoostProvider &incomeBoosts)
-      : incomeBoosts(incomeBoosts) {}
+    explicit TimedBoostFulfillment(ITimedBoostProvider& incomeBoosts) : incomeBoosts(incomeBoosts) {}
 
-  void GrantReward(const TimedBoostReward &reward) override;
+    void GrantReward(const TimedBoostReward& reward) override;
 
 private:
-  ITimedBoostProvider &incomeBoosts;
+    ITimedBoostProvider& incomeBoosts;
 };
 
-class GenericRewardFulfillment final : public IGenericRewardFulfillment {
+class GenericRewardFulfillment final : public IGenericRewardFulfillment
+{
 public:
-  GenericRewardFulfillment(ICurrencyFulfillment &currency,
-                           ICollectibleCardFulfillment &cards,
-                           ITimedBoostFulfillment &boosts)
-      : currency(currency), cards(cards), boosts(boosts) {}
+    GenericRewardFulfillment(ICurrencyFulfillment& currency, ICollectibleCardFulfillment& cards,
+                             ITimedBoostFulfillment& boosts)
+        : currency(currency), cards(cards), boosts(boosts)
+    {
+    }
 
-  void GrantReward(const GenericRewardSettings &reward) override;
+    void GrantReward(const GenericRewardSettings& reward) override;
 
 private:
-  ICurrencyFulfillment &currency;
-  ICollectibleCardFulfillment &cards;
-  ITimedBoostFulfillment &boosts;
+    ICurrencyFulfillment& currency;
+    ICollectibleCardFulfillment& cards;
+    ITimedBoostFulfillment& boosts;
 };
 
-class RewardFulfillmentModel final : public IRewardFulfillmentModel {
+class RewardFulfillmentModel final : public IRewardFulfillmentModel
+{
 public:
-  RewardFulfillmentModel(ICurrencyGenerationInfoProvider &city,
-                         IEarnItemFeedback &reveals,
-                         Owned<ICollectibleCardFactory> cardFactory,
-                         ICollectibleCardCollectionModel &collection,
-                         ITimedBoostProvider &incomeBoosts);
+    RewardFulfillmentModel(ICurrencyGenerationInfoProvider& city, IEarnItemFeedback& reveals,
+                           Owned<ICollectibleCardFactory> cardFactory, ICollectibleCardCollectionModel& collection,
+                           ITimedBoostProvider& incomeBoosts);
 
-  ICurrencyFulfillment &CurrencyFulfillment() override { return currency; }
-  ICollectibleCardFulfillment &CollectibleCardFulfillment() override {
-    return cards;
-  }
-  ITimedBoostFulfillment &TimedBoostFulfillment() override { return boosts; }
-  IGenericRewardFulfillment &GenericRewardFulfillment() override {
-    return generic;
-  }
+    ICurrencyFulfillment& CurrencyFulfillment() override { return currency; }
+    ICollectibleCardFulfillment& CollectibleCardFulfillment() override { return cards; }
+    ITimedBoostFulfillment& TimedBoostFulfillment() override { return boosts; }
+    IGenericRewardFulfillment& GenericRewardFulfillment() override { return generic; }
 
 private:
-  Owned<ICollectibleCardFactory> cardFactory;
-  Fennowick::CurrencyFulfillment currency;
-  Fennowick::CollectibleCardFulfillment cards;
-  Fennowick::TimedBoostFulfillment boosts;
-  Fennowick::GenericRewardFulfillment generic;
+    Owned<ICollectibleCardFactory> cardFactory;
+    Fennowick::CurrencyFulfillment currency;
+    Fennowick::CollectibleCardFulfillment cards;
+    Fennowick::TimedBoostFulfillment boosts;
+    Fennowick::GenericRewardFulfillment generic;
 };
 
-namespace RewardFulfillmentModelFactory {
+namespace RewardFulfillmentModelFactory
+{
 /// Over the current session, whose interface and card album must exist.
 Owned<IRewardFulfillmentModel> Create();
 } // namespace RewardFulfillmentModelFactory

@@ -5,10 +5,12 @@
 
 #include <string>
 
-namespace Fennowick {
+namespace Fennowick
+{
 enum class InterestPoint;
 
-namespace WorkstationIdExtensions {
+namespace WorkstationIdExtensions
+{
 /// The name of what stands in that slot of that city, in the current language.
 std::string ToLocalizedString(WorkstationId id, MapId map);
 std::string ToDescriptionString(WorkstationId id, MapId map);

@@ -9,20 +9,25 @@
 #include <string>
 #include <vector>
 
-namespace Fennowick {
+namespace Fennowick
+{
+struct FullscreenUIColorDatabaseEntry;
+
 /// How one sport looks in the interface.
-struct WorkstationVisualElementsDatabaseEntry {
-  WorkstationVisualId Id = WorkstationVisualId::Invalid;
-  FullscreenUIColors PanelColor = FullscreenUIColors::Blue;
-  Sprite Icon;
-  Color IconBackgroundColor;
+struct WorkstationVisualElementsDatabaseEntry
+{
+    WorkstationVisualId Id = WorkstationVisualId::Invalid;
+    FullscreenUIColors PanelColor = FullscreenUIColors::Blue;
+    Sprite Icon;
+    Color IconBackgroundColor;
 
-  const IFullscreenUIColorSettings &FullScreenUIColor() const;
+    const FullscreenUIColorDatabaseEntry& FullScreenUIColor() const;
 
-  static void Describe(auto &fields, auto &self) {
-    fields("id", self.Id)("fullScreenUIColor", self.PanelColor);
-    fields("icon", self.Icon)("iconBackgroundColor", self.IconBackgroundColor);
-  }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("id", self.Id)("fullScreenUIColor", self.PanelColor);
+        fields("icon", self.Icon)("iconBackgroundColor", self.IconBackgroundColor);
+    }
 };
 
 using IWorkstationVisualSettings = WorkstationVisualElementsDatabaseEntry;

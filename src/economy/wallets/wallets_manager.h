@@ -4,33 +4,29 @@
 
 #include <map>
 
-namespace Fennowick {
+namespace Fennowick
+{
 struct PlayerData;
 
 /// All wallets of a loaded save, and which city's is in use.
-class WalletsManager final : public IWalletsProvider {
+class WalletsManager final : public IWalletsProvider
+{
 public:
-  static constexpr int StartingMoney = 150;
+    static constexpr int StartingMoney = 150;
 
-  explicit WalletsManager(PlayerData &data);
+    explicit WalletsManager(PlayerData& data);
 
-  Fennowick::HardCurrencyWallet &HardCurrencyWallet() override {
-    return hardWallet;
-  }
-  ISoftCurrencyWalletModel &GetSoftCurrencyWallet(MapId map) override;
-  ISoftCurrencyWalletModel &GetActiveSoftCurrencyWallet() override {
-    return GetSoftCurrencyWallet(activeMap);
-  }
-  const std::map<MapId, SoftCurrencyWalletModel> &SoftCurrencyWallet() const {
-    return softWallets;
-  }
+    Fennowick::HardCurrencyWallet& HardCurrencyWallet() override { return hardWallet; }
+    ISoftCurrencyWalletModel& GetSoftCurrencyWallet(MapId map) override;
+    ISoftCurrencyWalletModel& GetActiveSoftCurrencyWallet() override { return GetSoftCurrencyWallet(activeMap); }
+    const std::map<MapId, SoftCurrencyWalletModel>& SoftCurrencyWallet() const { return softWallets; }
 
-  void OnGameContextChange(MapId map);
+    void OnGameContextChange(MapId map);
 
 private:
-  PlayerData &data;
-  Fennowick::HardCurrencyWallet hardWallet;
-  std::map<MapId, SoftCurrencyWalletModel> softWallets;
-  MapId activeMap = MapId::Map0;
+    PlayerData& data;
+    Fennowick::HardCurrencyWallet hardWallet;
+    std::map<MapId, SoftCurrencyWalletModel> softWallets;
+    MapId activeMap = MapId::Map0;
 };
 } // namespace Fennowick

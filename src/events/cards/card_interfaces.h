@@ -5,27 +5,28 @@
 #include <string>
 
 // What rewards need of the card album.
-namespace Fennowick {
+namespace Fennowick
+{
 class ICollectibleCardCatalogData;
 
 /// Chooses cards; adding them to the album is the collection's part.
-class ICollectibleCardFactory {
+class ICollectibleCardFactory
+{
 public:
-  virtual ~ICollectibleCardFactory() = default;
+    virtual ~ICollectibleCardFactory() = default;
 
-  /// Fails when the draw yields no card.
-  virtual const ICollectibleCardCatalogData &
-  CreateRandomCard(const ICardDrawSettings &settings) = 0;
+    /// Fails when the draw yields no card.
+    virtual const ICollectibleCardCatalogData& CreateRandomCard(const ICardDrawSettings& settings) = 0;
 };
 
 /// The player's album.
-class ICollectibleCardCollectionModel {
+class ICollectibleCardCollectionModel
+{
 public:
-  virtual ~ICollectibleCardCollectionModel() = default;
+    virtual ~ICollectibleCardCollectionModel() = default;
 
-  virtual void AddCard(const ICollectibleCardCatalogData &card, int amount) = 0;
-  /// An unknown id is logged, adds nothing and gives null.
-  virtual const ICollectibleCardCatalogData *AddCard(const std::string &id,
-                                                     int amount) = 0;
+    virtual void AddCard(const ICollectibleCardCatalogData& card, int amount) = 0;
+    /// An unknown id is logged, adds nothing and gives null.
+    virtual const ICollectibleCardCatalogData* AddCard(const std::string& id, int amount) = 0;
 };
 } // namespace Fennowick

@@ -1,0 +1,184 @@
+#include "economy/boosts/timed_boost_manager.h"
+
+#include "economy/boosts/timed_boost_calculator.h"
+#include "foundation/timers/yielder.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace Fennowick
+{
+namespace
+{
+constexpr double PermanentDuration = 18250.0 * 24 * 60 * 60; // fifty years, in seconds
+
+BoostList Matching(const BoostList& boosts, auto matches)
+{
+    BoostList found;
+    std::ranges::copy_if(boosts, std::back_inserter(found), [&](const SharedBoost& boost) { return matches(*boost); });
+    return found;
+}
+
+/// The scope is a city, or a city and a venue.
+BoostList InScope(const BoostList& boosts, auto... scope)
+{
+    return Matching(boosts, [&](const TimedBoostActivation& boost) { return boost.AppliesTo(scope...); });
+}
+
+SharedBoost FirstWithId(const BoostList& boosts, std::string_view id)
+{
+    const auto found = std::ranges::find(boosts, id, &TimedBoostActivation::Id);
+    return found == boosts.end() ? nullptr : *found;
+}
+
+TimeSpan LeastTimeLeft(const BoostList& boosts)
+{
+    return boosts.empty() ? TimeSpan{} : std::ranges::min(boosts, {}, &TimedBoostActivation::EndDate)->TimeLeft();
+}
+
+float Total(const BoostList& boosts)
+{
+    return TimedBoostCalculator::GetGlobalMultiplier(TimedBoostCalculator::CalculateAllBoosts(boosts));
+}
+
+bool HasExpired(const TimedBoostActivation& boost)
+{
+    return !boost.IsPermanent && boost.TimeLeft() <= TimeSpan{};
+}
+
+TimedBoostActivation StartingNow(std::string_view id, float multiplier, double duration, TimedBoostType type,
+                                 MapId map = MapId::Invalid, WorkstationId workstation = WorkstationId::Invalid)
+{
+    return {std::string(id), map, workstation, multiplier, duration, type, DateTime::UtcNow()};
+}
+}
+
+LocalTimedBoostProvider::LocalTimedBoostProvider(BoostList& boosts, ICoroutineRunner& runner)
+    : boosts(boosts), sweep(runner)
+{
+    std::erase(boosts, nullptr); // a save may hold a null in place of a record
+    sweep.Start(MultiplierUpdater());
+}
+
+SharedBoost LocalTimedBoostProvider::GetBoost(std::string_view id) const
+{
+    return FirstWithId(boosts, id);
+}
+
+void LocalTimedBoostProvider::ClearBoost(std::string_view id)
+{
+    if (SharedBoost boost = GetBoost(id))
+        ClearBoost(boost);
+}
+
+void LocalTimedBoostProvider::ClearBoost(SharedBoost boost)
+{
+    const auto found = std::ranges::find_if(boosts, [&](const SharedBoost& each) { return *each == *boost; });
+    if (found == boosts.end())
+        return;
+    boosts.erase(found);
+    OnBoostExpired.Raise(boost);
+}
+
+void LocalTimedBoostProvider::ClearAllBoosts()
+{
+    const BoostList cleared = Matching(boosts, [](const TimedBoostActivation& boost) { return !boost.IsPermanent; });
+    std::erase_if(boosts, [](const SharedBoost& boost) { return !boost->IsPermanent; });
+    for (const SharedBoost& boost : cleared)
+        OnBoostExpired.Raise(boost);
+}
+
+bool LocalTimedBoostProvider::ActivateGlobalPermanentBoost(std::string_view id, float multiplier)
+{
+    SharedBoost running = GetBoost(id);
+    TimedBoostActivation wanted = StartingNow(id, multiplier, running ? 0 : PermanentDuration, TimedBoostType::Global);
+    wanted.IsPermanent = true;
+    return Activate(running, wanted);
+}
+
+bool LocalTimedBoostProvider::ActivateGlobalBoost(std::string_view id, float multiplier, float duration)
+{
+    return Activate(GetBoost(id), StartingNow(id, multiplier, duration, TimedBoostType::Global));
+}
+
+bool LocalTimedBoostProvider::ActivateLocalBoost(std::string_view id, float multiplier, float duration, MapId map)
+{
+    return Activate(FirstWithId(InScope(boosts, map), id),
+                    StartingNow(id, multiplier, duration, TimedBoostType::Local, map));
+}
+
+TimeSpan LocalTimedBoostProvider::GetMinimumDurationLeft(MapId map) const
+{
+    return LeastTimeLeft(InScope(boosts, map));
+}
+
+bool LocalTimedBoostProvider::IsAnyBoostActive(MapId map) const
+{
+    return !InScope(boosts, map).empty();
+}
+
+float LocalTimedBoostProvider::GetTotalMultiplier(MapId map) const
+{
+    return Total(InScope(boosts, map));
+}
+
+bool LocalTimedBoostProvider::Activate(SharedBoost running, TimedBoostActivation wanted)
+{
+    if (running)
+    {
+        running->Multiplier = wanted.Multiplier;
+        running->IncreaseDuration(wanted.Duration);
+    }
+    else
+    {
+        running = boosts.emplace_back(std::make_shared<TimedBoostActivation>(std::move(wanted)));
+    }
+    OnBoostActivated.Raise(running);
+    return true;
+}
+
+Routine LocalTimedBoostProvider::MultiplierUpdater()
+{
+    for (;;)
+    {
+        for (const SharedBoost& boost : Matching(boosts, HasExpired))
+            ClearBoost(boost);
+        co_yield Yielder::WaitOneSecond;
+    }
+}
+
+bool WorkstationTimedBoostProvider::ActivateWorkstationBoost(std::string_view id, float multiplier, float duration,
+                                                             MapId map, WorkstationId workstation)
+{
+    return Activate(FirstWithId(InScope(ActiveBoosts(), map, workstation), id),
+                    StartingNow(id, multiplier, duration, TimedBoostType::Workstation, map, workstation));
+}
+
+TimeSpan WorkstationTimedBoostProvider::GetMinimumDurationLeft(MapId map, WorkstationId workstation) const
+{
+    return LeastTimeLeft(InScope(ActiveBoosts(), map, workstation));
+}
+
+float WorkstationTimedBoostProvider::GetTotalMultiplier(MapId map, WorkstationId workstation) const
+{
+    return Total(InScope(ActiveBoosts(), map, workstation));
+}
+
+bool WorkstationTimedBoostProvider::IsAnyBoostActive(MapId map, WorkstationId workstation) const
+{
+    return !InScope(ActiveBoosts(), map, workstation).empty();
+}
+
+bool WorkstationTimedBoostProvider::IsAnyWorkstationBoostActive(MapId map, WorkstationId workstation) const
+{
+    return std::ranges::any_of(InScope(ActiveBoosts(), map, workstation), [](const SharedBoost& boost) {
+        return boost->BoostType == TimedBoostType::Workstation;
+    });
+}
+
+TimedBoostManager::TimedBoostManager(TimedBoostManagerData& data, ICoroutineRunner& runner)
+    : income(data.ActiveIncomeBoosts, runner), guestRate(data.ActiveGuestRateBoosts, runner),
+      roundTime(data.ActiveRoundTimeBoosts, runner), guestMoveSpeed(data.ActiveGuestMovespeedBoosts, runner)
+{
+}
+}

@@ -1,0 +1,41 @@
+#include "economy/catalog/inventory_model.h"
+
+#include "economy/catalog/catalog_settings.h"
+
+namespace Fennowick
+{
+int InventoryModel::GetItemCount(const std::string& id) const
+{
+    return HasItem(id) ? data.Items.at(id) : 0;
+}
+
+void InventoryModel::AddItem(const CatalogItemData& item, int count)
+{
+    data.Items[item.Id] += count;
+}
+
+bool InventoryModel::HasItem(const CatalogItemData& item) const
+{
+    return HasItem(item.Id);
+}
+
+void InventoryModel::RemoveItem(const CatalogItemData& item, int count)
+{
+    RemoveItem(item.Id, count);
+}
+
+void InventoryModel::RemoveItem(const std::string& id, int count)
+{
+    if (HasItem(id) && (data.Items[id] -= count) <= 0)
+        data.Items.erase(id);
+}
+
+std::vector<std::string> InventoryModel::GetAllItemsWithPrefix(std::string_view prefix) const
+{
+    std::vector<std::string> ids;
+    for (const auto& [id, count] : data.Items)
+        if (id.starts_with(prefix))
+            ids.push_back(id);
+    return ids;
+}
+}

@@ -1,0 +1,99 @@
+#include "economy/idle/idle_reward_manager.h"
+
+#include "app/session/application_session.h"
+#include "economy/currency/currency.h"
+#include "foundation/number/mathn.h"
+#include "progression/tutorial/tutorial_step_state_provider.h"
+#include "services/analytics/analytics_manager_interface.h"
+#include "services/analytics/play_counters.h"
+
+namespace Fennowick
+{
+IdleRewardManager::IdleRewardManager(Fennowick::MapId map, IIdleRewardSettings& settings,
+                                     const IDateTimeProvider& clock, IAdManager& ads,
+                                     ICurrencyGenerationInfo& production, ITutorialStepStateProvider& tutorial,
+                                     IAnalytics& counters, IAnalyticsManager& analytics,
+                                     Owned<IMapIdleRewardManager> city)
+    : Settings(settings), MapId(map), clock(clock), ads(ads), production(production), tutorial(tutorial),
+      counters(counters), analytics(analytics), city(std::move(city))
+{
+    subscriptions += ApplicationSession::OnPause.Subscribe([this](bool paused) { HandlePause(paused); });
+}
+
+void IdleRewardManager::Show()
+{
+    if (ads.IsShowing()) // watching an advertisement is not time away
+        return;
+    ComputePending();
+    if (Mathn::IsApproximatelyZero(pending))
+        return;
+
+    if (!tutorial.IsStepComplete(TutorialStepId::FinalExplanation))
+        city->SetIdleRewardClaimed(true);
+    else if (!city->HasIdleIntervalPassed())
+        ApplyIdleReward(IdleRewardSource::None, true);
+    else
+        Offer();
+}
+
+void IdleRewardManager::ForceShow()
+{
+    ComputePending();
+    Offer();
+}
+
+void IdleRewardManager::ApplyIdleReward(IdleRewardSource source, bool silent)
+{
+    switch (source)
+    {
+    case IdleRewardSource::None: Collect(source, silent); break;
+    case IdleRewardSource::Ad:
+        ads.ShowRewardedAd(AdType::Rewarded, "IdleReward", *this,
+                           [this, silent] { Collect(IdleRewardSource::Ad, silent); });
+        break;
+    case IdleRewardSource::HardCurrency:
+        if (Currency{Settings->CurrencyCost(), CurrencyType::Hard, Fennowick::MapId::Invalid}
+                .AsAbsolute(production)
+                .Spend())
+            Collect(source, silent);
+        break;
+    }
+}
+
+void IdleRewardManager::WhenDisposed()
+{
+    city->Dispose();
+    OnDisposed.Raise();
+}
+
+void IdleRewardManager::HandlePause(bool paused)
+{
+    if (!paused)
+        Show();
+    else if (city->IdleRewardClaimed())
+        city->SetLastActiveTime(clock.UtcNow());
+}
+
+void IdleRewardManager::ComputePending()
+{
+    pending = GetReward();
+    city->SetIdleRewardClaimed(false);
+}
+
+void IdleRewardManager::Offer()
+{
+    OnIdleRewardReady.Raise(pending, TimeSpan::FromSeconds(city->IdleTime()));
+}
+
+void IdleRewardManager::Collect(IdleRewardSource source, bool silent)
+{
+    city->ApplyIdleReward(std::exchange(pending, Number::Zero), source, silent);
+    if (!silent || source != IdleRewardSource::None)
+    {
+        if (counters.IdleRewardInteractionCount() == 0)
+            analytics.FirstIdleRewardCollected();
+        counters.OnIdleRewardInteraction();
+    }
+    OnIdleRewardApplied.Raise(silent);
+}
+}

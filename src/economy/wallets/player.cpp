@@ -1,0 +1,8 @@
+#include "economy/wallets/player.h"
+
+#include "app/save/player_data.h"
+
+namespace Fennowick
+{
+Player::Player(PlayerData& data) : Karma(data.Karma), WalletsManager(data), Inventory(data.Inventory) {}
+}

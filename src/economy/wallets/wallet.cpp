@@ -1,0 +1,72 @@
+#include "economy/wallets/wallet.h"
+
+#include "foundation/number/mathn.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fmt/core.h>
+#include <limits>
+
+namespace Fennowick
+{
+namespace
+{
+int Saturated(std::int64_t amount)
+{
+    return static_cast<int>(
+        std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}
+
+std::string HardCurrencyWallet::ToString() const
+{
+    return fmt::format("HardCurrencyWallet Current={}", model.Current);
+}
+
+bool HardCurrencyWallet::Add(int value)
+{
+    model.Current = Saturated(std::int64_t{model.Current} + value);
+    model.TotalEarned = Saturated(std::int64_t{model.TotalEarned} + value);
+    return value != 0;
+}
+
+HardCurrencyWallet::Payment HardCurrencyWallet::Subtract(int price)
+{
+    if (price == 0)
+        return Payment::Free;
+    if (!CanSpend(price))
+        return Payment::Refused;
+    model.Current = Saturated(std::int64_t{model.Current} - price);
+    return Payment::Paid;
+}
+
+bool SoftCurrencyWalletModel::CanSpend(Number price) const
+{
+    constexpr int digits = Mathn::DefaultComparisonPrecision;
+    return Mathn::Truncate(model.Current, digits) >= Mathn::Truncate(price, digits);
+}
+
+std::string SoftCurrencyWalletModel::ToString() const
+{
+    return fmt::format("SoftCurrencyWalletModel Current={}", model.Current.ToString());
+}
+
+bool SoftCurrencyWalletModel::Add(Number value)
+{
+    model.Current = model.Current + value;
+    model.TotalEarned = model.TotalEarned + value;
+    return true;
+}
+
+SoftCurrencyWalletModel::Payment SoftCurrencyWalletModel::Subtract(Number price)
+{
+    if (!CanSpend(price))
+        return Payment::Refused;
+    if (Mathn::IsApproximatelyZero(price))
+        return Payment::Free;
+    if (Mathn::IsNegative(price))
+        return Payment::Refused;
+    model.Current = Mathn::Max(Number::Zero, model.Current - price);
+    return Payment::Paid;
+}
+}

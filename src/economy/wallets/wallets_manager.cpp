@@ -1,0 +1,26 @@
+#include "economy/wallets/wallets_manager.h"
+
+#include "app/save/player_data.h"
+
+namespace Fennowick
+{
+WalletsManager::WalletsManager(PlayerData& data) : data(data), hardWallet(data.HardCurrency)
+{
+    for (auto& [city, record] : data.SoftCurrencyWallets)
+        softWallets.try_emplace(static_cast<MapId>(city), record);
+}
+
+ISoftCurrencyWalletModel& WalletsManager::GetSoftCurrencyWallet(MapId map)
+{
+    auto [entry, isNew] = softWallets.try_emplace(map, data.SoftCurrencyWallets[static_cast<int>(map)]);
+    if (isNew)
+        entry->second.Earn(Number(StartingMoney), CurrencyEarnSource::Prestige);
+    return entry->second;
+}
+
+void WalletsManager::OnGameContextChange(MapId map)
+{
+    activeMap = map;
+    OnActiveSoftCurrencyWalletChange.Raise();
+}
+}

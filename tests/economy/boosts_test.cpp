@@ -1,0 +1,104 @@
+#include "economy/boosts/timed_boost_calculator.h"
+#include "economy/boosts/timed_boost_handler.h"
+#include "test_economy.h"
+
+namespace Fennowick
+{
+namespace
+{
+using BoostTest = EconomyTest;
+using enum MapId;
+constexpr WorkstationId Second = WorkstationId::Workstation2, Third = WorkstationId::Workstation3;
+
+TEST_F(BoostTest, MultipliersAddUpWithinTheirScopes)
+{
+    EXPECT_EQ(income.GetTotalMultiplier(Map1), 1);
+    income.ActivateLocalBoost("city", 2, 600, Map1);
+    income.ActivateWorkstationBoost("match", 3, 60, Map1, Second);
+    EXPECT_EQ(income.GetTotalMultiplier(Map1), 2);
+    EXPECT_EQ(income.GetTotalMultiplier(Map1, Second), 5);
+    EXPECT_EQ(income.GetTotalMultiplier(Map1, Third), 2);
+    EXPECT_FALSE(income.IsAnyBoostActive(Map2, Second));
+    EXPECT_FALSE(income.IsAnyWorkstationBoostActive(Map1, Third));
+    EXPECT_EQ(income.GetMinimumDurationLeft(Map1).TotalSeconds(), 600);
+    EXPECT_EQ(income.GetMinimumDurationLeft(Map1, Second).TotalSeconds(), 60);
+
+    const auto byCity = TimedBoostCalculator::CalculateLocalBoosts(income.ActiveBoosts());
+    EXPECT_EQ(TimedBoostCalculator::GetCurrentLocalMultiplier(Map1, byCity), 2);
+    EXPECT_EQ(TimedBoostCalculator::GetCurrentLocalDuration(Map1, byCity).TotalSeconds(), 600);
+}
+
+TEST_F(BoostTest, TakingABoostAgainLengthensItInPlace)
+{
+    income.ActivateGlobalBoost("offer", 2, 600);
+    StayAway(100);
+    income.ActivateLocalBoost("offer", 3, 600, Map1);
+    ASSERT_EQ(income.ActiveBoosts().size(), 1u);
+    EXPECT_EQ(income.GetTotalMultiplier(Map5), 3);
+    EXPECT_EQ(income.GetBoost("offer")->TimeLeft().TotalSeconds(), 1100);
+
+    income.ActivateLocalBoost("city", 2, 60, Map0);
+    income.ActivateLocalBoost("city", 2, 60, Map1);
+    EXPECT_EQ(income.ActiveBoosts().size(), 3u);
+}
+
+TEST_F(BoostTest, BoostsSurviveARestartAndThoseThatRanOutMeanwhileAreDropped)
+{
+    income.ActivateGlobalBoost("short", 2, 60);
+    income.ActivateGlobalBoost("long", 3, 600);
+    const std::string text = ToJson(savedBoosts);
+    EXPECT_THAT(text, testing::HasSubstr(R"({"id":"short","mapId":-1,"multiplier":2)"));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("boostType")));
+
+    StayAway(595);
+    auto saved = FromJson<TimedBoostManagerData>(text);
+    TimedBoostManager restarted(saved, CoroutineRunner::Instance());
+    EXPECT_EQ(restarted.IncomeBoost().GetTotalMultiplier(Map0), 3);
+
+    std::string ended;
+    const Subscription listening =
+        restarted.IncomeBoost().OnBoostExpired.Subscribe([&](const SharedBoost& boost) { ended += boost->Id; });
+    StepSeconds(6.5);
+    EXPECT_EQ(ended, "long");
+    EXPECT_TRUE(saved.ActiveIncomeBoosts.empty());
+}
+
+TEST_F(BoostTest, APermanentBoostOnlyChangesItsMultiplierAndOutlastsClearing)
+{
+    income.ActivateGlobalPermanentBoost("cards", 1);
+    income.ActivateGlobalBoost("offer", 2, 60);
+    EXPECT_EQ(income.GetTotalMultiplier(Map0), 3);
+
+    income.ActivateGlobalPermanentBoost("cards", 1.5f);
+    income.ClearAllBoosts();
+    EXPECT_EQ(income.GetTotalMultiplier(Map0), 1.5f);
+    EXPECT_EQ(income.GetBoost("cards")->Duration, 1'576'800'000);
+    income.ClearBoost("cards");
+    EXPECT_TRUE(income.ActiveBoosts().empty());
+}
+
+TEST_F(BoostTest, AHandlerFollowsOnlyItsOwnBoostsUntilItIsDisposed)
+{
+    income.ActivateGlobalBoost("offer", 2, 60);
+    LocalTimedBoostHandler city(income, Map0);
+    WorkstationTimedBoostHandler second(income, Map0, Second);
+    std::vector<float> totals;
+    Subscriptions listening;
+    listening += second.OnBoostActivated.Subscribe([&] { totals.push_back(second.TotalMultiplier()); });
+    listening += second.OnBoostExpired.Subscribe([&] { totals.push_back(second.TotalMultiplier()); });
+
+    income.ActivateWorkstationBoost("match", 10, 60, Map0, Third);
+    second.ActivateWorkstationBoost("match", 3, 60);
+    city.ActivateLocalBoost("city", 4, 60);
+    income.ClearBoost("offer");
+    EXPECT_THAT(totals, testing::ElementsAre(5, 9, 7));
+    EXPECT_EQ(city.TotalMultiplier(), 4);
+    EXPECT_TRUE(second.AnyWorkstationBoostActive());
+
+    second.Dispose();
+    income.ActivateGlobalBoost("offer", 2, 60);
+    EXPECT_EQ(second.TotalMultiplier(), 1);
+    EXPECT_EQ(totals.size(), 3u);
+}
+}
+}
