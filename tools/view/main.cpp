@@ -28,12 +28,13 @@ namespace
 constexpr const char* Usage = R"(usage: harbourdale-view [options] SUBJECT...
 
 A subject is a path under assets/, such as models/kit/tree, templates/Guests/Plain or scenes/Map0; a folder stands for
-all that is in it, and A+B shows both at once. Several subjects, places or times make a contact sheet.
+all that is in it, A+B shows both at once, and A?level=2&x=1 sets parameters. Several
+subjects, places or times make a contact sheet.
 
   --out FILE       the picture to write (view.png)
   --size WxH       of each picture (540x960 with --at, else squares that suit the sheet)
   --at X,Z         the ground point in the middle of the picture; may be repeated (the subject fills the picture)
-  --distance D     from that point to the camera (200)
+  --distance D     from that point to the camera (340; the game zooms from 200 to 450)
   --pitch DEGREES  --yaw DEGREES  --fov DEGREES
   --time SECONDS   how long the subject has been running; may be repeated (0)
   --ground COLOUR  a floor under the subject, or none (grass; none under a scene)
@@ -48,10 +49,10 @@ struct Options
     std::optional<Vector2Int> Size;
     std::vector<std::optional<Vector2>> Places;
     std::vector<float> Times;
-    float Distance = 200;
-    float Pitch = 45;
-    float Yaw = 30;
-    float FieldOfView = Camera().FieldOfView;
+    float Distance = 340;
+    float Pitch = 48;
+    float Yaw = -25;
+    float FieldOfView = 28;
     std::string Ground = "grass";
     int Columns = 0;
     int Frames = 0;
@@ -111,13 +112,27 @@ Options ParseArguments(std::span<char*> arguments)
     return options;
 }
 
+/// For "Path?a=1&b=2", the path of a file that includes Path with those parameters.
+std::string WithParameters(const std::string& kind, const std::string& path)
+{
+    const std::size_t mark = path.find('?');
+    if (mark == std::string::npos)
+        return path;
+    std::string parameters;
+    for (const char character : path.substr(mark + 1))
+        parameters += character == '=' ? ": " : character == '&' ? ", " : std::string(1, character);
+    Resources::Provide(kind + "/" + path + ".yaml",
+                       fmt::format("use: {}\nwith: {{{}}}", path.substr(0, mark), parameters));
+    return path;
+}
+
 void Show(const std::string& subjects, Node& stage)
 {
     std::istringstream list(subjects);
     for (std::string subject; std::getline(list, subject, '+');)
     {
         const std::string kind = subject.substr(0, subject.find('/'));
-        const std::string path = subject.substr(subject.find('/') + 1);
+        const std::string path = WithParameters(kind, subject.substr(subject.find('/') + 1));
         if (kind != "models")
         {
             Node& tree = TreeBuilder::Build(Resources::LoadContent(kind, path));

@@ -1,11 +1,14 @@
 #include "app/config/resources_mapper.h"
 
+#include "engine/resources/content_check.h"
 #include "engine/resources/resources.h"
 
 #include <algorithm>
 
 namespace Fennowick
 {
+
+REGISTER_TABLE(ThemedResourcesMapper, "Guests/GuestMapper");
 
 const ThemedResourcesMapper* ThemedResourcesMapper::Load(std::string_view path)
 {

@@ -14,7 +14,7 @@ class Camera : public Component, public EnabledList<Camera>
 public:
     float FieldOfView = 25; // degrees, from the bottom of the screen to the top
     float NearClip = 10;
-    float FarClip = 700;
+    float FarClip = 1000;
     /// Cameras draw in rising order of depth, each over the last.
     int Depth = 0;
     LayerMask CullingMask = Layers::Everything;

@@ -57,7 +57,7 @@ void Graphics::DrawFrame()
     else
     {
         world.PrepareLight();
-        worldTarget.Bind(size.x, size.y, true, getenv("NOAA") ? 0 : SamplesPerPixel);
+        worldTarget.Bind(size.x, size.y, true, SamplesPerPixel);
         for (const Camera* camera : cameras)
             world.Draw(*camera, camera == cameras.front());
         Copy(worldTarget.Framebuffer(), frameTarget.Framebuffer(), size);

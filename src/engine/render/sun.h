@@ -9,15 +9,15 @@ namespace Engine
 /// How a scene is lit. Level ground shows its own colour where the sun's colour and the sky's add up to white.
 struct Daylight
 {
-    float Bearing = 235; // degrees clockwise from +z, where the sun stands
-    float Height = 52;   // degrees above the horizon
-    Color Sunlight{0.47f, 0.37f, 0.17f};
+    float Bearing = 222; // degrees clockwise from +z, where the sun stands
+    float Height = 48;   // degrees above the horizon
+    Color Sunlight{0.43f, 0.33f, 0.13f};
     /// What reaches the shade from above, and from below.
-    Color Sky{0.56f, 0.64f, 0.82f};
-    Color Bounce{0.50f, 0.47f, 0.56f};
+    Color Sky{0.59f, 0.68f, 0.86f};
+    Color Bounce{0.70f, 0.67f, 0.72f};
     /// The ground on which shadows fall: its middle, and its size along x and z.
-    Vector2 ShadowCenter{0, 0};
-    Vector2 ShadowSize{320, 320};
+    Vector2 ShadowCenter{-20, 75};
+    Vector2 ShadowSize{380, 500};
 
     Vector3 ToSun() const;
 };
