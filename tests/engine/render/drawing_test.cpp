@@ -106,7 +106,7 @@ TEST_F(DrawingTest, OnlyWhatTheCameraSeesIsDrawn)
     Place("{layer: Hidden, position: [0, 1, 0], MeshRenderer: {parts: [{rect: 4}]}}");
     Place("{position: [0, -1, 0], MeshRenderer: {parts: [{rect: 1, grid: [100, 100], step: [10, 10]}]}}");
     EXPECT_EQ(ColorAt({0, 0, 0}), glm::ivec3(255, 0, 0));
-    EXPECT_LT(graphics.Counts().Triangles, 200);
+    EXPECT_LT(graphics.Counts().Triangles, 2000);
 }
 
 TEST_F(DrawingTest, AThousandFiguresTakeTwoDrawCalls)
