@@ -9,6 +9,10 @@
 #include "app/session/game_context.h"
 #include "app/session/scene_names.h"
 #include "app/session/stand_ins.h"
+#include "economy/balance/game_balance.h"
+#include "economy/boosts/timed_boost_manager.h"
+#include "economy/catalog/catalog_model.h"
+#include "economy/wallets/player.h"
 #include "engine/scene/scene.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "services/ads/ad_manager_interface.h"
@@ -35,7 +39,11 @@ GameSession* GameSession::Current()
 
 Task<> GameSession::Initialize()
 {
-    // PENDING(app/session): the balance
+    // Owned by this task until the worker is done with it, because the session may end first.
+    Owned<IGameBalance> balance = MakeOwned<GameBalance>(RemoteGameBalanceSettings::Instance());
+    const auto generate = [tables = balance.Get()] { tables->GenerateAndCacheBalance(); };
+    co_await RunOnWorker(generate);
+    Balance = std::move(balance);
 
     co_await persistence.Load(ApplicationSession::Version, false);
 
@@ -51,6 +59,10 @@ void GameSession::InitializeModels()
     save = persistence.GameSaveFile();
     data = &save->Model.GameSessionData;
     data->ActiveMapId = CityToOpen();
+    ItemCatalog = MakeOwned<CatalogModel>(RemoteCatalogSettings::Instance());
+    Analytics = MakeOwned<Fennowick::Analytics>(save->Model.AnalyticsModel);
+    Player = MakeOwned<Fennowick::Player>(save->Model.PlayerModel);
+    TimedBoostManager = MakeOwned<Fennowick::TimedBoostManager>(data->TimedBoostManagerData, *CoroutineRunner);
 }
 
 void GameSession::InstantiateObjects()
@@ -116,9 +128,54 @@ void GameSession::StartServices()
     // PENDING(services/notifications): LocalNotification->Initialize(), if TutorialState() has FinalExplanation complete
 }
 
-void GameSession::ChangeGameContext(MapId) {}
-MapId GameSession::CityToOpen() const { return data->ActiveMapId; }
-Routine GameSession::SessionClock() { co_return; }
+void GameSession::ChangeGameContext(MapId id)
+{
+    const IMapBalance& city = Balance->GetMap(id);
+    if (ActiveContext)
+        ApplicationSession::Crashlytics->SetMetadata("map_changed", "true");
+
+    std::vector<WorkstationId> venues;
+    for (const IWorkstationBalanceModel* venue : city.Workstations())
+        venues.push_back(venue->Id());
+    GameContextData* record = save->Model.GetGameContextModel(id);
+    if (record)
+        record->UpdateWorkstations(venues);
+    else
+        record = &save->Model.CreateGameContextModel(id, venues);
+
+    ActiveContext.Reset();
+    ActiveContext = MakeOwned<GameContext>(*data, AllGameData(), *record, ApplicationSession::Consent(), persistence);
+    Player->WalletsManager.OnGameContextChange(id);
+    ActiveContext->BuildGameScene();
+    data->ActiveMapId = id;
+    OnGameContextChange.Raise();
+}
+
+MapId GameSession::CityToOpen() const
+{
+    if (Balance->TryGetMap(data->ActiveMapId))
+        return data->ActiveMapId;
+
+    MapId highest = MapId::Invalid;
+    for (const auto& [id, city] : Balance->Maps())
+        highest = std::max(highest, id);
+    Log::Error("The balance lacks the saved city {}. Opening {} instead.", EnumName(data->ActiveMapId), EnumName(highest));
+    return highest;
+}
+
+Routine GameSession::SessionClock()
+{
+    Analytics->ResetSessionTime();
+    for (;;)
+    {
+        co_yield WaitForRealSeconds(1);
+        Analytics->UpdateTotalPlayTime(1);
+        Analytics->UpdateSessionTime(1);
+        // PENDING(services/analytics): timePlayedAnalytics->Evaluate(Analytics->TotalTimePlayed()), then EvaluateAnalyticsSessionTime(1)
+        if (Analytics->SessionTimePlayed() % SecondsBetweenFlushes == 0)
+            persistence.Flush(false);
+    }
+}
 
 GameSaveData& GameSession::SaveData() const
 {

@@ -158,7 +158,7 @@ SendEvent("ScheduleEventAccepted", std::move(parameters));
 
 void IAnalyticsManager::ScheduleBonusCollected(int totalEventCount, int currentHardCurrency, const CurrencyInfo& reward)
 {
-Send("ScheduleBonusCollected", Value::Object({{"prize_amount", static_cast<int>(static_cast<double>(reward.Value))}, {"hc_current", currentHardCurrency}, {"total_schedule_events", totalEventCount}}));
+Send("ScheduleBonusCollected", Value::Object({{"prize_amount", reward.IntValue()}, {"hc_current", currentHardCurrency}, {"total_schedule_events", totalEventCount}}));
 }
 
 void IAnalyticsManager::DailyCalendarOpen()
