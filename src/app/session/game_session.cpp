@@ -60,7 +60,7 @@ void GameSession::InitializeModels()
     data = &save->Model.GameSessionData;
     data->ActiveMapId = CityToOpen();
     ItemCatalog = MakeOwned<CatalogModel>(RemoteCatalogSettings::Instance());
-    Analytics = MakeOwned<Fennowick::Analytics>(save->Model.AnalyticsModel);
+    // PENDING(services/analytics): Analytics = MakeOwned<Fennowick::Analytics>(save->Model.AnalyticsModel);
     Player = MakeOwned<Fennowick::Player>(save->Model.PlayerModel);
     TimedBoostManager = MakeOwned<Fennowick::TimedBoostManager>(data->TimedBoostManagerData, *CoroutineRunner);
 }
@@ -70,9 +70,9 @@ void GameSession::InstantiateObjects()
     // PENDING(progression/tutorial): TutorialModel = TutorialModelFactory::Create(*this, data->Tutorial)
     // PENDING(ui/review): ReviewManager, then Initialize()
     // PENDING(cityview/camera): CameraManager, then Initialize()
-    // PENDING(ui/audio): AudioModel over *ApplicationSession::Settings, "AudioData", AudioSourceFactory::Instance(), *CoroutineRunner
-    // PENDING(city/setup): ManagementCenterWrapper, MapModelWrapper
-    // PENDING(offers/placements): AdPlacementsWrapper
+    // PENDING(ui/audio): AudioModel over *ApplicationSession::Settings, "AudioData", AudioSourceFactory::Instance(),
+    // *CoroutineRunner PENDING(city/setup): ManagementCenterWrapper, MapModelWrapper PENDING(offers/placements):
+    // AdPlacementsWrapper
 }
 
 void GameSession::BuildInterface()
@@ -82,16 +82,15 @@ void GameSession::BuildInterface()
     // PENDING(offers): OfferManager
     // PENDING(ui): UIManager->CreateViews()
     // PENDING(offers/shop): ShopManager->CreateViews(persistent UI)
-    // PENDING(events/cards): CollectibleCardManager over data->CardCollectionData, Player->Inventory, *ItemCatalog, persistent UI, *CameraManager, analytics
-    // PENDING(events/cards): CollectibleCardBoostManager over its remote settings, TimedBoostManager->IncomeBoost(), the card model
-    // PENDING(economy/rewards): RewardFulfillment = RewardFulfillmentModelFactory::Create()
-    // PENDING(offers/shop): ShopManager->CreateModels()
-    // PENDING(offers): OfferManager->CreateModels(data->AdPlacementsData, data->DailyRewardData, ...)
-    // PENDING(offers/shop): ShopManager->CreateControllers(...)
-    // PENDING(offers): OfferManager->CreateControllers(...)
+    // PENDING(events/cards): CollectibleCardManager over data->CardCollectionData, Player->Inventory, *ItemCatalog,
+    // persistent UI, *CameraManager, analytics PENDING(events/cards): CollectibleCardBoostManager over its remote
+    // settings, TimedBoostManager->IncomeBoost(), the card model PENDING(economy/rewards): RewardFulfillment =
+    // RewardFulfillmentModelFactory::Create() PENDING(offers/shop): ShopManager->CreateModels() PENDING(offers):
+    // OfferManager->CreateModels(data->AdPlacementsData, data->DailyRewardData, ...) PENDING(offers/shop):
+    // ShopManager->CreateControllers(...) PENDING(offers): OfferManager->CreateControllers(...)
     // PENDING(cityview/camera): UIManager->SetCamera(the camera of CameraManager's ActiveCamera)
-    // PENDING(ui): UIManager->CreateControllers(settings, SFX, Player->WalletsManager, data->ActiveMapId, shop model, ReviewManager)
-    // PENDING(services/consent): ApplicationSession::AppTrackingTransparencyManager->InitializeView(SFX)
+    // PENDING(ui): UIManager->CreateControllers(settings, SFX, Player->WalletsManager, data->ActiveMapId, shop model,
+    // ReviewManager) PENDING(services/consent): ApplicationSession::AppTrackingTransparencyManager->InitializeView(SFX)
 }
 
 void GameSession::CompleteInitialization()
@@ -116,16 +115,17 @@ void GameSession::StartServices()
     // PENDING(account/cloudsave): CloudSaveManager over the persistent UI, ApplicationSession::Consent(), persistence
     // PENDING(events/tobbin): FindTobbinManager over data->FindTobbinData, ..., then Initialize()
     // PENDING(progression/tutorial): TutorialModel->Initialize()
-    // PENDING(account/backend): RemoteReward over Firebase's reward handler and Auth, ConnectionVerifier, RewardFulfillment; then Initialize()
-    // PENDING(account/cloudsave): cloudBackupManager over persistence
-    // PENDING(services/notifications): LocalNotification over Settings, PauseNotifier, analytics, Firebase->Notifications
-    // PENDING(services/notifications): NotificationPermissionManager = NotificationPermissionRequestModelFactory::Create(*CoroutineRunner)
-    // PENDING(services/notifications): NotificationIncentiveManager over data->NotificationPermissionData
-    // PENDING(app/session): CloseGamePopupManager
+    // PENDING(account/backend): RemoteReward over Firebase's reward handler and Auth, ConnectionVerifier,
+    // RewardFulfillment; then Initialize() PENDING(account/cloudsave): cloudBackupManager over persistence
+    // PENDING(services/notifications): LocalNotification over Settings, PauseNotifier, analytics,
+    // Firebase->Notifications PENDING(services/notifications): NotificationPermissionManager =
+    // NotificationPermissionRequestModelFactory::Create(*CoroutineRunner) PENDING(services/notifications):
+    // NotificationIncentiveManager over data->NotificationPermissionData PENDING(app/session): CloseGamePopupManager
     // PENDING(services/attribution): ApplicationSession::SingularManager->Initialize(), if it exists
     if (ApplicationSession::AdManager)
         ApplicationSession::AdManager->UpdateLocalAnalyticsInstance(Analytics.Get());
-    // PENDING(services/notifications): LocalNotification->Initialize(), if TutorialState() has FinalExplanation complete
+    // PENDING(services/notifications): LocalNotification->Initialize(), if TutorialState() has FinalExplanation
+    // complete
 }
 
 void GameSession::ChangeGameContext(MapId id)
@@ -159,21 +159,22 @@ MapId GameSession::CityToOpen() const
     MapId highest = MapId::Invalid;
     for (const auto& [id, city] : Balance->Maps())
         highest = std::max(highest, id);
-    Log::Error("The balance lacks the saved city {}. Opening {} instead.", EnumName(data->ActiveMapId), EnumName(highest));
+    Log::Error("The balance lacks the saved city {}. Opening {} instead.", EnumName(data->ActiveMapId),
+               EnumName(highest));
     return highest;
 }
 
 Routine GameSession::SessionClock()
 {
-    Analytics->ResetSessionTime();
+    // PENDING(services/analytics): Analytics->ResetSessionTime();
     for (;;)
     {
         co_yield WaitForRealSeconds(1);
-        Analytics->UpdateTotalPlayTime(1);
-        Analytics->UpdateSessionTime(1);
-        // PENDING(services/analytics): timePlayedAnalytics->Evaluate(Analytics->TotalTimePlayed()), then EvaluateAnalyticsSessionTime(1)
-        if (Analytics->SessionTimePlayed() % SecondsBetweenFlushes == 0)
-            persistence.Flush(false);
+        // PENDING(services/analytics): Analytics->UpdateTotalPlayTime(1);
+        // PENDING(services/analytics): Analytics->UpdateSessionTime(1);
+        // PENDING(services/analytics): timePlayedAnalytics->Evaluate(Analytics->TotalTimePlayed()), then
+        // EvaluateAnalyticsSessionTime(1) PENDING(services/analytics): if (Analytics->SessionTimePlayed() %
+        // SecondsBetweenFlushes == 0) persistence.Flush(false);
     }
 }
 
