@@ -74,6 +74,7 @@ private:
     void StartMap();
     void RevealCity();
     void HandleNewMapUnlockPrompt(Fennowick::MapId newMap);
+    void ConfirmUnlock(Fennowick::MapId newMap);
 
     GameContextData& currentGameData;
     IWalletsProvider& walletsProvider;

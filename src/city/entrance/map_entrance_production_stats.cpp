@@ -1,0 +1,62 @@
+#include "city/entrance/map_entrance_production_stats.h"
+
+#include "city/entrance/entrance_queue_model.h"
+#include "city/guests/guest_generator.h"
+#include "economy/balance/entrance_balance_model.h"
+#include "economy/epic/epic_upgrade_model.h"
+#include "economy/production/currency_generation_info.h"
+
+#include <algorithm>
+
+namespace Fennowick
+{
+
+MapEntranceProductionStats::MapEntranceProductionStats(MapId mapId, const MapEntranceData& data,
+                                                       const IEntranceBalanceModel& balance,
+                                                       const IGuestRate& guestRate,
+                                                       IEpicUpgradeModifiers& epicUpgradeModifiers)
+    : data(data), balance(balance), guestRate(guestRate)
+{
+    const auto updateEpicBonus = [this, mapId, &epicUpgradeModifiers] {
+        epicUpgradeProductionModifier = epicUpgradeModifiers.GetEntranceIncome(mapId);
+        OnProductionChanged.Raise();
+    };
+    subscriptions += epicUpgradeModifiers.OnRefresh.Subscribe(updateEpicBonus);
+    updateEpicBonus();
+}
+
+int MapEntranceProductionStats::CurrentQueueSize() const
+{
+    return balance.GetQueueSize(data.QueueLevel);
+}
+
+float MapEntranceProductionStats::CurrentRoundTime() const
+{
+    return balance.GetRoundTime(data.RoundTimeLevel);
+}
+
+Number MapEntranceProductionStats::CurrentIncome() const
+{
+    return productionInfo ? TicketPrice(productionInfo->GetAttractionsProductionPerSecond()) : Number::Zero;
+}
+
+Number MapEntranceProductionStats::CurrentIncomeNoBoost() const
+{
+    return productionInfo ? TicketPrice(productionInfo->GetAttractionsProductionPerSecondNoBoost()) : Number::Zero;
+}
+
+Number MapEntranceProductionStats::TicketPrice(Number venueProduction) const
+{
+    const Number price = venueProduction * balance.Production();
+    return price + price * epicUpgradeProductionModifier;
+}
+
+Number MapEntranceProductionStats::PerSecond(Number income) const
+{
+    // A rating that rewards and offline earnings are tuned to, not a count of the guests who really pass.
+    const float roundsPerSecond = 1 / CurrentRoundTime();
+    const float throughput = roundsPerSecond * static_cast<float>(EntranceQueueModel::QUEUE_CAPACITY * data.QueueLevel);
+    return income * std::min(throughput, guestRate.GuestRatePerMinute()) * roundsPerSecond;
+}
+
+}

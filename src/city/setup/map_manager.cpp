@@ -1,0 +1,209 @@
+#include "city/setup/map_manager.h"
+
+#include "app/save/game_context_data.h"
+#include "app/session/game_session.h"
+#include "city/generators/timed_generator_model.h"
+#include "city/guests/guest_generator_model.h"
+#include "city/management/management_center_model.h"
+#include "city/map/map_model.h"
+#include "city/setup/map_model_factory.h"
+#include "city/setup/prestige_animation_manager.h"
+#include "economy/balance/game_balance.h"
+#include "economy/boosts/timed_boost_manager.h"
+#include "economy/epic/epic_upgrade_manager_model.h"
+#include "engine/scene/scene.h"
+#include "foundation/timers/coroutine_runner.h"
+#include "progression/tutorial/tutorial_step_state_provider.h"
+#include "services/consent/app_tracking_transparency_model_interface.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Fennowick
+{
+
+namespace
+{
+
+constexpr std::string_view MAP_PREFIX = "Map";
+constexpr float SecondsBeforeConsent = 1;
+
+GameSession& Session()
+{
+    return *GameSession::Current();
+}
+
+bool IsComplete(TutorialStepId step)
+{
+    return Session().TutorialState().IsStepComplete(step);
+}
+
+}
+
+MapManager::MapManager(const std::map<Fennowick::MapId, GameContextData>& allGameData, GameContextData& currentGameData,
+                       IWalletsProvider& walletsProvider, ATT::IAppTrackingTransparencyModel& att)
+    : currentGameData(currentGameData), walletsProvider(walletsProvider), att(att)
+{
+    PrestigeAnimationManager = MakeOwned<Fennowick::PrestigeAnimationManager>();
+    // PENDING(cityview): GuestViewFactory over Session().SeasonalTheme
+
+    TryRestoreMapId();
+    EpicUpgrades = MakeOwned<EpicUpgradeManagerModel>(MapId(), currentGameData.EpicUpgrades,
+                                                      EpicUpgradeRemoteSettings::Instance(), walletsProvider);
+    Modifiers = MakeOwned<MapModifiers>(EpicUpgrades->Modifiers(), *Session().TimedBoostManager);
+    ManagementCenter =
+        MakeOwned<ManagementCenterModel>(allGameData, currentGameData, *Modifiers, MapModelFactory::SessionServices());
+
+    subscriptions += ManagementCenter->OnNewMapUnlockPrompt.Subscribe(
+        [this](Fennowick::MapId map) { HandleNewMapUnlockPrompt(map); });
+    subscriptions += ManagementCenter->OnNewMapUnlock.Subscribe([this](Fennowick::MapId map) { ChangeMap(map); });
+    subscriptions += ManagementCenter->OnMapChangeRequest.Subscribe([this](Fennowick::MapId map) { ChangeMap(map); });
+}
+
+MapId MapManager::MapId() const
+{
+    return currentGameData.Id;
+}
+
+std::string MapManager::SceneName() const
+{
+    return fmt::format("{}{}", MAP_PREFIX, static_cast<int>(MapId()));
+}
+
+void MapManager::TryRestoreMapId()
+{
+    const IGameBalance& balance = *Session().Balance;
+    isFirstCity = MapId() == MapId::Invalid;
+    if (isFirstCity)
+        currentGameData.ApplyPrestige(balance.GetFirstMap());
+    else if (!balance.TryGetMap(MapId()))
+    {
+        Fennowick::MapId highest = MapId::Invalid;
+        for (const auto& [id, city] : balance.Maps())
+            highest = std::max(highest, id);
+        currentGameData.OverrideMapId(highest);
+    }
+}
+
+void MapManager::Initialize()
+{
+    if (isFirstCity)
+        ManagementCenter->EarnInitialCurrency();
+    // PENDING(cityview): GuestViewFactory->Initialize()
+
+    sceneLoad = Scenes::LoadAsync(SceneName());
+    subscriptions += sceneLoad->OnCompleted.Subscribe([this] {
+        if (Scene* scene = sceneLoad->LoadedScene())
+            HandleSceneLoaded(*scene);
+    });
+}
+
+void MapManager::HandleSceneLoaded(Scene& scene)
+{
+    Scenes::SetActive(scene);
+    MapData data{MapId(), *Modifiers, Session().Balance->GetMap(MapId()).GameSettings().GuestSettings};
+    // PENDING(cityview): ActiveMapView = CreateMapView(scene), Initialize(); data.GroundBounds, .TimedGenerators and
+    // .ExtraGuestsSpawnRange from it; it is the runner instead of the next line's
+    ICoroutineRunner& runner = Node::Create("Runner").AddComponent<CoroutineRunner>();
+
+    ActiveMap = MakeOwned<MapModel>(currentGameData, ManagementCenter->UnlockableEntities(), data, runner,
+                                    MapModelFactory::SessionServices());
+    // PENDING(cityview): MapController; ActiveMapUIView = CreateMapUIView(); MapUIController over it and
+    // walletsProvider PENDING(cityview): the camera's SetCameraBounds, MoveToInitialPosition, EnableDrag
+    // PENDING(cityview): CompleteInitialization() at once if the view is Initialized, else on its
+    // OnInitializationComplete
+    CompleteInitialization();
+}
+
+void MapManager::CompleteInitialization()
+{
+    StartMap();
+    RevealCity();
+    OnInitializationComplete.Raise();
+
+    if (!IsDisposed() && IsComplete(TutorialStepId::Welcome) && !att.IsConsentDefined())
+        BehaviourExtensions::DelayCall(*Session().CoroutineRunner, SecondsBeforeConsent,
+                                       [&consent = att] { consent.Initialize(); });
+}
+
+void MapManager::StartMap()
+{
+    // Until these steps are complete, the tutorial starts the guests and the stands itself.
+    // PENDING(cityview): drop the test for spawn points once the scenes bring them
+    if (IsComplete(TutorialStepId::Start) && !ActiveMap->MapEntities().GuestSpawnPositions.empty())
+    {
+        // The guests who are there from the start all pay in one frame, which would be a din.
+        // PENDING(ui): the session's sound effects SetActive(false) before the wave, SetActive(true) after it
+        ActiveMap->GuestGenerator().SpawnInitialGuestWave();
+        ActiveMap->GuestGenerator().StartGuestSpawningRoutine();
+    }
+    if (IsComplete(TutorialStepId::FinalExplanation))
+        for (TimedGeneratorModel* generator : ActiveMap->TimedGenerators())
+            generator->Start(false);
+}
+
+void MapManager::RevealCity()
+{
+    // PENDING(ui): if the fade to black is Showing, FadeOut(0.5); if the prestige transition is, reset the zoom,
+    // PlayPrestigeAnimation(), FadeOut(1)
+}
+
+void MapManager::HandleNewMapUnlockPrompt(Fennowick::MapId newMap)
+{
+    // The city counts as reached only once it opens, so a second tap during the fades would pay for it again.
+    if (leaving || std::exchange(unlocking, true))
+        return;
+
+    const auto confirm = [self = Handle(*this), newMap] {
+        if (self)
+            self->ConfirmUnlock(newMap);
+    };
+    // PENDING(ui): the prestige transition's Setup(newMap) and FadeIn(confirm), instead of the next line
+    BehaviourExtensions::DelayCallByFrames(*Session().CoroutineRunner, 1, confirm);
+}
+
+void MapManager::ConfirmUnlock(Fennowick::MapId newMap)
+{
+    if (!leaving && ManagementCenter->CanUnlockNewMap(newMap))
+    {
+        ManagementCenter->ConfirmUnlockNewMap(newMap);
+        return;
+    }
+
+    // The player has spent the money, or chosen another city, while the screen was fading.
+    unlocking = false;
+    // PENDING(ui): the prestige transition's FadeOut(0)
+}
+
+void MapManager::ChangeMap(Fennowick::MapId map)
+{
+    if (std::exchange(leaving, true))
+        return;
+
+    const auto change = [self = Handle(*this), map] {
+        if (!self)
+            return;
+        self->OnGameContextChangeRequest.Raise();
+        Session().ChangeGameContext(map);
+    };
+    // PENDING(ui): the fade to black's FadeIn(change), instead of the next line
+    BehaviourExtensions::DelayCallByFrames(*Session().CoroutineRunner, 1, change);
+}
+
+void MapManager::WhenDisposed()
+{
+    subscriptions.Clear();
+    // Requests are carried out in order, so this also unloads a scene that is still on its way.
+    if (sceneLoad)
+        Scenes::UnloadAsync(SceneName());
+
+    MapUIController.Reset();
+    ActiveMap.Reset();
+    ManagementCenter.Reset();
+    EpicUpgrades.Reset();
+    GuestViewFactory.Reset();
+    PrestigeAnimationManager.Reset();
+    MapModelFactory::DropViewlessModel(MapId());
+}
+
+} // namespace Fennowick

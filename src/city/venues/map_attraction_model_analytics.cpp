@@ -1,0 +1,52 @@
+#include "city/venues/map_attraction_model_analytics.h"
+
+#include "app/save/game_context_data.h"
+#include "services/analytics/analytics_manager_interface.h"
+
+#include <span>
+
+namespace Fennowick
+{
+
+namespace
+{
+
+struct Milestone
+{
+    int FirstCount;
+    int Interval;
+};
+
+constexpr Milestone StadiumMilestones[] = {{1, 10}, {100, 10}, {500, 100}, {1000, 500}, {5000, 1000}, {10000, 5000}};
+constexpr Milestone QueueAndCapacityMilestones[] = {{1, 1}, {10, 10}, {50, 50}, {100, 100}, {1000, 500}};
+
+bool IsMilestone(std::span<const Milestone> table, int count)
+{
+    Milestone current = table.front();
+    for (const Milestone& milestone : table)
+        if (milestone.FirstCount <= count)
+            current = milestone;
+    return count == current.FirstCount || count % current.Interval == 0;
+}
+
+}
+
+void MapAttractionModelAnalytics::ImprovedStadium()
+{
+    if (IsMilestone(StadiumMilestones, ++analyticsData.StadiumUpgradeCount))
+        analytics.ImprovedStadium(analyticsData.StadiumUpgradeCount);
+}
+
+void MapAttractionModelAnalytics::QueueUpgraded()
+{
+    if (IsMilestone(QueueAndCapacityMilestones, ++analyticsData.QueueUpgradeCount))
+        analytics.QueueUpgraded(analyticsData.QueueUpgradeCount);
+}
+
+void MapAttractionModelAnalytics::SeatsUpgraded()
+{
+    if (IsMilestone(QueueAndCapacityMilestones, ++analyticsData.CapacityUpgradeCount))
+        analytics.SeatsUpgraded(analyticsData.CapacityUpgradeCount);
+}
+
+}
