@@ -4,6 +4,9 @@
 #include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
 #include "app/session/game_session.h"
+#include "city/management/management_center_model.h"
+#include "city/setup/map_manager.h"
+#include "economy/wallets/player.h"
 #include "engine/scene/node.h"
 #include "foundation/timers/coroutine_runner.h"
 
@@ -12,7 +15,8 @@ namespace Fennowick
 
 Event<> GameContext::OnGameContextInitialized;
 
-GameContext::GameContext(GameSessionData& gameSessionData, std::map<MapId, GameContextData>& allGameData, GameContextData& data, ATT::IAppTrackingTransparencyModel& att, IPersistence& persistence)
+GameContext::GameContext(GameSessionData& gameSessionData, std::map<MapId, GameContextData>& allGameData,
+                         GameContextData& data, ATT::IAppTrackingTransparencyModel& att, IPersistence& persistence)
     : gameSessionData(gameSessionData), allGameData(allGameData), data(data), att(att), persistence(persistence)
 {
     subscriptions += ApplicationSession::OnPause.Subscribe([this](bool paused) { HandlePause(paused); });
@@ -35,17 +39,21 @@ void GameContext::BuildGameScene()
     node = Node::Create("GameContext", &session.GetNode());
     CoroutineRunner = node->AddComponent<Velmora::CoroutineRunner>();
 
-    // PENDING(city/setup): MapManager over allGameData, data, session.Player->WalletsManager, att; its management centre's OnEntityBuilt and its OnGameContextChangeRequest call FlushNextFrame(), its OnInitializationComplete HandleMapInitializationComplete() (in the place of the next line); then Initialize()
-    BehaviourExtensions::DelayCallByFrames(*CoroutineRunner, 2, [this] { HandleMapInitializationComplete(); });
+    MapManager = MakeOwned<Fennowick::MapManager>(allGameData, data, session.Player->WalletsManager, att);
+    subscriptions += MapManager->ManagementCenter->OnEntityBuilt.Subscribe([this] { FlushNextFrame(); });
+    subscriptions += MapManager->OnGameContextChangeRequest.Subscribe([this] { FlushNextFrame(); });
+    subscriptions += MapManager->OnInitializationComplete.Subscribe([this] { HandleMapInitializationComplete(); });
+    MapManager->Initialize();
     // PENDING(events/calendar): CalendarManager over gameSessionData.SportsCalendar
 }
 
 void GameContext::HandleMapInitializationComplete()
 {
     // PENDING(city/setup): IdleReward over the active map, with a MapIdleRewardManager over data.IdleReward
-    // PENDING(offers/placements): AdPlacementsManager over gameSessionData.AdPlacementsData, ...; Initialize() if TutorialState() has FinalExplanation complete
-    // PENDING(progression/quests): QuestManager over data.Id and gameSessionData, then Initialize()
-    // PENDING(progression/achievements): AchievementManager over gameSessionData and the user's platform sign-in, then Initialize()
+    // PENDING(offers/placements): AdPlacementsManager over gameSessionData.AdPlacementsData, ...; Initialize() if
+    // TutorialState() has FinalExplanation complete PENDING(progression/quests): QuestManager over data.Id and
+    // gameSessionData, then Initialize() PENDING(progression/achievements): AchievementManager over gameSessionData and
+    // the user's platform sign-in, then Initialize()
 
     Initialized = true;
     OnGameContextInitialized.Raise();
@@ -57,14 +65,15 @@ void GameContext::HandleMapInitializationComplete()
 
 void GameContext::AfterGameSceneInitialization()
 {
-    // PENDING(ui): nonStackableUIController over the calendar, quests, shop, exchange popup, production multiplier, city management, venue, entrance and management-centre panels
-    // PENDING(city/setup): IdleReward->Show()
+    // PENDING(ui): nonStackableUIController over the calendar, quests, shop, exchange popup, production multiplier,
+    // city management, venue, entrance and management-centre panels PENDING(city/setup): IdleReward->Show()
     // PENDING(app/save): MigrationFeedbackManager, then Initialize()
 }
 
 void GameContext::InitializeNotifications()
 {
-    // PENDING(services/notifications): the session's LocalNotificationManager Initialize(LocalNotificationFactory::CreateAll(RemoteLocalNotificationSettings::Instance()))
+    // PENDING(services/notifications): the session's LocalNotificationManager
+    // Initialize(LocalNotificationFactory::CreateAll(RemoteLocalNotificationSettings::Instance()))
 }
 
 void GameContext::HandlePause(bool paused)

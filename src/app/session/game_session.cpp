@@ -9,6 +9,8 @@
 #include "app/session/game_context.h"
 #include "app/session/scene_names.h"
 #include "app/session/stand_ins.h"
+#include "city/setup/map_model_factory.h"
+#include "city/setup/session_wrappers.h"
 #include "economy/balance/game_balance.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/catalog/catalog_model.h"
@@ -71,8 +73,10 @@ void GameSession::InstantiateObjects()
     // PENDING(ui/review): ReviewManager, then Initialize()
     // PENDING(cityview/camera): CameraManager, then Initialize()
     // PENDING(ui/audio): AudioModel over *ApplicationSession::Settings, "AudioData", AudioSourceFactory::Instance(),
-    // *CoroutineRunner PENDING(city/setup): ManagementCenterWrapper, MapModelWrapper PENDING(offers/placements):
-    // AdPlacementsWrapper
+    // *CoroutineRunner
+    ManagementCenterWrapper = MakeOwned<GameSessionManagementCenterWrapper>();
+    MapModelWrapper = MakeOwned<GameSessionMapModelWrapper>();
+    // PENDING(offers/placements): AdPlacementsWrapper
 }
 
 void GameSession::BuildInterface()
@@ -236,7 +240,7 @@ void GameSession::WhenDisposed()
         node->Destroy();
 
     // Remote groups and static events outlive the session, so none of its listeners may stay behind.
-    // PENDING(city/setup): MapModelFactory::ClearCache()
+    MapModelFactory::ClearCache();
     NotificationPermissionManager.Reset();
     SeasonalTheme.Reset();
     MigrationFeedbackModel.Reset();

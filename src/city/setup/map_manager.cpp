@@ -2,6 +2,7 @@
 
 #include "app/save/game_context_data.h"
 #include "app/session/game_session.h"
+#include "app/session/scene_transitions.h"
 #include "city/generators/timed_generator_model.h"
 #include "city/guests/guest_generator_model.h"
 #include "city/management/management_center_model.h"
@@ -12,6 +13,7 @@
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/epic/epic_upgrade_manager_model.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"
@@ -26,11 +28,21 @@ namespace
 {
 
 constexpr std::string_view MAP_PREFIX = "Map";
+constexpr float SecondsOfBlack = 0.5f;
+constexpr float SecondsOfPrestigeTitle = 1;
 constexpr float SecondsBeforeConsent = 1;
 
 GameSession& Session()
 {
     return *GameSession::Current();
+}
+
+SceneTransitionsManager& Transitions()
+{
+    // PENDING(ui): return *Session().UIManager->SceneTransitions
+    if (auto* transitions = Session().GetNode().GetComponentInChildren<SceneTransitionsManager>())
+        return *transitions;
+    return Template("SceneTransitionsManager").Instantiate<SceneTransitionsManager>(&Session().GetNode());
 }
 
 bool IsComplete(TutorialStepId step)
@@ -102,16 +114,16 @@ void MapManager::HandleSceneLoaded(Scene& scene)
 {
     Scenes::SetActive(scene);
     MapData data{MapId(), *Modifiers, Session().Balance->GetMap(MapId()).GameSettings().GuestSettings};
-    // PENDING(cityview): ActiveMapView = CreateMapView(scene), Initialize(); data.GroundBounds, .TimedGenerators and
-    // .ExtraGuestsSpawnRange from it; it is the runner instead of the next line's
+    // PENDING(cityview): ActiveMapView = CreateMapView(scene), then Initialize(); it is also the runner
+    // PENDING(cityview): data.GroundBounds, .TimedGenerators and .ExtraGuestsSpawnRange from the view
     ICoroutineRunner& runner = Node::Create("Runner").AddComponent<CoroutineRunner>();
 
     ActiveMap = MakeOwned<MapModel>(currentGameData, ManagementCenter->UnlockableEntities(), data, runner,
                                     MapModelFactory::SessionServices());
-    // PENDING(cityview): MapController; ActiveMapUIView = CreateMapUIView(); MapUIController over it and
-    // walletsProvider PENDING(cityview): the camera's SetCameraBounds, MoveToInitialPosition, EnableDrag
-    // PENDING(cityview): CompleteInitialization() at once if the view is Initialized, else on its
-    // OnInitializationComplete
+    // PENDING(cityview): MapController
+    // PENDING(cityview): ActiveMapUIView = CreateMapUIView(); MapUIController over it and walletsProvider
+    // PENDING(cityview): the camera's SetCameraBounds, MoveToInitialPosition, EnableDrag
+    // PENDING(cityview): unless the view is Initialized, wait for its OnInitializationComplete
     CompleteInitialization();
 }
 
@@ -144,8 +156,15 @@ void MapManager::StartMap()
 
 void MapManager::RevealCity()
 {
-    // PENDING(ui): if the fade to black is Showing, FadeOut(0.5); if the prestige transition is, reset the zoom,
-    // PlayPrestigeAnimation(), FadeOut(1)
+    if (Transitions().FadeToBlackSceneTransition->Showing())
+        Transitions().FadeToBlackSceneTransition->FadeOut(SecondsOfBlack);
+
+    if (Transitions().PrestigeSceneTransition->Showing())
+    {
+        // PENDING(cityview): reset the camera's zoom
+        PrestigeAnimationManager->PlayPrestigeAnimation();
+        Transitions().PrestigeSceneTransition->FadeOut(SecondsOfPrestigeTitle);
+    }
 }
 
 void MapManager::HandleNewMapUnlockPrompt(Fennowick::MapId newMap)
@@ -158,8 +177,8 @@ void MapManager::HandleNewMapUnlockPrompt(Fennowick::MapId newMap)
         if (self)
             self->ConfirmUnlock(newMap);
     };
-    // PENDING(ui): the prestige transition's Setup(newMap) and FadeIn(confirm), instead of the next line
-    BehaviourExtensions::DelayCallByFrames(*Session().CoroutineRunner, 1, confirm);
+    Transitions().PrestigeSceneTransition->Setup(newMap);
+    Transitions().PrestigeSceneTransition->FadeIn(confirm);
 }
 
 void MapManager::ConfirmUnlock(Fennowick::MapId newMap)
@@ -172,7 +191,7 @@ void MapManager::ConfirmUnlock(Fennowick::MapId newMap)
 
     // The player has spent the money, or chosen another city, while the screen was fading.
     unlocking = false;
-    // PENDING(ui): the prestige transition's FadeOut(0)
+    Transitions().PrestigeSceneTransition->FadeOut(0);
 }
 
 void MapManager::ChangeMap(Fennowick::MapId map)
@@ -186,8 +205,7 @@ void MapManager::ChangeMap(Fennowick::MapId map)
         self->OnGameContextChangeRequest.Raise();
         Session().ChangeGameContext(map);
     };
-    // PENDING(ui): the fade to black's FadeIn(change), instead of the next line
-    BehaviourExtensions::DelayCallByFrames(*Session().CoroutineRunner, 1, change);
+    Transitions().FadeToBlackSceneTransition->FadeIn(change);
 }
 
 void MapManager::WhenDisposed()

@@ -5,6 +5,7 @@
 #include "city/management/management_center_model.h"
 #include "city/map/map_model.h"
 #include "city/setup/map_manager.h"
+#include "economy/production/currency_generation_info.h"
 
 #include <memory>
 
@@ -54,4 +55,17 @@ IManagementCenterModel* GameSessionManagementCenterWrapper::Current() const
     return OpenCity() ? OpenCity()->ManagementCenter.Get() : nullptr;
 }
 
-} // namespace Fennowick
+CurrencyGenerationInfoProvider& CurrencyGenerationInfoProvider::Instance()
+{
+    static CurrencyGenerationInfoProvider instance;
+    return instance;
+}
+
+ICurrencyGenerationInfo& CurrencyGenerationInfoProvider::CurrencyGenerationInfo() const
+{
+    if (!OpenCity() || !OpenCity()->ActiveMap)
+        throw InvalidOperationError("No city is open.");
+    return OpenCity()->ActiveMap->CurrencyGenerationInfo();
+}
+
+}

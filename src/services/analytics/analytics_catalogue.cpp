@@ -2,6 +2,7 @@
 
 #include "app/save/game_save_data.h"
 #include "app/session/game_session.h"
+#include "city/management/management_center.h"
 #include "economy/currency/currency_info.h"
 #include "platform/backend/backend.h"
 #include "services/analytics/firebase_analytics_manager.h"
@@ -35,7 +36,8 @@ std::int64_t BuiltVenueCount()
 {
     std::int64_t count = 0;
     for (const auto& [id, city] : Save().GameContextsData)
-        count += std::ranges::count_if(city.Attractions, [](const MapAttractionData& venue) { return venue.IncomeLevel > 0; });
+        count += std::ranges::count_if(city.Attractions,
+                                       [](const MapAttractionData& venue) { return venue.IncomeLevel > 0; });
     return count;
 }
 
@@ -53,388 +55,421 @@ void LogAttributionEvent([[maybe_unused]] const std::string& name)
 
 void IAnalyticsManager::Send(const std::string& eventName, Value parameters)
 {
-SendSafeEvent([&] { SendEvent(eventName, std::move(parameters)); });
+    SendSafeEvent([&] { SendEvent(eventName, std::move(parameters)); });
 }
 
 void IAnalyticsManager::SendWithAttribution(const std::string& eventName)
 {
-SendSafeEvent([&] {
-Send(eventName);
-LogAttributionEvent(eventName);
-});
+    SendSafeEvent([&] {
+        Send(eventName);
+        LogAttributionEvent(eventName);
+    });
 }
 
 void IAnalyticsManager::SendAlbumProgress(const std::string& eventName)
 {
-SendSafeEvent([&] {
-SendEvent(eventName, Value::Object({{"player_level", BuiltVenueCount()}, {"total_tobbins_found", Counters().TotalTobbinsCollected}}));
-});
+    SendSafeEvent([&] {
+        SendEvent(eventName, Value::Object({{"player_level", BuiltVenueCount()},
+                                            {"total_tobbins_found", Counters().TotalTobbinsCollected}}));
+    });
 }
 
 void IAnalyticsManager::StadiumBuilt(WorkstationId id, MapId prestigeId, int currentHardCurrency)
 {
-SendSafeEvent([&] {
-const int venue = static_cast<int>(id);
-const int city = static_cast<int>(prestigeId);
-const std::string name = fmt::format("Stadium{}Prestige{}Built", venue, city);
-SendEvent("StadiumBuilt", Value::Object({{"stadium_id", venue}, {"prestige_id", city}, {"hc_current", currentHardCurrency}}));
-Send(name);
-FirebaseAnalyticsManager::FirebaseLevelUp();
-// PENDING(services/social): level achieved, then the app event `name`
-LogAttributionEvent(name);
-});
+    SendSafeEvent([&] {
+        const int venue = static_cast<int>(id);
+        const int city = static_cast<int>(prestigeId);
+        const std::string name = fmt::format("Stadium{}Prestige{}Built", venue, city);
+        SendEvent("StadiumBuilt",
+                  Value::Object({{"stadium_id", venue}, {"prestige_id", city}, {"hc_current", currentHardCurrency}}));
+        Send(name);
+        FirebaseAnalyticsManager::FirebaseLevelUp();
+        // PENDING(services/social): level achieved, then the app event `name`
+        LogAttributionEvent(name);
+    });
 }
 
 void IAnalyticsManager::PrestigeBuilt(MapId id, int currentHardCurrency)
 {
-SendSafeEvent([&] {
-const int city = static_cast<int>(id);
-const std::string name = fmt::format("Prestige{}Built", city);
-SendEvent("PrestigeBuilt", Value::Object({{"prestige_id", city}, {"total_in_app_time", Counters().TotalTimePlayed}, {"hc_current", currentHardCurrency}}));
-Send(name);
-// PENDING(services/social): the app event `name`
-LogAttributionEvent(name);
-});
+    SendSafeEvent([&] {
+        const int city = static_cast<int>(id);
+        const std::string name = fmt::format("Prestige{}Built", city);
+        SendEvent("PrestigeBuilt", Value::Object({{"prestige_id", city},
+                                                  {"total_in_app_time", Counters().TotalTimePlayed},
+                                                  {"hc_current", currentHardCurrency}}));
+        Send(name);
+        // PENDING(services/social): the app event `name`
+        LogAttributionEvent(name);
+    });
 }
 
 void IAnalyticsManager::ImprovedStadium(int count)
 {
-SendWithAttribution(fmt::format("ImprovedStadium{}", count));
+    SendWithAttribution(fmt::format("ImprovedStadium{}", count));
 }
 
 void IAnalyticsManager::QueueUpgraded(int count)
 {
-SendWithAttribution(fmt::format("QueueUpgraded{}", count));
+    SendWithAttribution(fmt::format("QueueUpgraded{}", count));
 }
 
 void IAnalyticsManager::SeatsUpgraded(int count)
 {
-SendWithAttribution(fmt::format("SeatsUpgraded{}", count));
+    SendWithAttribution(fmt::format("SeatsUpgraded{}", count));
 }
 
 void IAnalyticsManager::FirstIdleRewardCollected()
 {
-SendWithAttribution("first_idle_reward");
+    SendWithAttribution("first_idle_reward");
 }
 
 void IAnalyticsManager::PlayTime()
 {
-if (const GameSession* session = GameSession::Current(); !session || !session->Analytics)
-return;
-SendSafeEvent([&] {
-SendEvent("playtime", Value::Object({{"time_of_first_open", ToUnixTimestamp(DateTime::FromBinary(Counters().FirstPlayTimeUtcBinary))}, {"total_in_app_time", Counters().TotalTimePlayed}, {"current_level", BuiltVenueCount()}, {"total_ads_watched", Counters().TotalAdsWatched}}));
-});
+    if (const GameSession* session = GameSession::Current(); !session || !session->Analytics)
+        return;
+    SendSafeEvent([&] {
+        SendEvent("playtime", Value::Object({{"time_of_first_open",
+                                              ToUnixTimestamp(DateTime::FromBinary(Counters().FirstPlayTimeUtcBinary))},
+                                             {"total_in_app_time", Counters().TotalTimePlayed},
+                                             {"current_level", BuiltVenueCount()},
+                                             {"total_ads_watched", Counters().TotalAdsWatched}}));
+    });
 }
 
 void IAnalyticsManager::PlayTimeMilestone(std::int64_t timePlayed, int /*interval*/)
 {
-SendSafeEvent([&] {
-const std::string name = fmt::format("playtime_{}s", timePlayed);
-SendEvent(name, Value::Object({{"current_level", BuiltVenueCount()}, {"total_ads_watched", Counters().TotalAdsWatched}}));
-LogAttributionEvent(name);
-});
+    SendSafeEvent([&] {
+        const std::string name = fmt::format("playtime_{}s", timePlayed);
+        SendEvent(name, Value::Object(
+                            {{"current_level", BuiltVenueCount()}, {"total_ads_watched", Counters().TotalAdsWatched}}));
+        LogAttributionEvent(name);
+    });
 }
 
 void IAnalyticsManager::SessionTimeMilestone(int sessionTime)
 {
-Send("session_playtime", Value::Object({{"playtime", sessionTime}}));
+    Send("session_playtime", Value::Object({{"playtime", sessionTime}}));
 }
 
 void IAnalyticsManager::QuestCompleted(const std::string& questId)
 {
-SendSafeEvent([&] {
-SendEvent("QuestCompleted", Value::Object({{"quest_id", questId}, {"stadiums_built", BuiltVenueCount()}, {"hc_current", Save().PlayerModel.HardCurrency.Current}}));
-});
+    SendSafeEvent([&] {
+        SendEvent("QuestCompleted", Value::Object({{"quest_id", questId},
+                                                   {"stadiums_built", BuiltVenueCount()},
+                                                   {"hc_current", Save().PlayerModel.HardCurrency.Current}}));
+    });
 }
 
-void IAnalyticsManager::ScheduleEventAccepted(const std::string& eventId, int totalEvents, int currentEventIndex, int currentHardCurrency)
+void IAnalyticsManager::ScheduleEventAccepted(const std::string& eventId, int totalEvents, int currentEventIndex,
+                                              int currentHardCurrency)
 {
-SendSafeEvent([&] {
-Value parameters = Value::Object({{"event_id", eventId}, {"total_schedule_events", totalEvents}, {"current_schedule_event", currentEventIndex}, {"hc_current", currentHardCurrency}});
-// PENDING(city): "highest_city_id" = EnumName(HighestAvailableMap of the open city's management centre)
-SendEvent("ScheduleEventAccepted", std::move(parameters));
-});
+    SendSafeEvent([&] {
+        Value parameters = Value::Object({{"event_id", eventId},
+                                          {"total_schedule_events", totalEvents},
+                                          {"current_schedule_event", currentEventIndex},
+                                          {"hc_current", currentHardCurrency}});
+        const IManagementCenterModel* center =
+            GameSession::Current() ? GameSession::Current()->ManagementCenterWrapper->Current() : nullptr;
+        if (!center)
+            throw InvalidOperationError("No city is open.");
+        parameters.Set("highest_city_id", EnumName(center->HighestAvailableMap()));
+        SendEvent("ScheduleEventAccepted", std::move(parameters));
+    });
 }
 
 void IAnalyticsManager::ScheduleBonusCollected(int totalEventCount, int currentHardCurrency, const CurrencyInfo& reward)
 {
-Send("ScheduleBonusCollected", Value::Object({{"prize_amount", reward.IntValue()}, {"hc_current", currentHardCurrency}, {"total_schedule_events", totalEventCount}}));
+    Send("ScheduleBonusCollected", Value::Object({{"prize_amount", reward.IntValue()},
+                                                  {"hc_current", currentHardCurrency},
+                                                  {"total_schedule_events", totalEventCount}}));
 }
 
 void IAnalyticsManager::DailyCalendarOpen()
 {
-Send("DailyCalendarOpen");
+    Send("DailyCalendarOpen");
 }
 
 void IAnalyticsManager::DailyCalendarCollected(int dayStreak, bool isAdReward)
 {
-Send("DailyCalendarCollected", Value::Object({{"day", dayStreak}, {"reward", isAdReward ? 1 : 0}}));
+    Send("DailyCalendarCollected", Value::Object({{"day", dayStreak}, {"reward", isAdReward ? 1 : 0}}));
 }
 
 void IAnalyticsManager::ProductionMultiply(int adsToComplete)
 {
-Send("ProductionMultiply", Value::Object({{"ads_to_complete", adsToComplete}}));
+    Send("ProductionMultiply", Value::Object({{"ads_to_complete", adsToComplete}}));
 }
 
 void IAnalyticsManager::FoundTobbin(MapId mapId, int spawnPointIndex, int tobbinsLeft)
 {
-Send("FoundTobbin", Value::Object({{"prestige_id", static_cast<int>(mapId)}, {"spawn_point", spawnPointIndex}, {"tobbins_left", tobbinsLeft}}));
+    Send("FoundTobbin", Value::Object({{"prestige_id", static_cast<int>(mapId)},
+                                       {"spawn_point", spawnPointIndex},
+                                       {"tobbins_left", tobbinsLeft}}));
 }
 
 void IAnalyticsManager::FoundFirstTobbin()
 {
-SendWithAttribution("FoundFirstTobbin");
+    SendWithAttribution("FoundFirstTobbin");
 }
 
 void IAnalyticsManager::FoundAllTobbins()
 {
-SendWithAttribution("FoundAllTobbins");
+    SendWithAttribution("FoundAllTobbins");
 }
 
 void IAnalyticsManager::AllCommonStickersCollected()
 {
-SendAlbumProgress("AllCommonStickersCollected");
+    SendAlbumProgress("AllCommonStickersCollected");
 }
 
 void IAnalyticsManager::AllRareStickersCollected()
 {
-SendAlbumProgress("AllRareStickersCollected");
+    SendAlbumProgress("AllRareStickersCollected");
 }
 
 void IAnalyticsManager::AllEpicStickersCollected()
 {
-SendAlbumProgress("AllEpicStickersCollected");
+    SendAlbumProgress("AllEpicStickersCollected");
 }
 
 void IAnalyticsManager::AllLegendaryStickersCollected()
 {
-SendAlbumProgress("AllLegendaryStickersCollected");
+    SendAlbumProgress("AllLegendaryStickersCollected");
 }
 
 void IAnalyticsManager::StickerAlbumCompleted()
 {
-SendAlbumProgress("StickerAlbumCompleted");
+    SendAlbumProgress("StickerAlbumCompleted");
 }
 
 void IAnalyticsManager::StickerAlbumMilestone(int totalStickers)
 {
-Send("StickerAlbumMilestone", Value::Object({{"total_stickers", totalStickers}}));
+    Send("StickerAlbumMilestone", Value::Object({{"total_stickers", totalStickers}}));
 }
 
 void IAnalyticsManager::StickerAlbumFoilMilestone(int totalFoils)
 {
-Send("StickerAlbumFoilMilestone", Value::Object({{"total_foils", totalFoils}}));
+    Send("StickerAlbumFoilMilestone", Value::Object({{"total_foils", totalFoils}}));
 }
 
 void IAnalyticsManager::Login()
 {
-Send("Login");
+    Send("Login");
 }
 
 void IAnalyticsManager::TestGroup(const std::string& group)
 {
-Send("TestGroup" + group);
+    Send("TestGroup" + group);
 }
 
 void IAnalyticsManager::FirebaseModuleFail(Platform::DependencyStatus dependencyStatus)
 {
-Send("FirebaseModuleFail", Value::Object({{"dependency_status", EnumName(dependencyStatus)}}));
+    Send("FirebaseModuleFail", Value::Object({{"dependency_status", EnumName(dependencyStatus)}}));
 }
 
 void IAnalyticsManager::CloudSaveConflict(const GameSave& local, const GameSave& cloud)
 {
-const auto dateOf = [](const GameSave& save) { return save.Metadata.value().UpdatedTimeUtc().ToString("MM/dd/yyyy HH:mm"); };
-SendSafeEvent([&] {
-SendEvent("CloudSaveConflict", Value::Object({{"local_date_utc", dateOf(local)}, {"cloud_date_utc", dateOf(cloud)}}));
-});
+    const auto dateOf = [](const GameSave& save) {
+        return save.Metadata.value().UpdatedTimeUtc().ToString("MM/dd/yyyy HH:mm");
+    };
+    SendSafeEvent([&] {
+        SendEvent("CloudSaveConflict",
+                  Value::Object({{"local_date_utc", dateOf(local)}, {"cloud_date_utc", dateOf(cloud)}}));
+    });
 }
 
 void IAnalyticsManager::FocusChange(bool focus)
 {
-Send("FocusChange", Value::Object({{"focus", focus}}));
+    Send("FocusChange", Value::Object({{"focus", focus}}));
 }
 
 void IAnalyticsManager::OpenLocalNotification(LocalNotificationType type)
 {
-Send("OpenLocalNotification", Value::Object({{"notification_id", EnumName(type)}, {"local_timestamp", ToUnixTimestamp(DateTime::Now())}}));
+    Send("OpenLocalNotification",
+         Value::Object({{"notification_id", EnumName(type)}, {"local_timestamp", ToUnixTimestamp(DateTime::Now())}}));
 }
 
 void IAnalyticsManager::OpenPushNotification(const std::string& notificationId)
 {
-Send("OpenPushNotification", Value::Object({{"notification_id", notificationId}, {"local_timestamp", ToUnixTimestamp(DateTime::Now())}}));
+    Send("OpenPushNotification",
+         Value::Object({{"notification_id", notificationId}, {"local_timestamp", ToUnixTimestamp(DateTime::Now())}}));
 }
 
 void IAnalyticsManager::AttributionCallback(bool isOrganic)
 {
-Send("AttributionOrganic", Value::Object({{"isOrganic", isOrganic}}));
-Send(isOrganic ? "AttributionOrganicTrue" : "AttributionOrganicFalse");
+    Send("AttributionOrganic", Value::Object({{"isOrganic", isOrganic}}));
+    Send(isOrganic ? "AttributionOrganicTrue" : "AttributionOrganicFalse");
 }
 
 void IAnalyticsManager::NotificationsEnabledIOS()
 {
-Send("notifications_enabled");
+    Send("notifications_enabled");
 }
 
 void IAnalyticsManager::AdsWatched(int count)
 {
-Send(fmt::format("AdsWatched{}", count));
+    Send(fmt::format("AdsWatched{}", count));
 }
 
 void IAnalyticsManager::AdStarted(const std::string& adNetwork, const std::string& source)
 {
-SendSafeEvent([&] {
-SendEvent("AdStarted", Value::Object({{"ad_network", NetworkName(adNetwork)}, {"total_time_played", Counters().TotalTimePlayed}, {"ad_source", source}}));
-SendWithAttribution("AdStarted" + source);
-});
+    SendSafeEvent([&] {
+        SendEvent("AdStarted", Value::Object({{"ad_network", NetworkName(adNetwork)},
+                                              {"total_time_played", Counters().TotalTimePlayed},
+                                              {"ad_source", source}}));
+        SendWithAttribution("AdStarted" + source);
+    });
 }
 
 void IAnalyticsManager::AdRewarded(const std::string& adNetwork, const std::string& source)
 {
-SendSafeEvent([&] {
-SendEvent("AdRewarded", Value::Object({{"ad_network", NetworkName(adNetwork)}, {"ad_source", source}, {"total_ads_watched", Counters().TotalAdsWatched}, {"total_time_played", Counters().TotalTimePlayed}}));
-SendWithAttribution("AdRewarded" + source);
-// PENDING(services/social): the ads-viewed milestone with Counters().TotalAdsWatched
-});
+    SendSafeEvent([&] {
+        SendEvent("AdRewarded", Value::Object({{"ad_network", NetworkName(adNetwork)},
+                                               {"ad_source", source},
+                                               {"total_ads_watched", Counters().TotalAdsWatched},
+                                               {"total_time_played", Counters().TotalTimePlayed}}));
+        SendWithAttribution("AdRewarded" + source);
+        // PENDING(services/social): the ads-viewed milestone with Counters().TotalAdsWatched
+    });
 }
 
 void IAnalyticsManager::AdImpression(const Ads::IRewardedAd& ad, const Ads::PaidAdDetails& paidAdDetails)
 {
-SendSafeEvent([&] {
-Value parameters = FirebaseAnalyticsManager::AdImpressionParameters(paidAdDetails);
-parameters.Members().insert(parameters.Members().begin(), {"ad_placement", ad.Source()});
-SendEvent("native_ad_impression", std::move(parameters));
-FirebaseAnalyticsManager::FirebaseAdImpression(paidAdDetails);
-});
+    SendSafeEvent([&] {
+        Value parameters = FirebaseAnalyticsManager::AdImpressionParameters(paidAdDetails);
+        parameters.Members().insert(parameters.Members().begin(), {"ad_placement", ad.Source()});
+        SendEvent("native_ad_impression", std::move(parameters));
+        FirebaseAnalyticsManager::FirebaseAdImpression(paidAdDetails);
+    });
 }
 
 void IAnalyticsManager::AdFail(const std::string& adNetwork, const std::string& description)
 {
-Send("AdFail", Value::Object({{"ad_network", NetworkName(adNetwork)}, {"ad_description", description}}));
+    Send("AdFail", Value::Object({{"ad_network", NetworkName(adNetwork)}, {"ad_description", description}}));
 }
 
 void IAnalyticsManager::TutorialWelcome()
 {
-FirebaseAnalyticsManager::FirebaseTutorialStart();
-SendWithAttribution("tuto_welcome");
+    FirebaseAnalyticsManager::FirebaseTutorialStart();
+    SendWithAttribution("tuto_welcome");
 }
 
 void IAnalyticsManager::TutorialCompleted()
 {
-SendSafeEvent([&] {
-FirebaseAnalyticsManager::FirebaseTutorialEnd();
-// PENDING(services/social): the tutorial-completion event
-LogAttributionEvent("tutorial_complete");
-});
+    SendSafeEvent([&] {
+        FirebaseAnalyticsManager::FirebaseTutorialEnd();
+        // PENDING(services/social): the tutorial-completion event
+        LogAttributionEvent("tutorial_complete");
+    });
 }
 
 void IAnalyticsManager::TutorialStart()
 {
-SendWithAttribution("tuto_start");
+    SendWithAttribution("tuto_start");
 }
 
 void IAnalyticsManager::TutorialFirstMatch()
 {
-SendWithAttribution("tuto_first_match");
+    SendWithAttribution("tuto_first_match");
 }
 
 void IAnalyticsManager::TutorialStadiumUpgrade()
 {
-SendWithAttribution("tuto_stadium_upgrade");
+    SendWithAttribution("tuto_stadium_upgrade");
 }
 
 void IAnalyticsManager::TutorialEntranceUpgrade()
 {
-SendWithAttribution("tuto_entrance_upgrade");
+    SendWithAttribution("tuto_entrance_upgrade");
 }
 
 void IAnalyticsManager::TutorialStandReward()
 {
-SendWithAttribution("tuto_stand_reward");
+    SendWithAttribution("tuto_stand_reward");
 }
 
 void IAnalyticsManager::TutorialEndCore()
 {
-SendWithAttribution("tuto_end_core");
+    SendWithAttribution("tuto_end_core");
 }
 
 void IAnalyticsManager::TutorialSecondStadiumBuilt()
 {
-SendWithAttribution("tuto_sec_stadium_build");
+    SendWithAttribution("tuto_sec_stadium_build");
 }
 
 void IAnalyticsManager::TutorialSecondCityBuilt()
 {
-SendWithAttribution("second_city_build");
+    SendWithAttribution("second_city_build");
 }
 
 void IAnalyticsManager::TutorialSecondCityVisited()
 {
-SendWithAttribution("second_city_visited");
+    SendWithAttribution("second_city_visited");
 }
 
 void IAnalyticsManager::IntroduceQuests()
 {
-SendWithAttribution("introduce_quests");
+    SendWithAttribution("introduce_quests");
 }
 
 void IAnalyticsManager::IntroduceSchedule()
 {
-SendWithAttribution("introduce_schedule");
+    SendWithAttribution("introduce_schedule");
 }
 
 void IAnalyticsManager::TutorialCalendarEventTriggered()
 {
-SendWithAttribution("first_sports_event_start");
+    SendWithAttribution("first_sports_event_start");
 }
 
 void IAnalyticsManager::FirstSportsEventEnd()
 {
-SendWithAttribution("first_sports_event_end");
+    SendWithAttribution("first_sports_event_end");
 }
 
 void IAnalyticsManager::ShopEpicBegin()
 {
-SendWithAttribution("shop_epic_begin");
+    SendWithAttribution("shop_epic_begin");
 }
 
 void IAnalyticsManager::ShopEpicEnd()
 {
-SendWithAttribution("shop_epic_end");
+    SendWithAttribution("shop_epic_end");
 }
 
 void IAnalyticsManager::IntroduceAdCampaign()
 {
-SendWithAttribution("introduce_ad_campaign");
+    SendWithAttribution("introduce_ad_campaign");
 }
 
 void IAnalyticsManager::ThirdStadiumBuilt()
 {
-SendWithAttribution("tuto_third_stadium_build");
+    SendWithAttribution("tuto_third_stadium_build");
 }
 
 void IAnalyticsManager::EndFeatures()
 {
-SendWithAttribution("tuto_end_features");
+    SendWithAttribution("tuto_end_features");
 }
 
 void IAnalyticsManager::EntranceBottleneck()
 {
-SendWithAttribution("entrance_bottleneck");
+    SendWithAttribution("entrance_bottleneck");
 }
 
 void IAnalyticsManager::TutorialFirstTobbin()
 {
-SendWithAttribution("tutorial_firstTobbin");
+    SendWithAttribution("tutorial_firstTobbin");
 }
 
 void IAnalyticsManager::TutorialTobbinCount()
 {
-SendWithAttribution("tutorial_TobbinIcon");
+    SendWithAttribution("tutorial_TobbinIcon");
 }
 
 void IAnalyticsManager::TutorialOpenAlbum()
 {
-SendWithAttribution("tutorial_openAlbum");
+    SendWithAttribution("tutorial_openAlbum");
 }
 
 }

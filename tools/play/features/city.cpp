@@ -1,0 +1,83 @@
+#include "app/session/game_context.h"
+#include "city/guests/guest_generator_model.h"
+#include "city/management/management_center_model.h"
+#include "city/map/map_model.h"
+#include "city/setup/map_manager.h"
+#include "city/setup/map_model_factory.h"
+#include "city/venues/attraction.h"
+#include "economy/balance/map_balance.h"
+#include "economy/production/currency_generation_info.h"
+#include "play/command.h"
+
+// Cities count from 0, as their scenes do, and venues from 1.
+namespace Play
+{
+namespace
+{
+
+using namespace Fennowick;
+
+MapManager& OpenCity()
+{
+    const GameContext* context = GameContext::Current();
+    if (!context || !context->Initialized)
+        throw NothingToRead("no city is open");
+    return *context->MapManager;
+}
+
+ICurrencyGenerationInfo& Production()
+{
+    return OpenCity().ActiveMap->CurrencyGenerationInfo();
+}
+
+IMapAttractionModel& Venue(Call& call)
+{
+    return *OpenCity().ActiveMap->Attractions().at(call.Integer() - 1);
+}
+
+MapId City(Call& call)
+{
+    return static_cast<MapId>(call.Integer());
+}
+
+const Probe city{"city", "the number of the open city, once it runs",
+                 [](Call&) { return Answer(static_cast<int>(OpenCity().MapId())); }};
+
+const Probe cityMoney{"city-money", "the open city's soft currency",
+                      [](Call&) { return Answer(double(Production().SoftCurrencyWallet().Current())); }};
+
+const Probe production{"production", "what the open city makes in a second",
+                       [](Call&) { return Answer(double(Production().GetTotalProductionPerSecond())); }};
+
+const Probe productionOf{"production-of CITY", "the same for any reached city, as seen from outside", [](Call& call) {
+                             const MapModel* model = MapModelFactory::GetViewlessModel(City(call));
+                             if (!model)
+                                 throw NothingToRead("that city has not been reached");
+                             return Answer(double(model->CurrencyGenerationInfo().GetTotalProductionPerSecond()));
+                         }};
+
+const Probe cityPrice{"city-price CITY", "what it costs", [](Call& call) {
+                          return Answer(double(OpenCity().ManagementCenter->Maps().at(City(call))->MapCost().Value));
+                      }};
+
+const Probe guests{"guests", "how many guests count against the open city's cap",
+                   [](Call&) { return Answer(OpenCity().ActiveMap->GuestGenerator().Guests().size()); }};
+
+const Probe venueLevel{"venue-level VENUE", "its income level; 0 until it is built",
+                       [](Call& call) { return Answer(Venue(call).IncomeLevel()); }};
+
+const Command earn{"city-earn AMOUNT", "add soft currency to the open city", [](Call& call) {
+                       Production().SoftCurrencyWallet().Earn(Number(call.Number()), CurrencyEarnSource::Hack);
+                   }};
+
+const Command build{"build-venue VENUE", "build it from the city's money",
+                    [](Call& call) { OpenCity().ManagementCenter->BuildEntity(Venue(call).Id()); }};
+
+const Command buyCity{"buy-city CITY", "ask to buy it, as the city screen does",
+                      [](Call& call) { OpenCity().ManagementCenter->PromptUnlockNewMap(City(call)); }};
+
+const Command visitCity{"visit-city CITY", "change to a city that has been reached",
+                        [](Call& call) { OpenCity().ManagementCenter->ChangeMap(City(call)); }};
+
+}
+}
