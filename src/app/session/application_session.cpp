@@ -22,7 +22,7 @@
 #include "platform/phone/application.h"
 #include "services/ads/ad_manager_interface.h"
 #include "services/analytics/analytics_manager.h"
-#include "ui/settings/game_settings_data.h"
+#include "ui/settings/game_settings_model.h"
 
 namespace Fennowick
 {
@@ -101,7 +101,8 @@ void ApplicationSession::OnAppLaunch()
     MainThread->Initialize(false);
 
     SaveFolder::Initialize();
-    Persistence = Persistence::Builder().WithoutCryptography().WithMigrations(std::make_unique<SportsSaveMigration>()).Build();
+    Persistence =
+        Persistence::Builder().WithoutCryptography().WithMigrations(std::make_unique<SportsSaveMigration>()).Build();
     AnalyticsManager::Instance().SetPersistence(*Persistence);
 
     SplashScreen::SetLoadingScene(SceneNames::Loading);
@@ -155,7 +156,7 @@ Task<> ApplicationSession::InitializeComponents()
     if (IsQuitting)
         co_return;
 
-    // PENDING(ui/settings): Settings = MakeOwned<GameSettingsModel>(*Persistence, *AdManager)
+    Settings = MakeOwned<GameSettingsModel>(*Persistence, AdManager.Get());
     // PENDING(account/signin): User over *Settings and *Persistence; on its OnFirebaseAuthStateChange(Connected): AnalyticsManager Login(), Crashlytics->SetUserId(FirebaseId)
     // PENDING(services/attribution): SingularManager over Consent(), AnalyticsManager::Instance() and *AdManager
 

@@ -9,6 +9,9 @@
 #include "economy/wallets/player.h"
 #include "engine/scene/node.h"
 #include "foundation/timers/coroutine_runner.h"
+#include "ui/hud/persistent_ui_controller.h"
+#include "ui/settings/settings_ui_controller.h"
+#include "ui/ui_manager.h"
 
 namespace Fennowick
 {
@@ -65,8 +68,15 @@ void GameContext::HandleMapInitializationComplete()
 
 void GameContext::AfterGameSceneInitialization()
 {
-    // PENDING(ui): nonStackableUIController over the calendar, quests, shop, exchange popup, production multiplier,
-    // city management, venue, entrance and management-centre panels PENDING(city/setup): IdleReward->Show()
+    std::vector<Handle<INonStackableUI>> mainPanels;
+    // PENDING(events/calendar): mainPanels.emplace_back(the calendar screen's controller)
+    // PENDING(progression/quests): mainPanels.emplace_back(the quests screen's controller)
+    // PENDING(offers/shop): mainPanels.emplace_back(the shop's controller), then the exchange popup's
+    // PENDING(offers/placements): mainPanels.emplace_back(the production multiplier's controller)
+    // PENDING(cityview): mainPanels.emplace_back(city management, venue, entrance, management centre)
+    mainPanels.emplace_back(GameSession::Current()->UIManager->PersistentUIController->SettingsUI);
+    nonStackableUIController = MakeOwned<NonStackableUIController>(std::move(mainPanels));
+    // PENDING(city/setup): IdleReward->Show()
     // PENDING(app/save): MigrationFeedbackManager, then Initialize()
 }
 

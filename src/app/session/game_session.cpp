@@ -17,9 +17,14 @@
 #include "economy/wallets/player.h"
 #include "engine/scene/scene.h"
 #include "foundation/timers/coroutine_runner.h"
+#include "offers/shop/shop_model.h"
 #include "services/ads/ad_manager_interface.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/play_counters.h"
+#include "ui/audio/audio_model.h"
+#include "ui/review/review_manager.h"
+#include "ui/settings/game_settings_model.h"
+#include "ui/ui_manager.h"
 
 namespace Fennowick
 {
@@ -70,10 +75,12 @@ void GameSession::InitializeModels()
 void GameSession::InstantiateObjects()
 {
     // PENDING(progression/tutorial): TutorialModel = TutorialModelFactory::Create(*this, data->Tutorial)
-    // PENDING(ui/review): ReviewManager, then Initialize()
+    ReviewManager =
+        MakeOwned<Fennowick::ReviewManager>(RemoteReviewSettings::Instance(), Analytics.Get(), *CoroutineRunner);
+    ReviewManager->Initialize();
     // PENDING(cityview/camera): CameraManager, then Initialize()
-    // PENDING(ui/audio): AudioModel over *ApplicationSession::Settings, "AudioData", AudioSourceFactory::Instance(),
-    // *CoroutineRunner
+    AudioModel = MakeOwned<Fennowick::AudioModel>(*ApplicationSession::Settings, AudioData::Load(),
+                                                  AudioSourceFactory::Instance(), *CoroutineRunner);
     ManagementCenterWrapper = MakeOwned<GameSessionManagementCenterWrapper>();
     MapModelWrapper = MakeOwned<GameSessionMapModelWrapper>();
     // PENDING(offers/placements): AdPlacementsWrapper
@@ -81,20 +88,23 @@ void GameSession::InstantiateObjects()
 
 void GameSession::BuildInterface()
 {
-    // PENDING(ui): UIManager = MakeOwned<Fennowick::UIManager>()
+    UIManager = MakeOwned<Fennowick::UIManager>(*node);
     // PENDING(offers/shop): ShopManager
     // PENDING(offers): OfferManager
-    // PENDING(ui): UIManager->CreateViews()
+    UIManager->CreateViews();
     // PENDING(offers/shop): ShopManager->CreateViews(persistent UI)
-    // PENDING(events/cards): CollectibleCardManager over data->CardCollectionData, Player->Inventory, *ItemCatalog,
-    // persistent UI, *CameraManager, analytics PENDING(events/cards): CollectibleCardBoostManager over its remote
-    // settings, TimedBoostManager->IncomeBoost(), the card model PENDING(economy/rewards): RewardFulfillment =
-    // RewardFulfillmentModelFactory::Create() PENDING(offers/shop): ShopManager->CreateModels() PENDING(offers):
-    // OfferManager->CreateModels(data->AdPlacementsData, data->DailyRewardData, ...) PENDING(offers/shop):
-    // ShopManager->CreateControllers(...) PENDING(offers): OfferManager->CreateControllers(...)
+    // PENDING(events/cards): CollectibleCardManager over data->CardCollectionData, Player->Inventory, *ItemCatalog, persistent UI, *CameraManager, analytics
+    // PENDING(events/cards): CollectibleCardBoostManager over its remote settings, TimedBoostManager->IncomeBoost(), the card model
+    // PENDING(economy/rewards): RewardFulfillment = RewardFulfillmentModelFactory::Create()
+    // PENDING(offers/shop): ShopManager->CreateModels()
+    // PENDING(offers): OfferManager->CreateModels(data->AdPlacementsData, data->DailyRewardData, ...)
+    // PENDING(offers/shop): ShopManager->CreateControllers(...)
+    // PENDING(offers): OfferManager->CreateControllers(...)
     // PENDING(cityview/camera): UIManager->SetCamera(the camera of CameraManager's ActiveCamera)
-    // PENDING(ui): UIManager->CreateControllers(settings, SFX, Player->WalletsManager, data->ActiveMapId, shop model,
-    // ReviewManager) PENDING(services/consent): ApplicationSession::AppTrackingTransparencyManager->InitializeView(SFX)
+    static ShopModel shop; // PENDING(offers/shop): ShopManager's model
+    UIManager->CreateControllers(*ApplicationSession::Settings, AudioModel->SFX(), Player->WalletsManager,
+                                 data->ActiveMapId, shop, *ReviewManager);
+    // PENDING(services/consent): ApplicationSession::AppTrackingTransparencyManager->InitializeView(SFX)
 }
 
 void GameSession::CompleteInitialization()
@@ -110,7 +120,7 @@ void GameSession::CompleteInitialization()
     if (Scene* main = Scenes::Find(SceneNames::Main))
         Scenes::SetActive(*main);
     ChangeGameContext(data->ActiveMapId);
-    // PENDING(ui/audio): AudioModel's music, PlayMusic()
+    AudioModel->Music().PlayMusic();
     OnGameSessionInitialized.Raise();
 }
 
@@ -119,17 +129,16 @@ void GameSession::StartServices()
     // PENDING(account/cloudsave): CloudSaveManager over the persistent UI, ApplicationSession::Consent(), persistence
     // PENDING(events/tobbin): FindTobbinManager over data->FindTobbinData, ..., then Initialize()
     // PENDING(progression/tutorial): TutorialModel->Initialize()
-    // PENDING(account/backend): RemoteReward over Firebase's reward handler and Auth, ConnectionVerifier,
-    // RewardFulfillment; then Initialize() PENDING(account/cloudsave): cloudBackupManager over persistence
-    // PENDING(services/notifications): LocalNotification over Settings, PauseNotifier, analytics,
-    // Firebase->Notifications PENDING(services/notifications): NotificationPermissionManager =
-    // NotificationPermissionRequestModelFactory::Create(*CoroutineRunner) PENDING(services/notifications):
-    // NotificationIncentiveManager over data->NotificationPermissionData PENDING(app/session): CloseGamePopupManager
+    // PENDING(account/backend): RemoteReward over Firebase's reward handler and Auth, ConnectionVerifier, RewardFulfillment; then Initialize()
+    // PENDING(account/cloudsave): cloudBackupManager over persistence
+    // PENDING(services/notifications): LocalNotification over Settings, PauseNotifier, analytics, Firebase->Notifications
+    // PENDING(services/notifications): NotificationPermissionManager = NotificationPermissionRequestModelFactory::Create(*CoroutineRunner)
+    // PENDING(services/notifications): NotificationIncentiveManager over data->NotificationPermissionData
+    // PENDING(app/session): CloseGamePopupManager
     // PENDING(services/attribution): ApplicationSession::SingularManager->Initialize(), if it exists
     if (ApplicationSession::AdManager)
         ApplicationSession::AdManager->UpdateLocalAnalyticsInstance(Analytics.Get());
-    // PENDING(services/notifications): LocalNotification->Initialize(), if TutorialState() has FinalExplanation
-    // complete
+    // PENDING(services/notifications): LocalNotification->Initialize(), if TutorialState() has FinalExplanation complete
 }
 
 void GameSession::ChangeGameContext(MapId id)

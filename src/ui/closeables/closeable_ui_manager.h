@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "foundation/prelude.h"
+
+#include <vector>
+
+namespace Fennowick
+{
+
+/// What the stack knows of a panel or popup.
+class ICloseable
+{
+public:
+    virtual ~ICloseable() = default;
+
+    Event<ICloseable&> OnClose;
+
+    virtual bool CanClose() const = 0;
+    virtual bool IsOpen() const = 0;
+    /// Asks the stack to close it.
+    virtual void Close() = 0;
+    /// The stack's order to go now.
+    virtual void OnClosed() = 0;
+};
+
+class ICloseableUIManager
+{
+public:
+    virtual ~ICloseableUIManager() = default;
+
+    /// At the end of every close operation, also a refused one.
+    Event<> OnClosed;
+    /// The back key found nothing to close.
+    Event<> OnEmptyClose;
+
+    bool HandleBackButton = true;
+
+    bool AnyCloseableOpen() const { return OpenCloseableCount() > 0; }
+    virtual int OpenCloseableCount() const = 0;
+    /// The top of the stack, or null.
+    virtual ICloseable* CurrentOpen() const = 0;
+
+    /// What the back key does.
+    virtual void Close() = 0;
+    /// Closing from the top down stops at the first closeable that refuses, or whose closing opens another.
+    virtual void Close(ICloseable& closeable, bool closeEverythingOnTop) = 0;
+    virtual void CloseAll() = 0;
+    virtual void Open(ICloseable* closeable) = 0;
+};
+
+/// The session's stack of open panels and popups. The back key closes its top.
+class CloseableUIManager : public Component, public ICloseableUIManager
+{
+public:
+    int OpenCloseableCount() const override;
+    ICloseable* CurrentOpen() const override;
+
+    void Close() override;
+    void Close(ICloseable& closeable, bool closeEverythingOnTop) override;
+    void CloseAll() override;
+    void Open(ICloseable* closeable) override;
+
+private:
+    void Update() override;
+
+    bool Holds(const ICloseable* closeable) const;
+    void Push(ICloseable* closeable);
+    void Remove(const ICloseable& closeable);
+    /// Tells whether it went.
+    bool TryClose(ICloseable& candidate);
+
+    /// Bottom first. One that was destroyed while it refused to close leaves an empty handle, which counts for nothing.
+    std::vector<Handle<ICloseable>> closeables;
+    /// What opened during a close operation; it goes on top when that has ended.
+    std::vector<Handle<ICloseable>> closeablesSupport;
+    bool isClosingUI = false;
+};
+
+}

@@ -1,0 +1,59 @@
+#include "ui/hud/persistent_ui_controller.h"
+
+#include "account/backend/firebase_manager.h"
+#include "account/signin/firebase_auth_handler.h"
+#include "app/session/application_session.h"
+#include "app/session/game_context.h"
+#include "city/map/map_model.h"
+#include "city/setup/map_manager.h"
+#include "ui/hud/balance_controllers.h"
+#include "ui/hud/hud_buttons.h"
+#include "ui/hud/persistent_ui.h"
+#include "ui/popups/not_enough_hard_currency_popup.h"
+#include "ui/settings/game_settings_model.h"
+#include "ui/settings/language_selection_ui.h"
+#include "ui/settings/settings_ui_controller.h"
+
+namespace Fennowick
+{
+namespace
+{
+
+SettingsUIController& CreateSettingsUI(Disposable& owner, PersistentUI& hud, GameSettingsModel& model,
+                                       ISoundEffectsModel& sfx, ReviewManager& reviewManager)
+{
+    auto& languages =
+        owner.Own<LanguageUIController>(model, LanguageSelectionUIViewFactory::CreateLazy(*hud.PopupsContainer), sfx);
+    IFirebaseAuthStateProvider* signIn =
+        ApplicationSession::Firebase ? ApplicationSession::Firebase->Auth.Get() : nullptr;
+    return owner.Own<SettingsUIController>(model, hud.SettingsButtonUIView,
+                                           SettingsUIViewFactory::CreateLazy(*hud.FullScreenUIContainer), sfx, signIn,
+                                           languages, RemoteDeveloperSettings::Instance(), reviewManager);
+}
+
+}
+
+PersistentUIController::PersistentUIController(PersistentUI& view, GameSettingsModel& gameSettingsModel,
+                                               ISoundEffectsModel& sfxModel, IWalletsProvider& walletsProvider,
+                                               MapId activeMapId, IShopModel& shopModel, ReviewManager& reviewManager)
+    : SettingsUI(CreateSettingsUI(*this, view, gameSettingsModel, sfxModel, reviewManager)),
+      softCurrencyUI(Own<SoftCurrencyWalletUIController>(activeMapId, walletsProvider, view.SoftCurrencyUIView)),
+      productionUI(Own<ProductionUIController>(view.ProductionUIView))
+{
+    HardCurrencyWallet& hardWallet = walletsProvider.HardCurrencyWallet();
+    Own<HardCurrencyWalletUIController>(hardWallet, view.HardCurrencyUIView, shopModel);
+    Own<NotEnoughHardCurrencyPopupUIController>(
+        hardWallet,
+        CreateLazyView<NotEnoughHardCurrencyPopupUIView>("NotEnoughHardCurrencyPopupUIView", view.PopupsContainer),
+        shopModel);
+    subscriptions += GameContext::OnGameContextInitialized.Subscribe([this] { UpdateCurrencyGenerationInfo(); });
+}
+
+void PersistentUIController::UpdateCurrencyGenerationInfo()
+{
+    ICurrencyGenerationInfo& city = GameContext::Current()->MapManager->ActiveMap->CurrencyGenerationInfo();
+    softCurrencyUI.ChangeActiveWallet(city.MapId());
+    productionUI.UpdateCurrencyGenerationInfo(city);
+}
+
+}

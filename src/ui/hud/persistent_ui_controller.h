@@ -1,0 +1,36 @@
+#pragma once
+
+#include "economy/ids/map_id.h"
+#include "foundation/prelude.h"
+
+namespace Fennowick
+{
+
+class GameSettingsModel;
+class IShopModel;
+class ISoundEffectsModel;
+class IWalletsProvider;
+class PersistentUI;
+class ProductionUIController;
+class ReviewManager;
+class SettingsUIController;
+class SoftCurrencyWalletUIController;
+
+/// Owns the controllers of the HUD itself, and turns them to each city as it opens.
+class PersistentUIController : public Disposable
+{
+public:
+    SettingsUIController& SettingsUI;
+
+    PersistentUIController(PersistentUI& view, GameSettingsModel& gameSettingsModel, ISoundEffectsModel& sfxModel,
+                           IWalletsProvider& walletsProvider, MapId activeMapId, IShopModel& shopModel,
+                           ReviewManager& reviewManager);
+
+    void UpdateCurrencyGenerationInfo();
+
+private:
+    SoftCurrencyWalletUIController& softCurrencyUI;
+    ProductionUIController& productionUI;
+};
+
+}

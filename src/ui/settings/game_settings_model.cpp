@@ -1,0 +1,87 @@
+#include "ui/settings/game_settings_model.h"
+
+#include "account/backend/firebase_manager.h"
+#include "account/signin/firebase_auth_handler.h"
+#include "app/save/persistence_interface.h"
+#include "app/session/application_session.h"
+#include "foundation/text/email.h"
+#include "platform/phone/application.h"
+#include "platform/phone/device.h"
+#include "services/ads/ad_manager_interface.h"
+#include "ui/settings/addresses.h"
+
+namespace Fennowick
+{
+
+using Platform::Application;
+using Platform::Device;
+
+namespace
+{
+
+constexpr int TargetFps = 120;
+constexpr int LowPerformanceFps = 30;
+
+void ApplyPerformance(bool isHigh)
+{
+    Device::Display.VSyncCount = isHigh ? 1 : 0;
+    Device::Display.TargetFrameRate = isHigh ? TargetFps : LowPerformanceFps;
+}
+
+}
+
+GameSettingsModel::GameSettingsModel(IPersistence& persistence, Ads::IAdManager* adManager)
+    : persistence(persistence), adManager(adManager), data(persistence.LoadSettings<GameSettingsData>()),
+      languageSettings(data, persistence)
+{
+    subscriptions += languageSettings.OnLanguageChange.Subscribe([this] { OnLanguageChange.Raise(); });
+    Device::Display.NeverSleep = true;
+    ApplyPerformance(data.IsHighPerformanceActive);
+}
+
+void GameSettingsModel::Toggle(bool& flag, bool active, Event<bool>& changed)
+{
+    flag = active;
+    persistence.UpdateSettings(data);
+    changed.Raise(active);
+}
+
+void GameSettingsModel::ToggleHighPerformance(bool active)
+{
+    ApplyPerformance(active);
+    Toggle(data.IsHighPerformanceActive, active, OnHighPerformanceChange);
+}
+
+void GameSettingsModel::SendFeedback()
+{
+    const IFirebaseAuthStateProvider* signIn =
+        ApplicationSession::Firebase ? ApplicationSession::Firebase->Auth.Get() : nullptr;
+    const std::string userId = signIn ? signIn->FirebaseId() : "";
+    const std::string body =
+        fmt::format("\n\nVersion: {}\nDevice: {}\nOS: {}\nLanguage: {}\nGameId: {}\n", Application::Version(),
+                    Device::Model(), Device::OperatingSystem(), ActiveLanguage(), userId);
+    Application::OpenUrl(Email::GetEmailString(Addresses::Get().SupportMail, "[Harbourdale] Feedback", body));
+}
+
+void GameSettingsModel::ShowPrivacyPolicy()
+{
+    Application::OpenUrl(Addresses::Get().PrivacyPolicy);
+}
+
+void GameSettingsModel::ShowTermsAndConditions()
+{
+    Application::OpenUrl(Addresses::Get().TermsAndConditions);
+}
+
+bool GameSettingsModel::IsPrivacySettingsEnabled() const
+{
+    return adManager && adManager->IsGDPRGeography();
+}
+
+void GameSettingsModel::ShowPrivacySettings()
+{
+    if (adManager)
+        adManager->ShowPrivacySettings();
+}
+
+}

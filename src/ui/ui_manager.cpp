@@ -1,0 +1,65 @@
+#include "ui/ui_manager.h"
+
+#include "app/session/scene_transitions.h"
+#include "engine/render/camera.h"
+#include "engine/resources/resources.h"
+#include "ui/closeables/black_overlay_manager.h"
+#include "ui/closeables/fullscreen_raycast_blocker.h"
+#include "ui/hud/persistent_ui.h"
+#include "ui/hud/persistent_ui_controller.h"
+#include "ui/particles/ui_particles.h"
+#include "ui/reveals/item_earned_manager.h"
+
+namespace Fennowick
+{
+namespace
+{
+Handle<UIManager> current;
+}
+
+UIManager::UIManager(Node& sessionNode) : sessionNode(sessionNode)
+{
+    current = this;
+}
+
+UIManager* UIManager::Current()
+{
+    return current.Get();
+}
+
+void UIManager::CreateViews()
+{
+    Node* parent = sessionNode.Get();
+    SceneTransitions = Resources::Instantiate<SceneTransitionsManager>("SceneTransitionsManager", parent);
+    SceneTransitions->FadeToBlackSceneTransition->SetBlackScreen(true);
+    OverlayManager = Resources::Instantiate<BlackOverlayManager>("OverlayManager", parent);
+    Closeables = Resources::Instantiate<CloseableUIManager>("UI/CloseableUIManager", parent);
+    PersistentUIView = Resources::Instantiate<PersistentUI>("UI/PersistentUI", parent);
+    Particles = Resources::Instantiate<UIParticlesManager>("UI/UIParticlesManager", parent);
+    FullscreenRaycastBlocker =
+        Resources::Instantiate<Fennowick::FullscreenRaycastBlocker>("UI/FullscreenRaycastBlocker", parent);
+    ItemEarnedFeedback = MakeOwned<ItemEarnedManager>(*PersistentUIView->FeedbackContainer);
+}
+
+void UIManager::SetCamera(Engine::Camera& camera)
+{
+    Camera = camera;
+    PersistentUIView->SetCamera(camera);
+    Particles->SetCamera(camera);
+    SceneTransitions->SetCamera(camera);
+}
+
+void UIManager::CreateControllers(GameSettingsModel& gameSettingsModel, ISoundEffectsModel& sfxModel,
+                                  IWalletsProvider& walletsProvider, MapId activeMapId, IShopModel& shopModel,
+                                  ReviewManager& reviewManager)
+{
+    PersistentUIController = MakeOwned<Fennowick::PersistentUIController>(
+        *PersistentUIView, gameSettingsModel, sfxModel, walletsProvider, activeMapId, shopModel, reviewManager);
+}
+
+void UIManager::WhenDisposed()
+{
+    PersistentUIController.Reset();
+}
+
+}

@@ -1,0 +1,43 @@
+#include "ui/widgets/currency_button_ui.h"
+
+#include "ui/widgets/colored_button_ui.h"
+
+namespace Fennowick
+{
+
+REGISTER_COMPONENT(CurrencyButtonUI);
+
+void CurrencyButtonUI::Setup(std::string defaultEmojiName, bool isInteractable)
+{
+    defaultEmoji = std::move(defaultEmojiName);
+    SetInteractable(isInteractable);
+}
+
+void CurrencyButtonUI::SetPrice(const CurrencyInfo& price)
+{
+    currentPrice = price;
+    ShowPrice();
+}
+
+void CurrencyButtonUI::SetInteractable(bool value)
+{
+    Button::SetInteractable(value);
+    const bool isHard = currentPrice.Type == CurrencyType::Hard;
+    currentEmoji = isHard && !value ? "HardLocked" : defaultEmoji;
+
+    const ButtonColors color = !value ? ButtonColors::Gray : isHard ? ButtonColors::Yellow : ButtonColors::Green;
+    const ButtonColorDatabaseEntry& entry = ButtonColorDatabase::Instance()->GetButtonColor(color);
+    background->SetTint(entry.BackgroundColor);
+    outline->SetTint(entry.OutlineColor);
+    for (const Handle<Text>& label : texts)
+        entry.Dress(*label);
+    ShowPrice();
+}
+
+void CurrencyButtonUI::ShowPrice()
+{
+    const std::string emoji = currentEmoji.empty() ? currentPrice.EmojiName() : currentEmoji;
+    priceText->SetText(fmt::format("<sprite name={}> {}", emoji, currentPrice.Value.ToNiceString(false, "0.00")));
+}
+
+}

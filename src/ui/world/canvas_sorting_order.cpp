@@ -1,0 +1,88 @@
+#include "ui/world/canvas_sorting_order.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/resources/content_check.h"
+
+#include <algorithm>
+
+namespace Fennowick
+{
+
+constexpr const char* SettingsPath = "UI/CanvasSortingOrderSettings";
+
+REGISTER_TABLE(CanvasSortingOrderSettings, SettingsPath);
+REGISTER_COMPONENT(CanvasSortingOrder);
+REGISTER_COMPONENT(CanvasParticleSystemSortingOrder);
+
+CanvasSortingOrderSettings& CanvasSortingOrderSettings::Instance()
+{
+    auto* settings = Resources::LoadTable<CanvasSortingOrderSettings>(SettingsPath);
+    if (!settings)
+        throw ContentError(fmt::format("The table {} is missing.", SettingsPath));
+    return *settings;
+}
+
+int CanvasSortingOrderSettings::GetSortingOrder(CanvasId canvasId) const
+{
+    const auto found = std::ranges::find(Entries, canvasId, &CanvasSortingOrderEntry::Id);
+    if (found != Entries.end())
+        return found->SortingOrder;
+    Log::Exception(KeyNotFoundError("Canvas Id not found. CanvasId: " + EnumName(canvasId)));
+    return 0;
+}
+
+void CanvasSortingOrder::WhenCreated()
+{
+    subscriptions += CanvasSortingOrderSettings::Instance().OnChange.Subscribe([this] { UpdateSortingOrder(); });
+    UpdateSortingOrder();
+}
+
+void CanvasSortingOrder::SetCanvasId(Fennowick::CanvasId value)
+{
+    canvasId = value;
+    UpdateSortingOrder();
+}
+
+void CanvasSortingOrder::UpdateSortingOrder()
+{
+    auto* canvas = GetNode().GetComponent<Canvas>();
+    if (!canvas)
+        canvas = &GetNode().AddComponent<Canvas>();
+    canvas->SortingOrder = CanvasSortingOrderSettings::Instance().GetSortingOrder(canvasId);
+}
+
+}
+
+namespace Engine
+{
+
+using Fennowick::CanvasId;
+using Fennowick::CanvasSortingOrderEntry;
+
+Value Codec<Fennowick::CanvasSortingOrderSettings>::Write(const Subject& settings, const WriteOptions& options)
+{
+    std::vector<CanvasSortingOrderEntry> entries = settings.Entries;
+    std::ranges::stable_sort(entries, {}, &CanvasSortingOrderEntry::SortingOrder);
+    std::vector<CanvasId> ids;
+    for (const CanvasSortingOrderEntry& entry : entries)
+    {
+        if (std::ranges::find(ids, entry.Id) == ids.end())
+            ids.push_back(entry.Id);
+    }
+    return Value::Object({{"backToFront", WriteValue(ids, options)}});
+}
+
+void Codec<Fennowick::CanvasSortingOrderSettings>::Read(const Value& value, Subject& settings,
+                                                        const ReadOptions& options)
+{
+    settings.Entries.clear();
+    for (const Value& slot : value["backToFront"].Items())
+    {
+        const auto id = ReadValue<CanvasId>(slot, options);
+        if (std::ranges::find(settings.Entries, id, &CanvasSortingOrderEntry::Id) != settings.Entries.end())
+            slot.Fail("this slot is listed twice");
+        settings.Entries.push_back({id, static_cast<int>(settings.Entries.size())});
+    }
+}
+
+}
