@@ -13,10 +13,11 @@
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/epic/epic_upgrade_manager_model.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/template.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"
+#include "ui/audio/audio_model.h"
+#include "ui/ui_manager.h"
 
 #include <algorithm>
 #include <utility>
@@ -39,10 +40,7 @@ GameSession& Session()
 
 SceneTransitionsManager& Transitions()
 {
-    // PENDING(ui): return *Session().UIManager->SceneTransitions
-    if (auto* transitions = Session().GetNode().GetComponentInChildren<SceneTransitionsManager>())
-        return *transitions;
-    return Template("SceneTransitionsManager").Instantiate<SceneTransitionsManager>(&Session().GetNode());
+    return *Session().UIManager->SceneTransitions;
 }
 
 bool IsComplete(TutorialStepId step)
@@ -145,8 +143,9 @@ void MapManager::StartMap()
     if (IsComplete(TutorialStepId::Start) && !ActiveMap->MapEntities().GuestSpawnPositions.empty())
     {
         // The guests who are there from the start all pay in one frame, which would be a din.
-        // PENDING(ui): the session's sound effects SetActive(false) before the wave, SetActive(true) after it
+        Session().AudioModel->SFX().SetActive(false);
         ActiveMap->GuestGenerator().SpawnInitialGuestWave();
+        Session().AudioModel->SFX().SetActive(true);
         ActiveMap->GuestGenerator().StartGuestSpawningRoutine();
     }
     if (IsComplete(TutorialStepId::FinalExplanation))
