@@ -1,0 +1,37 @@
+#include "cityview/camera/ui_camera_movement.h"
+
+#include "app/config/map_settings.h"
+#include "app/session/game_context.h"
+#include "cityview/camera/camera_drag.h"
+#include "cityview/camera/camera_position_database.h"
+
+namespace Fennowick
+{
+
+void UICameraMovement::FocusCamera(InterestPoint point)
+{
+    interestPoint = point;
+    lastPosition = camera->GetNode().Position();
+    Focus(point);
+}
+
+void UICameraMovement::RestoreLastPosition()
+{
+    // Panels also close while the session is being torn down.
+    if (camera)
+        camera->AnimateToPosition(lastPosition, true, CameraDrag::FocusDuration);
+}
+
+void UICameraMovement::RestoreCamera()
+{
+    camera->StopAnimating(true);
+    Focus(ToCentered(interestPoint));
+}
+
+void UICameraMovement::Focus(InterestPoint point)
+{
+    const MapSettings& city = MapSettings::Load(GameContext::Current()->Id());
+    camera->FocusOnInterestPoint(city.CameraPositions.GetByInterestPoint(point));
+}
+
+}

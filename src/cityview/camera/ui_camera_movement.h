@@ -1,0 +1,31 @@
+#pragma once
+
+#include "cityview/camera/interest_point.h"
+#include "foundation/prelude.h"
+
+namespace Fennowick
+{
+
+class CameraDrag;
+
+/// Takes the camera to a point of the open city for a panel, and back again.
+class UICameraMovement
+{
+public:
+    explicit UICameraMovement(Handle<CameraDrag> camera) : camera(std::move(camera)) {}
+
+    void FocusCamera(InterestPoint point);
+    /// Back to where the rig stood before the last focus, at the zoom of the last pinch.
+    void RestoreLastPosition();
+    /// To the centred form of the last point.
+    void RestoreCamera();
+
+private:
+    void Focus(InterestPoint point);
+
+    Handle<CameraDrag> camera;
+    InterestPoint interestPoint{};
+    Vector3 lastPosition{0};
+};
+
+}
