@@ -1,5 +1,6 @@
 #include "app/config/map_settings.h"
 
+#include "app/config/resources_mapper.h"
 #include "economy/visuals/workstation_visual_databases.h"
 #include "engine/resources/content_check.h"
 
@@ -15,7 +16,10 @@ std::string PathOf(MapId mapId)
 
 [[maybe_unused]] const bool registered = [] {
     for (const MapId mapId : EnumValues<MapId>())
+    {
         ContentCheck::Register("tables", PathOf(mapId), [mapId](const std::string&) { MapSettings::Load(mapId); });
+        ContentCheck::Register("tables", fmt::format("Databases/Maps/{}/MapPropsMapper", EnumName(mapId)), ThemedResourcesMapper::Load);
+    }
     return true;
 }();
 

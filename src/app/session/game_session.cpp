@@ -1,5 +1,6 @@
 #include "app/session/game_session.h"
 
+#include "cityview/camera/camera_manager.h"
 #include "account/backend/crashlytics_manager.h"
 #include "app/config/seasonal_theme.h"
 #include "app/save/game_save_data.h"
@@ -78,7 +79,8 @@ void GameSession::InstantiateObjects()
     ReviewManager =
         MakeOwned<Fennowick::ReviewManager>(RemoteReviewSettings::Instance(), Analytics.Get(), *CoroutineRunner);
     ReviewManager->Initialize();
-    // PENDING(cityview/camera): CameraManager, then Initialize()
+    CameraManager = MakeOwned<Fennowick::CameraManager>();
+    CameraManager->Initialize();
     AudioModel = MakeOwned<Fennowick::AudioModel>(*ApplicationSession::Settings, AudioData::Load(),
                                                   AudioSourceFactory::Instance(), *CoroutineRunner);
     ManagementCenterWrapper = MakeOwned<GameSessionManagementCenterWrapper>();
@@ -100,7 +102,7 @@ void GameSession::BuildInterface()
     // PENDING(offers): OfferManager->CreateModels(data->AdPlacementsData, data->DailyRewardData, ...)
     // PENDING(offers/shop): ShopManager->CreateControllers(...)
     // PENDING(offers): OfferManager->CreateControllers(...)
-    // PENDING(cityview/camera): UIManager->SetCamera(the camera of CameraManager's ActiveCamera)
+    UIManager->SetCamera(CameraManager->ActiveCamera->Camera());
     static ShopModel shop; // PENDING(offers/shop): ShopManager's model
     UIManager->CreateControllers(*ApplicationSession::Settings, AudioModel->SFX(), Player->WalletsManager,
                                  data->ActiveMapId, shop, *ReviewManager);

@@ -1,5 +1,12 @@
 #include "city/setup/map_manager.h"
 
+#include "app/config/seasonal_theme.h"
+#include "cityview/camera/camera_manager.h"
+#include "cityview/generators/timed_generator_view.h"
+#include "cityview/guests/guest_view.h"
+#include "cityview/scene/map_controller.h"
+#include "cityview/scene/map_view.h"
+#include "cityview/transport/guests_transport_view.h"
 #include "app/save/game_context_data.h"
 #include "app/session/game_session.h"
 #include "app/session/scene_transitions.h"
@@ -55,7 +62,7 @@ MapManager::MapManager(const std::map<Fennowick::MapId, GameContextData>& allGam
     : currentGameData(currentGameData), walletsProvider(walletsProvider), att(att)
 {
     PrestigeAnimationManager = MakeOwned<Fennowick::PrestigeAnimationManager>();
-    // PENDING(cityview): GuestViewFactory over Session().SeasonalTheme
+    GuestViewFactory = MakeOwned<Fennowick::GuestViewFactory>(*Session().SeasonalTheme);
 
     TryRestoreMapId();
     EpicUpgrades = MakeOwned<EpicUpgradeManagerModel>(MapId(), currentGameData.EpicUpgrades,
@@ -99,7 +106,7 @@ void MapManager::Initialize()
 {
     if (isFirstCity)
         ManagementCenter->EarnInitialCurrency();
-    // PENDING(cityview): GuestViewFactory->Initialize()
+    GuestViewFactory->Initialize();
 
     sceneLoad = Scenes::LoadAsync(SceneName());
     subscriptions += sceneLoad->OnCompleted.Subscribe([this] {
@@ -111,18 +118,28 @@ void MapManager::Initialize()
 void MapManager::HandleSceneLoaded(Scene& scene)
 {
     Scenes::SetActive(scene);
-    MapData data{MapId(), *Modifiers, Session().Balance->GetMap(MapId()).GameSettings().GuestSettings};
-    // PENDING(cityview): ActiveMapView = CreateMapView(scene), then Initialize(); it is also the runner
-    // PENDING(cityview): data.GroundBounds, .TimedGenerators and .ExtraGuestsSpawnRange from the view
-    ICoroutineRunner& runner = Node::Create("Runner").AddComponent<CoroutineRunner>();
+    ActiveMapView = MapViewFactory::CreateMapView(scene, Session().SeasonalTheme->ActiveTheme());
+    MapView& view = *ActiveMapView;
 
-    ActiveMap = MakeOwned<MapModel>(currentGameData, ManagementCenter->UnlockableEntities(), data, runner,
+    MapData data{MapId(), *Modifiers, Session().Balance->GetMap(MapId()).GameSettings().GuestSettings};
+    data.GroundBounds = view.GroundBounds();
+    for (const Handle<TimedGeneratorView>& stall : view.TimedGenerators)
+        data.TimedGenerators.push_back(stall->Id());
+    data.ExtraGuestsSpawnRange = view.ExtraGuestsTransportStop->SpawnRange();
+    ActiveMap = MakeOwned<MapModel>(currentGameData, ManagementCenter->UnlockableEntities(), data, view,
                                     MapModelFactory::SessionServices());
-    // PENDING(cityview): MapController
-    // PENDING(cityview): ActiveMapUIView = CreateMapUIView(); MapUIController over it and walletsProvider
-    // PENDING(cityview): the camera's SetCameraBounds, MoveToInitialPosition, EnableDrag
-    // PENDING(cityview): unless the view is Initialized, wait for its OnInitializationComplete
-    CompleteInitialization();
+
+    // The looks arrive in later frames, and the city starts when the last of them has.
+    CameraManager& camera = *Session().CameraManager;
+    subscriptions += view.OnInitializationComplete.Subscribe([this] { CompleteInitialization(); });
+    Own<MapController>(*ActiveMap, *ManagementCenter, *EpicUpgrades, view, *GuestViewFactory, *camera.ActiveCamera,
+                       *Session().UIManager->FullscreenRaycastBlocker, Session().AudioModel->SFX());
+    // PENDING(events/calendar): the calendar's markers over the view's venues, owned here
+    // PENDING(panels): ActiveMapUIView = CreateMapUIView(); MapUIController over it and walletsProvider
+
+    camera.SetCameraBounds(*view.CameraBounds);
+    camera.ActiveCamera->MoveToInitialPosition();
+    camera.EnableDrag();
 }
 
 void MapManager::CompleteInitialization()
@@ -139,8 +156,7 @@ void MapManager::CompleteInitialization()
 void MapManager::StartMap()
 {
     // Until these steps are complete, the tutorial starts the guests and the stands itself.
-    // PENDING(cityview): drop the test for spawn points once the scenes bring them
-    if (IsComplete(TutorialStepId::Start) && !ActiveMap->MapEntities().GuestSpawnPositions.empty())
+    if (IsComplete(TutorialStepId::Start))
     {
         // The guests who are there from the start all pay in one frame, which would be a din.
         Session().AudioModel->SFX().SetActive(false);
@@ -160,8 +176,8 @@ void MapManager::RevealCity()
 
     if (Transitions().PrestigeSceneTransition->Showing())
     {
-        // PENDING(cityview): reset the camera's zoom
-        PrestigeAnimationManager->PlayPrestigeAnimation();
+        Session().CameraManager->ActiveCamera->ResetZoom();
+        PrestigeAnimationManager->PlayPrestigeAnimation(*Session().CameraManager->ActiveCamera, *Session().UIManager->FullscreenRaycastBlocker);
         Transitions().PrestigeSceneTransition->FadeOut(SecondsOfPrestigeTitle);
     }
 }

@@ -1,20 +1,24 @@
 #include "city/setup/prestige_animation_manager.h"
 
+#include "cityview/scene/prestige_animation_view.h"
+
 namespace Fennowick
 {
 
-void PrestigeAnimationManager::PlayPrestigeAnimation()
+void PrestigeAnimationManager::PlayPrestigeAnimation(CameraDrag& mainCamera, FullscreenRaycastBlocker& raycastBlocker)
 {
-    running = true;
-    // PENDING(cityview): PrestigeAnimationViewFactory::Create().Play(camera rig, HandleAnimationComplete through a
-    // handle, raycast blocker), instead of the next line
-    HandleAnimationComplete();
+    const auto complete = [this] {
+        activeAnimation = nullptr;
+        OnPrestigeAnimationComplete.Raise();
+    };
+    activeAnimation = PrestigeAnimationViewFactory::Create();
+    activeAnimation->Play(mainCamera, complete, raycastBlocker);
 }
 
-void PrestigeAnimationManager::HandleAnimationComplete()
+void PrestigeAnimationManager::WhenDisposed()
 {
-    running = false;
-    OnPrestigeAnimationComplete.Raise();
+    if (activeAnimation)
+        activeAnimation->GetNode().Destroy();
 }
 
-} // namespace Fennowick
+}

@@ -5,21 +5,23 @@
 namespace Fennowick
 {
 
+class CameraDrag;
+class FullscreenRaycastBlocker;
+class PrestigeAnimationView;
+
 /// Plays the camera flight over a city that has just been bought, and tells the tutorial when it is over.
 class PrestigeAnimationManager : public Disposable
 {
 public:
     Event<> OnPrestigeAnimationComplete;
 
-    bool Running() const { return running; }
-
-    /// Over the session's camera rig, with all input blocked.
-    void PlayPrestigeAnimation();
+    bool Running() const { return static_cast<bool>(activeAnimation); }
+    void PlayPrestigeAnimation(CameraDrag& mainCamera, FullscreenRaycastBlocker& raycastBlocker);
 
 private:
-    void HandleAnimationComplete();
+    void WhenDisposed() override;
 
-    bool running = false;
+    Handle<PrestigeAnimationView> activeAnimation;
 };
 
-} // namespace Fennowick
+}

@@ -108,12 +108,9 @@ void CameraDrag::Update()
 
 bool CameraDrag::IsValid(const Touch& touch) const
 {
-    auto* module = EventSystems::VelmoraInputModule::Current();
-    if (!module)
-        return false;
     bool pressed = false;
     bool released = false;
-    const Handle<Node> under = module->GetTouchEventData(touch, pressed, released).Entered;
+    const Handle<Node> under = EventSystems::VelmoraInputModule::Current().GetTouchEventData(touch, pressed, released).Entered;
     return !under || (Layers::MaskOf(under->Layer()) & BlockingLayer) == 0;
 }
 
@@ -204,7 +201,7 @@ Vector3 CameraDrag::GetTouchWorldPosition(Vector2 screenPoint) const
 
 void CameraDrag::FocusOnInterestPoint(const CameraPosition& point)
 {
-    if (IsCentered(point.Id))
+    if (InterestPointExtensions::IsCentered(point.Id))
         return AnimateToPosition(point.Position, true, FocusDuration);
 
     const float zoom = CurrentZoom();

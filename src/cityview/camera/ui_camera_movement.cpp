@@ -25,7 +25,7 @@ void UICameraMovement::RestoreLastPosition()
 void UICameraMovement::RestoreCamera()
 {
     camera->StopAnimating(true);
-    Focus(ToCentered(interestPoint));
+    Focus(InterestPointExtensions::ToCentered(interestPoint));
 }
 
 void UICameraMovement::Focus(InterestPoint point)

@@ -30,9 +30,14 @@ TimedGeneratorView& StallOf(const TimedGeneratorModel& generator, const MapView&
 
 MapController::MapController(MapModel& model, ManagementCenterModel& managementCenter, IEpicUpgradeManagerModel& epicUpgrades, MapView& view, GuestViewFactory& guestFactory, CameraDrag& camera, FullscreenRaycastBlocker& raycastBlocker, ISoundEffectsModel& sounds)
 {
-    for (const Vector3 position : view.GuestSpawnPoints())
+    std::vector<WorkstationId> availableVenues;
+    for (const MapAttractionModel* venue : model.AvailableAttractions())
+        availableVenues.push_back(venue->Id());
+    view.Initialize(availableVenues);
+
+    for (const Vector3& position : view.GuestSpawnPoints())
         model.AddGuestSpawnPosition(position);
-    for (const Vector3 position : view.MapExits())
+    for (const Vector3& position : view.MapExits())
         model.CreateMapExit(position);
 
     Own<GuestGeneratorController>(model.GuestGenerator(), guestFactory);

@@ -80,6 +80,12 @@ MapAttractionView& MapView::Attraction(WorkstationId id) const
     throw MissingObjectError(EnumName(MapId) + " has no view for " + EnumName(id));
 }
 
+Range<Vector3> MapView::GroundBounds() const
+{
+    const Bounds& paths = GroundContainer->RequireComponent<MeshRenderer>().WorldBounds();
+    return {paths.Min * Vector3(1, 0, 1), paths.Max * Vector3(1, 0, 1)};
+}
+
 void MapView::SetThemedProps(Node& props)
 {
     props.SetParent(&GetNode());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/collections/range.h"
 #include "app/config/seasonal_theme.h"
 #include "economy/ids/map_id.h"
 #include "economy/ids/workstation_id.h"
@@ -63,6 +64,8 @@ public:
 
     /// Throws if the scene has no such venue.
     MapAttractionView& Attraction(WorkstationId id) const;
+    /// The box around the paths.
+    Range<Vector3> GroundBounds() const;
     std::vector<Vector3> GuestSpawnPoints() const { return guestSpawnPointsParent->GuestSpawnPoints(); }
     std::vector<Vector3> MapExits() const { return mapExitsParent->MapExits(); }
 

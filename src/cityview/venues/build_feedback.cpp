@@ -25,7 +25,7 @@ void BuildFeedbackAnimation::WhenDisposed()
 
 Routine BuildFeedbackAnimation::RemoveEmptyPlot()
 {
-    camera.FocusCamera(ToCentered(ToInterestPoint(currentModel.Id())));
+    camera.FocusCamera(InterestPointExtensions::ToCentered(WorkstationIdExtensions::ToInterestPoint(currentModel.Id())));
     currentView->SetLineAndGrandstandActive(false);
     co_yield Yielder::WaitHalfSecond;
     co_yield currentView->PlayDestructionAnimation();
