@@ -1,12 +1,6 @@
 #include "city/setup/map_manager.h"
 
 #include "app/config/seasonal_theme.h"
-#include "cityview/camera/camera_manager.h"
-#include "cityview/generators/timed_generator_view.h"
-#include "cityview/guests/guest_view.h"
-#include "cityview/scene/map_controller.h"
-#include "cityview/scene/map_view.h"
-#include "cityview/transport/guests_transport_view.h"
 #include "app/save/game_context_data.h"
 #include "app/session/game_session.h"
 #include "app/session/scene_transitions.h"
@@ -16,6 +10,12 @@
 #include "city/map/map_model.h"
 #include "city/setup/map_model_factory.h"
 #include "city/setup/prestige_animation_manager.h"
+#include "cityview/camera/camera_manager.h"
+#include "cityview/generators/timed_generator_view.h"
+#include "cityview/guests/guest_view.h"
+#include "cityview/scene/map_controller.h"
+#include "cityview/scene/map_view.h"
+#include "cityview/transport/guests_transport_view.h"
 #include "economy/balance/game_balance.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/epic/epic_upgrade_manager_model.h"
@@ -177,7 +177,8 @@ void MapManager::RevealCity()
     if (Transitions().PrestigeSceneTransition->Showing())
     {
         Session().CameraManager->ActiveCamera->ResetZoom();
-        PrestigeAnimationManager->PlayPrestigeAnimation(*Session().CameraManager->ActiveCamera, *Session().UIManager->FullscreenRaycastBlocker);
+        PrestigeAnimationManager->PlayPrestigeAnimation(*Session().CameraManager->ActiveCamera,
+                                                        *Session().UIManager->FullscreenRaycastBlocker);
         Transitions().PrestigeSceneTransition->FadeOut(SecondsOfPrestigeTitle);
     }
 }

@@ -110,7 +110,8 @@ bool CameraDrag::IsValid(const Touch& touch) const
 {
     bool pressed = false;
     bool released = false;
-    const Handle<Node> under = EventSystems::VelmoraInputModule::Current().GetTouchEventData(touch, pressed, released).Entered;
+    const Handle<Node> under =
+        EventSystems::VelmoraInputModule::Current().GetTouchEventData(touch, pressed, released).Entered;
     return !under || (Layers::MaskOf(under->Layer()) & BlockingLayer) == 0;
 }
 
@@ -261,7 +262,8 @@ Routine CameraDrag::Follow(Handle<Node> target, float smoothTime)
         co_yield WaitForEndOfFrame();
         if (IsEnabled() || !target)
             co_return;
-        GetNode().SetPosition(SmoothDamp(GetNode().Position(), target->Position(), velocity, smoothTime, Time::DeltaTime()));
+        GetNode().SetPosition(
+            SmoothDamp(GetNode().Position(), target->Position(), velocity, smoothTime, Time::DeltaTime()));
     }
 }
 

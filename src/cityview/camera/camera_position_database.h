@@ -13,7 +13,10 @@ struct CameraPosition
     Vector3 Position{0};
     float ZoomDistance = 0;
 
-    static void Describe(auto& fields, auto& self) { fields("id", self.Id)("position", self.Position)("zoomDistance", self.ZoomDistance); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("id", self.Id)("position", self.Position)("zoomDistance", self.ZoomDistance);
+    }
 };
 
 /// The camera's targets in one city.

@@ -25,7 +25,9 @@ enum class InterestPoint
     Workstation5Centered,
     City = 1000,
 };
-DESCRIBE_ENUM(InterestPoint, ManagementCenterUI, EntranceUI, Workstation1UI, Workstation2UI, Workstation3UI, Workstation4UI, Workstation5UI, ManagementCenterCentered, EntranceCentered, Workstation1Centered, Workstation2Centered, Workstation3Centered, Workstation4Centered, Workstation5Centered, City)
+DESCRIBE_ENUM(InterestPoint, ManagementCenterUI, EntranceUI, Workstation1UI, Workstation2UI, Workstation3UI,
+              Workstation4UI, Workstation5UI, ManagementCenterCentered, EntranceCentered, Workstation1Centered,
+              Workstation2Centered, Workstation3Centered, Workstation4Centered, Workstation5Centered, City)
 
 namespace InterestPointExtensions
 {
@@ -40,7 +42,8 @@ inline InterestPoint ToCentered(InterestPoint point)
 {
     if (point < InterestPoint::ManagementCenterUI || point > InterestPoint::Workstation5UI)
         throw ArgumentError("Invalid InterestPoint");
-    return static_cast<InterestPoint>(static_cast<int>(point) + static_cast<int>(InterestPoint::ManagementCenterCentered));
+    return static_cast<InterestPoint>(static_cast<int>(point) +
+                                      static_cast<int>(InterestPoint::ManagementCenterCentered));
 }
 
 }

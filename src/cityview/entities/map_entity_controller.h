@@ -14,7 +14,8 @@ template <class TModel, class TView>
 class MapEntityController : public Disposable
 {
 protected:
-    MapEntityController(TModel& model, IEpicUpgradeManagerModel& epicUpgrades, TView& view, ISoundEffectsModel& audioModel)
+    MapEntityController(TModel& model, IEpicUpgradeManagerModel& epicUpgrades, TView& view,
+                        ISoundEffectsModel& audioModel)
         : model(model), view(view), audioModel(audioModel)
     {
         model.SetPosition(view.Position());

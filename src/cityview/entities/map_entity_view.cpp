@@ -9,7 +9,8 @@ namespace Fennowick
 
 void MapEntityView::PlayMilestoneAnimation()
 {
-    StartCoroutine(PlayWithParticles("stadium_bounce", BuildFeedbackParticlesFactory::GetStarParticles(*buildStarParticlesPivot)));
+    StartCoroutine(
+        PlayWithParticles("stadium_bounce", BuildFeedbackParticlesFactory::GetStarParticles(*buildStarParticlesPivot)));
 }
 
 Routine MapEntityView::PlayWithParticles(std::string state, Handle<PoolableParticleSystem> particles)

@@ -13,7 +13,8 @@ void EntranceBottleneckBadgeUIView::WhenCreated()
     subscriptions += button->OnClick.Subscribe([this] { OnClick.Raise(); });
 }
 
-EntranceBottleneckBadgeUIController::EntranceBottleneckBadgeUIController(IMapEntranceModel& model, LazyView<EntranceBottleneckBadgeUIView> view)
+EntranceBottleneckBadgeUIController::EntranceBottleneckBadgeUIController(IMapEntranceModel& model,
+                                                                         LazyView<EntranceBottleneckBadgeUIView> view)
     : model(model), view(std::move(view))
 {
     subscriptions += model.OnBottleneckDetected.Subscribe([this] { Show(); });

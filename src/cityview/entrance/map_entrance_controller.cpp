@@ -23,7 +23,8 @@ private:
 
 }
 
-MapEntranceController::MapEntranceController(IMapEntranceModel& entrance, IEpicUpgradeManagerModel& epicUpgrades, MapEntranceView& building, ISoundEffectsModel& sounds)
+MapEntranceController::MapEntranceController(IMapEntranceModel& entrance, IEpicUpgradeManagerModel& epicUpgrades,
+                                             MapEntranceView& building, ISoundEffectsModel& sounds)
     : MapEntityController(entrance, epicUpgrades, building, sounds)
 {
     model.ExitPosition = view->ExitPosition().Position();
@@ -54,7 +55,7 @@ void MapEntranceController::OnMeshChanged()
     model.SetExpressLineWaypoints(view->ExpressLineView().Waypoints());
 
     queues.clear();
-    for (size_t index = 0; EntranceQueueModel* queue : model.Queues())
+    for (size_t index = 0; EntranceQueueModel * queue : model.Queues())
     {
         queues[queue] = view->QueueViews().at(index++);
         queue->TimerPivot = queues[queue]->TimerPivot();
@@ -73,7 +74,8 @@ void MapEntranceController::CreateTimers()
 {
     timers.clear();
     for (size_t index = 0; const EntranceQueueModel* queue : model.Queues())
-        timers.push_back(MakeOwned<MapEntityTimerUIController>(*model.RoundRunners().at(index++), MapEntityTimerUIViewFactory::Create(*queue->TimerPivot)));
+        timers.push_back(MakeOwned<MapEntityTimerUIController>(
+            *model.RoundRunners().at(index++), MapEntityTimerUIViewFactory::Create(*queue->TimerPivot)));
 }
 
 }

@@ -7,11 +7,14 @@
 namespace Fennowick
 {
 
-TimedGeneratorController::TimedGeneratorController(TimedGeneratorModel& generator, TimedGeneratorView& stall, ISoundEffectsModel& audioModel)
-    : model(generator), view(stall), ui(CreateLazyView<TimedGeneratorUIView>("TimedGeneratorUIView", stall.UIPivot())), audioModel(audioModel)
+TimedGeneratorController::TimedGeneratorController(TimedGeneratorModel& generator, TimedGeneratorView& stall,
+                                                   ISoundEffectsModel& audioModel)
+    : model(generator), view(stall), ui(CreateLazyView<TimedGeneratorUIView>("TimedGeneratorUIView", stall.UIPivot())),
+      audioModel(audioModel)
 {
     subscriptions += model.OnRewardAvailable.Subscribe([this] { view->Notification().SetActive(true); });
-    subscriptions += model.OnRewardCollected.Subscribe([this](const AbsoluteCurrency& reward) { ShowCollected(reward); });
+    subscriptions +=
+        model.OnRewardCollected.Subscribe([this](const AbsoluteCurrency& reward) { ShowCollected(reward); });
     subscriptions += model.OnDisposed.Subscribe([this] { Dispose(); });
     subscriptions += view->Clickable().OnClick.Subscribe([this] {
         if (model.IsRewardAvailable())

@@ -26,7 +26,8 @@ GuestController::GuestController(IGuestModel& guest, GuestView& avatar) : model(
     model.SetTransform(view->GetNode());
 
     subscriptions += model.OnPositionSet.Subscribe([this](Vector3 position) { view->GetNode().SetPosition(position); });
-    subscriptions += model.OnRotationSet.Subscribe([this](Quaternion rotation) { view->GetNode().SetRotation(rotation); });
+    subscriptions +=
+        model.OnRotationSet.Subscribe([this](Quaternion rotation) { view->GetNode().SetRotation(rotation); });
     subscriptions += model.OnDisposed.Subscribe([this] { Dispose(); });
     subscriptions += model.OnGrandstandSeatChange.Subscribe([this](const GrandstandSeat* seat) { TakeSeat(seat); });
     subscriptions += model.OnAttractionLeft.Subscribe([this] { view->GetNode().SetActive(true); });

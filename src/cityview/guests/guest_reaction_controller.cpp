@@ -15,16 +15,19 @@ constexpr size_t MaxBubbles = 5;
 
 GuestReactionView& TakeBubble()
 {
-    ObjectPool& pool = ObjectPoolManager::Instance().GetOrCreatePool("GuestReactionViewPool", Template("GuestReactionView"));
+    ObjectPool& pool =
+        ObjectPoolManager::Instance().GetOrCreatePool("GuestReactionViewPool", Template("GuestReactionView"));
     return pool.GetElement<GuestReactionView>();
 }
 
 }
 
-GuestReactionControllerUI::GuestReactionControllerUI(MapGuestReactionModel& model, ICoroutineRunner& runner, IManagementCenterModel& managementCenter)
+GuestReactionControllerUI::GuestReactionControllerUI(MapGuestReactionModel& model, ICoroutineRunner& runner,
+                                                     IManagementCenterModel& managementCenter)
     : runner(runner), managementCenter(managementCenter)
 {
-    subscriptions += model.OnGuestReaction.Subscribe([this](IGuestModel& guest, GuestReaction reaction) { OnGuestReaction(guest, reaction); });
+    subscriptions += model.OnGuestReaction.Subscribe(
+        [this](IGuestModel& guest, GuestReaction reaction) { OnGuestReaction(guest, reaction); });
     subscriptions += model.OnDisposed.Subscribe([this] { Dispose(); });
 }
 
@@ -70,7 +73,8 @@ void GuestReactionControllerUI::Remove(int id)
 void GuestReactionControllerUI::OnViewClick(GuestReaction reaction)
 {
     const MapId map = managementCenter.CurrentMap();
-    const std::string speech = ReactionSpeechDatabase::Instance().Pick(reaction, map, managementCenter.GetAttractionsBuilt(map));
+    const std::string speech =
+        ReactionSpeechDatabase::Instance().Pick(reaction, map, managementCenter.GetAttractionsBuilt(map));
     // PENDING(progression): companion manager ScheduleExecution (not held): small bubble at MidRight with `speech`, angry unless Happy or Neutral
 }
 

@@ -13,7 +13,8 @@ class MapGuestReactionModel;
 class GuestReactionControllerUI : public Disposable
 {
 public:
-    GuestReactionControllerUI(MapGuestReactionModel& model, ICoroutineRunner& runner, IManagementCenterModel& managementCenter);
+    GuestReactionControllerUI(MapGuestReactionModel& model, ICoroutineRunner& runner,
+                              IManagementCenterModel& managementCenter);
 
 private:
     struct ActiveReaction

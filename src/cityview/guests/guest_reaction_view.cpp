@@ -48,7 +48,9 @@ void GuestReactionView::Show(GuestReaction reaction)
     const bool complains = !happy && reaction != GuestReaction::Neutral;
     icon->Picture = IListExtensions::Random(complains ? angrySprites : happy ? happySprites : neutralSprites);
     GetNode().SetActive(true);
-    animationRoutine.Start(Animate(!complains ? icon->Picture : reaction == GuestReaction::Capacity ? capacitySprite : queueSprite));
+    animationRoutine.Start(Animate(!complains                            ? icon->Picture
+                                   : reaction == GuestReaction::Capacity ? capacitySprite
+                                                                         : queueSprite));
 }
 
 Routine GuestReactionView::Animate(Sprite targetSprite)

@@ -21,7 +21,8 @@ public:
     {
         fields("animator", self.animator)("icon", self.icon)("worldClickable", self.worldClickable);
         fields("queueSprite", self.queueSprite)("capacitySprite", self.capacitySprite);
-        fields("angrySprites", self.angrySprites)("happySprites", self.happySprites)("neutralSprites", self.neutralSprites);
+        fields("angrySprites", self.angrySprites)("happySprites", self.happySprites)("neutralSprites",
+                                                                                     self.neutralSprites);
     }
 
     void Show(GuestReaction reaction);

@@ -62,7 +62,8 @@ void GuestViewFactory::Initialize()
     for (const std::string& path : *paths)
     {
         ++pendingOperations;
-        subscriptions += Resources::LoadTemplateAsync(path)->OnCompleted.Subscribe([this, path] { HandleLoaded(path); });
+        subscriptions +=
+            Resources::LoadTemplateAsync(path)->OnCompleted.Subscribe([this, path] { HandleLoaded(path); });
     }
 }
 

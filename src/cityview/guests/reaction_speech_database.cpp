@@ -8,7 +8,8 @@ namespace Fennowick
 
 const ReactionSpeechDatabase& ReactionSpeechDatabase::Instance()
 {
-    static const auto instance = FromJson<ReactionSpeechDatabase>(Resources::LoadText("Settings/companion-reaction-speeches").value_or(""));
+    static const auto instance =
+        FromJson<ReactionSpeechDatabase>(Resources::LoadText("Settings/companion-reaction-speeches").value_or(""));
     return instance;
 }
 

@@ -11,7 +11,10 @@ struct ReactionSpeech
     GuestReaction ReactionType{};
     std::vector<std::string> Speeches;
 
-    static void Describe(auto& fields, auto& self) { fields("reactionType", self.ReactionType)("speeches", self.Speeches); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("reactionType", self.ReactionType)("speeches", self.Speeches);
+    }
 };
 
 /// Small talk about a city. The early entries stop being said as its venues get built.

@@ -28,7 +28,9 @@ TimedGeneratorView& StallOf(const TimedGeneratorModel& generator, const MapView&
 
 }
 
-MapController::MapController(MapModel& model, ManagementCenterModel& managementCenter, IEpicUpgradeManagerModel& epicUpgrades, MapView& view, GuestViewFactory& guestFactory, CameraDrag& camera, FullscreenRaycastBlocker& raycastBlocker, ISoundEffectsModel& sounds)
+MapController::MapController(MapModel& model, ManagementCenterModel& managementCenter,
+                             IEpicUpgradeManagerModel& epicUpgrades, MapView& view, GuestViewFactory& guestFactory,
+                             CameraDrag& camera, FullscreenRaycastBlocker& raycastBlocker, ISoundEffectsModel& sounds)
 {
     std::vector<WorkstationId> availableVenues;
     for (const MapAttractionModel* venue : model.AvailableAttractions())
@@ -47,7 +49,8 @@ MapController::MapController(MapModel& model, ManagementCenterModel& managementC
         Own<MapAttractionController>(*venue, epicUpgrades, view.Attraction(venue->Id()), sounds);
     Own<MapEntranceController>(model.Entrance(), epicUpgrades, *view.Entrance, sounds);
     for (MapAttractionModel* venue : model.AvailableAttractions())
-        Own<MapEntityTimerUIController>(venue->RoundRunner(), MapEntityTimerUIViewFactory::Create(view.Attraction(venue->Id()).TimerPivot()));
+        Own<MapEntityTimerUIController>(venue->RoundRunner(),
+                                        MapEntityTimerUIViewFactory::Create(view.Attraction(venue->Id()).TimerPivot()));
     for (TimedGeneratorModel* generator : model.TimedGenerators())
         Own<TimedGeneratorController>(*generator, StallOf(*generator, view), sounds);
     Own<AttractionBuildFeedbackController>(managementCenter, view, camera, raycastBlocker);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "foundation/collections/range.h"
 #include "app/config/seasonal_theme.h"
 #include "economy/ids/map_id.h"
 #include "economy/ids/workstation_id.h"
 #include "engine/scene/node.h"
+#include "foundation/collections/range.h"
 #include "foundation/prelude.h"
 
 namespace Fennowick

@@ -11,7 +11,8 @@ namespace Fennowick
 
 REGISTER_COMPONENT(PrestigeAnimationView);
 
-void PrestigeAnimationView::Play(CameraDrag& mainCamera, std::function<void()> onComplete, FullscreenRaycastBlocker& raycastBlocker)
+void PrestigeAnimationView::Play(CameraDrag& mainCamera, std::function<void()> onComplete,
+                                 FullscreenRaycastBlocker& raycastBlocker)
 {
     StartCoroutine(Fly(mainCamera, raycastBlocker, std::move(onComplete)));
 }
@@ -21,7 +22,8 @@ Routine PrestigeAnimationView::PlayRoutine(CameraDrag& mainCamera, FullscreenRay
     return Fly(mainCamera, raycastBlocker, nullptr);
 }
 
-Routine PrestigeAnimationView::Fly(Handle<CameraDrag> mainCamera, Handle<FullscreenRaycastBlocker> raycastBlocker, std::function<void()> onComplete)
+Routine PrestigeAnimationView::Fly(Handle<CameraDrag> mainCamera, Handle<FullscreenRaycastBlocker> raycastBlocker,
+                                   std::function<void()> onComplete)
 {
     const Handle<PrestigeAnimationView> self = this;
     rig = mainCamera;

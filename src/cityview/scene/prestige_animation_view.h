@@ -10,9 +10,9 @@ namespace Fennowick
 class CameraDrag;
 class FullscreenRaycastBlocker;
 
-/// The flight over a city that the player sees for the first time. A second camera flies it, with all input blocked, and
-/// the rig takes over where it lands. The view destroys itself at the end; destroying it earlier gives the camera and
-/// the input back too.
+/// The flight over a city that the player sees for the first time. A second camera flies it, with all input blocked,
+/// and the rig takes over where it lands. The view destroys itself at the end; destroying it earlier gives the camera
+/// and the input back too.
 class PrestigeAnimationView : public Component
 {
 public:
@@ -24,7 +24,8 @@ public:
 
 private:
     void WhenDestroyed() override { GiveControlBack(); }
-    Routine Fly(Handle<CameraDrag> mainCamera, Handle<FullscreenRaycastBlocker> raycastBlocker, std::function<void()> onComplete);
+    Routine Fly(Handle<CameraDrag> mainCamera, Handle<FullscreenRaycastBlocker> raycastBlocker,
+                std::function<void()> onComplete);
     void GiveControlBack();
 
     Handle<Animator> cameraAnimator;

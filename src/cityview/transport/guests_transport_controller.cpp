@@ -9,14 +9,16 @@
 namespace Fennowick
 {
 
-GuestsTransportController::GuestsTransportController(GuestsTransportView& bus, Owned<GuestsTransportModel> passengers, Range<Vector3> disembarkRange, ISoundEffectsModel& soundEffects)
+GuestsTransportController::GuestsTransportController(GuestsTransportView& bus, Owned<GuestsTransportModel> passengers,
+                                                     Range<Vector3> disembarkRange, ISoundEffectsModel& soundEffects)
     : view(bus), model(std::move(passengers))
 {
     model->SetDisembarkPoints(disembarkRange.Min, disembarkRange.Max);
     subscriptions += model->OnSpawnComplete.Subscribe([this] { view->Leave(); });
     subscriptions += view->OnArrive.Subscribe([this] { model->SpawnGuests(); });
     subscriptions += view->OnLeft.Subscribe([this] { Dispose(); });
-    subscriptions += view->OnPlayBusSound.Subscribe([&soundEffects](AudioSource& source) { soundEffects.PlayBus(source); });
+    subscriptions +=
+        view->OnPlayBusSound.Subscribe([&soundEffects](AudioSource& source) { soundEffects.PlayBus(source); });
     view->Enter();
 }
 
@@ -28,9 +30,12 @@ void GuestsTransportController::WhenDisposed()
     OnDisposed.Raise(*this);
 }
 
-Owned<GuestsTransportController> GuestsTransportFactory::Create(int guestCount, IGuestGeneratorModel& generator, Range<Vector3> disembarkRange, ISoundEffectsModel& soundEffects)
+Owned<GuestsTransportController> GuestsTransportFactory::Create(int guestCount, IGuestGeneratorModel& generator,
+                                                                Range<Vector3> disembarkRange,
+                                                                ISoundEffectsModel& soundEffects)
 {
-    ObjectPool& pool = ObjectPoolManager::Instance().GetOrCreatePool("GuestsTransportViewPool", Template("GuestsTransportView"));
+    ObjectPool& pool =
+        ObjectPoolManager::Instance().GetOrCreatePool("GuestsTransportViewPool", Template("GuestsTransportView"));
     auto& view = pool.GetElement<GuestsTransportView>();
     view.GetNode().SetParent(nullptr);
     view.GetNode().SetPosition(Vector3(0));

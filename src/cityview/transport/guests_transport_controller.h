@@ -19,8 +19,8 @@ class GuestsTransportController : public Disposable
 public:
     Event<GuestsTransportController&> OnDisposed;
 
-    GuestsTransportController(GuestsTransportView& view, Owned<GuestsTransportModel> model, Range<Vector3> disembarkRange,
-                              ISoundEffectsModel& soundEffects);
+    GuestsTransportController(GuestsTransportView& view, Owned<GuestsTransportModel> model,
+                              Range<Vector3> disembarkRange, ISoundEffectsModel& soundEffects);
 
 private:
     void WhenDisposed() override;

@@ -31,7 +31,10 @@ public:
     Event<> OnArrive;
     Event<> OnLeft;
 
-    static void Describe(auto& fields, auto& self) { fields("audioSource", self.audioSource)("animator", self.animator); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("audioSource", self.audioSource)("animator", self.animator);
+    }
 
     void Enter() { animateRoutine.Start(Drive("Enter", OnArrive)); }
     void Leave() { animateRoutine.Start(Drive("Leave", OnLeft)); }

@@ -12,7 +12,8 @@
 namespace Fennowick
 {
 
-BuildFeedbackAnimation::BuildFeedbackAnimation(IMapAttractionModel& model, MapAttractionView& view, ICoroutineRunner& runner, UICameraMovement& camera)
+BuildFeedbackAnimation::BuildFeedbackAnimation(IMapAttractionModel& model, MapAttractionView& view,
+                                               ICoroutineRunner& runner, UICameraMovement& camera)
     : currentModel(model), currentView(view), routine(runner), camera(camera)
 {
 }
@@ -25,7 +26,8 @@ void BuildFeedbackAnimation::WhenDisposed()
 
 Routine BuildFeedbackAnimation::RemoveEmptyPlot()
 {
-    camera.FocusCamera(InterestPointExtensions::ToCentered(WorkstationIdExtensions::ToInterestPoint(currentModel.Id())));
+    camera.FocusCamera(
+        InterestPointExtensions::ToCentered(WorkstationIdExtensions::ToInterestPoint(currentModel.Id())));
     currentView->SetLineAndGrandstandActive(false);
     co_yield Yielder::WaitHalfSecond;
     co_yield currentView->PlayDestructionAnimation();
@@ -52,7 +54,9 @@ Routine BuildFeedbackAnimation::RaiseVenue()
     OnAnimationEnd.Raise();
 }
 
-AttractionBuildFeedbackController::AttractionBuildFeedbackController(IManagementCenterModel& model, MapView& mapView, Handle<CameraDrag> camera, Handle<FullscreenRaycastBlocker> raycastBlocker)
+AttractionBuildFeedbackController::AttractionBuildFeedbackController(IManagementCenterModel& model, MapView& mapView,
+                                                                     Handle<CameraDrag> camera,
+                                                                     Handle<FullscreenRaycastBlocker> raycastBlocker)
     : model(model), mapView(mapView), camera(std::move(camera)), raycastBlocker(std::move(raycastBlocker))
 {
     subscriptions += model.OnEntityBuilt.Subscribe([this](WorkstationId id) { HandleEntityBuilt(id); });

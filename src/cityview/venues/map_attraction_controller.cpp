@@ -30,12 +30,13 @@ void MapAttractionController::WhenDisposed()
 
 void MapAttractionController::ListenToModel()
 {
-    subscriptions += model.GuestInteractionManager().OnGuestInteracted.Subscribe([this](IGuestInteractable&, GuestInteractionResult result) {
-        if (result != GuestInteractionResult::Success)
-            return;
-        view->PlayCurrencyParticles();
-        audioModel.PlayGuestSoftCurrency(view->AudioSource());
-    });
+    subscriptions += model.GuestInteractionManager().OnGuestInteracted.Subscribe(
+        [this](IGuestInteractable&, GuestInteractionResult result) {
+            if (result != GuestInteractionResult::Success)
+                return;
+            view->PlayCurrencyParticles();
+            audioModel.PlayGuestSoftCurrency(view->AudioSource());
+        });
     subscriptions += model.RoundRunner().OnRoundStarted.Subscribe([this] {
         if (model.RoundRunner().IsModifierActive())
             view->EnableFireworksParticles(true);

@@ -32,7 +32,8 @@ void GrandstandEvolutionController::AddListeners()
     EvaluateOn(model.OnAttractionBuilt);
 }
 
-LineEvolutionController::LineEvolutionController(IMapAttractionModel& model, BaseMeshReplaceable& view, float queueSpacing)
+LineEvolutionController::LineEvolutionController(IMapAttractionModel& model, BaseMeshReplaceable& view,
+                                                 float queueSpacing)
     : MeshEvolutionController(view), model(model), queueSpacing(queueSpacing)
 {
     subscriptions += Resources::LoadTableAsync(QueueDataCollection::Path)->OnCompleted.Subscribe([this] {
