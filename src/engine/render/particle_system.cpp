@@ -11,6 +11,7 @@ namespace Engine
 namespace
 {
 
+constexpr float TumblingSpin = 90; // degrees a second
 constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
 
 /// Effects have dice of their own, so that they never change what the game's dice decide.
@@ -120,7 +121,8 @@ void ParticleSystem::Emit(int count, bool together)
         particle.Lifetime = Within(lifetime);
         particle.Size = Within(size);
         particle.Spin = Within(spin);
-        particle.Angle = spin == Vector2(0) ? 0 : Between(0, 360);
+        // What only tilts as it flies, like a face, starts upright.
+        particle.Angle = std::max(std::abs(spin.x), std::abs(spin.y)) < TumblingSpin ? 0 : Between(0, 360);
         particles.push_back(particle);
     }
 }
