@@ -38,7 +38,6 @@ constexpr double QuitPatienceSeconds = 30;
 Subscriptions listeners;
 Subscription connectionRestore;
 Subscription sceneUnload;
-Subscription shutdown;
 /// True from the moment a session is built until a reload begins to take it down.
 bool canReload = false;
 
@@ -72,6 +71,8 @@ Handle<AudioListener> ApplicationSession::AudioListener;
 Owned<GameSession> ApplicationSession::GameSession;
 bool ApplicationSession::IsQuitting = false;
 Owned<DeveloperUserDetectionModel> ApplicationSession::DeveloperUserDetectionModel;
+// Subscribed before anything that is made on first use, so that the game ends before what it uses.
+const Subscription ApplicationSession::shutdown = Frame::OnShutdown().Subscribe(ReleaseAll);
 
 void LaunchGame()
 {
@@ -88,9 +89,6 @@ ATT::IAppTrackingTransparencyModel& ApplicationSession::Consent()
 
 void ApplicationSession::OnAppLaunch()
 {
-    IsQuitting = false;
-    shutdown = Frame::OnShutdown().Subscribe(ReleaseAll);
-
     Crashlytics = MakeOwned<CrashlyticsManager>();
     if (!AudioListener)
     {
@@ -249,8 +247,6 @@ void ApplicationSession::ReleaseAll()
     sceneUnload = {};
 
     GameSession.Reset();
-    // Workers may still be using the services.
-    Threads::WaitForIdleWorkers();
     DisposeServices();
     FacebookManager.Reset();
     SingularManager.Reset();
@@ -266,7 +262,6 @@ void ApplicationSession::ReleaseAll()
     Crashlytics.Reset();
 
     IsQuitting = false;
-    shutdown.Unsubscribe();
 }
 
 void ApplicationSession::Reload()

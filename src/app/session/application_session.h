@@ -102,6 +102,8 @@ private:
     static void OnApplicationQuitting();
     static void DisposeServices();
     static void ReleaseAll();
+
+    static const Subscription shutdown;
 };
 
 }

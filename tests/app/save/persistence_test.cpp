@@ -1,0 +1,313 @@
+#include "app/save/persistence.h"
+
+#include "app/save/compression.h"
+#include "app/save/game_save_data.h"
+#include "app/save/persistence_file_manager.h"
+#include "app/save/sports_save_migration.h"
+#include "engine/core/frame.h"
+#include "platform/files.h"
+#include "platform/phone/preferences.h"
+#include "support/game_test.h"
+
+#include <future>
+
+namespace Fennowick
+{
+namespace
+{
+
+namespace Files = Platform::Files;
+namespace SaveFolder = Velmora::Persistence::PersistenceFileManager;
+using Path = std::filesystem::path;
+
+constexpr SemanticVersion AppVersion{1, 20, 10};
+
+std::string SaveWithGems(int gems)
+{
+    return fmt::format(R"({{"model":{{"version":"1.20.10","playerModel":{{"hardCurrency":{{"current":{}}}}}}}}})", gems);
+}
+
+class PersistenceTest : public GameTest
+{
+protected:
+    PersistenceTest() { SaveFolder::Initialize(); }
+
+    ~PersistenceTest() override
+    {
+        Threads::WaitForIdleWorkers();
+        Files::SetFaultHook(nullptr);
+        SaveFolder::OnDiskFull = nullptr;
+    }
+
+    /// As a new process would.
+    void Load()
+    {
+        store = Persistence::Builder().WithoutCryptography().WithMigrations(std::make_unique<SportsSaveMigration>()).Build();
+        Finish(store->Load(AppVersion, false));
+    }
+
+    int& Gems() { return store->GameSaveFile()->Model.PlayerModel.HardCurrency.Current; }
+    static Path Beside(const char* suffix) { return SavePath() += suffix; }
+
+    /// Keeps the disk busy with the next write until the promise is kept.
+    static std::promise<void> StallDisk()
+    {
+        std::promise<void> release;
+        Files::SetFaultHook([released = release.get_future().share()](std::string_view operation, const Path&) {
+            if (operation == "write")
+                released.wait();
+            return 0;
+        });
+        return release;
+    }
+
+    Owned<Persistence> store;
+};
+
+TEST_F(PersistenceTest, ANewSaveIsStampedAndWrittenOnOneLineWithoutItsDefaults)
+{
+    Files::Replace(SavePath(), "");
+    Load();
+    EXPECT_EQ(store->LoadedVersion(), AppVersion);
+    Finish(store->Flush(false));
+    Finish(store->Flush(false));
+
+    const std::string text = *Files::Read(SavePath());
+    EXPECT_THAT(text, testing::Not(testing::ContainsRegex("\n|karma|activeMapId|metadata")));
+    const Value model = SavedModel();
+    EXPECT_EQ(model["versionHistory"].ToJson(), R"(["1.20.10"])");
+    EXPECT_EQ(model["playerModel"]["hardCurrency"].ToJson(), "{}");
+    EXPECT_THAT(model["id"].AsString(), testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(DateTime::FromBinary(model["createdAt"].AsInteger()).Year(), 2026);
+    EXPECT_FALSE(Files::Exists(Beside(".tmp")));
+}
+
+// Fails each system call of a flush in turn: alone, as a faulty disk would, or with all after it, as if the process died.
+TEST_F(PersistenceTest, WhereverAFlushIsCutShortTheOldSaveOrTheNewOneIsFound)
+{
+    ExpectLogError("Cannot");
+    for (const bool processDies : {false, true})
+        for (int failing = 0;; ++failing)
+        {
+            SCOPED_TRACE(fmt::format("call {}, process dies: {}", failing, processDies));
+            Files::Replace(SavePath(), SaveWithGems(1));
+            Load();
+            Gems() = 2;
+
+            int calls = 0;
+            Files::SetFaultHook([&](std::string_view operation, const Path& path) {
+                const int call = calls++;
+                if (call == failing && operation == "write")
+                    std::filesystem::resize_file(path, 40); // what got through
+                return call == failing || (processDies && call > failing) ? EIO : 0;
+            });
+            const Task<> flush = store->Flush(false);
+            StepUntil([&] { return flush.IsCompleted(); });
+            Files::SetFaultHook(nullptr);
+            const bool wasHit = calls > failing;
+            EXPECT_EQ(flush.Failure() != nullptr, wasHit);
+
+            Load();
+            EXPECT_THAT(Gems(), wasHit ? testing::AnyOf(1, 2) : testing::AnyOf(2, 2));
+            if (!wasHit)
+            {
+                EXPECT_GE(failing, 7);
+                break;
+            }
+        }
+    EXPECT_FALSE(Files::Exists(Beside(".damaged-1")));
+}
+
+TEST_F(PersistenceTest, TheTextIsOnTheDiskBeforeItTakesTheSavesNameAndTheFolderAfter)
+{
+    Load();
+    std::vector<std::string> steps;
+    Files::SetFaultHook([&](std::string_view operation, const Path& path) {
+        if (operation == "sync" || operation == "move")
+            steps.push_back(fmt::format("{} {}", operation, path.filename().string()));
+        return 0;
+    });
+    Finish(store->Flush(false));
+    EXPECT_THAT(steps, testing::ElementsAre("sync ActiveSave.json.tmp", "move ActiveSave.json.tmp", "sync GameSaves"));
+}
+
+TEST_F(PersistenceTest, EveryDamagedSaveIsKeptUnchangedBesideTheNewOne)
+{
+    ExpectLogError(""); // each kind of damage has its own words
+    const std::string damaged[] = {
+        SaveWithGems(5).substr(0, 30),
+        std::string("\x01\xfe\0noise", 8),
+        "[1,2]",
+        R"({"model":null})",
+        R"({"playerModel":{}})",
+        R"({"model":{"version":"soon"}})",
+        R"({"model":{"version":"1.20.10","playerModel":7}})",
+        R"({"model":{"version":"0.9.0"}})", // the first migration step fails
+    };
+    int number = 0;
+    for (const std::string& text : damaged)
+    {
+        Files::Replace(SavePath(), text);
+        Load();
+        EXPECT_EQ(Gems(), 0);
+        EXPECT_FALSE(store->GameSaveMigration().IsMigrationInProgress());
+        Finish(store->Flush(false));
+        EXPECT_EQ(CountLogged("cannot be loaded"), ++number);
+    }
+    for (int i = 0; i < number; ++i)
+        EXPECT_EQ(Files::Read(Beside(".damaged-") += std::to_string(i + 1)), damaged[i]);
+}
+
+TEST_F(PersistenceTest, ASoundTemporaryFileStandsInForAMissingEmptyOrDamagedSave)
+{
+    ExpectLogError("");
+    for (const std::optional<std::string>& text : {std::optional<std::string>(), {""}, {"{\"mod"}})
+    {
+        Files::Remove(SavePath());
+        if (text)
+            Files::Replace(SavePath(), *text);
+        Files::Replace(Beside(".tmp"), SaveWithGems(9));
+        Load();
+        EXPECT_EQ(Gems(), 9);
+        EXPECT_EQ(Files::Read(SavePath()), SaveWithGems(9));
+        EXPECT_FALSE(Files::Exists(Beside(".tmp")));
+    }
+}
+
+TEST_F(PersistenceTest, AnUnreadableSaveIsNeverTakenForAMissingOne)
+{
+    ExpectLogError("cannot be loaded");
+    Files::Replace(SavePath(), SaveWithGems(9));
+
+    Files::SetFaultHook([](std::string_view, const Path&) { return EIO; });
+    EXPECT_THROW(Load(), Platform::FileError) << "it cannot even be moved aside";
+    Finish(store->Flush(false));
+
+    Files::SetFaultHook([](std::string_view operation, const Path&) { return operation == "read" ? EIO : 0; });
+    Load();
+    Finish(store->Flush(false));
+    Files::SetFaultHook(nullptr);
+    EXPECT_EQ(Files::Read(Beside(".damaged-1")), SaveWithGems(9));
+}
+
+TEST_F(PersistenceTest, WritesAndDeletionsReachASlowDiskInTheOrderAskedFor)
+{
+    Load();
+    std::promise<void> release = StallDisk();
+    for (int gems = 1; gems <= 20; ++gems)
+    {
+        Gems() = gems;
+        store->Flush(false);
+    }
+    const Task<> overwrite = store->Overwrite(GameSave::FromJson(SaveWithGems(100)));
+    store->Flush(false); // finds no current save
+    release.set_value();
+    Finish(overwrite);
+    EXPECT_EQ(SavedModel()["playerModel"]["hardCurrency"]["current"], Value(100));
+    EXPECT_EQ(Gems(), 100);
+
+    store->Flush(false);
+    store->Overwrite(GameSave::FromJson(SaveWithGems(200)));
+    Finish(store->Delete());
+    EXPECT_FALSE(Files::Exists(SavePath()));
+    EXPECT_EQ(store->GameSaveFile(), nullptr);
+}
+
+TEST_F(PersistenceTest, ADeletedSaveDoesNotComeBackFromItsTemporaryFile)
+{
+    Load();
+    Files::Replace(Beside(".tmp"), SaveWithGems(9));
+    Finish(store->Delete());
+    Load();
+    EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(PersistenceTest, AFullDiskFailsAFlushKeepsTheOldSaveAndWarnsOnce)
+{
+    ExpectLogError("Disk full. Error: ");
+    Files::Replace(SavePath(), SaveWithGems(1));
+    Load();
+    int warnings = 0;
+    SaveFolder::OnDiskFull = [&] { ++warnings; };
+    Files::SetFaultHook([](std::string_view operation, const Path&) { return operation == "write" ? ENOSPC : 0; });
+
+    EXPECT_THROW(Finish(store->Flush(false)), Platform::FileError);
+    EXPECT_THROW(Finish(store->Overwrite(std::make_shared<GameSave>())), Platform::FileError);
+    EXPECT_NO_THROW(Finish(SaveFolder::Write("other.json", 5)));
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(CountLogged("Disk full. Error: "), 3);
+    EXPECT_EQ(Files::Read(SavePath()), SaveWithGems(1));
+}
+
+TEST_F(PersistenceTest, OneLoadAtATimeAndNoFlushEventWithoutASave)
+{
+    Load();
+    Finish(store->Delete());
+    std::vector<bool> flushes;
+    const Subscription listener = store->OnFlush.Subscribe([&](bool force) { flushes.push_back(force); });
+    Finish(store->Flush(false));
+
+    const Task<> first = store->Load(AppVersion, false);
+    EXPECT_THROW(Finish(store->Load(AppVersion, false)), InvalidOperationError);
+    Finish(first);
+    Finish(RunOnWorker([&] { return store->Flush(true); }));
+    EXPECT_THAT(flushes, testing::ElementsAre(true));
+}
+
+TEST_F(PersistenceTest, AReadDoesNotHangBehindASlowWrite)
+{
+    Files::Replace(SavePath(), "old");
+    std::promise<void> release = StallDisk();
+    SaveFolder::WriteAllText("ActiveSave.json", "new");
+    const auto read = SaveFolder::Read("ActiveSave.json");
+
+    Frame::Step(2.9);
+    EXPECT_FALSE(read.IsCompleted());
+    Frame::Step(0.2);
+    EXPECT_TRUE(Threads::RunPostedWorkUntil([&] { return read.IsCompleted(); }, 10));
+    release.set_value();
+    EXPECT_EQ(read.Result(), "old");
+}
+
+TEST_F(PersistenceTest, OtherFilesMayBePackedMarkedOrOutsideTheFolder)
+{
+    Load();
+    Finish(SaveFolder::WriteAllText("Cloud/a.json.gzip", Compression::Compress(SaveWithGems(3))));
+    Finish(SaveFolder::WriteAllText("../b.gzip.json", "\xEF\xBB\xBF" + SaveWithGems(4)));
+    Finish(SaveFolder::Copy("../b.gzip.json", "c.json", false));
+    EXPECT_THROW(Finish(SaveFolder::Copy("Cloud/a.json.gzip", "c.json", false)), Platform::FileError);
+
+    const auto gemsIn = [&](const char* file) { return Finish(store->LoadSaveFile(file, false, AppVersion)).SaveFile->Model.PlayerModel.HardCurrency.Current; };
+    EXPECT_EQ(gemsIn("Cloud/a.json.gzip"), 3);
+    EXPECT_EQ(gemsIn("c.json"), 4);
+    EXPECT_EQ(Gems(), 0);
+
+    ExpectLogError("Damaged gzip data");
+    Finish(SaveFolder::WriteAllText("cut.gzip", Compression::Compress(SaveWithGems(3)).substr(0, 20)));
+    EXPECT_EQ(Finish(SaveFolder::Read("cut.gzip")), std::nullopt);
+}
+
+struct Options
+{
+    bool Sound = true;
+
+    static void Describe(auto& fields, auto& self) { fields("sound", self.Sound); }
+};
+
+TEST_F(PersistenceTest, SettingsThatAreMissingNullOrDamagedReadAsNewOnes)
+{
+    Load();
+    EXPECT_TRUE(store->LoadSettings<Options>().Sound);
+    store->UpdateSettings(Options{false});
+    EXPECT_FALSE(store->LoadSettings<Options>().Sound);
+
+    ExpectLogError("");
+    for (const char* text : {"null", "{oops"})
+    {
+        Platform::Preferences::SetString("Settings", text);
+        EXPECT_TRUE(store->LoadSettings<Options>().Sound) << text;
+    }
+}
+
+}
+}
