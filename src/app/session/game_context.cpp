@@ -1,6 +1,7 @@
 #include "app/session/game_context.h"
 
 #include "app/save/game_save_data.h"
+#include "app/save/migration_feedback.h"
 #include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
 #include "app/session/game_session.h"
@@ -53,10 +54,9 @@ void GameContext::BuildGameScene()
 void GameContext::HandleMapInitializationComplete()
 {
     // PENDING(city/setup): IdleReward over the active map, with a MapIdleRewardManager over data.IdleReward
-    // PENDING(offers/placements): AdPlacementsManager over gameSessionData.AdPlacementsData, ...; Initialize() if
-    // TutorialState() has FinalExplanation complete PENDING(progression/quests): QuestManager over data.Id and
-    // gameSessionData, then Initialize() PENDING(progression/achievements): AchievementManager over gameSessionData and
-    // the user's platform sign-in, then Initialize()
+    // PENDING(offers/placements): AdPlacementsManager; Initialize() if the tutorial's FinalExplanation is complete
+    // PENDING(progression/quests): QuestManager over data.Id and gameSessionData, then Initialize()
+    // PENDING(progression/achievements): AchievementManager over gameSessionData and PlatformAuth, then Initialize()
 
     Initialized = true;
     OnGameContextInitialized.Raise();
@@ -77,7 +77,8 @@ void GameContext::AfterGameSceneInitialization()
     mainPanels.emplace_back(GameSession::Current()->UIManager->PersistentUIController->SettingsUI);
     nonStackableUIController = MakeOwned<NonStackableUIController>(std::move(mainPanels));
     // PENDING(city/setup): IdleReward->Show()
-    // PENDING(app/save): MigrationFeedbackManager, then Initialize()
+    MigrationFeedbackManager = MakeOwned<Fennowick::MigrationFeedbackManager>();
+    MigrationFeedbackManager->Initialize(*ApplicationSession::GameSession);
 }
 
 void GameContext::InitializeNotifications()

@@ -1,17 +1,18 @@
 #include "app/session/game_session.h"
 
-#include "cityview/camera/camera_manager.h"
 #include "account/backend/crashlytics_manager.h"
 #include "app/config/seasonal_theme.h"
 #include "app/save/game_save_data.h"
 #include "app/save/migration_feedback_model.h"
 #include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
+#include "app/session/close_game_popup.h"
 #include "app/session/game_context.h"
 #include "app/session/scene_names.h"
 #include "app/session/stand_ins.h"
 #include "city/setup/map_model_factory.h"
 #include "city/setup/session_wrappers.h"
+#include "cityview/camera/camera_manager.h"
 #include "economy/balance/game_balance.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/catalog/catalog_model.h"
@@ -136,7 +137,7 @@ void GameSession::StartServices()
     // PENDING(services/notifications): LocalNotification over Settings, PauseNotifier, analytics, Firebase->Notifications
     // PENDING(services/notifications): NotificationPermissionManager = NotificationPermissionRequestModelFactory::Create(*CoroutineRunner)
     // PENDING(services/notifications): NotificationIncentiveManager over data->NotificationPermissionData
-    // PENDING(app/session): CloseGamePopupManager
+    CloseGamePopupManager = MakeOwned<Fennowick::CloseGamePopupManager>(*this);
     // PENDING(services/attribution): ApplicationSession::SingularManager->Initialize(), if it exists
     if (ApplicationSession::AdManager)
         ApplicationSession::AdManager->UpdateLocalAnalyticsInstance(Analytics.Get());

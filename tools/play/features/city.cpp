@@ -73,6 +73,9 @@ const Command earn{"city-earn AMOUNT", "add soft currency to the open city", [](
 const Command build{"build-venue VENUE", "build it from the city's money",
                     [](Call& call) { OpenCity().ManagementCenter->BuildEntity(Venue(call).Id()); }};
 
+const Command upgrade{"upgrade-venue VENUE", "buy one income level with the city's money",
+                      [](Call& call) { Venue(call).UpgradeIncome(); }};
+
 const Command buyCity{"buy-city CITY", "ask to buy it, as the city screen does",
                       [](Call& call) { OpenCity().ManagementCenter->PromptUnlockNewMap(City(call)); }};
 

@@ -1,0 +1,43 @@
+#include "app/config/seasonal_theme.h"
+#include "app/session/application_session.h"
+#include "app/session/game_session.h"
+#include "play/command.h"
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace Play
+{
+namespace
+{
+
+using namespace Fennowick;
+
+size_t AllocatedBytes()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+const Command reload{"reload", "rebuild the game from its save, as a change of language does",
+                     [](Call&) { ApplicationSession::Reload(); }};
+
+const Probe theme{"theme", "the name of the seasonal theme", [](Call&) {
+                      const GameSession* session = GameSession::Current();
+                      if (!session || !session->SeasonalTheme)
+                          throw NothingToRead("There is no game session.");
+                      return EnumName(session->SeasonalTheme->ActiveTheme());
+                  }};
+
+const Probe heap{"heap", "the kilobytes that the game's process has allocated",
+                 [](Call&) { return Answer(AllocatedBytes() / 1024); }};
+
+}
+}
