@@ -7,6 +7,11 @@
 #include "app/session/game_session.h"
 #include "city/management/management_center_model.h"
 #include "city/setup/map_manager.h"
+#include "cityview/panels/cities/city_management_ui_controller.h"
+#include "cityview/panels/entrance/map_entrance_ui_controller.h"
+#include "cityview/panels/management/management_center_ui_controller.h"
+#include "cityview/panels/map_ui_controller.h"
+#include "cityview/panels/venue/map_attraction_ui_controller.h"
 #include "economy/wallets/player.h"
 #include "engine/scene/node.h"
 #include "foundation/timers/coroutine_runner.h"
@@ -73,7 +78,8 @@ void GameContext::AfterGameSceneInitialization()
     // PENDING(progression/quests): mainPanels.emplace_back(the quests screen's controller)
     // PENDING(offers/shop): mainPanels.emplace_back(the shop's controller), then the exchange popup's
     // PENDING(offers/placements): mainPanels.emplace_back(the production multiplier's controller)
-    // PENDING(cityview): mainPanels.emplace_back(city management, venue, entrance, management centre)
+    const MapUIController& cityPanels = *MapManager->MapUIController;
+    mainPanels.insert(mainPanels.end(), {cityPanels.CityManagement, cityPanels.Attraction, cityPanels.Entrance, cityPanels.ManagementCenter});
     mainPanels.emplace_back(GameSession::Current()->UIManager->PersistentUIController->SettingsUI);
     nonStackableUIController = MakeOwned<NonStackableUIController>(std::move(mainPanels));
     // PENDING(city/setup): IdleReward->Show()

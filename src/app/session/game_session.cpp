@@ -16,6 +16,7 @@
 #include "economy/balance/game_balance.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/catalog/catalog_model.h"
+#include "economy/rewards/reward_fulfillment.h"
 #include "economy/wallets/player.h"
 #include "engine/scene/scene.h"
 #include "foundation/timers/coroutine_runner.h"
@@ -98,7 +99,7 @@ void GameSession::BuildInterface()
     // PENDING(offers/shop): ShopManager->CreateViews(persistent UI)
     // PENDING(events/cards): CollectibleCardManager over data->CardCollectionData, Player->Inventory, *ItemCatalog, persistent UI, *CameraManager, analytics
     // PENDING(events/cards): CollectibleCardBoostManager over its remote settings, TimedBoostManager->IncomeBoost(), the card model
-    // PENDING(economy/rewards): RewardFulfillment = RewardFulfillmentModelFactory::Create()
+    RewardFulfillment = RewardFulfillmentModelFactory::Create();
     // PENDING(offers/shop): ShopManager->CreateModels()
     // PENDING(offers): OfferManager->CreateModels(data->AdPlacementsData, data->DailyRewardData, ...)
     // PENDING(offers/shop): ShopManager->CreateControllers(...)

@@ -1,11 +1,20 @@
 #pragma once
 
+#include "events/cards/card_interfaces.h"
 #include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"
 
 /// What the roots hand out in the place of features that are not built yet.
 namespace Fennowick::StandIns
 {
+
+class EmptyAlbum final : public ICollectibleCardFactory, public ICollectibleCardCollectionModel
+{
+public:
+    const ICollectibleCardCatalogData& CreateRandomCard(const ICardDrawSettings&) override { throw InvalidOperationError("There are no cards to draw."); }
+    void AddCard(const ICollectibleCardCatalogData&, int) override {}
+    const ICollectibleCardCatalogData* AddCard(const std::string&, int) override { return nullptr; }
+};
 
 class CompletedTutorial final : public ITutorialStepStateProvider
 {

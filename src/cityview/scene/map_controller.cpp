@@ -6,6 +6,7 @@
 #include "cityview/camera/camera_drag.h"
 #include "cityview/entrance/map_entrance_controller.h"
 #include "cityview/generators/timed_generator_controller.h"
+#include "cityview/panels/management/management_center_view.h"
 #include "cityview/guests/guest_controller.h"
 #include "cityview/guests/guest_reaction_controller.h"
 #include "cityview/scene/map_view.h"
@@ -44,7 +45,7 @@ MapController::MapController(MapModel& model, ManagementCenterModel& managementC
 
     Own<GuestGeneratorController>(model.GuestGenerator(), guestFactory);
     Own<GuestReactionControllerUI>(model.GuestReactionModel(), view, managementCenter);
-    // PENDING(panels): the management centre's scene controller
+    Own<ManagementCenterController>(managementCenter, *view.ManagementCenter);
     for (MapAttractionModel* venue : model.AvailableAttractions())
         Own<MapAttractionController>(*venue, epicUpgrades, view.Attraction(venue->Id()), sounds);
     Own<MapEntranceController>(model.Entrance(), epicUpgrades, *view.Entrance, sounds);

@@ -1,5 +1,6 @@
 #include "cityview/scene/map_view.h"
 
+#include "cityview/panels/management/management_center_view.h"
 #include "cityview/camera/camera_bounds.h"
 #include "cityview/entrance/map_entrance_view.h"
 #include "cityview/generators/timed_generator_view.h"

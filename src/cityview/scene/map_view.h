@@ -12,6 +12,7 @@ namespace Fennowick
 
 class CameraBoundsManager;
 class GuestsTransportStopView;
+class ManagementCenterView;
 class MapAttractionView;
 class MapEntranceView;
 class TimedGeneratorView;
@@ -41,7 +42,7 @@ public:
     Fennowick::MapId MapId{};
     std::vector<Handle<MapAttractionView>> Attractions;
     Handle<MapEntranceView> Entrance;
-    // PENDING(panels): Handle<ManagementCenterView> ManagementCenter, authored as "managementCenter"
+    Handle<ManagementCenterView> ManagementCenter;
     Handle<CameraBoundsManager> CameraBounds;
     std::vector<Handle<TimedGeneratorView>> TimedGenerators;
     Handle<Node> GroundContainer;
@@ -52,6 +53,7 @@ public:
     static void Describe(auto& fields, auto& self)
     {
         fields("mapId", self.MapId)("attractions", self.Attractions)("entrance", self.Entrance);
+        fields("managementCenter", self.ManagementCenter);
         fields("cameraBounds", self.CameraBounds)("timedGenerators", self.TimedGenerators);
         fields("groundContainer", self.GroundContainer)("guestSpawnPointsParent", self.guestSpawnPointsParent);
         fields("mapExitsParent", self.mapExitsParent)("extraGuestsTransportStop", self.ExtraGuestsTransportStop);

@@ -1,6 +1,7 @@
 #include "economy/visuals/workstation_visual_databases.h"
 
 #include "engine/resources/content_check.h"
+#include "ui/closeables/fullscreen_ui_color_database.h"
 
 #include <algorithm>
 
@@ -31,6 +32,11 @@ const Table& Require(const std::string& path)
 
 REGISTER_TABLE(WorkstationVisualElementsDatabaseEntry, "WorkstationVisuals/");
 REGISTER_TABLE(WorkstationVisualElementsDatabase, ElementsPath);
+
+const IFullscreenUIColorSettings& WorkstationVisualElementsDatabaseEntry::FullScreenUIColor() const
+{
+    return FullscreenUIColorDatabase::Instance()->GetById(PanelColor);
+}
 
 const WorkstationVisualElementsDatabase& WorkstationVisualElementsDatabase::Instance()
 {

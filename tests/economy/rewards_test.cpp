@@ -1,0 +1,106 @@
+#include "account/backend/remote_reward_handler.h"
+#include "account/signin/auth_state.h"
+#include "app/session/game_context.h"
+#include "economy/rewards/remote_reward_model.h"
+#include "economy/rewards/reward_fulfillment.h"
+#include "foundation/notifiers/connection_verifier.h"
+#include "test_economy.h"
+#include "ui/reveals/earn_item_feedback.h"
+
+namespace Fennowick
+{
+namespace
+{
+/// Everything around the rewards: the open city, the reveals, an album without cards, and the backend.
+class RewardTest : public EconomyTest, public ICurrencyGenerationInfoProvider, public IEarnItemFeedback, public ICollectibleCardFulfillment, public IFirestoreRemoteRewardHandler, public IFirebaseAuthStateProvider, public IConnectionVerifier
+{
+protected:
+    ICurrencyGenerationInfo& CurrencyGenerationInfo() const override { return *city; }
+
+    bool IsAnimating() const override { return false; }
+    void Show(const CurrencyInfo& amount) override { happened += "reveal " + amount.ToFormattedString() + ", "; }
+    void Show(ICalendarEventModel&) override {}
+    void Show(const std::string&, ICatalogModel&) override {}
+    void Show(const ICollectibleCardCatalogData&, ICollectibleCardCollectionModel&) override {}
+
+    void GrantReward(const ICardDrawSettings&) override { throw InvalidOperationError("no card was drawn"); }
+    void GrantReward(const ProductReward&) override { happened += "product, "; }
+    void GrantReward(const ICollectibleCardCatalogData&, int, bool) override {}
+
+    Task<Rewards> GetRemoteRewardAsync(std::string id) override
+    {
+        happened += "fetch " + id + ", ";
+        return TaskFromResult(FromJson<Rewards>(gift));
+    }
+
+    Task<> ConsumeRemoteReward(std::string id) override
+    {
+        happened += "delete " + id;
+        return CompletedTask();
+    }
+
+    std::string FirebaseId() const override { return playerId; }
+    AuthState State() const override { return playerId.empty() ? AuthState::Disconnected : AuthState::Connected; }
+    bool HasConnection() const override { return online; }
+    void Initialize() override {}
+
+    ICurrencyGenerationInfo* city = &production;
+    CurrencyFulfillment currency{*this, *this};
+    TimedBoostFulfillment boost{income};
+    GenericRewardFulfillment rewards{currency, *this, boost};
+    RemoteRewardModel gifts{*this, *this, *this, rewards};
+    std::string happened, gift = "null", playerId = "ada";
+    bool online = true;
+};
+
+TEST_F(RewardTest, EveryPartButTheProductIsGrantedInTheOpenCity)
+{
+    rewards.GrantReward({});
+    rewards.GrantReward(FromJson<GenericRewardSettings>(R"({"currencyReward":{"currencyAmount":"59.9","mapId":4},
+        "productReward":{"productId":"hat","amount":1},"incomeBoostReward":{"id":"gift","multiplier":2,"duration":60}})"));
+    EXPECT_EQ(Money(), 150 + 2 * 59);
+    EXPECT_EQ(income.GetTotalMultiplier(MapId::Map5), 2);
+    EXPECT_EQ(happened, "reveal 118, ");
+}
+
+TEST_F(RewardTest, TheGiftIsFetchedOnceAfterComingOnlineAndSigningIn)
+{
+    online = false;
+    playerId.clear();
+    gifts.Initialize();
+    OnConnectionStatusChanged.Raise(online = true);
+    OnAuthStateChange.Raise(AuthState::Connecting);
+    EXPECT_EQ(happened, "");
+
+    playerId = "ada";
+    OnAuthStateChange.Raise(AuthState::Connected);
+    OnConnectionStatusChanged.Raise(true);
+    OnAuthStateChange.Raise(AuthState::Connected);
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, ");
+}
+
+TEST_F(RewardTest, AGiftWaitsForTheCityAndIsDeletedEvenIfOneRewardFails)
+{
+    gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"5"}},{"collectibleCardReward":{"amountToReward":1}},
+        {"currencyReward":{"currencyAmount":"10"}}])";
+    gifts.Initialize();
+    StepFrames(2);
+    EXPECT_EQ(happened, "fetch ada, ");
+
+    ExpectLogError("no card was drawn");
+    GameContext::OnGameContextInitialized.Raise();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, reveal 5, reveal 20, delete ada");
+}
+
+TEST_F(RewardTest, ASessionThatEndsBeforeItsCityOpensLeavesTheGiftAlone)
+{
+    gift = R"([{"currencyReward":{"currencyAmount":"10"}}])";
+    gifts.Initialize();
+    gifts.Dispose();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, ");
+}
+}
+}

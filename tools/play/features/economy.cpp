@@ -1,0 +1,42 @@
+#include "app/save/game_context_data.h"
+#include "app/session/game_context.h"
+#include "app/session/game_session.h"
+#include "economy/boosts/timed_boost_manager.h"
+#include "economy/idle/idle_reward_manager.h"
+#include "economy/wallets/player.h"
+#include "play/command.h"
+
+namespace Play
+{
+namespace
+{
+
+using namespace Fennowick;
+
+GameSession& Session()
+{
+    const GameContext* context = GameContext::Current();
+    if (!context || !context->Initialized)
+        throw NothingToRead("no city is open");
+    return *GameSession::Current();
+}
+
+const Command setMoney{"set-money AMOUNT", "set the open city's soft currency", [](Call& call) {
+    ISoftCurrencyWalletModel& wallet = Session().Player->WalletsManager.GetActiveSoftCurrencyWallet();
+    wallet.SpendSilent(wallet.Current());
+    wallet.EarnSilent(Number(call.Number()), CurrencyEarnSource::Hack);
+}};
+
+const Command boostIncome{"boost-income MULTIPLIER TIME", "start or lengthen an income boost in every city", [](Call& call) {
+    const auto multiplier = static_cast<float>(call.Number());
+    Session().TimedBoostManager->IncomeBoost().ActivateGlobalBoost("script", multiplier, static_cast<float>(call.Seconds()));
+}};
+
+const Probe idleReward{"idle-reward", "the offline earnings that wait to be collected; 0 when none do", [](Call&) {
+    const GameContext& city = *Session().ActiveContext;
+    const bool waiting = !Session().AllGameData().at(city.Id()).IdleReward.IdleRewardClaimed;
+    return Answer(waiting ? double(city.IdleReward->GetReward()) : 0);
+}};
+
+}
+}
