@@ -13,6 +13,8 @@
 #include "cityview/camera/camera_manager.h"
 #include "cityview/generators/timed_generator_view.h"
 #include "cityview/guests/guest_view.h"
+#include "cityview/panels/map_ui_controller.h"
+#include "cityview/panels/map_ui_view.h"
 #include "cityview/scene/map_controller.h"
 #include "cityview/scene/map_view.h"
 #include "cityview/transport/guests_transport_view.h"
@@ -135,7 +137,9 @@ void MapManager::HandleSceneLoaded(Scene& scene)
     Own<MapController>(*ActiveMap, *ManagementCenter, *EpicUpgrades, view, *GuestViewFactory, *camera.ActiveCamera,
                        *Session().UIManager->FullscreenRaycastBlocker, Session().AudioModel->SFX());
     // PENDING(events/calendar): the calendar's markers over the view's venues, owned here
-    // PENDING(panels): ActiveMapUIView = CreateMapUIView(); MapUIController over it and walletsProvider
+    ActiveMapUIView = MapUIView::Of(*Session().UIManager->PersistentUIView);
+    MapUIController = MapControllerFactory::CreateMapUIController(
+        *EpicUpgrades, *ActiveMap, *ManagementCenter, walletsProvider, *ActiveMapUIView, *view.ManagementCenter);
 
     camera.SetCameraBounds(*view.CameraBounds);
     camera.ActiveCamera->MoveToInitialPosition();
