@@ -15,6 +15,7 @@ struct InputState
     std::vector<Touch> Touches;
     Vector2 Mouse{0};
     bool Back = false;
+    std::shared_ptr<void> BackKeyBlock = std::make_shared<bool>();
 };
 
 InputState state;
@@ -77,7 +78,12 @@ const Touch& Input::GetTouch(int index)
 
 bool Input::BackPressed()
 {
-    return state.Back;
+    return state.Back && state.BackKeyBlock.use_count() == 1;
+}
+
+std::shared_ptr<void> Input::BlockBackKey()
+{
+    return state.BackKeyBlock;
 }
 
 Vector2 Input::MousePosition()

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 
+#include <memory>
 #include <span>
 
 namespace Engine
@@ -43,6 +44,8 @@ public:
     static const Touch& GetTouch(int index);
 
     static bool BackPressed();
+    /// For a screen of the phone that covers the game: the back key is swallowed for as long as the result is held.
+    [[nodiscard]] static std::shared_ptr<void> BlockBackKey();
 
     /// The first three fingers seen as the buttons of a mouse, which stays where the first finger last was.
     static Vector2 MousePosition();
