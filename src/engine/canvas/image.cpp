@@ -12,11 +12,28 @@ void Image::SetFillAmount(float value)
     fillAmount = value > 0 ? std::min(value, 1.0f) : 0;
 }
 
+void Image::PaintTiles(Painter& painter) const
+{
+    const Rect area = painter.Area();
+    const Vector2 tile = area.Size() / TextureScale;
+    const Vector2Int count = glm::ceil(TextureScale);
+    painter.ClipTo(area);
+    for (int row = 0; row < count.y; ++row)
+        for (int column = 0; column < count.x; ++column)
+        {
+            const Vector2 corner = area.Min() + tile * Vector2(column, row);
+            painter.DrawSprite(sprite, Rect::FromCorners(corner, corner + tile), Tint());
+        }
+}
+
 void Image::Paint(Painter& painter)
 {
     Rect area = painter.Area();
     if (fillAmount <= 0 || area.Width <= 0 || area.Height <= 0)
         return;
+
+    if (TextureScale != Vector2(1))
+        return PaintTiles(painter);
 
     const bool sliced = sprite.Border() != Insets();
     if (sprite && !sliced && !Stretch)

@@ -26,12 +26,14 @@ public:
     /// Enlarges or shrinks a sliced sprite's corners.
     float BorderScale = 1;
     ImageFill Fill = ImageFill::Horizontal;
+    /// How many times the sprite repeats across and up the rectangle.
+    Vector2 TextureScale{1};
 
     static void Describe(auto& fields, auto& self)
     {
         Graphic::Describe(fields, self);
         fields("sprite", self.sprite)("stretch", self.Stretch)("borderScale", self.BorderScale);
-        fields("fill", self.Fill)("amount", self.fillAmount);
+        fields("fill", self.Fill)("amount", self.fillAmount)("textureScale", self.TextureScale);
     }
 
     const Sprite& GetSprite() const { return sprite; }
@@ -44,6 +46,8 @@ public:
     void Paint(Painter& painter) override;
 
 private:
+    void PaintTiles(Painter& painter) const;
+
     Sprite sprite;
     float fillAmount = 1;
 };
