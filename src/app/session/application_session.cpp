@@ -18,10 +18,16 @@
 #include "foundation/notifiers/application_pause_notifier.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "foundation/threading/main_thread.h"
+#include "foundation/timers/coroutine_runner.h"
 #include "foundation/versions/version_info.h"
 #include "platform/phone/application.h"
 #include "services/ads/ad_manager_interface.h"
+#include "services/ads/mediation_provider.h"
+#include "services/analytics/ads_analytics_settings.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/attribution/attribution_manager.h"
+#include "services/consent/tracking_manager.h"
+#include "services/social/social_manager.h"
 #include "ui/settings/game_settings_model.h"
 
 namespace Fennowick
@@ -82,9 +88,7 @@ void LaunchGame()
 
 ATT::IAppTrackingTransparencyModel& ApplicationSession::Consent()
 {
-    // PENDING(services/consent): return *AppTrackingTransparencyManager->Model
-    static StandIns::GivenConsent consent;
-    return consent;
+    return *AppTrackingTransparencyManager->Model;
 }
 
 void ApplicationSession::OnAppLaunch()
@@ -139,9 +143,15 @@ Task<> ApplicationSession::InitializeComponents()
         co_return;
     AnalyticsManager::Instance().SetDeveloperSettings(RemoteDeveloperSettings::Instance());
 
-    // PENDING(services/consent): AppTrackingTransparencyManager = AppTrackingTransparencyManagerFactory::Create()
+    AppTrackingTransparencyManager = AppTrackingTransparencyManagerFactory::Create();
     // PENDING(devtools): DeveloperUserDetectionModel over *Firebase->Auth, then SetDeveloperSettings(RemoteDeveloperSettings::Instance())
-    // PENDING(services/ads): AdManager = AdManagerFactory::Create(...)
+    // PENDING(devtools): hand *DeveloperUserDetectionModel to the provider, and delete this stand-in
+    static StandIns::NoDeveloper developerDetection;
+    static const AdsAnalyticsSettings adsAnalyticsSettings;
+    AdManager =
+        Ads::AdManagerFactory::Create(nullptr, AnalyticsManager::Instance(), adsAnalyticsSettings, Consent(),
+                                      AppLovinProvider::AppLovinProviderFactory::Create(
+                                          *ConnectionVerifier, CoroutineRunner::Instance(), developerDetection));
     if (ConnectionVerifier->HasConnection())
         co_await StartAdvertisements();
     else
@@ -156,11 +166,12 @@ Task<> ApplicationSession::InitializeComponents()
 
     Settings = MakeOwned<GameSettingsModel>(*Persistence, AdManager.Get());
     // PENDING(account/signin): User over *Settings and *Persistence; on its OnFirebaseAuthStateChange(Connected): AnalyticsManager Login(), Crashlytics->SetUserId(FirebaseId)
-    // PENDING(services/attribution): SingularManager over Consent(), AnalyticsManager::Instance() and *AdManager
+    SingularManager = MakeOwned<Singular::SingularManager>(Consent(), AnalyticsManager::Instance(), *AdManager);
 
     // The game can be played without the outside services, so none of them may hold up the start.
     Firebase->InitializeFirebase();
-    // PENDING(services/social): inside Log::Guard, FacebookManager over Consent(), then Initialize()
+    FacebookManager = MakeOwned<Fennowick::FacebookManager>(Consent());
+    Log::Guard([] { FacebookManager->Initialize(); });
 }
 
 Task<> ApplicationSession::StartAdvertisements()
@@ -232,7 +243,12 @@ void ApplicationSession::OnApplicationQuitting()
 void ApplicationSession::DisposeServices()
 {
     // They stay in their places, for whatever still runs before the process ends.
-    // PENDING(services): Dispose(), each if set, of AppTrackingTransparencyManager, FacebookManager, AdManager
+    if (AppTrackingTransparencyManager)
+        AppTrackingTransparencyManager->Dispose();
+    if (FacebookManager)
+        FacebookManager->Dispose();
+    if (auto* advertisements = dynamic_cast<Disposable*>(AdManager.Get()))
+        advertisements->Dispose();
     if (Firebase)
         Firebase->Dispose();
     // PENDING(account/signin): User->Dispose() if set

@@ -24,6 +24,9 @@
 #include "services/ads/ad_manager_interface.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/play_counters.h"
+#include "services/analytics/time_played_analytics.h"
+#include "services/attribution/attribution_manager.h"
+#include "services/consent/tracking_manager.h"
 #include "ui/audio/audio_model.h"
 #include "ui/review/review_manager.h"
 #include "ui/settings/game_settings_model.h"
@@ -70,7 +73,7 @@ void GameSession::InitializeModels()
     data = &save->Model.GameSessionData;
     data->ActiveMapId = CityToOpen();
     ItemCatalog = MakeOwned<CatalogModel>(RemoteCatalogSettings::Instance());
-    // PENDING(services/analytics): Analytics = MakeOwned<Fennowick::Analytics>(save->Model.AnalyticsModel);
+    Analytics = MakeOwned<Fennowick::Analytics>(save->Model.AnalyticsModel);
     Player = MakeOwned<Fennowick::Player>(save->Model.PlayerModel);
     TimedBoostManager = MakeOwned<Fennowick::TimedBoostManager>(data->TimedBoostManagerData, *CoroutineRunner);
 }
@@ -108,12 +111,14 @@ void GameSession::BuildInterface()
     static ShopModel shop; // PENDING(offers/shop): ShopManager's model
     UIManager->CreateControllers(*ApplicationSession::Settings, AudioModel->SFX(), Player->WalletsManager,
                                  data->ActiveMapId, shop, *ReviewManager);
-    // PENDING(services/consent): ApplicationSession::AppTrackingTransparencyManager->InitializeView(SFX)
+    ApplicationSession::AppTrackingTransparencyManager->InitializeView(AudioModel->SFX());
 }
 
 void GameSession::CompleteInitialization()
 {
-    // PENDING(services/analytics): timePlayedAnalytics
+    timePlayedAnalytics =
+        MakeOwned<TimePlayedAnalytics>(AnalyticsManager::Instance(), MilestoneInterval::PlayTime(), *Analytics,
+                                       DateTimeProvider::Instance(), *ApplicationSession::PauseNotifier);
     StartCoroutine(SessionClock());
 
     MigrationFeedbackModel = MakeOwned<Fennowick::MigrationFeedbackModel>();
@@ -139,7 +144,8 @@ void GameSession::StartServices()
     // PENDING(services/notifications): NotificationPermissionManager = NotificationPermissionRequestModelFactory::Create(*CoroutineRunner)
     // PENDING(services/notifications): NotificationIncentiveManager over data->NotificationPermissionData
     CloseGamePopupManager = MakeOwned<Fennowick::CloseGamePopupManager>(*this);
-    // PENDING(services/attribution): ApplicationSession::SingularManager->Initialize(), if it exists
+    if (ApplicationSession::SingularManager)
+        ApplicationSession::SingularManager->Initialize();
     if (ApplicationSession::AdManager)
         ApplicationSession::AdManager->UpdateLocalAnalyticsInstance(Analytics.Get());
     // PENDING(services/notifications): LocalNotification->Initialize(), if TutorialState() has FinalExplanation complete
@@ -183,15 +189,16 @@ MapId GameSession::CityToOpen() const
 
 Routine GameSession::SessionClock()
 {
-    // PENDING(services/analytics): Analytics->ResetSessionTime();
+    Analytics->ResetSessionTime();
     for (;;)
     {
         co_yield WaitForRealSeconds(1);
-        // PENDING(services/analytics): Analytics->UpdateTotalPlayTime(1);
-        // PENDING(services/analytics): Analytics->UpdateSessionTime(1);
-        // PENDING(services/analytics): timePlayedAnalytics->Evaluate(Analytics->TotalTimePlayed()), then
-        // EvaluateAnalyticsSessionTime(1) PENDING(services/analytics): if (Analytics->SessionTimePlayed() %
-        // SecondsBetweenFlushes == 0) persistence.Flush(false);
+        Analytics->UpdateTotalPlayTime(1);
+        Analytics->UpdateSessionTime(1);
+        timePlayedAnalytics->Evaluate(Analytics->TotalTimePlayed());
+        timePlayedAnalytics->EvaluateAnalyticsSessionTime(1);
+        if (Analytics->SessionTimePlayed() % SecondsBetweenFlushes == 0)
+            persistence.Flush(false);
     }
 }
 
@@ -236,6 +243,8 @@ void GameSession::WhenDisposed()
     FindTobbinManager.Reset();
     timePlayedAnalytics.Reset();
     CloudSaveManager.Reset();
+    if (ApplicationSession::AppTrackingTransparencyManager)
+        ApplicationSession::AppTrackingTransparencyManager->ReleaseView();
     AudioModel.Reset();
     CameraManager.Reset();
     TutorialModel.Reset();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/cards/card_interfaces.h"
+#include "foundation/util/developer_detection.h"
 #include "progression/tutorial/tutorial_step_state_provider.h"
-#include "services/consent/app_tracking_transparency_model_interface.h"
 
 /// What the roots hand out in the place of features that are not built yet.
 namespace Fennowick::StandIns
@@ -24,13 +24,10 @@ public:
     bool IsStepComplete(TutorialStepId) const override { return true; }
 };
 
-class GivenConsent final : public ATT::IAppTrackingTransparencyModel
+class NoDeveloper final : public Utils::IDeveloperDetectionModel
 {
 public:
-    bool IsConsentDefined() const override { return true; }
-    bool HasPermission() const override { return true; }
-    void Initialize() override {}
-    void ForceAskForPermission() override {}
+    bool IsDeveloper() const override { return false; }
 };
 
 }

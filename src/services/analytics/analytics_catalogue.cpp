@@ -1,11 +1,14 @@
 #include "services/analytics/analytics_manager_interface.h"
 
 #include "app/save/game_save_data.h"
+#include "app/session/application_session.h"
 #include "app/session/game_session.h"
 #include "city/management/management_center.h"
 #include "economy/currency/currency_info.h"
 #include "platform/backend/backend.h"
 #include "services/analytics/firebase_analytics_manager.h"
+#include "services/attribution/attribution_manager.h"
+#include "services/social/social_manager.h"
 
 #include <algorithm>
 
@@ -46,9 +49,23 @@ std::string NetworkName(const std::string& adNetwork)
     return adNetwork.empty() ? "unknown" : adNetwork;
 }
 
-void LogAttributionEvent([[maybe_unused]] const std::string& name)
+void LogAttributionEvent(const std::string& name)
 {
-    // PENDING(services/attribution): ApplicationSession::SingularManager->LogCustomEvent(name), if it exists
+    if (ApplicationSession::SingularManager)
+        ApplicationSession::SingularManager->LogCustomEvent(name);
+}
+
+/// Null until the end of start-up.
+const FacebookManager* Social()
+{
+    return ApplicationSession::FacebookManager.Get();
+}
+
+/// False during a reload, which an advertisement on screen outlasts.
+bool HasCounters()
+{
+    const GameSession* session = GameSession::Current();
+    return session && session->Analytics;
 }
 
 }
@@ -84,7 +101,11 @@ void IAnalyticsManager::StadiumBuilt(WorkstationId id, MapId prestigeId, int cur
                   Value::Object({{"stadium_id", venue}, {"prestige_id", city}, {"hc_current", currentHardCurrency}}));
         Send(name);
         FirebaseAnalyticsManager::FirebaseLevelUp();
-        // PENDING(services/social): level achieved, then the app event `name`
+        if (Social())
+        {
+            Social()->LogAchievedLevel();
+            Social()->LogAppEvent(name);
+        }
         LogAttributionEvent(name);
     });
 }
@@ -98,7 +119,8 @@ void IAnalyticsManager::PrestigeBuilt(MapId id, int currentHardCurrency)
                                                   {"total_in_app_time", Counters().TotalTimePlayed},
                                                   {"hc_current", currentHardCurrency}}));
         Send(name);
-        // PENDING(services/social): the app event `name`
+        if (Social())
+            Social()->LogAppEvent(name);
         LogAttributionEvent(name);
     });
 }
@@ -125,7 +147,7 @@ void IAnalyticsManager::FirstIdleRewardCollected()
 
 void IAnalyticsManager::PlayTime()
 {
-    if (const GameSession* session = GameSession::Current(); !session || !session->Analytics)
+    if (!HasCounters())
         return;
     SendSafeEvent([&] {
         SendEvent("playtime", Value::Object({{"time_of_first_open",
@@ -312,6 +334,8 @@ void IAnalyticsManager::AdsWatched(int count)
 
 void IAnalyticsManager::AdStarted(const std::string& adNetwork, const std::string& source)
 {
+    if (!HasCounters())
+        return;
     SendSafeEvent([&] {
         SendEvent("AdStarted", Value::Object({{"ad_network", NetworkName(adNetwork)},
                                               {"total_time_played", Counters().TotalTimePlayed},
@@ -322,13 +346,16 @@ void IAnalyticsManager::AdStarted(const std::string& adNetwork, const std::strin
 
 void IAnalyticsManager::AdRewarded(const std::string& adNetwork, const std::string& source)
 {
+    if (!HasCounters())
+        return;
     SendSafeEvent([&] {
         SendEvent("AdRewarded", Value::Object({{"ad_network", NetworkName(adNetwork)},
                                                {"ad_source", source},
                                                {"total_ads_watched", Counters().TotalAdsWatched},
                                                {"total_time_played", Counters().TotalTimePlayed}}));
         SendWithAttribution("AdRewarded" + source);
-        // PENDING(services/social): the ads-viewed milestone with Counters().TotalAdsWatched
+        if (Social())
+            Social()->LogAdRewarded(Counters().TotalAdsWatched);
     });
 }
 
@@ -347,6 +374,16 @@ void IAnalyticsManager::AdFail(const std::string& adNetwork, const std::string& 
     Send("AdFail", Value::Object({{"ad_network", NetworkName(adNetwork)}, {"ad_description", description}}));
 }
 
+void IAnalyticsManager::AppTrackingTransparencyEnabled()
+{
+    Send("AppTrackingTransparencyEnabled");
+}
+
+void IAnalyticsManager::AppTrackingTransparencyDisabled()
+{
+    Send("AppTrackingTransparencyDisabled");
+}
+
 void IAnalyticsManager::TutorialWelcome()
 {
     FirebaseAnalyticsManager::FirebaseTutorialStart();
@@ -357,8 +394,10 @@ void IAnalyticsManager::TutorialCompleted()
 {
     SendSafeEvent([&] {
         FirebaseAnalyticsManager::FirebaseTutorialEnd();
-        // PENDING(services/social): the tutorial-completion event
-        LogAttributionEvent("tutorial_complete");
+        if (Social())
+            Social()->LogCompletedTutorial();
+        if (ApplicationSession::SingularManager)
+            ApplicationSession::SingularManager->LogTutorialComplete();
     });
 }
 

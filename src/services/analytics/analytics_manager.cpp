@@ -7,6 +7,7 @@
 #include "foundation/text/string_extensions.h"
 #include "platform/services/instance.h"
 #include "services/analytics/firebase_analytics_manager.h"
+#include "services/social/social_manager.h"
 
 #include <algorithm>
 
@@ -26,7 +27,8 @@ bool Contains(AnalyticsManager::Analytics source, AnalyticsManager::Analytics fl
 }
 
 AnalyticsCrashHandler::AnalyticsCrashHandler(IAnalyticsManager& analytics)
-    : analytics(analytics), logSubscription(Log::OnEntry().Subscribe([this](const LogEntry& entry) { HandleLogMessage(entry); }))
+    : analytics(analytics),
+      logSubscription(Log::OnEntry().Subscribe([this](const LogEntry& entry) { HandleLogMessage(entry); }))
 {
 }
 
@@ -72,11 +74,14 @@ void AnalyticsManager::SendSafeEvent(const std::function<void()>& event)
     Log::Guard(event);
 }
 
-void AnalyticsManager::LogException(const Platform::ExceptionReport& exception, const std::optional<std::string>& description)
+void AnalyticsManager::LogException(const Platform::ExceptionReport& exception,
+                                    const std::optional<std::string>& description)
 {
     SendSafeEvent([&] {
-        const std::string trace = StringExtensions::Replace(exception.StackTrace, "<00000000000000000000000000000000>", "<>");
-        Value parameters = Value::Object({{"message", exception.Message}, {"stack_trace", StringExtensions::Truncate(trace, MaxStackTraceLength)}});
+        const std::string trace =
+            StringExtensions::Replace(exception.StackTrace, "<00000000000000000000000000000000>", "<>");
+        Value parameters = Value::Object(
+            {{"message", exception.Message}, {"stack_trace", StringExtensions::Truncate(trace, MaxStackTraceLength)}});
         if (description)
             parameters.Set("comment", *description);
         Log::Error("LogException Type: {}", exception.Type);
@@ -114,13 +119,16 @@ bool AnalyticsManager::ValidateEvent(Value& parameters) const
     return true;
 }
 
-void AnalyticsManager::DispatchEvent(const std::string& eventName, const Value& parameters, Analytics listeners, bool forceSend)
+void AnalyticsManager::DispatchEvent(const std::string& eventName, const Value& parameters, Analytics listeners,
+                                     bool forceSend)
 {
     if (Contains(listeners, Analytics::Engine))
         Platform::SendEngineAnalyticsEvent(eventName, parameters);
     if (Contains(listeners, Analytics::Firebase))
         FirebaseAnalyticsManager::SendFirebaseEvent(eventName, parameters, forceSend);
-    // PENDING(services/social): with the Facebook flag and FacebookManager initialised, LogAppEvent(eventName, no value, parameters)
+    if (const auto& social = ApplicationSession::FacebookManager;
+        Contains(listeners, Analytics::Facebook) && social && social->Initialized())
+        social->LogAppEvent(eventName, std::nullopt, parameters.Members().empty() ? Value() : parameters);
     if (eventName != LogExceptionEvent)
         Log::Info("Sending event {}", eventName);
 }

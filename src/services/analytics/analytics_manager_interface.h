@@ -6,6 +6,7 @@
 #include "foundation/prelude.h"
 #include "services/ads/rewarded_ad.h"
 #include "services/analytics/send_gate.h"
+#include "services/consent/app_tracking_transparency_model_interface.h"
 #include "services/notifications/local_notification_type.h"
 
 #include <cstdint>
@@ -26,15 +27,18 @@ struct CurrencyInfo;
 
 /// The one facade through which features report to analytics. It never throws to its caller.
 ///
-/// The named events are written once, in analytics_catalogue.cpp, in terms of the few operations of the pipeline. A test
-/// overrides those, or just the events that it cares about.
-class IAnalyticsManager : public Singular::IAnalyticsManager, public Ads::IRemoteAdsAnalytics
+/// The named events are written once, in analytics_catalogue.cpp, in terms of the few operations of the pipeline. A
+/// test overrides those, or just the events that it cares about.
+class IAnalyticsManager : public Singular::IAnalyticsManager,
+                          public Ads::IRemoteAdsAnalytics,
+                          public ATT::IAppTrackingTransparencyAnalytics
 {
 public:
     /// Runs the action that builds and sends an event. A failure is logged, and the event is lost.
     virtual void SendSafeEvent(const std::function<void()>& event) = 0;
     /// From any thread.
-    virtual void LogException(const Platform::ExceptionReport& exception, const std::optional<std::string>& description) = 0;
+    virtual void LogException(const Platform::ExceptionReport& exception,
+                              const std::optional<std::string>& description) = 0;
 
     // Progress.
     virtual void StadiumBuilt(WorkstationId id, MapId prestigeId, int currentHardCurrency);
@@ -49,7 +53,8 @@ public:
 
     // Features.
     virtual void QuestCompleted(const std::string& questId);
-    virtual void ScheduleEventAccepted(const std::string& eventId, int totalEvents, int currentEventIndex, int currentHardCurrency);
+    virtual void ScheduleEventAccepted(const std::string& eventId, int totalEvents, int currentEventIndex,
+                                       int currentHardCurrency);
     virtual void ScheduleBonusCollected(int totalEventCount, int currentHardCurrency, const CurrencyInfo& reward);
     virtual void DailyCalendarOpen();
     virtual void DailyCalendarCollected(int dayStreak, bool isAdReward);
@@ -82,6 +87,9 @@ public:
     void AdRewarded(const std::string& adNetwork, const std::string& source) override;
     void AdImpression(const Ads::IRewardedAd& ad, const Ads::PaidAdDetails& paidAdDetails) override;
     void AdFail(const std::string& adNetwork, const std::string& description) override;
+
+    void AppTrackingTransparencyEnabled() override;
+    void AppTrackingTransparencyDisabled() override;
 
     // The tutorial.
     virtual void TutorialWelcome();

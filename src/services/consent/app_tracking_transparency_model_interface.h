@@ -5,7 +5,18 @@
 namespace Velmora::ATT
 {
 
-/// Whether the player lets the game be tracked. Advertisements, attribution and the social network wait until it is settled.
+/// Where the answer to a phone's consent prompt is reported: the analytics facade.
+class IAppTrackingTransparencyAnalytics
+{
+public:
+    virtual ~IAppTrackingTransparencyAnalytics() = default;
+
+    virtual void AppTrackingTransparencyEnabled() = 0;
+    virtual void AppTrackingTransparencyDisabled() = 0;
+};
+
+/// Whether the player lets the game be tracked. Advertisements, attribution and the social network wait until it is
+/// settled.
 class IAppTrackingTransparencyModel
 {
 public:

@@ -1,12 +1,12 @@
 #include "services/consent/tracking_model.h"
 
 #include "platform/ads/advertising_id.h"
-#include "services/analytics/analytics_manager_interface.h"
 
 namespace Fennowick
 {
 RemoteConfigObject<ATT::AppTrackingTransparencySettings> RemoteSettings::AppTrackingTransparency{
-    "appTrackingTransparencySettings", ATT::AppTrackingTransparencySettings{true, ATT::AppTrackingTransparencyTime::GameStart}};
+    "appTrackingTransparencySettings",
+    ATT::AppTrackingTransparencySettings{true, ATT::AppTrackingTransparencyTime::GameStart}};
 }
 
 namespace Velmora::ATT
@@ -18,7 +18,9 @@ bool Utils::GetTrackingPermission()
     return permitted;
 }
 
-AppTrackingTransparencyModel::AppTrackingTransparencyModel(IAppTrackingTransparencySettings& settings, IAppTrackingTransparencyAnalytics& analytics, AppTrackingTransparencyVersionValidator& versionValidator)
+AppTrackingTransparencyModel::AppTrackingTransparencyModel(IAppTrackingTransparencySettings& settings,
+                                                           IAppTrackingTransparencyAnalytics& analytics,
+                                                           AppTrackingTransparencyVersionValidator& versionValidator)
     : settings(settings), analytics(analytics)
 {
     versionValidator.EvaluateVersionEligibility();

@@ -5,8 +5,6 @@
 
 namespace Velmora::ATT
 {
-class IAppTrackingTransparencyAnalytics;
-
 enum class AppTrackingTransparencyTime
 {
     Never = 0,
@@ -56,7 +54,9 @@ bool GetTrackingPermission();
 class AppTrackingTransparencyModel final : public Disposable, public IAppTrackingTransparencyModel
 {
 public:
-    AppTrackingTransparencyModel(IAppTrackingTransparencySettings& settings, IAppTrackingTransparencyAnalytics& analytics, AppTrackingTransparencyVersionValidator& versionValidator);
+    AppTrackingTransparencyModel(IAppTrackingTransparencySettings& settings,
+                                 IAppTrackingTransparencyAnalytics& analytics,
+                                 AppTrackingTransparencyVersionValidator& versionValidator);
 
     bool IsConsentDefined() const override { return true; }
     bool HasPermission() const override { return Utils::GetTrackingPermission(); }
