@@ -122,7 +122,9 @@ std::string TextOf(Call& call)
 std::string NumberIn(Call& call)
 {
     const std::string text = TextOf(call);
-    const std::size_t start = text.find_first_of("0123456789");
+    std::size_t start = text.find_first_of("0123456789[");
+    while (start != std::string::npos && text[start] == '[') // the name of an inline sprite may hold a digit
+        start = text.find_first_of("0123456789[", text.find(']', start));
     if (start == std::string::npos)
         throw NothingToRead(fmt::format("there is no number in \"{}\"", text));
     double number = 0;

@@ -12,8 +12,10 @@ void ButtonColorDatabaseEntry::Dress(Text& label) const
 {
     label.SetTint(FontColor);
     TextStyle style = label.Style();
+    // Darker than the button's own edge, or a white price is hard to read on grey and yellow.
+    constexpr float shade = 0.6f;
     for (Color* edge : {&style.Outline, &style.Shadow})
-        *edge = OutlineColor.WithAlpha(edge->A);
+        *edge = {OutlineColor.R * shade, OutlineColor.G * shade, OutlineColor.B * shade, edge->A};
     label.SetStyle(style);
 }
 
