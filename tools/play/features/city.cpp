@@ -1,4 +1,7 @@
+#include "app/session/application_session.h"
 #include "app/session/game_context.h"
+#include "app/session/game_session.h"
+#include "city/entrance/entrance.h"
 #include "city/guests/guest_generator_model.h"
 #include "city/management/management_center_model.h"
 #include "city/map/map_model.h"
@@ -75,6 +78,31 @@ const Command build{"build-venue VENUE", "build it from the city's money",
 
 const Command upgrade{"upgrade-venue VENUE", "buy one income level with the city's money",
                       [](Call& call) { Venue(call).UpgradeIncome(); }};
+
+const Command growVenue{"grow-venue VENUE", "buy its next seat and queue place, while there are any", [](Call& call) {
+                            IMapAttractionModel& venue = Venue(call);
+                            if (!venue.IsMaxCapacityLevel())
+                                venue.UpgradeCapacity();
+                            if (!venue.IsMaxQueueLevel())
+                                venue.UpgradeQueue();
+                        }};
+
+const Command growEntrance{"grow-entrance", "buy its next lane and round time, while there are any", [](Call&) {
+                               IMapEntranceModel& entrance = OpenCity().ActiveMap->Entrance();
+                               if (!entrance.IsMaxQueueLevel())
+                                   entrance.UpgradeQueue();
+                               if (!entrance.IsMaxRoundTimeLevel())
+                                   entrance.UpgradeRoundTime();
+                           }};
+
+const Command stopGuests{"stop-guests", "let no more guests come",
+                         [](Call&) { OpenCity().ActiveMap->GuestGenerator().StopGuestGeneration(); }};
+
+const Command abandonCity{"abandon-city CITY", "open it, and reload the game before its scene has arrived",
+                          [](Call& call) {
+                              GameSession::Current()->ChangeGameContext(City(call));
+                              ApplicationSession::Reload();
+                          }};
 
 const Command buyCity{"buy-city CITY", "ask to buy it, as the city screen does",
                       [](Call& call) { OpenCity().ManagementCenter->PromptUnlockNewMap(City(call)); }};
