@@ -25,7 +25,16 @@ void CloseableUI::SilentClose()
 void CloseableUI::OnClosed()
 {
     GetNode().SetActive(false);
-    OnClose.Raise();
+    try
+    {
+        OnClose.Raise();
+    }
+    catch (...)
+    {
+        // The overlay listens here, and must not stay over the game because a controller failed.
+        ICloseable::OnClose.Raise(*this);
+        throw;
+    }
     ICloseable::OnClose.Raise(*this);
 }
 

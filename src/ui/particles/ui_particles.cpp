@@ -73,11 +73,13 @@ int UIParticles::CreateAndPlay(int amount, std::optional<Vector3> origin)
 
 Routine UIParticles::Burst(int amount, std::optional<Vector3> origin)
 {
+    // By the clock and not wait by wait, so that a burst is no slower at a low frame rate.
+    const double start = Time::GameTime();
     for (int created = 0; created < amount; ++created)
     {
+        while (Time::GameTime() - start < creationTimeSpan * static_cast<float>(created) / static_cast<float>(amount))
+            co_yield NextFrame();
         StartCoroutine(Fly(Destination(), origin));
-        if (creationTimeSpan > 0)
-            co_yield WaitForSeconds(creationTimeSpan / static_cast<float>(amount));
     }
 }
 

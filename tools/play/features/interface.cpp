@@ -55,5 +55,11 @@ const Command flyCoins{"fly-coins COUNT", "let coins fly to the balance",
 const Command askForReview{"ask-for-review", "make a capped request, as the tutorial does",
                            [](Call&) { Session().ReviewManager->ShowReviewPopup(AskForReviewSource::Tutorial); }};
 
+const Command forceReview{"force-review", "show the review dialog, whatever was answered before",
+                          [](Call&) { Session().ReviewManager->ForceShowReviewPopup(AskForReviewSource::Debug); }};
+
+const Command askForFeedback{"ask-for-feedback", "show the feedback popup",
+                             [](Call&) { Session().ReviewManager->ShowFeedbackPopup(); }};
+
 }
 }

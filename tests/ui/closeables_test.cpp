@@ -1,0 +1,250 @@
+#include "support/interface_test.h"
+#include "ui/closeables/fullscreen_raycast_blocker.h"
+#include "ui/closeables/non_stackable_ui.h"
+#include "ui/hud/hud_buttons.h"
+#include "ui/popups/generic_popups.h"
+
+using namespace Fennowick;
+
+namespace
+{
+
+class Closeables : public InterfaceTest
+{
+protected:
+    /// Not opened yet. It adds its name to `closed` whenever it closes.
+    OverlayedCloseableUI& Make(const std::string& name)
+    {
+        Resources::Provide("templates/Test/Popup.yaml", "{use: Kit/Message, OverlayedCloseableUI: {}}");
+        auto& popup = Resources::Instantiate<OverlayedCloseableUI>("Test/Popup", Hud().PopupsContainer.Get());
+        popup.GetNode().SetName(name);
+        listening += popup.OnClose.Subscribe([this, name] { closed += name; });
+        return popup;
+    }
+
+    void OpenAll()
+    {
+        for (OverlayedCloseableUI* popup : {&a, &b, &c})
+            popup->Open();
+    }
+
+    /// What shows among the popups, from back to front; the overlay is a slash.
+    std::string Shown() const
+    {
+        std::string shown;
+        for (const Node* node : Hud().PopupsContainer->Children())
+        {
+            if (node->IsActive())
+                shown += node->Name() == "DimOverlay" ? "/" : node->Name();
+        }
+        return shown;
+    }
+
+    static void TapBeside()
+    {
+        StepSeconds(0.3);
+        Tap({10, 700});
+    }
+
+    std::string closed;
+    Subscriptions listening;
+    CloseableUIManager& stack = *ui->Closeables;
+    // Made in another order than they are opened in.
+    OverlayedCloseableUI& c = Make("C");
+    OverlayedCloseableUI& a = Make("A");
+    OverlayedCloseableUI& b = Make("B");
+};
+
+}
+
+TEST_F(Closeables, TheBackKeyClosesFromTheTopAndTheOverlayFollows)
+{
+    int emptyCloses = 0;
+    listening += stack.OnEmptyClose.Subscribe([&] { ++emptyCloses; });
+    OpenAll();
+    c.Open();
+    for (const char* expected : {"AB/C", "A/B", "/A", ""})
+    {
+        EXPECT_EQ(Shown(), expected);
+        EXPECT_EQ(emptyCloses, 0);
+        PressBack();
+    }
+    EXPECT_EQ(closed, "CBA");
+    EXPECT_EQ(emptyCloses, 1);
+}
+
+TEST_F(Closeables, ClosingOneTakesThoseAboveItAlongUntilOneRefuses)
+{
+    int operations = 0;
+    listening += stack.OnClosed.Subscribe([&] { ++operations; });
+    OpenAll();
+    b.SetCanClose(false);
+    a.Close();
+    EXPECT_EQ(Shown(), "A/B");
+
+    b.SetCanClose(true);
+    c.Open();
+    stack.CloseAll();
+    EXPECT_EQ(closed, "CCBA");
+    EXPECT_EQ(operations, 2);
+}
+
+TEST_F(Closeables, OneCanBeTakenOutOfTheMiddle)
+{
+    OpenAll();
+    b.CloseEverythingOnTop = false;
+    b.Close();
+    EXPECT_EQ(Shown(), "A/C");
+    EXPECT_EQ(stack.CurrentOpen(), &c);
+}
+
+TEST_F(Closeables, WhatOpensDuringACloseEndsTheDescentAndGoesOnTop)
+{
+    OverlayedCloseableUI& d = Make("D");
+    OpenAll();
+    // The close inside the close must not let D onto the stack early.
+    listening += c.OnClose.Subscribe([&] {
+        b.Close();
+        d.Open();
+    });
+    a.Close();
+    EXPECT_EQ(Shown(), "A/D");
+    EXPECT_EQ(stack.CurrentOpen(), &d);
+}
+
+TEST_F(Closeables, ADescentStopsWhenAnInnerCloseHasTakenItsTarget)
+{
+    OpenAll();
+    listening += c.OnClose.Subscribe([&] { b.Close(); });
+    b.Close();
+    EXPECT_EQ(Shown(), "/A");
+}
+
+TEST_F(Closeables, OneThatReopensItselfKeepsItsPlaceAndItsOverlay)
+{
+    listening += a.OnClose.Subscribe([&] { a.Open(); });
+    a.Open();
+    PressBack();
+    EXPECT_EQ(Shown(), "/A");
+    EXPECT_EQ(stack.OpenCloseableCount(), 1);
+    listening.Clear();
+}
+
+TEST_F(Closeables, AFailureInACloseIsReportedAndTheStackGoesOnWorking)
+{
+    OpenAll();
+    listening += c.OnClose.Subscribe([] { throw Error("broken listener"); });
+    ExpectLogError("Failed to close");
+    ExpectLogError("broken listener");
+    a.Close();
+    EXPECT_EQ(stack.CurrentOpen(), &b);
+    a.Close();
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(Closeables, TheOverlayClosesOnlyAPopupThatAllowsIt)
+{
+    a.SetEnableOverlayClose(false);
+    a.Open();
+    b.Open();
+    TapBeside();
+    TapBeside();
+    EXPECT_EQ(Shown(), "/A");
+    TapOn("A/Close");
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(Closeables, ADestroyedPopupLeavesNothingBehindEvenIfItRefusesToClose)
+{
+    OpenAll();
+    c.SetCanClose(false);
+    c.GetNode().Destroy();
+    EXPECT_EQ(Shown(), "A/B");
+    a.GetNode().Destroy();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(stack.AnyCloseableOpen());
+}
+
+TEST_F(Closeables, TheBlockerSwallowsTapsAndCanHoldTheBackKey)
+{
+    a.Open();
+    ui->FullscreenRaycastBlocker->Enable(true);
+    TapOn("A/Close");
+    PressBack();
+    EXPECT_TRUE(a.IsOpen());
+    ui->FullscreenRaycastBlocker->Disable();
+    PressBack();
+    EXPECT_FALSE(a.IsOpen());
+}
+
+TEST_F(Closeables, ReadyMadePopupsRunTheRightActionAndGo)
+{
+    std::string ran;
+    const auto note = [&ran](const char* what) { return [&ran, what] { ran += what; }; };
+
+    const Handle<AlertPopup> alert = PopupManager::DisplayAlert("Storm", "Boats stay in.", note("alert "), "Aye", 50);
+    PressBack();
+    EXPECT_TRUE(alert);
+    TapOn("AlertPopup/Confirm");
+    EXPECT_FALSE(alert);
+
+    PopupManager::DisplayConfirmation("Sail?", "", note("cancel "), note("confirm "), "No", "Yes", 50);
+    PressBack();
+    PopupManager::DisplayConfirmation("Sail?", "", note("cancel "), note("confirm "), "No", "Yes", 50);
+    TapOn("ConfirmationPopup/Close");
+    PopupManager::DisplayDialog("Calm", "", 50, note("dialog "));
+    TapBeside();
+
+    auto& modal = Resources::Instantiate<RewardedInfoModal>("Popups/RewardedInfoModal", Hud().PopupsContainer.Get());
+    modal.Setup("A gift", "", "5", note("modal"), Sprite("inline/Hard"));
+    PressBack();
+    TapOn("RewardedInfoModal/Collect");
+
+    EXPECT_EQ(ran, "alert cancel dialog modal");
+    EXPECT_FALSE(stack.AnyCloseableOpen());
+    EXPECT_FALSE(NodeAt("DimOverlay").IsActive());
+}
+
+TEST_F(Closeables, OpeningAMainPanelClosesTheOthers)
+{
+    struct Panel : Object, INonStackableUI
+    {
+        int Closes = 0;
+        void Close() override { ++Closes; }
+    } shop, quests, calendar;
+    const auto controller =
+        MakeOwned<NonStackableUIController>(std::vector<Handle<INonStackableUI>>{shop, nullptr, quests, calendar});
+    quests.OnOpen.Raise(quests);
+    EXPECT_THAT((std::array{shop.Closes, quests.Closes, calendar.Closes}), testing::ElementsAre(1, 0, 1));
+}
+
+TEST_F(Closeables, TagsSwitchTheHudsButtonsAndCatchLatecomers)
+{
+    ui->TagManager.SetTagActive(UITag::EssentialTutorialDisabled, false);
+    for (const char* name : {"ShopButton", "AlbumButton", "GemsButton", "SettingsButton"})
+        EXPECT_FALSE(NodeAt(name).IsActive()) << name;
+    EXPECT_TRUE(NodeAt("HardCurrency").IsActive());
+    const Node& latecomer = Show("{use: Kit/IconButton, SettingsButtonUIView: {}}");
+    EXPECT_FALSE(latecomer.IsActive());
+
+    ui->TagManager.SetTagActive(UITag::BottomBar, true);
+    EXPECT_TRUE(NodeAt("ShopButton").IsActive());
+    EXPECT_FALSE(NodeAt("AlbumButton").IsActive());
+
+    NodeAt("SettingsButton").Destroy();
+    ui->TagManager.SetTagActive(UITag::EssentialTutorialDisabled, true);
+    EXPECT_TRUE(latecomer.IsActive());
+}
+
+TEST_F(Closeables, APadlockTakesTheTapsOfItsButton)
+{
+    OpenShopButton& shop = *Hud().OpenShopButton;
+    std::string taps;
+    listening += shop.OnClick.Subscribe([&] { taps += "button "; });
+    listening += shop.OnPadlockClick.Subscribe([&] { taps += "padlock "; });
+    shop.SetLockedState();
+    TapOn("ShopButton");
+    shop.SetUnlockedState();
+    TapOn("ShopButton");
+    EXPECT_EQ(taps, "padlock button ");
+}
