@@ -128,8 +128,10 @@ std::string NumberIn(Call& call)
     if (start == std::string::npos)
         throw NothingToRead(fmt::format("there is no number in \"{}\"", text));
     double number = 0;
-    std::from_chars(text.data() + start, text.data() + text.size(), number, std::chars_format::fixed);
-    return Answer(number);
+    const char* end =
+        std::from_chars(text.data() + start, text.data() + text.size(), number, std::chars_format::fixed).ptr;
+    const std::size_t suffix = std::string_view("KMBT").find(*end);
+    return Answer(suffix == std::string::npos ? number : number * std::pow(1000, suffix + 1));
 }
 
 std::string Enabled(Call& call)
@@ -170,7 +172,7 @@ const Probe probes[] = {
      [](Call& call) { return Answer(ScreenView().TouchPoint(Target::Read(call)).has_value()); }},
     {"enabled TARGET", "whether the button accepts clicks", Enabled},
     {"text TARGET", "the labels on and below it, joined by blanks", TextOf},
-    {"number TARGET", "the first number in that text", NumberIn},
+    {"number TARGET", "the first number in that text, with its K, M, B or T", NumberIn},
     {"x TARGET", "its middle, from 0 at the left to 1", [](Call& call) { return Answer(Place(call).x); }},
     {"y TARGET", "its middle, from 0 at the top to 1", [](Call& call) { return Answer(Place(call).y); }},
     {"scene NAME", "whether that scene is loaded",

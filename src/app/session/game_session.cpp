@@ -81,8 +81,7 @@ void GameSession::InitializeModels()
 void GameSession::InstantiateObjects()
 {
     // PENDING(progression/tutorial): TutorialModel = TutorialModelFactory::Create(*this, data->Tutorial)
-    ReviewManager =
-        MakeOwned<Fennowick::ReviewManager>(RemoteReviewSettings::Instance(), Analytics.Get(), *CoroutineRunner);
+    ReviewManager = MakeOwned<Fennowick::ReviewManager>(RemoteReviewSettings::Instance(), *Analytics, *CoroutineRunner);
     ReviewManager->Initialize();
     CameraManager = MakeOwned<Fennowick::CameraManager>();
     CameraManager->Initialize();

@@ -51,7 +51,7 @@ Popup& FindOrCreatePopup(const char* templatePath)
 
 }
 
-ReviewManager::ReviewManager(IReviewSettings& settings, IAnalytics* analytics, ICoroutineRunner& runner)
+ReviewManager::ReviewManager(IReviewSettings& settings, IAnalytics& analytics, ICoroutineRunner& runner)
     : settings(settings), analytics(analytics), runner(runner)
 {
     subscriptions += GameContext::OnGameContextInitialized.Subscribe([this] { FollowOpenCity(); });
@@ -86,7 +86,7 @@ void ReviewManager::OnVenueBuilt(int totalVenuesBuilt)
 
 void ReviewManager::ShowReviewPopup(AskForReviewSource source)
 {
-    const int earlierRequests = analytics->TimesRequestedReview();
+    const int earlierRequests = analytics.TimesRequestedReview();
     if (settings->MaximumAskForReviewTimes < earlierRequests)
         return;
     Prepare(source);
@@ -114,8 +114,8 @@ void ReviewManager::Prepare(AskForReviewSource source)
 {
     OnAskForReview.Raise(source);
     RateBox::Instance().Alert = FindOrCreatePopup<AskForReviewPopupUI>("AskForReviewPopupUI");
-    analytics->OnReviewRequested();
-    Log::Info("Asking for review {}. Count {}", EnumName(source), analytics->TimesRequestedReview());
+    analytics.OnReviewRequested();
+    Log::Info("Asking for review {}. Count {}", EnumName(source), analytics.TimesRequestedReview());
 }
 
 Task<> VelmRateBox::OpenInAppReview(std::string url)

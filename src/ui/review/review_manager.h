@@ -44,7 +44,7 @@ class ReviewManager : public Disposable
 public:
     Event<AskForReviewSource> OnAskForReview;
 
-    ReviewManager(IReviewSettings& settings, IAnalytics* analytics, ICoroutineRunner& runner);
+    ReviewManager(IReviewSettings& settings, IAnalytics& analytics, ICoroutineRunner& runner);
 
     void Initialize();
 
@@ -62,7 +62,7 @@ private:
     void Prepare(AskForReviewSource source);
 
     IReviewSettings& settings;
-    IAnalytics* analytics;
+    IAnalytics& analytics;
     ICoroutineRunner& runner;
     Subscriptions venueSubscriptions;
 };
