@@ -1,7 +1,12 @@
 #include "account/backend/firebase_manager.h"
 
 #include "account/backend/crashlytics_manager.h"
+#include "account/backend/firebase_cloud_storage.h"
 #include "account/backend/firebase_crashlytics.h"
+#include "account/backend/firebase_firestore.h"
+#include "account/backend/firebase_functions.h"
+#include "account/backend/firebase_push_notification.h"
+#include "account/signin/firebase_auth_handler.h"
 #include "app/config/remote_config_manager.h"
 #include "app/session/application_session.h"
 #include "foundation/timers/coroutine_runner.h"
@@ -17,9 +22,13 @@ FirebaseManager::FirebaseManager(std::unique_ptr<Platform::IBackend> backendToUs
     : backend(std::move(backendToUse)), timerRoutine(CoroutineRunner::Instance())
 {
     UserPropertyManager = MakeOwned<FirebaseUserPropertyManager>(*this, backend->Analytics());
-    // PENDING(account/backend): Functions, Auth, Storage
+    Functions = MakeOwned<FirebaseFunctions>(*this);
+    Auth = MakeOwned<FirebaseAuthHandler>(*this);
+    Storage = MakeOwned<FirebaseCloudStorage>();
     Crashlytics = MakeOwned<FirebaseCrashlytics>(*this, backend->CrashReporter());
-    // PENDING(account/backend): Notifications, Firestore, Installations
+    Notifications = MakeOwned<FirebasePushNotification>(*this);
+    Firestore = MakeOwned<FirebaseFirestore>(*this);
+    Installations = MakeOwned<FirebaseInstallations>(*this);
     RemoteConfig = MakeOwned<Velmora::RemoteConfig::RemoteConfigManager>(*this, backend->RemoteConfig());
 }
 
@@ -49,9 +58,12 @@ Task<> FirebaseManager::InitializeFirebase()
 void FirebaseManager::StartServices()
 {
     app = backend.get();
-    // PENDING(account/backend): Installations->Initialize()
+    Installations->Initialize();
     Crashlytics->Initialize();
-    // PENDING(account/backend): Initialize() of Auth, Functions, Storage, Firestore
+    Auth->Initialize();
+Functions->Initialize();
+Storage->Initialize();
+Firestore->Initialize();
 }
 
 void FirebaseManager::PublishResult()
@@ -86,11 +98,14 @@ void FirebaseManager::WhenDisposed()
     status = Platform::DependencyStatus::UnavailableDisabled;
     timerRoutine.Stop();
     // The facades stay in their places and refuse further calls.
-    // PENDING(account/backend): dispose Functions, Storage, Auth
+    Functions->Dispose();
+Storage->Dispose();
+Auth->Dispose();
     Crashlytics->Dispose();
-    // PENDING(account/backend): dispose Notifications
+    Notifications->Dispose();
     RemoteConfig->Dispose();
-    // PENDING(account/backend): dispose Firestore, Installations
+    Firestore->Dispose();
+Installations->Dispose();
     UserPropertyManager->Dispose();
 
     // A check that is under way never resumes now, but those who wait for it still get their answer.

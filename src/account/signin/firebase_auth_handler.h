@@ -7,12 +7,16 @@
 namespace Fennowick
 {
 
+class FirebaseManager;
+
 /// The player's session with the backend. It opens one with the token of a social sign-in, and refuses one that the
 /// backend restores by itself while no social sign-in stands behind it. The games service replaces a session that came
 /// from the social network, never the other way round. Main thread only, but for the id.
 class FirebaseAuthHandler final : public Disposable, public IFirebaseAuthStateProvider
 {
 public:
+    explicit FirebaseAuthHandler(const FirebaseManager& firebase) : firebase(firebase) {}
+
     /// After a successful dependency check. Without it, nobody can sign in.
     void Initialize();
 
@@ -39,6 +43,7 @@ private:
     void SetUser(Platform::BackendUserPtr user);
     bool RequireConnected(std::string_view operation) const;
 
+    const FirebaseManager& firebase;
     Platform::IAuthentication* auth = nullptr;
     AuthState authState = AuthState::Disconnected;
     SocialPlatform connectedPlatform = SocialPlatform::None;

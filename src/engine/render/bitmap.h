@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace Engine
@@ -21,6 +22,8 @@ struct Bitmap
     /// Both throw when the file cannot be read or written.
     static Bitmap Load(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;
+    /// From the bytes of a picture file, which may come from outside. Throws unless it is a picture of a sane size.
+    static Bitmap Decode(std::string_view bytes);
 
     std::uint8_t* At(int x, int y) { return &Pixels[(static_cast<std::size_t>(y) * Width + x) * Channels]; }
     const std::uint8_t* At(int x, int y) const { return &Pixels[(static_cast<std::size_t>(y) * Width + x) * Channels]; }

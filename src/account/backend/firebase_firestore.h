@@ -1,0 +1,56 @@
+#pragma once
+
+#include "account/backend/remote_reward_handler.h"
+
+namespace Platform
+{
+class IDocumentDatabase;
+}
+
+namespace Fennowick
+{
+
+class FirebaseManager;
+
+/// The base of those who read one kind of document.
+class BaseFirestoreHandler
+{
+public:
+    virtual ~BaseFirestoreHandler() = default;
+
+    virtual void Initialize(Platform::IDocumentDatabase* database) { db = database; }
+
+protected:
+    /// Throws while the backend has not started.
+    Platform::IDocumentDatabase& DB() const;
+
+private:
+    Platform::IDocumentDatabase* db = nullptr;
+};
+
+/// Reads and deletes the document "remoteReward/<user id>", whose field "rewards" holds a JSON array of rewards.
+class FirestoreRemoteRewardHandler final : public BaseFirestoreHandler, public IFirestoreRemoteRewardHandler
+{
+public:
+    Task<> ConsumeRemoteReward(std::string firebaseId) override;
+    Task<Rewards> GetRemoteRewardAsync(std::string firebaseId) override;
+};
+
+/// The backend's document database, and the handlers of its documents.
+class FirebaseFirestore final : public Disposable
+{
+public:
+    explicit FirebaseFirestore(const FirebaseManager& firebase) : firebase(firebase) {}
+
+    void Initialize();
+
+    IFirestoreRemoteRewardHandler& RemoteRewardHandler() { return remoteRewardHandler; }
+    auto GetRemoteReward(std::string firebaseId) { return remoteRewardHandler.GetRemoteRewardAsync(std::move(firebaseId)); }
+    Task<> ConsumeRemoteReward(std::string firebaseId) { return remoteRewardHandler.ConsumeRemoteReward(std::move(firebaseId)); }
+
+private:
+    const FirebaseManager& firebase;
+    FirestoreRemoteRewardHandler remoteRewardHandler;
+};
+
+}

@@ -1,0 +1,134 @@
+#include "account/cloudsave/cloud_save_model.h"
+
+#include "account/backend/firebase_manager.h"
+#include "account/cloudsave/cloud_persistence.h"
+#include "account/signin/firebase_auth_handler.h"
+#include "account/signin/user.h"
+#include "app/save/game_save_data.h"
+#include "app/save/persistence_interface.h"
+#include "app/session/application_session.h"
+#include "services/consent/app_tracking_transparency_model_interface.h"
+
+namespace Fennowick
+{
+
+CloudSaveModel::CloudSaveModel(User& user, ATT::IAppTrackingTransparencyModel& att, IPersistence& persistence)
+    : user(user), persistence(persistence), canShowPopup(att.IsConsentDefined())
+{
+    subscriptions += user.OnFirebaseAuthStateChange.Subscribe([this](AuthState state) { OnUserAuthStateChange(state); });
+    subscriptions += persistence.OnFlush.Subscribe([this](bool forceUpload) { HandlePersistenceFlush(forceUpload); });
+    subscriptions += att.OnPermissionStatusChanged.Subscribe([this] { HandleATTStatusChanged(); });
+    OnUserAuthStateChange(user.FirebaseAuthState());
+}
+
+void CloudSaveModel::OnUserAuthStateChange(AuthState state)
+{
+    if (state == AuthState::Connected && user.CloudPersistence)
+        user.CloudPersistence->SaveConflictPending = true;
+    FetchLatestSaveIfNeededAsync(state);
+}
+
+Task<> CloudSaveModel::FetchLatestSaveIfNeededAsync(AuthState state)
+{
+    if (state != AuthState::Connected || ApplicationSession::Firebase->Auth->ConnectedPlatform() == SocialPlatform::Facebook)
+        co_return;
+    const std::shared_ptr<CloudPersistence> cloud = user.CloudPersistence;
+    if (!cloud)
+        throw InvalidOperationError("Logged in but cloud persistence is null.");
+    if (cloud->IsSynchronised(persistence.GameSaveFile().get()))
+    {
+        cloud->DownloadFailed = false;
+        ClearConflict();
+        co_return;
+    }
+
+    Log::Info("Attempting to fetch cloud save...");
+    const SavePtr incoming = co_await cloud->GetLatestSaveAsync(/*forceFetch*/ false);
+    if (cloud != user.CloudPersistence || cloud->DownloadFailed)
+        co_return; // the answer is another sign-in's, or the cloud was never asked
+    if (incoming)
+        ValidateIncomingCloudSave(incoming);
+    else
+        ClearConflict();
+}
+
+void CloudSaveModel::ValidateIncomingCloudSave(SavePtr gameSave)
+{
+    if (gameSave->Model.LoadedVersion == SemanticVersion::ZeroVersion)
+    {
+        Log::Info("Ignoring empty cloud save");
+        ClearConflict();
+        return;
+    }
+
+    const SavePtr local = persistence.GameSaveFile();
+    if (local && local->ConflictsWithCloud(gameSave.get()))
+    {
+        pendingSave = gameSave;
+        OnCloudSaveConflict.Raise(gameSave);
+        return;
+    }
+
+    Log::Info("No conflicts found");
+    ClearConflict();
+    if (persistence.LoadedVersion() < ApplicationSession::Version)
+        persistence.Flush(/*forceUpload*/ true);
+}
+
+void CloudSaveModel::ClearConflict()
+{
+    if (user.CloudPersistence)
+        user.CloudPersistence->SaveConflictPending = false;
+}
+
+void CloudSaveModel::ApplyCloudSave()
+{
+    if (user.CloudPersistence && !user.CloudPersistence->SaveConflictPending)
+    {
+        Log::Info("Not applying cloud save. Reason: No conflicts");
+        return;
+    }
+    ClearConflict();
+    if (!pendingSave)
+    {
+        Log::Info("Pending save not found");
+        return;
+    }
+
+    Log::Info("Cloud save applied!");
+    applied = true;
+    // PENDING(services/notifications): GameSession::Current()->NotificationPermissionManager->AskForPermission()
+    ApplicationSession::ReloadWithNewSave(pendingSave);
+}
+
+void CloudSaveModel::DiscardCloudSave()
+{
+    if (!user.CloudPersistence)
+        return;
+    if (!user.CloudPersistence->SaveConflictPending)
+    {
+        Log::Info("Not discarding cloud save. Reason: No conflicts expected");
+        return;
+    }
+    ClearConflict();
+    user.CloudPersistence->UploadSaveAsync(CloudPersistenceUploadOptions::IgnoreAll);
+}
+
+void CloudSaveModel::HandlePersistenceFlush(bool forceUpload)
+{
+    // Once the cloud copy is chosen, the save that it replaces must not go up in the frames before the reload.
+    if (!user.CloudPersistence || applied)
+        return;
+    if (user.CloudPersistence->DownloadFailed)
+        FetchLatestSaveIfNeededAsync(user.FirebaseAuthState());
+    else
+        user.CloudPersistence->UploadSaveAsync({.IgnoreCooldown = forceUpload, .IgnoreConflict = false});
+}
+
+void CloudSaveModel::HandleATTStatusChanged()
+{
+    if (!std::exchange(canShowPopup, true))
+        OnPopupExhibitionEnabled.Raise(true);
+}
+
+}

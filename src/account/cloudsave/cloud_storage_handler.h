@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/save/game_save_file.h"
+#include "platform/cloud/file_storage.h"
+
+namespace Fennowick
+{
+
+/// Gzip of a text, on a worker. Unpacking fails for bytes that are damaged, cut short or without end.
+namespace CloudCompressedDataHandler
+{
+
+Task<std::string> CompressAsync(std::string text);
+Task<std::string> DecompressAsync(std::string bytes);
+
+}
+
+/// JSON documents in the cloud, each one gzipped under its path plus `Extension`. Nothing is caught here.
+namespace CloudStorageHandler
+{
+
+using Custom = std::optional<Platform::CustomMetadata>;
+
+constexpr const char* Extension = ".json.gzip";
+
+Task<Platform::StorageMetadata> UploadFile(std::string path, std::string json, Custom custom);
+/// The JSON text.
+Task<std::string> DownloadFile(std::string path);
+
+/// The model's text is taken inside the call.
+template <class T>
+Task<Platform::StorageMetadata> UploadJson(std::string path, const T& model, Custom custom = {})
+{
+    return UploadFile(std::move(path), ToJson(model), std::move(custom));
+}
+
+template <class T>
+Task<T> DownloadJson(std::string path)
+{
+    const std::string json = co_await DownloadFile(path);
+    co_return FromJson<T>(json);
+}
+
+Task<Platform::StorageMetadata> DownloadJsonMetadata(std::string path);
+Task<> UpdateMetadata(std::string path, Custom custom);
+Task<> Delete(std::string path);
+
+Platform::MetadataChange GenerateMetadata(const Platform::StorageMetadata* existing, Custom custom);
+
+}
+
+/// One user's cloud folder: the copy of the save, and its backups beside it. A copy holds only the save's model.
+class PersistenceCloudStorageHandler
+{
+public:
+    const std::string UserId;
+    const std::string Directory;
+    const std::string DefaultFileName;
+    const std::string DefaultFilePath;
+
+    PersistenceCloudStorageHandler(const std::string& root, const std::string& userId);
+
+    /// Without a name, it replaces the copy of the save. Main thread only, where the model cannot change under it.
+    Task<Platform::StorageMetadata> UploadSave(const GameSaveData& model, CloudStorageHandler::Custom custom = {},
+                                               const std::string& customFileName = "") const;
+    Task<Platform::StorageMetadata> DownloadMetadata() const;
+    /// A save without metadata, migrated to the app's version unless told otherwise.
+    Task<std::shared_ptr<GameSave>> Download(bool skipMigration) const;
+    static Task<std::shared_ptr<GameSave>> ReadSaveAsync(std::string saveFile, bool skipMigration);
+
+    Task<> UpdateMetadata(Platform::CustomMetadata custom) const;
+    Task<> DeleteSave() const;
+};
+
+}

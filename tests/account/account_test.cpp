@@ -1,0 +1,58 @@
+#include "account/account_test.h"
+
+#include "app/save/persistence_interface.h"
+#include "engine/core/frame.h"
+#include "foundation/notifiers/connection_verifier.h"
+#include "foundation/timers/coroutine_runner.h"
+#include "platform/phone/application.h"
+#include "platform/services/services_folder.h"
+
+using namespace Fennowick;
+
+AccountTest::~AccountTest()
+{
+    Frame::Shutdown();
+}
+
+void AccountTest::Start()
+{
+    App::OnAppLaunch();
+    App::Version = SemanticVersion(Platform::Application::Version());
+    Finish(App::Persistence->Load(App::Version, false));
+    App::Firebase = MakeOwned<FirebaseManager>();
+    App::ConnectionVerifier = MakeOwned<ConnectionVerifier>(CoroutineRunner::Instance());
+    App::ConnectionVerifier->Initialize();
+    App::User = MakeOwned<User>(settings, *App::Persistence);
+    subscriptions += App::User->OnFirebaseAuthStateChange.Subscribe([this](AuthState state) { published.push_back(state); });
+    App::Firebase->InitializeFirebase();
+}
+
+void AccountTest::StartAndSettle()
+{
+    Start();
+    Settle();
+}
+
+void AccountTest::Relaunch(std::string_view phoneName)
+{
+    Frame::Shutdown();
+    phone.Restart(phoneName);
+    published.clear();
+    Start();
+}
+
+void AccountTest::SwitchAccount(const std::string& account)
+{
+    settings.TogglePlatformAutoLogin(false);
+    Settle();
+    phone.SetConditions(Value::Object({{"account", account}}).ToJson());
+    settings.TogglePlatformAutoLogin(true);
+    Settle();
+}
+
+void AccountTest::SignInSocially()
+{
+    Finish(Social().SignIn(true));
+    Games().SignOut(false);
+    Settle();
+}

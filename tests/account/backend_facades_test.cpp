@@ -1,0 +1,169 @@
+#include "account/account_test.h"
+#include "account/backend/firebase_cloud_storage.h"
+#include "account/backend/firebase_firestore.h"
+#include "account/backend/firebase_functions.h"
+#include "account/backend/firebase_push_notification.h"
+#include "account/backend/season_event_info.h"
+#include "platform/cloud/documents.h"
+#include "platform/files.h"
+
+using namespace Fennowick;
+using Platform::ServicesFolder;
+using Platform::StorageError;
+
+namespace
+{
+
+class BackendFacadesTest : public AccountTest
+{
+protected:
+    template <class T>
+    static int ErrorCodeOf(const Task<T>& task)
+    {
+        try
+        {
+            Finish(task);
+            return 0;
+        }
+        catch (const Platform::ServiceError& failure)
+        {
+            return failure.ErrorCode;
+        }
+    }
+};
+
+}
+
+TEST_F(BackendFacadesTest, StorageKeepsBytesAndMetadata)
+{
+    StartAndSettle();
+    FirebaseCloudStorage& storage = *App::Firebase->Storage;
+    const std::string path = "user/" + Backend().FirebaseId() + "/note.txt";
+    EXPECT_EQ(ErrorCodeOf(storage.GetMetadataAsync(path)), StorageError::ObjectNotFound);
+
+    const auto first = Finish(storage.PutStringAsync(path, "港", {.ContentType = "text/plain"}));
+    StepSeconds(2);
+    const auto second = Finish(storage.UpdateMetadataAsync(path, {.Custom = Platform::CustomMetadata{{"uid", "7"}}}));
+    EXPECT_EQ(second.Name, "note.txt");
+    EXPECT_EQ(second.CreationTime, first.CreationTime);
+    EXPECT_GT(second.UpdatedTime, first.UpdatedTime);
+    EXPECT_EQ(Finish(storage.GetMetadataAsync(path)).ContentType, "text/plain");
+    EXPECT_EQ(Finish(storage.GetMetadataAsync(path)).Custom.at("uid"), "7");
+
+    const auto local = Platform::DataFolder::Path() / "note.txt";
+    Finish(storage.GetFileAsync(path, local));
+    Finish(storage.DeleteAsync(path));
+    EXPECT_EQ(ErrorCodeOf(storage.GetBytesAsync(path)), StorageError::ObjectNotFound);
+    Finish(storage.PutFileAsync(path, local, {}));
+    EXPECT_EQ(Finish(storage.GetStringAsync(path)), "港");
+
+    phone.SetConditions(R"({"offline": true})");
+    EXPECT_EQ(ErrorCodeOf(storage.GetBytesAsync(path)), StorageError::RetryLimitExceeded);
+    storage.Dispose();
+    EXPECT_THROW(storage.GetBytesAsync("   "), ArgumentError);
+    EXPECT_THROW(storage.GetBytesAsync(path), InvalidOperationError);
+}
+
+TEST_F(BackendFacadesTest, AUserReachesOnlyTheirOwnFilesAndDocuments)
+{
+    StartAndSettle();
+    const std::string own = "user/" + Backend().FirebaseId();
+    ServicesFolder::Write("storage/user/other/save", "secret");
+    for (const std::string& path : {std::string("user/other/save"), own + "/../other/save", own + "x/save", std::string("socialUser/other")})
+    {
+        EXPECT_EQ(ErrorCodeOf(App::Firebase->Storage->GetBytesAsync(path)), StorageError::NotAuthorized) << path;
+        EXPECT_EQ(ErrorCodeOf(App::Firebase->Storage->PutBytesAsync(path, "x", {})), StorageError::NotAuthorized) << path;
+    }
+    EXPECT_EQ(ErrorCodeOf(App::Firebase->Firestore->ConsumeRemoteReward("other")), Platform::DocumentError::PermissionDenied);
+}
+
+TEST_F(BackendFacadesTest, AGiftIsReadUntilItIsConsumed)
+{
+    StartAndSettle();
+    FirebaseFirestore& documents = *App::Firebase->Firestore;
+    const std::string id = Backend().FirebaseId();
+    const std::string file = "documents/remoteReward/" + id + ".json";
+    EXPECT_THROW(Finish(documents.GetRemoteReward("")), ArgumentError);
+
+    ServicesFolder::Write(file, R"({"note": "no rewards"})");
+    EXPECT_THROW(Finish(documents.GetRemoteReward(id)), KeyNotFoundError);
+    ServicesFolder::Write(file, R"({"rewards": "[{"})");
+    EXPECT_THROW(Finish(documents.GetRemoteReward(id)), FormatError);
+
+    ServicesFolder::Write(file, R"({"rewards": "[{}, {\"productReward\": {\"amount\": 3}}]"})");
+    for (const char* conditions : {R"({"errors": {"documents.get": 4}})", R"({"offline": true})"})
+    {
+        phone.SetConditions(conditions);
+        EXPECT_FALSE(Finish(documents.GetRemoteReward(id))) << conditions;
+    }
+    phone.SetConditions(R"({"errors": {"documents.get": {"code": 13, "times": 1}}})");
+    EXPECT_EQ(ErrorCodeOf(documents.GetRemoteReward(id)), 13);
+    EXPECT_EQ(Finish(documents.GetRemoteReward(id)).value().at(1).ProductReward->Amount, 3);
+
+    Finish(documents.ConsumeRemoteReward(id));
+    EXPECT_FALSE(Finish(documents.GetRemoteReward(id)));
+}
+
+TEST_F(BackendFacadesTest, BeforeTheBackendHasStartedEveryFacadeRefuses)
+{
+    Start();
+    ExpectLogError("Failed to execute GetCustomAuthenticationLoginToken. Dependency Status=UnavailableOther");
+    ExpectLogError("Failed to create firebase Installations");
+    ExpectLogError("The backend has not been started");
+    EXPECT_EQ(App::Firebase->Functions->GetCustomAuthenticationLoginToken("id").Result(), "");
+    EXPECT_THROW(App::Firebase->Installations->GetTokenAsync().Result(), InvalidOperationError);
+    EXPECT_THROW(App::Firebase->Firestore->GetRemoteReward("id").Result(), InvalidOperationError);
+    EXPECT_THROW(App::Firebase->Storage->GetBytesAsync("a"), InvalidOperationError);
+    EXPECT_EQ(App::Firebase->Storage->StorageRoot(), nullptr);
+
+    Settle();
+    const std::string token = Finish(App::Firebase->Installations->GetTokenAsync());
+    EXPECT_NE(token, "");
+    EXPECT_EQ(Finish(App::Firebase->Installations->GetTokenAsync()), token);
+}
+
+TEST_F(BackendFacadesTest, AnOpenedPushMessageIsReportedOnceHoweverManyCitiesHaveOpened)
+{
+    Start();
+    for (int city = 0; city < 3; ++city)
+    {
+        App::Firebase->Notifications->Initialize();
+        Settle();
+    }
+    ServicesFolder::Write("push/1.json", R"({"opened": true, "data": {"id": "regatta"}})");
+    ServicesFolder::Write("push/2.json", R"({"opened": true, "data": {"isLocal": "False", "notificationType": "DailyReward"}})");
+    ServicesFolder::Write("push/3.json", R"({"data": {"id": "unseen"}})");
+    StepSeconds(3);
+
+    const std::string events = ServicesFolder::Read("analytics.jsonl").value_or("");
+    const auto count = [&](std::string_view part) {
+        int found = 0;
+        for (size_t at = events.find(part); at != events.npos; at = events.find(part, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("regatta"), 1);
+    EXPECT_EQ(count("OpenLocalNotification"), 1);
+    EXPECT_EQ(count("unseen"), 0);
+    EXPECT_EQ(CountLogged("[Firebase Push]"), 1);
+}
+
+TEST(NotificationDataTest, ReadsAKindByItsExactNameOrNumber)
+{
+    using enum LocalNotificationType;
+    const std::pair<const char*, LocalNotificationType> cases[]{
+        {"DailyReward", DailyReward}, {"1", DailyReturn}, {"dailyreward", IdleRewardCap}, {"1x", IdleRewardCap}, {"", IdleRewardCap}};
+    for (const auto& [text, kind] : cases)
+        EXPECT_EQ(NotificationData::FromDictionary({{"notificationType", text}}).NotificationType, kind) << text;
+
+    const auto back = NotificationData::FromDictionary(NotificationData{true, DailyReturn}.ToDictionary());
+    EXPECT_EQ(back.ToJson(), R"({"isLocal":true,"notificationType":1})");
+}
+
+TEST(SeasonEventInfoTest, NeedsOnlyTheActiveFlag)
+{
+    const SeasonEventInfo info(Value::ParseJson(R"({"active": true, "seasonId": 4, "endTimeUtc": 86400, "minAppVersion": "1.2.3"})"));
+    EXPECT_THAT(info.ToString(), testing::MatchesRegex("Active=True, EventName=, SeasonId=4, .*EndTimeUtc=1970-01-02.*MinVersion=1.2.3"));
+    EXPECT_THROW(SeasonEventInfo(Value::Object()), Error);
+    EXPECT_TRUE(SeasonEventInfo().Active);
+}

@@ -1,0 +1,210 @@
+#include "account/account_test.h"
+#include "account/backend/firebase_functions.h"
+#include "account/cloudsave/cloud_persistence.h"
+#include "account/signin/achievement_reporter.h"
+#include "account/signin/leaderboards.h"
+#include "app/save/persistence_interface.h"
+#include "platform/files.h"
+#include "platform/games/games_service.h"
+#include "platform/phone/device.h"
+
+using namespace Fennowick;
+using Platform::IGamesService;
+using Platform::ServicesFolder;
+using testing::ElementsAre;
+using enum AuthState;
+
+using SignInTest = AccountTest;
+
+TEST_F(SignInTest, StartsSignedInWithAnIdThatEveryPhoneOfTheAccountShares)
+{
+    Start();
+    EXPECT_EQ(App::User->UserId(), Platform::Device::UniqueIdentifier());
+    subscriptions += App::User->OnFirebaseAuthStateChange.Subscribe(
+        [](AuthState state) { EXPECT_EQ(App::User->CloudPersistence != nullptr, state == Connected); });
+    Settle();
+
+    const std::string id = App::User->FirebaseId();
+    EXPECT_THAT(published, ElementsAre(Connecting, Connected));
+    EXPECT_EQ(App::User->UserId(), id);
+    EXPECT_EQ(App::Persistence->GetLastKnownUserId(), id);
+    const std::string log = Platform::Files::Read(Platform::DataFolder::Path() / "harbourdale.log").value();
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(IGamesService::Instance().ServerAuthCode())));
+
+    StepSeconds(130);
+    EXPECT_THAT(published, ElementsAre(Connecting, Connected)) << "the keep-alive changes nothing";
+
+    Relaunch("second");
+    Settle();
+    EXPECT_EQ(App::User->FirebaseId(), id);
+    SwitchAccount("somebody else");
+    EXPECT_THAT(App::User->FirebaseId(), testing::AllOf(testing::Ne(id), testing::Ne("")));
+}
+
+TEST_F(SignInTest, StartedOfflineItRefusesTheRestoredUserAndSignsInOnceOnline)
+{
+    StartAndSettle();
+    phone.SetConditions(R"({"offline": true})");
+    Relaunch();
+    Settle();
+    EXPECT_EQ(CountLogged("Prevented an unauthorized"), 1);
+    EXPECT_EQ(CountLogged("Fail to log in. Internet not reachable"), 1);
+    EXPECT_EQ(App::User->FirebaseId(), "");
+    EXPECT_TRUE(settings.On);
+
+    phone.SetConditions("{}");
+    Settle();
+    EXPECT_THAT(published, ElementsAre(Connecting, Connected));
+}
+
+TEST_F(SignInTest, AFailedOrCancelledSignInSwitchesTheAutomaticOneOff)
+{
+    StartAndSettle();
+    for (const char* conditions : {R"({"gamesService": {"cancel": true}})", R"({"errors": {"games.signIn": 1}})", R"({"offline": true})"})
+    {
+        settings.TogglePlatformAutoLogin(false);
+        phone.SetConditions(conditions);
+        settings.TogglePlatformAutoLogin(true);
+        Settle();
+        EXPECT_FALSE(settings.On) << conditions;
+
+        phone.SetConditions("{}");
+        StepSeconds(65);
+        EXPECT_EQ(Games().State(), Disconnected);
+        EXPECT_EQ(App::User->FirebaseAuthState(), Disconnected);
+    }
+    EXPECT_TRUE(Finish(Games().SignIn(true)));
+    EXPECT_TRUE(settings.On);
+    EXPECT_EQ(Backend().State(), Connected);
+}
+
+TEST_F(SignInTest, TheKeepAliveMakesUpForAFailedBackendSignIn)
+{
+    ExpectLogError("Failed to sign in to firebase");
+    ExpectLogError("no server authorisation code");
+    phone.SetConditions(R"({"errors": {"auth.signIn": 19}})");
+    StartAndSettle();
+    phone.SetConditions(R"({"gamesService": {"withholdCode": true}})");
+    StepSeconds(60);
+    phone.SetConditions("{}");
+    StepSeconds(60);
+    EXPECT_THAT(published, ElementsAre(Connecting, Disconnected, Connecting, Disconnected, Connecting, Connected));
+}
+
+TEST_F(SignInTest, AFailingListenerDoesNotBlockLaterSignIns)
+{
+    settings.On = false;
+    StartAndSettle();
+    Subscription failing = Games().OnStateChange.Subscribe([](AuthState state) {
+        if (state == Connecting)
+            throw Error("listener");
+    });
+    EXPECT_THROW(Finish(Games().SignIn(true)), Error);
+    failing.Unsubscribe();
+    EXPECT_TRUE(Finish(Games().SignIn(true)));
+}
+
+TEST_F(SignInTest, ConnectedIsNotPublishedAfterALaterSignOut)
+{
+    Start();
+    subscriptions += Backend().OnAuthStateChange.Subscribe([](AuthState state) {
+        if (state == Connected)
+            Backend().ForceSignOut();
+    });
+    Settle();
+    EXPECT_THAT(published, ElementsAre(Connecting, Disconnected));
+    EXPECT_EQ(App::User->CloudPersistence, nullptr);
+}
+
+TEST_F(SignInTest, ReadingTheStateCatchesUpWithTheProvider)
+{
+    StartAndSettle();
+    ExpectLogError("AuthState connected while not authenticated");
+    IGamesService::Instance().SignOut();
+    EXPECT_EQ(Games().State(), Connected);
+    Settle();
+    EXPECT_TRUE(IGamesService::Instance().IsAuthenticated());
+
+    Games().SignOut(false);
+    subscriptions += Games().OnStateChange.Subscribe([] { ADD_FAILURE() << "a restored sign-in is silent"; });
+    IGamesService::Instance().Authenticate({});
+    StepFrames();
+    EXPECT_EQ(Games().State(), Connected);
+}
+
+TEST_F(SignInTest, TheGamesServiceOutranksTheSocialNetwork)
+{
+    StartAndSettle();
+    const std::string gamesId = Backend().FirebaseId();
+    EXPECT_TRUE(Finish(Social().SignIn(true)));
+    Settle();
+    EXPECT_EQ(Backend().FirebaseId(), gamesId);
+    EXPECT_EQ(Social().LocalUser->Name(), "player");
+    EXPECT_FALSE(Social().LocalUser->Friends);
+
+    Games().SignOut(false);
+    Settle();
+    EXPECT_EQ(Backend().ConnectedPlatform(), SocialPlatform::Facebook);
+    EXPECT_NE(Backend().FirebaseId(), gamesId);
+
+    published.clear();
+    Finish(Games().SignIn(false));
+    Social().SignOut(true);
+    Settle();
+    EXPECT_THAT(published, ElementsAre(Disconnected, Connecting, Connected));
+    EXPECT_EQ(Backend().FirebaseId(), gamesId);
+}
+
+TEST_F(SignInTest, ASessionWithoutAnyAutomaticSignInIsEnded)
+{
+    settings.On = false;
+    StartAndSettle();
+    Finish(Social().SignIn(true));
+    Settle();
+    EXPECT_EQ(CountLogged("Unauthorized sign in happened"), 1);
+    EXPECT_EQ(App::User->FirebaseAuthState(), Disconnected);
+}
+
+TEST_F(SignInTest, ADeletedUserIsSignedOut)
+{
+    StartAndSettle();
+    Finish(Backend().ReloadUser());
+    Finish(Backend().DeleteUser());
+    Settle();
+    EXPECT_EQ(published.back(), Disconnected);
+    ExpectLogError("User can only be reloaded while connected. State: Disconnected");
+    Finish(Backend().ReloadUser());
+}
+
+TEST_F(SignInTest, OnlyTheSignedInPlayerGetsACustomTokenAndOnlyARealOneSignsIn)
+{
+    StartAndSettle();
+    auto& authentication = Platform::IAuthentication::Instance();
+    ObsoleteGameCenterAuthenticator authenticator;
+    const std::string token = Finish(authenticator.GetAuthTokenAsync()).CustomAuthToken;
+    EXPECT_NE(Finish(authentication.SignInWithCustomToken(token)), nullptr);
+    EXPECT_THROW(Finish(authentication.SignInWithCustomToken("player")), Platform::AuthenticationError);
+
+    ExpectLogError("Failed to get login token");
+    ExpectLogError("not the signed-in player");
+    EXPECT_EQ(Finish(App::Firebase->Functions->GetCustomAuthenticationLoginToken("somebody else")), "");
+}
+
+TEST_F(SignInTest, AchievementsAndScoresAreReportedOnlyWhileSignedInAndNeverGoDown)
+{
+    auto& reporter = SocialAchievementReporter::Instance();
+    Start();
+    reporter.ReportAchievementComplete("early", [](bool) { ADD_FAILURE(); });
+    SocialLeaderboardsManager::ReportExample(99);
+    Settle();
+
+    reporter.ReportAchievementComplete("builder", {});
+    reporter.ReportAchievementProgress("builder", 40, {});
+    SocialLeaderboardsManager::ReportExample(12);
+    SocialLeaderboardsManager::ReportExample(7);
+    Settle();
+    EXPECT_EQ(ServicesFolder::ReadJson("achievements.json")["player"].Members().size(), 1);
+    EXPECT_EQ(ServicesFolder::ReadJson("achievements.json")["player"]["builder"].AsDouble(), 100);
+    EXPECT_EQ(ServicesFolder::ReadJson("leaderboards.json")["player"]["leaderboard_venue_levels"].AsInteger(), 12);
+    EXPECT_EQ(CountLogged("Leaderboard report status: True"), 2);
+}
