@@ -1,0 +1,36 @@
+#pragma once
+
+#include "account/cloudsave/cloud_save_views.h"
+#include "app/save/game_save_file.h"
+#include "foundation/localization/localized_text.h"
+
+namespace Fennowick
+{
+
+class CloudSaveModel;
+class IPersistence;
+
+/// Lays a conflict before the player, as two cards, and passes their confirmed choice to the model.
+class CloudSaveController final : public Disposable
+{
+public:
+    CloudSaveController(CloudSaveModel& model, LazyView<CloudSaveUIView> view,
+                        LazyView<CloudSaveConfirmationUIView> confirmationView, IPersistence& persistence);
+
+private:
+    using Choice = void (CloudSaveModel::*)();
+
+    void HandleCloudSaveConflict();
+    static void SetupViewInfo(CloudSaveInfoUIView& card, const GameSave& save);
+    void AskToConfirm(const LocalizedText& question, Choice choice);
+    void CloseAllUIs();
+
+    CloudSaveModel& model;
+    LazyView<CloudSaveUIView> view;
+    LazyView<CloudSaveConfirmationUIView> confirmationView;
+    IPersistence& persistence;
+    const LocalizedText replaceCloudText{"Generic/generic_save_replace_cloud"};
+    const LocalizedText replaceLocalText{"Generic/generic_save_replace_local"};
+};
+
+}
