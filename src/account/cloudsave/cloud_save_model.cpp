@@ -114,11 +114,13 @@ void CloudSaveModel::DiscardCloudSave()
     user.CloudPersistence->UploadSaveAsync(CloudPersistenceUploadOptions::IgnoreAll);
 }
 
-void CloudSaveModel::HandlePersistenceFlush(bool forceUpload)
+Task<> CloudSaveModel::HandlePersistenceFlush(bool forceUpload)
 {
+    // A pause flushes before its listeners have written into the save. A frame later the copy gets their changes too.
+    co_await Delay(0);
     // Once the cloud copy is chosen, the save that it replaces must not go up in the frames before the reload.
     if (!user.CloudPersistence || applied)
-        return;
+        co_return;
     if (user.CloudPersistence->DownloadFailed)
         FetchLatestSaveIfNeededAsync(user.FirebaseAuthState());
     else

@@ -46,7 +46,7 @@ public:
 private:
     void OnUserAuthStateChange(AuthState state);
     Task<> FetchLatestSaveIfNeededAsync(AuthState state);
-    void HandlePersistenceFlush(bool forceUpload);
+    Task<> HandlePersistenceFlush(bool forceUpload);
     void HandleATTStatusChanged();
     void ClearConflict();
 

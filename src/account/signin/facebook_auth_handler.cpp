@@ -1,7 +1,7 @@
 #include "account/signin/facebook_auth_handler.h"
 
 #include "app/session/application_session.h"
-#include "foundation/timers/event_awaiter.h"
+#include "services/social/social_manager.h"
 
 namespace Fennowick
 {
@@ -39,7 +39,11 @@ Task<bool> FacebookAuthHandler::Authenticate()
 {
     try
     {
-        // PENDING(services/social): unless ApplicationSession::FacebookManager->Initialized(), await its OnInitialize
+        if (const auto& network = ApplicationSession::FacebookManager; network && !network->Initialized())
+        {
+            const Task<bool> ready = facebookReadyAwaiter.emplace(network->OnInitialize).Task();
+            co_await ready;
+        }
         const bool authenticated = co_await BaseSocialAuthHandler::Authenticate();
         if (authenticated)
             FetchLocalUserProfile();

@@ -2,6 +2,7 @@
 
 #include "account/signin/facebook_profile.h"
 #include "account/signin/social_auth_handler.h"
+#include "foundation/timers/event_awaiter.h"
 
 namespace Fennowick
 {
@@ -27,6 +28,8 @@ private:
     void SetState(AuthState value) override;
     Task<bool> Authenticate() override;
     Task<> FetchLocalUserProfile();
+
+    std::optional<EventAwaiter> facebookReadyAwaiter;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "account/backend/crashlytics_manager.h"
 #include "account/backend/firebase_manager.h"
+#include "account/signin/user.h"
 #include "app/config/remote_settings.h"
 #include "app/save/persistence.h"
 #include "app/save/persistence_file_manager.h"
@@ -165,7 +166,13 @@ Task<> ApplicationSession::InitializeComponents()
         co_return;
 
     Settings = MakeOwned<GameSettingsModel>(*Persistence, AdManager.Get());
-    // PENDING(account/signin): User over *Settings and *Persistence; on its OnFirebaseAuthStateChange(Connected): AnalyticsManager Login(), Crashlytics->SetUserId(FirebaseId)
+    User = MakeOwned<Fennowick::User>(*Settings, *Persistence);
+    listeners += User->OnFirebaseAuthStateChange.Subscribe([](AuthState state) {
+        if (state != AuthState::Connected)
+            return;
+        AnalyticsManager::Instance().Login();
+        Crashlytics->SetUserId(User->FirebaseId());
+    });
     SingularManager = MakeOwned<Singular::SingularManager>(Consent(), AnalyticsManager::Instance(), *AdManager);
 
     // The game can be played without the outside services, so none of them may hold up the start.
@@ -251,7 +258,8 @@ void ApplicationSession::DisposeServices()
         advertisements->Dispose();
     if (Firebase)
         Firebase->Dispose();
-    // PENDING(account/signin): User->Dispose() if set
+    if (User)
+        User->Dispose();
 }
 
 void ApplicationSession::ReleaseAll()

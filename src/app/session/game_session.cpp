@@ -1,6 +1,14 @@
 #include "app/session/game_session.h"
 
 #include "account/backend/crashlytics_manager.h"
+#include "account/backend/firebase_firestore.h"
+#include "account/backend/firebase_manager.h"
+#include "account/cloudsave/cloud_backup_manager.h"
+#include "account/cloudsave/cloud_save_manager.h"
+#include "account/signin/firebase_auth_handler.h"
+#include "economy/rewards/remote_reward_model.h"
+#include "foundation/notifiers/connection_verifier.h"
+#include "ui/hud/persistent_ui.h"
 #include "app/config/seasonal_theme.h"
 #include "app/save/game_save_data.h"
 #include "app/save/migration_feedback_model.h"
@@ -134,11 +142,17 @@ void GameSession::CompleteInitialization()
 
 void GameSession::StartServices()
 {
-    // PENDING(account/cloudsave): CloudSaveManager over the persistent UI, ApplicationSession::Consent(), persistence
+    CloudSaveManager = MakeOwned<Fennowick::CloudSaveManager>(*UIManager->PersistentUIView, ApplicationSession::Consent(), persistence);
     // PENDING(events/tobbin): FindTobbinManager over data->FindTobbinData, ..., then Initialize()
     // PENDING(progression/tutorial): TutorialModel->Initialize()
-    // PENDING(account/backend): RemoteReward over Firebase's reward handler and Auth, ConnectionVerifier, RewardFulfillment; then Initialize()
-    // PENDING(account/cloudsave): cloudBackupManager over persistence
+    // PENDING(economy/rewards): drop this test once RewardFulfillment is made
+    if (RewardFulfillment)
+    {
+        const FirebaseManager& firebase = *ApplicationSession::Firebase;
+        RemoteReward = MakeOwned<RemoteRewardModel>(firebase.Firestore->RemoteRewardHandler(), *firebase.Auth, *ApplicationSession::ConnectionVerifier, RewardFulfillment->GenericRewardFulfillment());
+        RemoteReward->Initialize();
+    }
+    cloudBackupManager = MakeOwned<CloudBackupManager>(*CloudSaveManager->Model);
     // PENDING(services/notifications): LocalNotification over Settings, PauseNotifier, analytics, Firebase->Notifications
     // PENDING(services/notifications): NotificationPermissionManager = NotificationPermissionRequestModelFactory::Create(*CoroutineRunner)
     // PENDING(services/notifications): NotificationIncentiveManager over data->NotificationPermissionData

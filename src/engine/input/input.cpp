@@ -154,6 +154,11 @@ void Input::Advance()
 
     state.Back = state.FedBackKeys > 0;
     state.FedBackKeys -= state.Back ? 1 : 0;
+    if (state.Back && !BackPressed())
+    {
+        state.Back = false; // the screen may close on it, and the game must not get it then either
+        OnBlockedBackKey.Raise();
+    }
 }
 
 void Input::Reset()

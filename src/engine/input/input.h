@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 
 #include <memory>
@@ -46,6 +47,8 @@ public:
     static bool BackPressed();
     /// For a screen of the phone that covers the game: the back key is swallowed for as long as the result is held.
     [[nodiscard]] static std::shared_ptr<void> BlockBackKey();
+    /// Tells such a screen of a press that was swallowed.
+    static inline Event<> OnBlockedBackKey;
 
     /// The first three fingers seen as the buttons of a mouse, which stays where the first finger last was.
     static Vector2 MousePosition();

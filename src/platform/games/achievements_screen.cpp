@@ -22,7 +22,8 @@ void AchievementsScreen::WhenCreated()
 {
     const auto leave = [this] { GetNode().Destroy(); };
     subscriptions += close->OnClick.Subscribe(leave);
-    backKey = Input::BlockBackKey(leave);
+    subscriptions += Input::OnBlockedBackKey.Subscribe(leave);
+    backKey = Input::BlockBackKey();
 }
 
 void AchievementsScreen::Show(const Value& progress, bool signedIn)

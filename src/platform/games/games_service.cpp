@@ -1,6 +1,8 @@
 #include "platform/games/games_service.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/template.h"
+#include "platform/games/achievements_screen.h"
 #include "platform/identity/token_office.h"
 #include "platform/services/answer.h"
 #include "platform/services/conditions.h"
@@ -74,7 +76,13 @@ public:
 
     void ShowAchievementsUI() override
     {
-        // PENDING(platform/games): open the achievements screen
+        if (screen)
+            return;
+        Value accounts;
+        Log::Guard([&] { accounts = ServicesFolder::ReadJson(AchievementsFile); });
+        screen = Template("Platform/AchievementsScreen").Instantiate<AchievementsScreen>();
+        screen->GetNode().KeepAcrossScenes();
+        screen->Show(accounts[account], IsAuthenticated());
     }
 
 private:
@@ -107,6 +115,7 @@ private:
 
     std::string account;
     bool givesCode = false;
+    Handle<AchievementsScreen> screen;
 };
 
 }

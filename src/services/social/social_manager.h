@@ -7,6 +7,7 @@
 
 namespace Fennowick
 {
+class FacebookAuthHandler;
 enum class HardCurrencySpentSource;
 
 /// Keeps the social network's service running, tells it whether the player may be tracked, and sends it the game's few
@@ -20,7 +21,8 @@ public:
     explicit FacebookManager(ATT::IAppTrackingTransparencyModel& att) : att(att) {}
 
     bool Initialized() const;
-    // PENDING(account/signin): Auth(), the social network's sign-in handler of ApplicationSession::User
+    /// The sign-in with the social network.
+    static FacebookAuthHandler& Auth();
     void Initialize();
 
     /// `parameters` is an object, or null.
