@@ -110,5 +110,8 @@ const Command buyCity{"buy-city CITY", "ask to buy it, as the city screen does",
 const Command visitCity{"visit-city CITY", "change to a city that has been reached",
                         [](Call& call) { OpenCity().ManagementCenter->ChangeMap(City(call)); }};
 
+const Command openEntrance{"open-entrance", "ask for the entrance's panel, also while another covers the city",
+                           [](Call&) { OpenCity().ActiveMap->Entrance().Interact(); }};
+
 }
 }
