@@ -12,6 +12,12 @@
 #include "cityview/panels/management/management_center_ui_controller.h"
 #include "cityview/panels/map_ui_controller.h"
 #include "cityview/panels/venue/map_attraction_ui_controller.h"
+#include "city/map/map_model.h"
+#include "economy/boosts/timed_boost_manager.h"
+#include "economy/idle/idle_reward_manager.h"
+#include "economy/production/currency_generation_info.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/play_counters.h"
 #include "economy/wallets/player.h"
 #include "engine/scene/node.h"
 #include "foundation/timers/coroutine_runner.h"
@@ -21,6 +27,20 @@
 
 namespace Fennowick
 {
+
+namespace
+{
+
+Owned<IdleRewardManager> CreateIdleRewardManager(GameContextData& city, ICurrencyGenerationInfo& production)
+{
+    const GameSession& session = *GameSession::Current();
+    IIdleRewardSettings& settings = RemoteIdleRewardSettings::Instance();
+    const IDateTimeProvider& clock = DateTimeProvider::Instance();
+    auto earnings = MakeOwned<MapIdleRewardManager>(city.Id, city.IdleReward, settings, clock, production.SoftCurrencyWallet(), session.TimedBoostManager->IncomeBoost(), production);
+    return MakeOwned<IdleRewardManager>(city.Id, settings, clock, *ApplicationSession::AdManager, production, session.TutorialState(), *session.Analytics, AnalyticsManager::Instance(), std::move(earnings));
+}
+
+}
 
 Event<> GameContext::OnGameContextInitialized;
 
@@ -58,7 +78,7 @@ void GameContext::BuildGameScene()
 
 void GameContext::HandleMapInitializationComplete()
 {
-    // PENDING(city/setup): IdleReward over the active map, with a MapIdleRewardManager over data.IdleReward
+    IdleReward = CreateIdleRewardManager(data, MapManager->ActiveMap->CurrencyGenerationInfo());
     // PENDING(offers/placements): AdPlacementsManager; Initialize() if the tutorial's FinalExplanation is complete
     // PENDING(progression/quests): QuestManager over data.Id and gameSessionData, then Initialize()
     // PENDING(progression/achievements): AchievementManager over gameSessionData and PlatformAuth, then Initialize()
@@ -82,7 +102,7 @@ void GameContext::AfterGameSceneInitialization()
     mainPanels.insert(mainPanels.end(), {cityPanels.CityManagement, cityPanels.Attraction, cityPanels.Entrance, cityPanels.ManagementCenter});
     mainPanels.emplace_back(GameSession::Current()->UIManager->PersistentUIController->SettingsUI);
     nonStackableUIController = MakeOwned<NonStackableUIController>(std::move(mainPanels));
-    // PENDING(city/setup): IdleReward->Show()
+    IdleReward->Show();
     MigrationFeedbackManager = MakeOwned<Fennowick::MigrationFeedbackManager>();
     MigrationFeedbackManager->Initialize(*ApplicationSession::GameSession);
 }

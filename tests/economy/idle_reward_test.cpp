@@ -1,0 +1,159 @@
+#include "app/session/application_session.h"
+#include "economy/idle/idle_reward_manager.h"
+#include "progression/tutorial/tutorial_step_state_provider.h"
+#include "services/analytics/analytics_data.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/play_counters.h"
+#include "test_economy.h"
+
+namespace Fennowick
+{
+namespace
+{
+struct HeldAdvertisement final : IAdManager
+{
+    bool IsShowing() const override { return static_cast<bool>(Reward); }
+    Task<> Initialize(bool) override { return CompletedTask(); }
+    void ShowRewardedAd(AdType, const std::string&, std::function<void()> rewarded) override { Reward = std::move(rewarded); }
+    void UpdateLocalAnalyticsInstance(Handle<Ads::ILocalAdsAnalytics>) override {}
+    void ShowPrivacySettings() override {}
+    bool IsReady(AdType) const override { return true; }
+    bool IsGDPRGeography() const override { return false; }
+
+    std::function<void()> Reward;
+};
+
+struct Lessons final : ITutorialStepStateProvider
+{
+    bool WasStepTriggered(TutorialStepId) const override { return true; }
+    bool IsStepInProgress(TutorialStepId) const override { return false; }
+    bool IsStepComplete(TutorialStepId) const override { return Complete; }
+
+    bool Complete = true;
+};
+
+class IdleRewardTest : public EconomyTest
+{
+protected:
+    IdleRewardTest()
+    {
+        listening = idle.OnIdleRewardReady.Subscribe([this](Number reward, TimeSpan) { offered = Plain(reward); });
+    }
+
+    void Leave(double seconds)
+    {
+        offered = 0;
+        ApplicationSession::OnPause.Raise(true);
+        StayAway(seconds);
+        ApplicationSession::OnPause.Raise(false);
+    }
+
+    double Earned() { return Money() - WalletsManager::StartingMoney; }
+
+    IIdleRewardSettings settings{{.MinOfflineTime = 60, .MaxOfflineTime = 7200, .AdMultiplier = 2, .HardPrice = 10, .HardMultiplier = 3}};
+    IdleRewardData saved{.IdleRewardClaimed = true};
+    HeldAdvertisement ads;
+    Lessons tutorial;
+    AnalyticsData counted;
+    Analytics counters{counted};
+    const IDateTimeProvider& clock = DateTimeProvider::Instance();
+    IdleRewardManager idle{MapId::Map0, settings, clock, ads, production, tutorial, counters, AnalyticsManager::Instance(), MakeOwned<MapIdleRewardManager>(MapId::Map0, saved, settings, clock, production.SoftCurrencyWallet(), income, production)};
+    Subscription listening;
+    double offered = 0;
+};
+
+TEST_F(IdleRewardTest, AShortAbsenceIsPaidSilentlyAndALongerOneGrowsUpToTheMaximum)
+{
+    StayAway(300); // time spent playing
+    Leave(60);
+    EXPECT_EQ(offered, 0);
+    EXPECT_EQ(Earned(), 120);
+    EXPECT_EQ(counters.IdleRewardInteractionCount(), 0);
+
+    Leave(600);
+    EXPECT_DOUBLE_EQ(offered, 1200);
+    Leave(100);
+    EXPECT_DOUBLE_EQ(offered, 1400) << "what was not collected still counts";
+    Leave(3 * 86400);
+    EXPECT_DOUBLE_EQ(offered, 14400);
+
+    idle.ApplyIdleReward(IdleRewardSource::None, false);
+    idle.ApplyIdleReward(IdleRewardSource::None, true);
+    EXPECT_DOUBLE_EQ(Earned(), 120 + 14400);
+    EXPECT_EQ(counters.IdleRewardInteractionCount(), 1);
+}
+
+TEST_F(IdleRewardTest, NothingIsPaidForAClockSetBackOrDuringTheTutorial)
+{
+    tutorial.Complete = false;
+    Leave(600);
+    EXPECT_EQ(saved.LastActiveTime, clock.UtcNow());
+    tutorial.Complete = true;
+    Leave(-3600);
+    EXPECT_EQ(offered, 0);
+    EXPECT_EQ(Earned(), 0);
+}
+
+TEST_F(IdleRewardTest, HardCurrencyMultipliesTheRewardOnlyIfItCanBePaid)
+{
+    Leave(100);
+    idle.ApplyIdleReward(IdleRewardSource::HardCurrency, false);
+    EXPECT_EQ(Earned(), 0);
+    gems.Earn(10, CurrencyEarnSource::Shop);
+    idle.ApplyIdleReward(IdleRewardSource::HardCurrency, false);
+    EXPECT_EQ(Earned(), 600);
+    EXPECT_EQ(gems.Current(), 0);
+}
+
+TEST_F(IdleRewardTest, AnAdvertisementPaysAtItsEndUnlessTheCityHasClosed)
+{
+    Leave(100);
+    idle.ApplyIdleReward(IdleRewardSource::Ad, false);
+    Leave(30);
+    EXPECT_EQ(offered, 0);
+    std::exchange(ads.Reward, {})();
+    EXPECT_EQ(Earned(), 400);
+
+    Leave(100);
+    idle.ApplyIdleReward(IdleRewardSource::Ad, false);
+    idle.Dispose();
+    ads.Reward();
+    EXPECT_EQ(Earned(), 400);
+    EXPECT_EQ((clock.UtcNow() - saved.LastActiveTime).TotalSeconds(), 100) << "the reward still waits";
+}
+
+TEST_F(IdleRewardTest, BoostsWeighTheTimeAway)
+{
+    struct Boost
+    {
+        float Multiplier;
+        double StartedAgo, Duration;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Boost> Boosts;
+        double PaidSeconds;
+    };
+    const Case cases[] = {
+        {"still running", {{2, 1500, 9000}}, 2000},
+        {"two add up", {{2, 1500, 9000}, {3, 1200, 9000}}, 5000},
+        {"ran out in the background", {{2, 1100, 300}}, 2 * 300 + 700},
+        {"ran out over the card album's", {{1, 90000, 1e9}, {2, 1000, 400}}, 1000},
+        {"a gap earns nothing", {{2, 1100, 200}, {3, 500, 9000}}, 2 * 200 + 3 * 400},
+        {"not started yet", {{5, -100, 600}}, 1000},
+    };
+    saved.LastActiveTime = clock.UtcNow().AddSeconds(-1000);
+    for (const Case& each : cases)
+    {
+        savedBoosts.ActiveIncomeBoosts.clear();
+        for (const Boost& boost : each.Boosts)
+        {
+            income.ActivateLocalBoost(std::to_string(boost.Multiplier), boost.Multiplier, static_cast<float>(boost.Duration), MapId::Map3);
+            income.ActiveBoosts().back()->StartDate = clock.UtcNow().AddSeconds(-boost.StartedAgo);
+        }
+        EXPECT_NEAR(Plain(idle.GetReward()), 2 * each.PaidSeconds, 1e-6) << each.Name;
+    }
+}
+}
+}
