@@ -14,7 +14,10 @@ struct HeldAdvertisement final : IAdManager
 {
     bool IsShowing() const override { return static_cast<bool>(Reward); }
     Task<> Initialize(bool) override { return CompletedTask(); }
-    void ShowRewardedAd(AdType, const std::string&, std::function<void()> rewarded) override { Reward = std::move(rewarded); }
+    void ShowRewardedAd(AdType, const std::string&, std::function<void()> rewarded) override
+    {
+        Reward = std::move(rewarded);
+    }
     void UpdateLocalAnalyticsInstance(Handle<Ads::ILocalAdsAnalytics>) override {}
     void ShowPrivacySettings() override {}
     bool IsReady(AdType) const override { return true; }
@@ -50,14 +53,24 @@ protected:
 
     double Earned() { return Money() - WalletsManager::StartingMoney; }
 
-    IIdleRewardSettings settings{{.MinOfflineTime = 60, .MaxOfflineTime = 7200, .AdMultiplier = 2, .HardPrice = 10, .HardMultiplier = 3}};
+    IIdleRewardSettings settings{
+        {.MinOfflineTime = 60, .MaxOfflineTime = 7200, .AdMultiplier = 2, .HardPrice = 10, .HardMultiplier = 3}};
     IdleRewardData saved{.IdleRewardClaimed = true};
     HeldAdvertisement ads;
     Lessons tutorial;
     AnalyticsData counted;
     Analytics counters{counted};
     const IDateTimeProvider& clock = DateTimeProvider::Instance();
-    IdleRewardManager idle{MapId::Map0, settings, clock, ads, production, tutorial, counters, AnalyticsManager::Instance(), MakeOwned<MapIdleRewardManager>(MapId::Map0, saved, settings, clock, production.SoftCurrencyWallet(), income, production)};
+    IdleRewardManager idle{MapId::Map0,
+                           settings,
+                           clock,
+                           ads,
+                           production,
+                           tutorial,
+                           counters,
+                           AnalyticsManager::Instance(),
+                           MakeOwned<MapIdleRewardManager>(MapId::Map0, saved, settings, clock,
+                                                           production.SoftCurrencyWallet(), income, production)};
     Subscription listening;
     double offered = 0;
 };
@@ -149,7 +162,8 @@ TEST_F(IdleRewardTest, BoostsWeighTheTimeAway)
         savedBoosts.ActiveIncomeBoosts.clear();
         for (const Boost& boost : each.Boosts)
         {
-            income.ActivateLocalBoost(std::to_string(boost.Multiplier), boost.Multiplier, static_cast<float>(boost.Duration), MapId::Map3);
+            income.ActivateLocalBoost(std::to_string(boost.Multiplier), boost.Multiplier,
+                                      static_cast<float>(boost.Duration), MapId::Map3);
             income.ActiveBoosts().back()->StartDate = clock.UtcNow().AddSeconds(-boost.StartedAgo);
         }
         EXPECT_NEAR(Plain(idle.GetReward()), 2 * each.PaidSeconds, 1e-6) << each.Name;

@@ -12,7 +12,13 @@ namespace Fennowick
 namespace
 {
 /// Everything around the rewards: the open city, the reveals, an album without cards, and the backend.
-class RewardTest : public EconomyTest, public ICurrencyGenerationInfoProvider, public IEarnItemFeedback, public ICollectibleCardFulfillment, public IFirestoreRemoteRewardHandler, public IFirebaseAuthStateProvider, public IConnectionVerifier
+class RewardTest : public EconomyTest,
+                   public ICurrencyGenerationInfoProvider,
+                   public IEarnItemFeedback,
+                   public ICollectibleCardFulfillment,
+                   public IFirestoreRemoteRewardHandler,
+                   public IFirebaseAuthStateProvider,
+                   public IConnectionVerifier
 {
 protected:
     ICurrencyGenerationInfo& CurrencyGenerationInfo() const override { return *city; }
@@ -82,7 +88,8 @@ TEST_F(RewardTest, TheGiftIsFetchedOnceAfterComingOnlineAndSigningIn)
 
 TEST_F(RewardTest, AGiftWaitsForTheCityAndIsDeletedEvenIfOneRewardFails)
 {
-    gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"5"}},{"collectibleCardReward":{"amountToReward":1}},
+    gift =
+        R"([{"currencyReward":{"currencyType":1,"currencyAmount":"5"}},{"collectibleCardReward":{"amountToReward":1}},
         {"currencyReward":{"currencyAmount":"10"}}])";
     gifts.Initialize();
     StepFrames(2);

@@ -6,21 +6,21 @@
 #include "app/session/application_session.h"
 #include "app/session/game_session.h"
 #include "city/management/management_center_model.h"
+#include "city/map/map_model.h"
 #include "city/setup/map_manager.h"
 #include "cityview/panels/cities/city_management_ui_controller.h"
 #include "cityview/panels/entrance/map_entrance_ui_controller.h"
 #include "cityview/panels/management/management_center_ui_controller.h"
 #include "cityview/panels/map_ui_controller.h"
 #include "cityview/panels/venue/map_attraction_ui_controller.h"
-#include "city/map/map_model.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/idle/idle_reward_manager.h"
 #include "economy/production/currency_generation_info.h"
-#include "services/analytics/analytics_manager.h"
-#include "services/analytics/play_counters.h"
 #include "economy/wallets/player.h"
 #include "engine/scene/node.h"
 #include "foundation/timers/coroutine_runner.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/play_counters.h"
 #include "ui/hud/persistent_ui_controller.h"
 #include "ui/settings/settings_ui_controller.h"
 #include "ui/ui_manager.h"
@@ -36,8 +36,12 @@ Owned<IdleRewardManager> CreateIdleRewardManager(GameContextData& city, ICurrenc
     const GameSession& session = *GameSession::Current();
     IIdleRewardSettings& settings = RemoteIdleRewardSettings::Instance();
     const IDateTimeProvider& clock = DateTimeProvider::Instance();
-    auto earnings = MakeOwned<MapIdleRewardManager>(city.Id, city.IdleReward, settings, clock, production.SoftCurrencyWallet(), session.TimedBoostManager->IncomeBoost(), production);
-    return MakeOwned<IdleRewardManager>(city.Id, settings, clock, *ApplicationSession::AdManager, production, session.TutorialState(), *session.Analytics, AnalyticsManager::Instance(), std::move(earnings));
+    auto earnings =
+        MakeOwned<MapIdleRewardManager>(city.Id, city.IdleReward, settings, clock, production.SoftCurrencyWallet(),
+                                        session.TimedBoostManager->IncomeBoost(), production);
+    return MakeOwned<IdleRewardManager>(city.Id, settings, clock, *ApplicationSession::AdManager, production,
+                                        session.TutorialState(), *session.Analytics, AnalyticsManager::Instance(),
+                                        std::move(earnings));
 }
 
 }
@@ -99,7 +103,8 @@ void GameContext::AfterGameSceneInitialization()
     // PENDING(offers/shop): mainPanels.emplace_back(the shop's controller), then the exchange popup's
     // PENDING(offers/placements): mainPanels.emplace_back(the production multiplier's controller)
     const MapUIController& cityPanels = *MapManager->MapUIController;
-    mainPanels.insert(mainPanels.end(), {cityPanels.CityManagement, cityPanels.Attraction, cityPanels.Entrance, cityPanels.ManagementCenter});
+    mainPanels.insert(mainPanels.end(), {cityPanels.CityManagement, cityPanels.Attraction, cityPanels.Entrance,
+                                         cityPanels.ManagementCenter});
     mainPanels.emplace_back(GameSession::Current()->UIManager->PersistentUIController->SettingsUI);
     nonStackableUIController = MakeOwned<NonStackableUIController>(std::move(mainPanels));
     IdleReward->Show();

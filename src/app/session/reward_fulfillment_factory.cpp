@@ -3,8 +3,8 @@
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/production/currency_generation_info.h"
 #include "economy/rewards/reward_fulfillment.h"
-#include "ui/ui_manager.h"
 #include "ui/reveals/item_earned_manager.h"
+#include "ui/ui_manager.h"
 
 namespace Fennowick
 {
@@ -15,7 +15,9 @@ Owned<IRewardFulfillmentModel> RewardFulfillmentModelFactory::Create()
     // PENDING(events/cards): an initialised CollectibleCardFactory and the real collection, for both stand-ins
     static StandIns::EmptyAlbum collection;
     Owned<ICollectibleCardFactory> cardFactory = MakeOwned<StandIns::EmptyAlbum>();
-    return MakeOwned<RewardFulfillmentModel>(CurrencyGenerationInfoProvider::Instance(), *session.UIManager->ItemEarnedFeedback, std::move(cardFactory), collection, session.TimedBoostManager->IncomeBoost());
+    return MakeOwned<RewardFulfillmentModel>(CurrencyGenerationInfoProvider::Instance(),
+                                             *session.UIManager->ItemEarnedFeedback, std::move(cardFactory), collection,
+                                             session.TimedBoostManager->IncomeBoost());
 }
 
 }

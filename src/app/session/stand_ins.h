@@ -11,7 +11,10 @@ namespace Fennowick::StandIns
 class EmptyAlbum final : public ICollectibleCardFactory, public ICollectibleCardCollectionModel
 {
 public:
-    const ICollectibleCardCatalogData& CreateRandomCard(const ICardDrawSettings&) override { throw InvalidOperationError("There are no cards to draw."); }
+    const ICollectibleCardCatalogData& CreateRandomCard(const ICardDrawSettings&) override
+    {
+        throw InvalidOperationError("There are no cards to draw.");
+    }
     void AddCard(const ICollectibleCardCatalogData&, int) override {}
     const ICollectibleCardCatalogData* AddCard(const std::string&, int) override { return nullptr; }
 };

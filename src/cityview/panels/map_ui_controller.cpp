@@ -4,6 +4,8 @@
 #include "city/guests/guest_generator_model.h"
 #include "city/management/management_center_model.h"
 #include "city/map/map_model.h"
+#include "cityview/camera/camera_manager.h"
+#include "cityview/entrance/entrance_bottleneck_badge.h"
 #include "cityview/panels/cities/city_management_ui_controller.h"
 #include "cityview/panels/entrance/map_entrance_ui_controller.h"
 #include "cityview/panels/management/management_center_badge.h"
@@ -14,26 +16,32 @@
 #include "ui/audio/audio_model.h"
 #include "ui/particles/ui_particles.h"
 #include "ui/ui_manager.h"
-#include "cityview/camera/camera_manager.h"
-#include "cityview/entrance/entrance_bottleneck_badge.h"
 
 namespace Fennowick
 {
-MapUIController::MapUIController(MapModel& map, ManagementCenterModel& managementCenter, IWalletsProvider& wallets, MapUIView& view, ManagementCenterView& building, const PanelServices& services)
+MapUIController::MapUIController(MapModel& map, ManagementCenterModel& managementCenter, IWalletsProvider& wallets,
+                                 MapUIView& view, ManagementCenterView& building, const PanelServices& services)
     : ManagementCenter(Own<ManagementCenterUIController>(managementCenter, view.ManagementCenter, services)),
-      CityManagement(Own<CityManagementUIController>(managementCenter, wallets, view.CityManagement, building, services)),
+      CityManagement(
+          Own<CityManagementUIController>(managementCenter, wallets, view.CityManagement, building, services)),
       Entrance(Own<MapEntranceUIController>(map.Entrance(), map.GuestGenerator(), view.Entrance, services)),
-      Attraction(Own<MapAttractionUIController>(map.Attractions(), view.Attractions, MapSettings::Load(map.MapId()), services))
+      Attraction(
+          Own<MapAttractionUIController>(map.Attractions(), view.Attractions, MapSettings::Load(map.MapId()), services))
 {
     Own<ManagementCenterNotificationBadgeUIController>(managementCenter, view.ManagementCenterNotificationBadge);
     Own<EntranceBottleneckBadgeUIController>(map.Entrance(), view.EntranceBottleneckBadge);
     Own<OpenCityManagementButtonUIController>(managementCenter, *view.OpenAttractionButton);
 }
 
-Owned<MapUIController> MapControllerFactory::CreateMapUIController(IEpicUpgradeManagerModel& epicUpgrades, MapModel& map, ManagementCenterModel& managementCenter, IWalletsProvider& wallets, MapUIView& view, ManagementCenterView& building)
+Owned<MapUIController> MapControllerFactory::CreateMapUIController(IEpicUpgradeManagerModel& epicUpgrades,
+                                                                   MapModel& map,
+                                                                   ManagementCenterModel& managementCenter,
+                                                                   IWalletsProvider& wallets, MapUIView& view,
+                                                                   ManagementCenterView& building)
 {
     const GameSession& session = *GameSession::Current();
-    const PanelServices services{epicUpgrades, wallets.GetSoftCurrencyWallet(map.MapId()), session.AudioModel->SFX(), session.CameraManager->ActiveCamera, *session.UIManager->Particles->HardCurrency};
+    const PanelServices services{epicUpgrades, wallets.GetSoftCurrencyWallet(map.MapId()), session.AudioModel->SFX(),
+                                 session.CameraManager->ActiveCamera, *session.UIManager->Particles->HardCurrency};
     return MakeOwned<MapUIController>(map, managementCenter, wallets, view, building, services);
 }
 }

@@ -20,7 +20,8 @@ struct PanelServices;
 class MapUIController final : public Disposable
 {
 public:
-    MapUIController(MapModel& map, ManagementCenterModel& managementCenter, IWalletsProvider& wallets, MapUIView& view, ManagementCenterView& building, const PanelServices& services);
+    MapUIController(MapModel& map, ManagementCenterModel& managementCenter, IWalletsProvider& wallets, MapUIView& view,
+                    ManagementCenterView& building, const PanelServices& services);
 
     ManagementCenterUIController& ManagementCenter;
     CityManagementUIController& CityManagement;
@@ -31,6 +32,8 @@ public:
 namespace MapControllerFactory
 {
 /// With the current session's sounds, camera and particles.
-Owned<MapUIController> CreateMapUIController(IEpicUpgradeManagerModel& epicUpgrades, MapModel& map, ManagementCenterModel& managementCenter, IWalletsProvider& wallets, MapUIView& view, ManagementCenterView& building);
+Owned<MapUIController> CreateMapUIController(IEpicUpgradeManagerModel& epicUpgrades, MapModel& map,
+                                             ManagementCenterModel& managementCenter, IWalletsProvider& wallets,
+                                             MapUIView& view, ManagementCenterView& building);
 }
 }

@@ -1,5 +1,6 @@
 #include "cityview/panels/map_ui_view.h"
 
+#include "cityview/entrance/entrance_bottleneck_badge.h"
 #include "cityview/panels/cities/city_management_ui_view.h"
 #include "cityview/panels/entrance/map_entrance_ui_view.h"
 #include "cityview/panels/management/management_center_badge.h"
@@ -7,7 +8,6 @@
 #include "cityview/panels/venue/map_attraction_ui_view.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/hud/persistent_ui.h"
-#include "cityview/entrance/entrance_bottleneck_badge.h"
 
 namespace Fennowick
 {
@@ -29,8 +29,10 @@ void MapUIView::CreateMapUI(PersistentUI& hud)
     Attractions = CreateLazyView<MapAttractionUIView>("MapAttractionUIView", GetNode());
     ManagementCenter = CreateLazyView<ManagementCenterUIView>("ManagementCenterUIView", GetNode());
     CityManagement = CreateLazyView<CityManagementUIView>("CityManagementUIView", GetNode());
-    EntranceBottleneckBadge = CreateLazyView<EntranceBottleneckBadgeUIView>("EntranceBottleneckBadgeUIView", hud.UpperBadgeContainer);
-    ManagementCenterNotificationBadge = CreateLazyView<ManagementCenterNotificationBadgeUIView>("ManagementCenterNotificationBadgeUIView", hud.UpperBadgeContainer);
+    EntranceBottleneckBadge =
+        CreateLazyView<EntranceBottleneckBadgeUIView>("EntranceBottleneckBadgeUIView", hud.UpperBadgeContainer);
+    ManagementCenterNotificationBadge = CreateLazyView<ManagementCenterNotificationBadgeUIView>(
+        "ManagementCenterNotificationBadgeUIView", hud.UpperBadgeContainer);
     OpenAttractionButton = hud.OpenCityManagementButton;
     OpenProductionMultiplierButton = hud.OpenProductionMultiplierButton;
 }

@@ -26,7 +26,8 @@ public:
     LazyView<MapAttractionUIView> Attractions = Unbound<MapAttractionUIView>();
     LazyView<ManagementCenterUIView> ManagementCenter = Unbound<ManagementCenterUIView>();
     LazyView<CityManagementUIView> CityManagement = Unbound<CityManagementUIView>();
-    LazyView<ManagementCenterNotificationBadgeUIView> ManagementCenterNotificationBadge = Unbound<ManagementCenterNotificationBadgeUIView>();
+    LazyView<ManagementCenterNotificationBadgeUIView> ManagementCenterNotificationBadge =
+        Unbound<ManagementCenterNotificationBadgeUIView>();
     LazyView<EntranceBottleneckBadgeUIView> EntranceBottleneckBadge = Unbound<EntranceBottleneckBadgeUIView>();
     Handle<OpenCityManagementButton> OpenAttractionButton;
     Handle<Fennowick::OpenProductionMultiplierButton> OpenProductionMultiplierButton;

@@ -51,7 +51,10 @@ protected:
         tabSelected = tabs->OnTabSelected.Subscribe([this](int id) { OnTabChanged.Raise(static_cast<TabId>(id)); });
     }
 
-    void SetTabNotificationActive(TabId tab, bool active) { tabs->GetTabById(static_cast<int>(tab)).SetNotificationActive(active); }
+    void SetTabNotificationActive(TabId tab, bool active)
+    {
+        tabs->GetTabById(static_cast<int>(tab)).SetNotificationActive(active);
+    }
 
 private:
     std::vector<IPanelTabView<TabId>*> pages;

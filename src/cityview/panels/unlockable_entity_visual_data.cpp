@@ -8,7 +8,10 @@
 
 namespace Fennowick
 {
-UnlockableEntityVisualData::UnlockableEntityVisualData(IMapAttractionModel& venue) : Id(venue.Id()), Entity(venue), map(venue.MapId()), minimumPrestige(venue.MinimumPrestige()) {}
+UnlockableEntityVisualData::UnlockableEntityVisualData(IMapAttractionModel& venue)
+    : Id(venue.Id()), Entity(venue), map(venue.MapId()), minimumPrestige(venue.MinimumPrestige())
+{
+}
 
 std::string UnlockableEntityVisualData::EntityName() const
 {
@@ -22,7 +25,8 @@ std::string UnlockableEntityVisualData::EntityDescription() const
 
 std::string UnlockableEntityVisualData::EntityLockedDescription() const
 {
-    return LocalizedText("Reach {0} to build this stadium.").Format(MapIdExtensions::ToLocalizedString(minimumPrestige));
+    return LocalizedText("Reach {0} to build this stadium.")
+        .Format(MapIdExtensions::ToLocalizedString(minimumPrestige));
 }
 
 const IWorkstationVisualSettings& UnlockableEntityVisualData::Look() const

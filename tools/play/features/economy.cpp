@@ -22,21 +22,24 @@ GameSession& Session()
 }
 
 const Command setMoney{"set-money AMOUNT", "set the open city's soft currency", [](Call& call) {
-    ISoftCurrencyWalletModel& wallet = Session().Player->WalletsManager.GetActiveSoftCurrencyWallet();
-    wallet.SpendSilent(wallet.Current());
-    wallet.EarnSilent(Number(call.Number()), CurrencyEarnSource::Hack);
-}};
+                           ISoftCurrencyWalletModel& wallet =
+                               Session().Player->WalletsManager.GetActiveSoftCurrencyWallet();
+                           wallet.SpendSilent(wallet.Current());
+                           wallet.EarnSilent(Number(call.Number()), CurrencyEarnSource::Hack);
+                       }};
 
-const Command boostIncome{"boost-income MULTIPLIER TIME", "start or lengthen an income boost in every city", [](Call& call) {
-    const auto multiplier = static_cast<float>(call.Number());
-    Session().TimedBoostManager->IncomeBoost().ActivateGlobalBoost("script", multiplier, static_cast<float>(call.Seconds()));
-}};
+const Command boostIncome{"boost-income MULTIPLIER TIME", "start or lengthen an income boost in every city",
+                          [](Call& call) {
+                              const auto multiplier = static_cast<float>(call.Number());
+                              Session().TimedBoostManager->IncomeBoost().ActivateGlobalBoost(
+                                  "script", multiplier, static_cast<float>(call.Seconds()));
+                          }};
 
 const Probe idleReward{"idle-reward", "the offline earnings that wait to be collected; 0 when none do", [](Call&) {
-    const GameContext& city = *Session().ActiveContext;
-    const bool waiting = !Session().AllGameData().at(city.Id()).IdleReward.IdleRewardClaimed;
-    return Answer(waiting ? double(city.IdleReward->GetReward()) : 0);
-}};
+                           const GameContext& city = *Session().ActiveContext;
+                           const bool waiting = !Session().AllGameData().at(city.Id()).IdleReward.IdleRewardClaimed;
+                           return Answer(waiting ? double(city.IdleReward->GetReward()) : 0);
+                       }};
 
 }
 }

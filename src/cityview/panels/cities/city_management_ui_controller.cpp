@@ -5,6 +5,7 @@
 #include "city/management/management_center_model.h"
 #include "city/map/map_model.h"
 #include "city/setup/map_model_factory.h"
+#include "cityview/camera/camera_drag.h"
 #include "cityview/panels/cities/city_management_ui_view.h"
 #include "cityview/panels/management/management_center_view.h"
 #include "economy/balance/map_balance.h"
@@ -13,7 +14,6 @@
 #include "economy/wallets/wallets_provider.h"
 #include "engine/render/camera.h"
 #include "ui/audio/sound_effects_model.h"
-#include "cityview/camera/camera_drag.h"
 #include "ui/hud/hud_buttons.h"
 
 namespace Fennowick
@@ -24,15 +24,18 @@ constexpr float IdleRewardRefreshSeconds = 60;
 constexpr LayerMask UsualLayers = 0x7FFFFFFF;
 }
 
-CityManagementUIController::CityManagementUIController(ManagementCenterModel& model, IWalletsProvider& wallets, LazyView<CityManagementUIView> lazyView, ManagementCenterView& building, const PanelServices& services)
+CityManagementUIController::CityManagementUIController(ManagementCenterModel& model, IWalletsProvider& wallets,
+                                                       LazyView<CityManagementUIView> lazyView,
+                                                       ManagementCenterView& building, const PanelServices& services)
     : model(model), wallets(wallets), view(std::move(lazyView)), services(services), cameraMovement(services.Camera)
 {
     subscriptions += model.OnCityManagementInteraction.Subscribe([this] { Enable(); });
-    subscriptions += building.CityAvailableNotification->OnClick.Subscribe([this, bubble = building.CityAvailableNotification] {
-        bubble->GetNode().SetActive(false);
-        Enable();
-        HandleMapPreviewClick(this->model.NextMap());
-    });
+    subscriptions +=
+        building.CityAvailableNotification->OnClick.Subscribe([this, bubble = building.CityAvailableNotification] {
+            bubble->GetNode().SetActive(false);
+            Enable();
+            HandleMapPreviewClick(this->model.NextMap());
+        });
 }
 
 CityManagementUIController::~CityManagementUIController() = default;
@@ -171,7 +174,10 @@ void CityManagementUIController::CreateIdleRewardManagers()
     {
         if (model.IsCurrent(id) || !model.Maps().contains(id))
             continue;
-        idleRewardManagers[id] = std::make_unique<MapIdleRewardManager>(id, record.IdleReward, RemoteIdleRewardSettings::Instance(), DateTimeProvider::Instance(), wallets.GetSoftCurrencyWallet(id), session.TimedBoostManager->IncomeBoost(), MapModelFactory::GetViewlessModel(record).CurrencyGenerationInfo());
+        idleRewardManagers[id] = std::make_unique<MapIdleRewardManager>(
+            id, record.IdleReward, RemoteIdleRewardSettings::Instance(), DateTimeProvider::Instance(),
+            wallets.GetSoftCurrencyWallet(id), session.TimedBoostManager->IncomeBoost(),
+            MapModelFactory::GetViewlessModel(record).CurrencyGenerationInfo());
     }
 }
 
@@ -187,9 +193,11 @@ void CityManagementUIController::UpdateIdleReward()
     }
 }
 
-OpenCityManagementButtonUIController::OpenCityManagementButtonUIController(ManagementCenterModel& model, OpenCityManagementButton& button)
+OpenCityManagementButtonUIController::OpenCityManagementButtonUIController(ManagementCenterModel& model,
+                                                                           OpenCityManagementButton& button)
 {
-    subscriptions += model.OnNewMapAvailable.Subscribe([view = Handle(button)](bool available) { view->SetNotificationActive(available); });
+    subscriptions += model.OnNewMapAvailable.Subscribe(
+        [view = Handle(button)](bool available) { view->SetNotificationActive(available); });
     subscriptions += button.OnClick.Subscribe([&model] { model.OpenCityManagement(); });
     button.SetNotificationActive(model.NewMapAvailable());
 }

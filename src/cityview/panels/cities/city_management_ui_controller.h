@@ -1,11 +1,11 @@
 #pragma once
 
+#include "cityview/camera/ui_camera_movement.h"
 #include "cityview/panels/panel_services.h"
 #include "economy/ids/map_id.h"
 #include "foundation/timers/unique_coroutine.h"
 #include "ui/closeables/non_stackable_ui.h"
 #include "ui/lazy_view.h"
-#include "cityview/camera/ui_camera_movement.h"
 
 #include <map>
 #include <memory>
@@ -25,7 +25,9 @@ class OpenCityManagementButton;
 class CityManagementUIController final : public Disposable, public INonStackableUI
 {
 public:
-    CityManagementUIController(ManagementCenterModel& model, IWalletsProvider& wallets, LazyView<CityManagementUIView> view, ManagementCenterView& building, const PanelServices& services);
+    CityManagementUIController(ManagementCenterModel& model, IWalletsProvider& wallets,
+                               LazyView<CityManagementUIView> view, ManagementCenterView& building,
+                               const PanelServices& services);
     ~CityManagementUIController() override;
 
     void Close() override;

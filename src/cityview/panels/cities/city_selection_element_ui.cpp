@@ -44,7 +44,8 @@ void CitySelectionElementUIStateAvailable::Setup(int unlockedAttractions, int to
 void CitySelectionElementUIStateAvailable::SetIdleReward(const CurrencyInfo& reward, TimeSpan time)
 {
     idleRewardText->SetText(reward.TimerEmoji() + reward.Value.ToNiceString(true));
-    idleTimeText->SetText("<sprite name=Clock> " + TimeFormatter::Format(time, TimeFormatterUnit::Hours | TimeFormatterUnit::Minutes));
+    idleTimeText->SetText("<sprite name=Clock> " +
+                          TimeFormatter::Format(time, TimeFormatterUnit::Hours | TimeFormatterUnit::Minutes));
 }
 
 void CitySelectionElementUIStateForSale::ShowPrice(const CurrencyInfo& cost, bool canSpend)

@@ -17,7 +17,11 @@ const MapIconDatabaseEntry& MapIconDatabase::GetById(MapId id) const
     throw KeyNotFoundError("There is no icon for " + EnumName(id) + ".");
 }
 
-MapVisualData::MapVisualData(const IMapBalance& map) : Id(map.Id()), UnlockCost(map.MapCost()), TotalAttractions(static_cast<int>(map.Workstations().size())), AttractionsToUnlock(map.AttractionsToUnlock()) {}
+MapVisualData::MapVisualData(const IMapBalance& map)
+    : Id(map.Id()), UnlockCost(map.MapCost()), TotalAttractions(static_cast<int>(map.Workstations().size())),
+      AttractionsToUnlock(map.AttractionsToUnlock())
+{
+}
 
 std::string MapVisualData::MapName() const
 {

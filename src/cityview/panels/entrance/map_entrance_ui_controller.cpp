@@ -1,17 +1,22 @@
 #include "cityview/panels/entrance/map_entrance_ui_controller.h"
 
+#include "city/entrance/entrance.h"
+#include "city/guests/guest_generator.h"
 #include "cityview/panels/entrance/map_entrance_ui_view.h"
 #include "cityview/panels/epic/epic_upgrade_ui_controller.h"
 #include "cityview/panels/upgrades/upgrade_feedback.h"
 #include "economy/epic/epic_upgrade_manager_model.h"
 #include "economy/wallets/wallet.h"
 #include "foundation/localization/localized_text.h"
-#include "city/guests/guest_generator.h"
-#include "city/entrance/entrance.h"
 
 namespace Fennowick
 {
-MapEntranceCommonUpgradesUIController::MapEntranceCommonUpgradesUIController(IMapEntranceModel& model, IGuestRate& guests, const PanelServices& services) : model(model), guests(guests), services(services) {}
+MapEntranceCommonUpgradesUIController::MapEntranceCommonUpgradesUIController(IMapEntranceModel& model,
+                                                                             IGuestRate& guests,
+                                                                             const PanelServices& services)
+    : model(model), guests(guests), services(services)
+{
+}
 
 void MapEntranceCommonUpgradesUIController::SetView(MapEntranceCommonUpgradeUIView& rows)
 {
@@ -41,7 +46,9 @@ void MapEntranceCommonUpgradesUIController::SetQueueData()
 {
     const int gain = model.NextQueueSize() - model.CurrentQueueSize();
     view->StatsUI->GuestsPerMinuteInfo->Show("Queue", FormatNumber(guests.GuestRatePerMinute(), ".0"));
-    view->UpgradeQueueButton->Show(model.IsMaxQueueLevel(), LocalizedText("Main/entrance_ui_queues_upgrade_description").Format(gain), {model.QueueUpgradeCost(), CurrencyType::Soft, model.MapId()});
+    view->UpgradeQueueButton->Show(model.IsMaxQueueLevel(),
+                                   LocalizedText("Main/entrance_ui_queues_upgrade_description").Format(gain),
+                                   {model.QueueUpgradeCost(), CurrencyType::Soft, model.MapId()});
     EvaluateUpgradeButtonsInteractability();
 }
 
@@ -50,7 +57,9 @@ void MapEntranceCommonUpgradesUIController::SetRoundTimeData()
     const float seconds = model.CurrentRoundTime();
     const std::string percent = FormatNumber((model.NextRoundTime() - seconds) * 100 / seconds, "0.0");
     view->StatsUI->RoundTime->Show("Clock", FormatNumber(seconds, ".0"));
-    view->UpgradeRoundTimeButton->Show(model.IsMaxRoundTimeLevel(), LocalizedText("Main/entrance_ui_improve_upgrade_description").Format(percent), {model.RoundTimeUpgradeCost(), CurrencyType::Soft, model.MapId()});
+    view->UpgradeRoundTimeButton->Show(model.IsMaxRoundTimeLevel(),
+                                       LocalizedText("Main/entrance_ui_improve_upgrade_description").Format(percent),
+                                       {model.RoundTimeUpgradeCost(), CurrencyType::Soft, model.MapId()});
     view->StatsUI->ProgressUI->Setup(model.RoundTimeLevel(), model.MaxRoundTimeLevel());
     EvaluateUpgradeButtonsInteractability();
 }
@@ -88,8 +97,11 @@ void MapEntranceCommonUpgradesUIController::HandleEpicUpgradeBought(int id)
     view->PlayHappyParticles();
 }
 
-MapEntranceUIController::MapEntranceUIController(IMapEntranceModel& model, IGuestRate& guests, LazyView<MapEntranceUIView> lazyView, const PanelServices& services)
-    : view(std::move(lazyView)), sounds(services.Sounds), camera(services.Camera), commonUpgradesTab(Own<MapEntranceCommonUpgradesUIController>(model, guests, services)), epicUpgrades(EpicUpgradeControllerFactory::CreateUI(services.EpicUpgrades, services.Sounds))
+MapEntranceUIController::MapEntranceUIController(IMapEntranceModel& model, IGuestRate& guests,
+                                                 LazyView<MapEntranceUIView> lazyView, const PanelServices& services)
+    : view(std::move(lazyView)), sounds(services.Sounds), camera(services.Camera),
+      commonUpgradesTab(Own<MapEntranceCommonUpgradesUIController>(model, guests, services)),
+      epicUpgrades(EpicUpgradeControllerFactory::CreateUI(services.EpicUpgrades, services.Sounds))
 {
     // PENDING(offers): own a ProductionMultiplierElementUIController(AdPlacementsWrapper, TutorialState()); SetView(*panel.ProductionMultiplier) in SetupView, Enable() in Enable, Disable() in Disable
     subscriptions += model.OnInteraction.Subscribe([this] { Enable(); });

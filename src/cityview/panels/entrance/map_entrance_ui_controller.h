@@ -1,9 +1,9 @@
 #pragma once
 
+#include "cityview/camera/ui_camera_movement.h"
 #include "cityview/panels/panel_services.h"
 #include "ui/closeables/non_stackable_ui.h"
 #include "ui/lazy_view.h"
-#include "cityview/camera/ui_camera_movement.h"
 
 namespace Fennowick
 {
@@ -43,7 +43,8 @@ private:
 class MapEntranceUIController final : public Disposable, public INonStackableUI
 {
 public:
-    MapEntranceUIController(IMapEntranceModel& model, IGuestRate& guests, LazyView<MapEntranceUIView> view, const PanelServices& services);
+    MapEntranceUIController(IMapEntranceModel& model, IGuestRate& guests, LazyView<MapEntranceUIView> view,
+                            const PanelServices& services);
 
     void Close() override;
 

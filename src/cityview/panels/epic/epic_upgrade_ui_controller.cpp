@@ -10,7 +10,11 @@
 
 namespace Fennowick
 {
-EpicUpgradesConfirmationUIController::EpicUpgradesConfirmationUIController(ISoundEffectsModel& sounds, LazyView<EpicUpgradeConfirmationUI> view) : sounds(sounds), view(std::move(view)) {}
+EpicUpgradesConfirmationUIController::EpicUpgradesConfirmationUIController(ISoundEffectsModel& sounds,
+                                                                           LazyView<EpicUpgradeConfirmationUI> view)
+    : sounds(sounds), view(std::move(view))
+{
+}
 
 void EpicUpgradesConfirmationUIController::Setup(const EpicUpgradeViewModel& upgrade)
 {
@@ -33,8 +37,11 @@ void EpicUpgradesConfirmationUIController::Disable()
     view.Value()->Close();
 }
 
-EpicUpgradeUIController::EpicUpgradeUIController(IEpicUpgradeManagerModel& model, ISoundEffectsModel& sounds, LazyView<EpicUpgradeConfirmationUI> popup, ITutorialStepStateProvider& tutorial)
-    : model(model), tutorial(tutorial), popupController(Own<EpicUpgradesConfirmationUIController>(sounds, std::move(popup)))
+EpicUpgradeUIController::EpicUpgradeUIController(IEpicUpgradeManagerModel& model, ISoundEffectsModel& sounds,
+                                                 LazyView<EpicUpgradeConfirmationUI> popup,
+                                                 ITutorialStepStateProvider& tutorial)
+    : model(model), tutorial(tutorial),
+      popupController(Own<EpicUpgradesConfirmationUIController>(sounds, std::move(popup)))
 {
 }
 
@@ -54,7 +61,8 @@ void EpicUpgradeUIController::Enable(WorkstationId id)
     SyncView();
     subscriptions.Clear();
     subscriptions += view->OnUpgradeClick.Subscribe([this](int upgrade) { HandleUpgradeClick(upgrade); });
-    subscriptions += popupController.OnConfirmationClick.Subscribe([this](int upgrade) { HandleConfirmationClick(upgrade); });
+    subscriptions +=
+        popupController.OnConfirmationClick.Subscribe([this](int upgrade) { HandleConfirmationClick(upgrade); });
     subscriptions += model.OnUpgradeChange.Subscribe([this] { SyncView(); });
     view->Open();
 }
@@ -89,10 +97,12 @@ void EpicUpgradeUIController::HandleConfirmationClick(int id)
     model.BuyUpgrade(id);
 }
 
-Owned<EpicUpgradeUIController> EpicUpgradeControllerFactory::CreateUI(IEpicUpgradeManagerModel& model, ISoundEffectsModel& sounds)
+Owned<EpicUpgradeUIController> EpicUpgradeControllerFactory::CreateUI(IEpicUpgradeManagerModel& model,
+                                                                      ISoundEffectsModel& sounds)
 {
     const GameSession& session = *GameSession::Current();
-    const auto popup = EpicUpgradeViewFactory::LazyCreateConfirmationPopup(session.UIManager->PersistentUIView->PopupsContainer);
+    const auto popup =
+        EpicUpgradeViewFactory::LazyCreateConfirmationPopup(session.UIManager->PersistentUIView->PopupsContainer);
     return MakeOwned<EpicUpgradeUIController>(model, sounds, popup, session.TutorialState());
 }
 }

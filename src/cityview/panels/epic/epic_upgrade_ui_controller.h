@@ -37,7 +37,8 @@ private:
 class EpicUpgradeUIController final : public Disposable
 {
 public:
-    EpicUpgradeUIController(IEpicUpgradeManagerModel& model, ISoundEffectsModel& sounds, LazyView<EpicUpgradeConfirmationUI> popup, ITutorialStepStateProvider& tutorial);
+    EpicUpgradeUIController(IEpicUpgradeManagerModel& model, ISoundEffectsModel& sounds,
+                            LazyView<EpicUpgradeConfirmationUI> popup, ITutorialStepStateProvider& tutorial);
 
     bool IsUnlocked() const;
     void SetView(EpicUpgradeUIView& list);

@@ -39,7 +39,8 @@ void EpicUpgradeConfirmationUI::WhenCreated()
     subscriptions += Button->OnDelayedClick.Subscribe([this] { OnConfirm.Raise(); });
 }
 
-void EpicUpgradeConfirmationUI::Setup(std::string title, std::string description, Sprite picture, const CurrencyInfo& cost)
+void EpicUpgradeConfirmationUI::Setup(std::string title, std::string description, Sprite picture,
+                                      const CurrencyInfo& cost)
 {
     titleText->SetText(std::move(title));
     descriptionText->SetText(std::move(description));

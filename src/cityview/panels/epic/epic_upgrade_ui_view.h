@@ -4,11 +4,11 @@
 #include "cityview/panels/row_list.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "ui/closeables/closeable_ui.h"
 #include "ui/lazy_view.h"
 #include "ui/widgets/currency_button_ui.h"
-#include "ui/widgets/interactable.h"
-#include "ui/closeables/closeable_ui.h"
 #include "ui/widgets/fill_bar_ui.h"
+#include "ui/widgets/interactable.h"
 
 namespace Fennowick
 {
@@ -52,7 +52,8 @@ public:
 
     static void Describe(auto& fields, auto& self)
     {
-        fields("epicUpgradeTemplate", self.UpgradeUIs.RowTemplate)("activeUpgradesContainer", self.UpgradeUIs.Container);
+        fields("epicUpgradeTemplate", self.UpgradeUIs.RowTemplate)("activeUpgradesContainer",
+                                                                   self.UpgradeUIs.Container);
     }
 
     void Initialize(const std::vector<EpicUpgradeViewModel>& upgrades);

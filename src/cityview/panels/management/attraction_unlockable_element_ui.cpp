@@ -18,7 +18,8 @@ void AttractionUnlockableElementUIStateActive::WhenCreated()
     subscriptions += Button->OnDelayedClick.Subscribe([this] { OnClick.Raise(); });
 }
 
-void AttractionUnlockableElementUIStateActive::Setup(Color iconBackgroundColor, Sprite icon, std::string name, std::string description)
+void AttractionUnlockableElementUIStateActive::Setup(Color iconBackgroundColor, Sprite icon, std::string name,
+                                                     std::string description)
 {
     AttractionUnlockableElementUIState::Setup(icon, std::move(name), std::move(description));
     iconBackground->SetTint(iconBackgroundColor);
@@ -58,7 +59,8 @@ void AttractionUnlockableElementUI::WhenCreated()
 void AttractionUnlockableElementUI::Setup(const UnlockableEntityVisualData& entity)
 {
     VisualEntity = entity;
-    ActiveState->Setup(entity.EntityIconBackgroundColor(), entity.EntityIcon(), entity.EntityName(), entity.EntityDescription());
+    ActiveState->Setup(entity.EntityIconBackgroundColor(), entity.EntityIcon(), entity.EntityName(),
+                       entity.EntityDescription());
     inactiveState->Setup(entity.EntityIcon(), entity.EntityName(), entity.EntityLockedDescription());
 }
 

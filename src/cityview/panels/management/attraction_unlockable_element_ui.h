@@ -12,7 +12,8 @@ class AttractionUnlockableElementUIState : public Component
 public:
     static void Describe(auto& fields, auto& self)
     {
-        fields("attractionIcon", self.attractionIcon)("nameText", self.nameText)("descriptionText", self.descriptionText);
+        fields("attractionIcon", self.attractionIcon)("nameText", self.nameText)("descriptionText",
+                                                                                 self.descriptionText);
     }
 
     void Setup(Sprite icon, std::string name, std::string description);
@@ -70,7 +71,10 @@ public:
     UnlockableEntityVisualData VisualEntity;
     Handle<AttractionUnlockableElementUIStateActive> ActiveState;
 
-    static void Describe(auto& fields, auto& self) { fields("activeState", self.ActiveState)("inactiveState", self.inactiveState); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("activeState", self.ActiveState)("inactiveState", self.inactiveState);
+    }
 
     void Setup(const UnlockableEntityVisualData& entity);
     void SetLockedState();

@@ -11,7 +11,9 @@ void ManagementCenterNotificationBadgeUIView::WhenCreated()
     subscriptions += button->OnClick.Subscribe([this] { OnClick.Raise(); });
 }
 
-ManagementCenterNotificationBadgeUIController::ManagementCenterNotificationBadgeUIController(IManagementCenterModel& model, LazyView<ManagementCenterNotificationBadgeUIView> view) : model(model), view(std::move(view))
+ManagementCenterNotificationBadgeUIController::ManagementCenterNotificationBadgeUIController(
+    IManagementCenterModel& model, LazyView<ManagementCenterNotificationBadgeUIView> view)
+    : model(model), view(std::move(view))
 {
     subscriptions += model.OnUnlockableEntityAvailable.Subscribe([this] { EvaluateNotification(); });
     EvaluateNotification();

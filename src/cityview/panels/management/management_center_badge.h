@@ -32,7 +32,8 @@ private:
 class ManagementCenterNotificationBadgeUIController final : public Disposable
 {
 public:
-    ManagementCenterNotificationBadgeUIController(IManagementCenterModel& model, LazyView<ManagementCenterNotificationBadgeUIView> view);
+    ManagementCenterNotificationBadgeUIController(IManagementCenterModel& model,
+                                                  LazyView<ManagementCenterNotificationBadgeUIView> view);
 
 private:
     void WhenDisposed() override { badgeClicked.Unsubscribe(); }

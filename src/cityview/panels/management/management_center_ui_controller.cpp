@@ -8,7 +8,12 @@
 
 namespace Fennowick
 {
-ManagementCenterBuildTabController::ManagementCenterBuildTabController(IManagementCenterModel& model, ISoftCurrencyWalletModel& wallet, ISoundEffectsModel& sounds) : model(model), wallet(wallet), sounds(sounds) {}
+ManagementCenterBuildTabController::ManagementCenterBuildTabController(IManagementCenterModel& model,
+                                                                       ISoftCurrencyWalletModel& wallet,
+                                                                       ISoundEffectsModel& sounds)
+    : model(model), wallet(wallet), sounds(sounds)
+{
+}
 
 void ManagementCenterBuildTabController::SetView(ManagementCenterBuildTabUIView& list)
 {
@@ -43,7 +48,8 @@ void ManagementCenterBuildTabController::EvaluateUnlockableEntity(AttractionUnlo
     else if (venue.IsEntityBuilt())
         row.SetBuiltState();
     else
-        row.SetAvailableState({venue.BuildCost(), CurrencyType::Soft, model.CurrentMap()}, wallet.CanSpend(venue.BuildCost()));
+        row.SetAvailableState({venue.BuildCost(), CurrencyType::Soft, model.CurrentMap()},
+                              wallet.CanSpend(venue.BuildCost()));
 }
 
 void ManagementCenterBuildTabController::EvaluateEntityUnlockButtonsInteractability()
@@ -69,8 +75,11 @@ void ManagementCenterBuildTabController::HandleEntityBuilt()
     sounds.PlayStadiumBuilt();
 }
 
-ManagementCenterUIController::ManagementCenterUIController(IManagementCenterModel& model, LazyView<ManagementCenterUIView> lazyView, const PanelServices& services)
-    : model(model), view(std::move(lazyView)), sounds(services.Sounds), camera(services.Camera), buildTab(Own<ManagementCenterBuildTabController>(model, services.Wallet, services.Sounds))
+ManagementCenterUIController::ManagementCenterUIController(IManagementCenterModel& model,
+                                                           LazyView<ManagementCenterUIView> lazyView,
+                                                           const PanelServices& services)
+    : model(model), view(std::move(lazyView)), sounds(services.Sounds), camera(services.Camera),
+      buildTab(Own<ManagementCenterBuildTabController>(model, services.Wallet, services.Sounds))
 {
     subscriptions += model.OnManagementCenterInteraction.Subscribe([this] { Enable(); });
     subscriptions += model.OnEntityBuilt.Subscribe([this] { HandleEntityBuilt(); });
@@ -113,7 +122,8 @@ void ManagementCenterUIController::SetupView()
     panel.Initialize();
     subscriptions += panel.OnClose.Subscribe([this] { Disable(); });
     subscriptions += panel.OnTabChanged.Subscribe([this](ManagementCenterTabId tab) { HandleTabChanged(tab); });
-    subscriptions += model.OnUnlockableEntityAvailable.Subscribe([this](bool available) { view.Value()->SetBuildNotificationActive(available); });
+    subscriptions += model.OnUnlockableEntityAvailable.Subscribe(
+        [this](bool available) { view.Value()->SetBuildNotificationActive(available); });
     buildTab.SetView(*panel.BuildTab);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "cityview/camera/ui_camera_movement.h"
 #include "cityview/panels/panel_services.h"
 #include "economy/ids/workstation_id.h"
 #include "ui/closeables/non_stackable_ui.h"
 #include "ui/lazy_view.h"
-#include "cityview/camera/ui_camera_movement.h"
 
 namespace Fennowick
 {
@@ -18,7 +18,8 @@ enum class ManagementCenterTabId;
 class ManagementCenterBuildTabController final : public Disposable
 {
 public:
-    ManagementCenterBuildTabController(IManagementCenterModel& model, ISoftCurrencyWalletModel& wallet, ISoundEffectsModel& sounds);
+    ManagementCenterBuildTabController(IManagementCenterModel& model, ISoftCurrencyWalletModel& wallet,
+                                       ISoundEffectsModel& sounds);
 
     void SetView(ManagementCenterBuildTabUIView& list);
     void Enable();
@@ -42,7 +43,8 @@ private:
 class ManagementCenterUIController final : public Disposable, public INonStackableUI
 {
 public:
-    ManagementCenterUIController(IManagementCenterModel& model, LazyView<ManagementCenterUIView> view, const PanelServices& services);
+    ManagementCenterUIController(IManagementCenterModel& model, LazyView<ManagementCenterUIView> view,
+                                 const PanelServices& services);
 
     void Close() override;
 

@@ -53,7 +53,10 @@ public:
 
     void Initialize() { InitializeTabs({BuildTab.Get()}); }
     void SetBuildNotificationActive(bool active) { SetTabNotificationActive(ManagementCenterTabId::Build, active); }
-    void SetEpicNotificationActive(bool active) { SetTabNotificationActive(ManagementCenterTabId::EpicUpgrades, active); }
+    void SetEpicNotificationActive(bool active)
+    {
+        SetTabNotificationActive(ManagementCenterTabId::EpicUpgrades, active);
+    }
     void ResetScroll() { BuildTab->ResetScroll(); }
 };
 }

@@ -12,7 +12,8 @@ void ManagementCenterView::WhenCreated()
     subscriptions += Notification->OnClick.Subscribe([this] { OnClick.Raise(); });
 }
 
-ManagementCenterController::ManagementCenterController(ManagementCenterModel& model, ManagementCenterView& view) : model(model), view(view)
+ManagementCenterController::ManagementCenterController(ManagementCenterModel& model, ManagementCenterView& view)
+    : model(model), view(view)
 {
     subscriptions += model.OnUnlockableEntityAvailable.Subscribe([this] { EvaluateNotification(); });
     subscriptions += model.OnEntityBuilt.Subscribe([this](WorkstationId id) { EvaluateNewMapNotification(id); });

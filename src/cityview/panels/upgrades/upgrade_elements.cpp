@@ -56,7 +56,8 @@ void AttractionStatsElementUI::Show(std::string_view icon, const std::string& va
 void LevelProgressUI::ShowProgress(int startLevel, int currentLevel, int goalLevel)
 {
     const auto span = static_cast<float>(goalLevel - startLevel);
-    fillBarUI->UpdateSlider(span == 0 ? 0 : std::clamp(static_cast<float>(currentLevel - startLevel) / span, 0.0f, 1.0f));
+    fillBarUI->UpdateSlider(span == 0 ? 0
+                                      : std::clamp(static_cast<float>(currentLevel - startLevel) / span, 0.0f, 1.0f));
     currentLevelText->SetText(LocalizedText("Generic/generic_level_abbreviation").Format(currentLevel));
     nextBonusLevelText->SetText(LocalizedText("Generic/generic_level_number").Format(goalLevel));
 }

@@ -4,8 +4,8 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "ui/widgets/button_click_repeater.h"
-#include "ui/widgets/fill_bar_ui.h"
 #include "ui/widgets/currency_button_ui.h"
+#include "ui/widgets/fill_bar_ui.h"
 #include "ui/widgets/interactable.h"
 
 // The pieces that the venue panel and the entrance panel are both made of.

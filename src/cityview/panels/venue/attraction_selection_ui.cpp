@@ -19,7 +19,8 @@ void AttractionSelectionElementUI::EvaluateState(WorkstationId current)
     inactiveState->GetNode().SetActive(!locked && Id != current);
 }
 
-void AttractionSelectionUI::Initialize(std::vector<WorkstationId> availableAttractions, std::function<WorkstationId()> currentElement)
+void AttractionSelectionUI::Initialize(std::vector<WorkstationId> availableAttractions,
+                                       std::function<WorkstationId()> currentElement)
 {
     available = std::move(availableAttractions);
     current = std::move(currentElement);

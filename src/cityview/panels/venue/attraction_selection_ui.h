@@ -18,7 +18,8 @@ public:
 
     static void Describe(auto& fields, auto& self)
     {
-        fields("selectedState", self.selectedState)("inactiveState", self.inactiveState)("lockedState", self.lockedState);
+        fields("selectedState", self.selectedState)("inactiveState", self.inactiveState)("lockedState",
+                                                                                         self.lockedState);
     }
 
     void Setup(WorkstationId id) { Id = id; }

@@ -1,5 +1,6 @@
 #include "cityview/panels/venue/attraction_upgrades_controller.h"
 
+#include "city/venues/attraction.h"
 #include "cityview/panels/epic/epic_upgrade_ui_controller.h"
 #include "cityview/panels/upgrades/upgrade_feedback.h"
 #include "cityview/panels/venue/map_attraction_ui_view.h"
@@ -8,7 +9,6 @@
 #include "foundation/localization/localized_text.h"
 #include "ui/formatters/time_formatter.h"
 #include "ui/particles/ui_particles.h"
-#include "city/venues/attraction.h"
 
 namespace Fennowick
 {
@@ -17,7 +17,8 @@ MapAttractionCommonUpgradesUIController::MapAttractionCommonUpgradesUIController
 {
 }
 
-void MapAttractionCommonUpgradesUIController::Setup(IMapAttractionModel& venue, MapAttractionCommonUpgradesUIView& rows, EpicUpgradeUIView& epicUpgradeView)
+void MapAttractionCommonUpgradesUIController::Setup(IMapAttractionModel& venue, MapAttractionCommonUpgradesUIView& rows,
+                                                    EpicUpgradeUIView& epicUpgradeView)
 {
     subscriptions.Clear();
     model = &venue;
@@ -60,10 +61,14 @@ void MapAttractionCommonUpgradesUIController::SetIncomeData()
     stats.RoundTime->Show("Clock", TimeFormatter::FormatSingleUnit(model->RoundDuration(), TimeFormatterUnit::Seconds));
 
     const LevelBonusInterval interval = model->BonusLevelInterval();
-    stats.ProgressUI->Setup((model->NextLevelBonus() - 1) * 100, interval.CurrentBonusLevel, model->IncomeLevel(), interval.NextBonusLevel, model->BonusLevelHardCurrencyReward(), CurrencyInfo::GetEmoji(model->MapId(), CurrencyType::Soft));
+    stats.ProgressUI->Setup((model->NextLevelBonus() - 1) * 100, interval.CurrentBonusLevel, model->IncomeLevel(),
+                            interval.NextBonusLevel, model->BonusLevelHardCurrencyReward(),
+                            CurrencyInfo::GetEmoji(model->MapId(), CurrencyType::Soft));
 
     const std::string gain = (model->NextIncome() - model->CurrentIncome()).ToNiceString(false);
-    view->UpgradeIncomeButton->Show(model->IsMaxIncomeLevel(), LocalizedText("Main/stadium_ui_earnings_upgrade_description").Format(gain), {model->IncomeUpgradeCost(), CurrencyType::Soft, model->MapId()});
+    view->UpgradeIncomeButton->Show(model->IsMaxIncomeLevel(),
+                                    LocalizedText("Main/stadium_ui_earnings_upgrade_description").Format(gain),
+                                    {model->IncomeUpgradeCost(), CurrencyType::Soft, model->MapId()});
     EvaluateUpgradeButtonsInteractability();
 }
 
@@ -71,7 +76,9 @@ void MapAttractionCommonUpgradesUIController::SetCapacityData()
 {
     const int gain = model->NextCapacity() - model->CurrentCapacity();
     view->StatsUI->Capacity->Show("Capacity", ToText(model->CurrentCapacity()));
-    view->UpgradeCapacityButton->Show(model->IsMaxCapacityLevel(), LocalizedText("Main/stadium_ui_seats_upgrade_description").Format(gain), {model->CapacityUpgradeCost(), CurrencyType::Soft, model->MapId()});
+    view->UpgradeCapacityButton->Show(model->IsMaxCapacityLevel(),
+                                      LocalizedText("Main/stadium_ui_seats_upgrade_description").Format(gain),
+                                      {model->CapacityUpgradeCost(), CurrencyType::Soft, model->MapId()});
     EvaluateUpgradeButtonsInteractability();
 }
 
@@ -79,7 +86,9 @@ void MapAttractionCommonUpgradesUIController::SetQueueData()
 {
     const int gain = model->NextQueueSize() - model->CurrentQueueSize();
     view->StatsUI->QueueSize->Show("Queue", ToText(model->CurrentQueueSize()));
-    view->UpgradeQueueButton->Show(model->IsMaxQueueLevel(), LocalizedText("Main/stadium_ui_queue_upgrade_description").Format(gain), {model->QueueUpgradeCost(), CurrencyType::Soft, model->MapId()});
+    view->UpgradeQueueButton->Show(model->IsMaxQueueLevel(),
+                                   LocalizedText("Main/stadium_ui_queue_upgrade_description").Format(gain),
+                                   {model->QueueUpgradeCost(), CurrencyType::Soft, model->MapId()});
     EvaluateUpgradeButtonsInteractability();
 }
 
@@ -119,7 +128,8 @@ void MapAttractionCommonUpgradesUIController::UpgradeAttractionQueue()
 
 void MapAttractionCommonUpgradesUIController::HandleBonusLevelReached()
 {
-    services.Particles.CreateAndPlay(model->BonusLevelHardCurrencyReward(), view->HardCurrencyParticlesPivot->Position());
+    services.Particles.CreateAndPlay(model->BonusLevelHardCurrencyReward(),
+                                     view->HardCurrencyParticlesPivot->Position());
     services.Sounds.PlayLevelBonus();
     view->PlayHappyParticles();
 }

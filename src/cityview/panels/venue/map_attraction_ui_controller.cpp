@@ -1,10 +1,10 @@
 #include "cityview/panels/venue/map_attraction_ui_controller.h"
 
+#include "city/venues/attraction.h"
 #include "cityview/panels/venue/attraction_upgrades_controller.h"
 #include "cityview/panels/venue/map_attraction_ui_view.h"
 #include "economy/visuals/workstation_id_extensions.h"
 #include "ui/audio/sound_effects_model.h"
-#include "city/venues/attraction.h"
 
 #include <algorithm>
 
@@ -21,12 +21,15 @@ IMapAttractionModel& FindAttraction(const std::vector<IMapAttractionModel*>& att
 }
 }
 
-MapAttractionCommonUpgradesCollectionUIController::MapAttractionCommonUpgradesCollectionUIController(std::vector<IMapAttractionModel*> attractions, const IMapSettings& mapSettings, const PanelServices& services)
-    : attractions(std::move(attractions)), mapSettings(mapSettings), camera(services.Camera), currentController(MakeOwned<MapAttractionCommonUpgradesUIController>(services))
+MapAttractionCommonUpgradesCollectionUIController::MapAttractionCommonUpgradesCollectionUIController(
+    std::vector<IMapAttractionModel*> attractions, const IMapSettings& mapSettings, const PanelServices& services)
+    : attractions(std::move(attractions)), mapSettings(mapSettings), camera(services.Camera),
+      currentController(MakeOwned<MapAttractionCommonUpgradesUIController>(services))
 {
 }
 
-void MapAttractionCommonUpgradesCollectionUIController::SetView(MapAttractionCommonUpgradesCollectionUIView& page, EpicUpgradeUIView& epicUpgrades)
+void MapAttractionCommonUpgradesCollectionUIController::SetView(MapAttractionCommonUpgradesCollectionUIView& page,
+                                                                EpicUpgradeUIView& epicUpgrades)
 {
     view = page;
     epicUpgradeView = epicUpgrades;
@@ -70,8 +73,11 @@ void MapAttractionCommonUpgradesCollectionUIController::UpdateSelectableAttracti
     view->Initialize(std::move(built), mapSettings);
 }
 
-MapAttractionUIController::MapAttractionUIController(const std::vector<IMapAttractionModel*>& attractions, LazyView<MapAttractionUIView> lazyView, const IMapSettings& mapSettings, const PanelServices& services)
-    : view(std::move(lazyView)), mapSettings(mapSettings), sounds(services.Sounds), camera(services.Camera), commonUpgradesTab(Own<MapAttractionCommonUpgradesCollectionUIController>(attractions, mapSettings, services))
+MapAttractionUIController::MapAttractionUIController(const std::vector<IMapAttractionModel*>& attractions,
+                                                     LazyView<MapAttractionUIView> lazyView,
+                                                     const IMapSettings& mapSettings, const PanelServices& services)
+    : view(std::move(lazyView)), mapSettings(mapSettings), sounds(services.Sounds), camera(services.Camera),
+      commonUpgradesTab(Own<MapAttractionCommonUpgradesCollectionUIController>(attractions, mapSettings, services))
 {
     subscriptions += commonUpgradesTab.OnAttractionChanged.Subscribe([this](WorkstationId id) {
         interactedAttraction = id;

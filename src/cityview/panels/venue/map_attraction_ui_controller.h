@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/config/map_settings.h"
+#include "cityview/camera/ui_camera_movement.h"
 #include "cityview/panels/panel_services.h"
 #include "economy/ids/workstation_id.h"
 #include "ui/closeables/non_stackable_ui.h"
 #include "ui/lazy_view.h"
-#include "app/config/map_settings.h"
-#include "cityview/camera/ui_camera_movement.h"
 
 #include <optional>
 #include <vector>
@@ -24,7 +24,8 @@ enum class AttractionTabId;
 class MapAttractionCommonUpgradesCollectionUIController final : public Disposable
 {
 public:
-    MapAttractionCommonUpgradesCollectionUIController(std::vector<IMapAttractionModel*> attractions, const IMapSettings& mapSettings, const PanelServices& services);
+    MapAttractionCommonUpgradesCollectionUIController(std::vector<IMapAttractionModel*> attractions,
+                                                      const IMapSettings& mapSettings, const PanelServices& services);
 
     Event<WorkstationId> OnAttractionChanged;
 
@@ -51,7 +52,8 @@ private:
 class MapAttractionUIController final : public Disposable, public INonStackableUI
 {
 public:
-    MapAttractionUIController(const std::vector<IMapAttractionModel*>& attractions, LazyView<MapAttractionUIView> view, const IMapSettings& mapSettings, const PanelServices& services);
+    MapAttractionUIController(const std::vector<IMapAttractionModel*>& attractions, LazyView<MapAttractionUIView> view,
+                              const IMapSettings& mapSettings, const PanelServices& services);
 
     void Close() override;
 

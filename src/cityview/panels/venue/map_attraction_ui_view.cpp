@@ -1,9 +1,9 @@
 #include "cityview/panels/venue/map_attraction_ui_view.h"
 
+#include "cityview/effects/particle_pools.h"
 #include "economy/visuals/workstation_id_extensions.h"
 #include "economy/visuals/workstation_visual_settings.h"
 #include "foundation/text/format.h"
-#include "cityview/effects/particle_pools.h"
 
 namespace Fennowick
 {
@@ -13,11 +13,13 @@ REGISTER_COMPONENT(MapAttractionCommonUpgradesUIView);
 REGISTER_COMPONENT(MapAttractionCommonUpgradesCollectionUIView);
 REGISTER_COMPONENT(MapAttractionUIView);
 
-void AttractionBonusProgressUI::Setup(float nextBonus, int currentBonusLevel, int currentLevel, int nextBonusLevel, int hardCurrencyBonus, const std::string& currencyEmoji)
+void AttractionBonusProgressUI::Setup(float nextBonus, int currentBonusLevel, int currentLevel, int nextBonusLevel,
+                                      int hardCurrencyBonus, const std::string& currencyEmoji)
 {
     ShowProgress(currentBonusLevel, currentLevel, nextBonusLevel);
     nextBonusText->SetText(currencyEmoji + "+" + ToText(nextBonus) + "%");
-    nextHardCurrencyBonusText->SetText(CurrencyInfo::GetEmoji(MapId::Invalid, CurrencyType::Hard) + "+" + ToText(hardCurrencyBonus));
+    nextHardCurrencyBonusText->SetText(CurrencyInfo::GetEmoji(MapId::Invalid, CurrencyType::Hard) + "+" +
+                                       ToText(hardCurrencyBonus));
 
     // Past the last bonus level the balance goes on naming it as the next one.
     const bool bonusAhead = currentLevel < nextBonusLevel;
@@ -39,10 +41,12 @@ void MapAttractionCommonUpgradesUIView::PlayHappyParticles()
 
 void MapAttractionCommonUpgradesCollectionUIView::WhenCreated()
 {
-    subscriptions += SelectionUI->OnTargetChanged.Subscribe([this](WorkstationId id) { OnAttractionChanged.Raise(id); });
+    subscriptions +=
+        SelectionUI->OnTargetChanged.Subscribe([this](WorkstationId id) { OnAttractionChanged.Raise(id); });
 }
 
-void MapAttractionCommonUpgradesCollectionUIView::Initialize(std::vector<WorkstationId> availableAttractions, const IMapSettings& settings)
+void MapAttractionCommonUpgradesCollectionUIView::Initialize(std::vector<WorkstationId> availableAttractions,
+                                                             const IMapSettings& settings)
 {
     mapSettings = &settings;
     SelectionUI->Initialize(std::move(availableAttractions), [this] { return selectedAttraction; });

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/config/map_settings.h"
 #include "cityview/panels/epic/epic_upgrade_ui_view.h"
 #include "cityview/panels/tabbed_panel.h"
 #include "cityview/panels/upgrades/upgrade_elements.h"
 #include "cityview/panels/venue/attraction_selection_ui.h"
 #include "ui/closeables/close_button.h"
-#include "app/config/map_settings.h"
 
 namespace Fennowick
 {
@@ -28,7 +28,8 @@ public:
     }
 
     /// `nextBonus` is in percent.
-    void Setup(float nextBonus, int currentBonusLevel, int currentLevel, int nextBonusLevel, int hardCurrencyBonus, const std::string& currencyEmoji);
+    void Setup(float nextBonus, int currentBonusLevel, int currentLevel, int nextBonusLevel, int hardCurrencyBonus,
+               const std::string& currencyEmoji);
 
 private:
     Handle<Text> nextBonusText;
@@ -87,7 +88,8 @@ public:
 
     static void Describe(auto& fields, auto& self)
     {
-        fields("currentAttractionName", self.currentAttractionName)("currentAttractionIcon", self.currentAttractionIcon);
+        fields("currentAttractionName", self.currentAttractionName)("currentAttractionIcon",
+                                                                    self.currentAttractionIcon);
         fields("currentAttractionView", self.CurrentAttractionView)("selectionUI", self.SelectionUI);
     }
 
