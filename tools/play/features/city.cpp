@@ -1,4 +1,3 @@
-#include "app/session/application_session.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "city/entrance/entrance.h"
@@ -98,10 +97,10 @@ const Command growEntrance{"grow-entrance", "buy its next lane and round time, w
 const Command stopGuests{"stop-guests", "let no more guests come",
                          [](Call&) { OpenCity().ActiveMap->GuestGenerator().StopGuestGeneration(); }};
 
-const Command abandonCity{"abandon-city CITY", "open it, and reload the game before its scene has arrived",
-                          [](Call& call) {
+const Command abandonCity{"abandon-city CITY", "open it, and come back before its scene has arrived", [](Call& call) {
+                              const MapId home = OpenCity().MapId();
                               GameSession::Current()->ChangeGameContext(City(call));
-                              ApplicationSession::Reload();
+                              GameSession::Current()->ChangeGameContext(home);
                           }};
 
 const Command buyCity{"buy-city CITY", "ask to buy it, as the city screen does",
