@@ -17,3 +17,6 @@ gtest_discover_tests(harbourdale-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT
 file(WRITE ${CMAKE_BINARY_DIR}/unit_test_properties.cmake
      "set_tests_properties(\${unit_tests} PROPERTIES TIMEOUT 900 ENVIRONMENT \"${test_environment}\")")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/unit_test_properties.cmake)
+
+add_test(NAME Executable COMMAND ${CMAKE_SOURCE_DIR}/tests/executable.sh $<TARGET_FILE:harbourdale>)
+set_tests_properties(Executable PROPERTIES TIMEOUT 900 ENVIRONMENT "${test_environment}")

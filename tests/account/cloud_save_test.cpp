@@ -97,7 +97,8 @@ TEST_F(CloudSaveTest, UploadsAfterFlushesButOnlyEveryFiveMinutesUnlessForced)
 {
     UploadFirstSave();
     EXPECT_EQ(conflicts, 0);
-    EXPECT_EQ(Compression::Decompress(*ServicesFolder::Read(CloudFile())), ToJson(App::Persistence->GameSaveFile()->Model));
+    EXPECT_EQ(Compression::Decompress(*ServicesFolder::Read(CloudFile())),
+              ToJson(App::Persistence->GameSaveFile()->Model));
 
     int& karma = App::Persistence->GameSaveFile()->Model.PlayerModel.Karma;
     karma = 2;
@@ -119,7 +120,8 @@ TEST_F(CloudSaveTest, UploadsAfterFlushesButOnlyEveryFiveMinutesUnlessForced)
 TEST_F(CloudSaveTest, AConflictIsBackedUpAndBlocksUploadsUntilTheDeviceIsChosen)
 {
     UploadFirstSave();
-    WallClock::FollowFramesFrom(std::chrono::sys_days(std::chrono::year(2027) / 3 / 3) + std::chrono::seconds(9 * 3600 + 307));
+    WallClock::FollowFramesFrom(std::chrono::sys_days(std::chrono::year(2027) / 3 / 3) +
+                                std::chrono::seconds(9 * 3600 + 307));
     PlayOn("second", 2);
     ASSERT_EQ(conflicts, 1);
     EXPECT_EQ(model->PendingSave()->Model.PlayerModel.Karma, 1);
@@ -132,6 +134,23 @@ TEST_F(CloudSaveTest, AConflictIsBackedUpAndBlocksUploadsUntilTheDeviceIsChosen)
     EXPECT_EQ(CloudKarma(), 2);
     model->ApplyCloudSave();
     EXPECT_EQ(CountLogged("Not applying cloud save"), 1);
+}
+
+TEST_F(CloudSaveTest, APhoneNeverConflictsWithItsOwnFirstUpload)
+{
+    UploadFirstSave();
+    PlayOn("device", 1); // as after a kill: no flush has followed the upload
+    EXPECT_EQ(conflicts, 0);
+
+    // A reload reads the save back while the first upload for another account is on its way.
+    SwitchAccount("guest");
+    Cloud().UploadSaveAsync(CloudPersistenceUploadOptions::IgnoreAll);
+    EndSession();
+    Finish(App::Persistence->Overwrite(App::Persistence->GameSaveFile()->Clone()));
+    BeginSession(2);
+    Flush();
+    EXPECT_EQ(conflicts, 0);
+    EXPECT_EQ(CloudKarma(CloudFile("guest")), 2);
 }
 
 TEST_F(CloudSaveTest, TheReplacedSaveIsNotUploadedWhileTheReloadIsOnItsWay)
@@ -181,7 +200,8 @@ TEST_F(CloudSaveTest, AFetchThatTheGuardRefusesIsRepeatedAtTheNextFlush)
 TEST_F(CloudSaveTest, NoStorageErrorOfAFirstSignInLosesASave)
 {
     UploadFirstSave();
-    for (const char* part : {"StorageException when downloading", "An error injected", "went missing", "UserId: ", "Failed to upload cloud save."})
+    for (const char* part : {"StorageException when downloading", "An error injected", "went missing",
+                             "UserId: ", "Failed to upload cloud save."})
         ExpectLogError(part);
 
     int phones = 0;
@@ -222,8 +242,9 @@ TEST_F(CloudSaveTest, ADamagedCopyIsAnErrorAndIsNeitherOfferedNorReplaced)
     ExpectLogError("");
 
     int phones = 0;
-    for (const std::string& bytes : {std::string("not gzip"), whole.substr(0, whole.size() / 2), zeros, Compression::Compress("[1]"),
-                                     Compression::Compress(R"({"version": "1.20.10", "playerModel": 7})")})
+    for (const std::string& bytes :
+         {std::string("not gzip"), whole.substr(0, whole.size() / 2), zeros, Compression::Compress("[1]"),
+          Compression::Compress(R"({"version": "1.20.10", "playerModel": 7})")})
     {
         ServicesFolder::Write(CloudFile(), bytes);
         PlayOn("phone" + std::to_string(++phones), 2);
@@ -237,7 +258,9 @@ TEST_F(CloudSaveTest, ADamagedCopyIsAnErrorAndIsNeitherOfferedNorReplaced)
 TEST_F(CloudSaveTest, AnEmptyCopyAndOneWithUnreadableMetadataAreReplaced)
 {
     UploadFirstSave();
-    ServicesFolder::Write(CloudFile(), Compression::Compress(ToJson(GameSaveData())));
+    // From before saves had a version, in the form of that time.
+    const char* empty = R"({"gameContextModels": [{"key": "map0", "value": {"attractions": [{"id": "Entrance"}]}}]})";
+    ServicesFolder::Write(CloudFile(), Compression::Compress(empty));
     PlayOn("second", 2);
     Flush();
     EXPECT_EQ(CountLogged("Ignoring empty cloud save"), 1);

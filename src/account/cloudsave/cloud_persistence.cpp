@@ -35,7 +35,8 @@ void Stamp(GameSave& save, const StorageMetadata& stored)
 
 bool HasUnreadableMetadata(const StorageError& failure)
 {
-    return failure.ErrorCode == StorageError::Unknown && std::string_view(failure.what()).find("JSON") != std::string_view::npos;
+    return failure.ErrorCode == StorageError::Unknown &&
+           std::string_view(failure.what()).find("JSON") != std::string_view::npos;
 }
 
 }
@@ -47,13 +48,14 @@ CloudPersistence::CloudPersistence(const std::string& firebaseId, IPersistence& 
 
 bool CloudPersistence::IsSynchronised(const GameSave* save) const
 {
-    return save && save->Metadata && save->Metadata->Name == userBucket.DefaultFileName + CloudStorageHandler::Extension;
+    return save && save->Metadata &&
+           save->Metadata->Name == userBucket.DefaultFileName + CloudStorageHandler::Extension;
 }
 
 bool CloudPersistence::SaveUploadOnCooldown() const
 {
-    return localCache &&
-           std::abs((DateTime::UtcNow() - localCache->Metadata->UpdatedTimeUtc()).TotalSeconds()) < UploadCooldownSeconds;
+    return localCache && std::abs((DateTime::UtcNow() - localCache->Metadata->UpdatedTimeUtc()).TotalSeconds()) <
+                             UploadCooldownSeconds;
 }
 
 CloudPersistence::SavePtr CloudPersistence::CopyOfCache() const
@@ -73,7 +75,8 @@ bool CloudPersistence::ValidateBaseOperation() const
     }
     if (!isAdmin)
     {
-        if (const AuthState state = ApplicationSession::User->AuthHandler->PlatformAuth->State(); state != AuthState::Connected)
+        if (const AuthState state = ApplicationSession::User->AuthHandler->PlatformAuth->State();
+            state != AuthState::Connected)
         {
             Log::Warning("{}Platform Auth State:{}", OperationFailWarning, EnumName(state));
             return false;
@@ -89,9 +92,15 @@ bool CloudPersistence::ValidateBaseOperation() const
 
 bool CloudPersistence::ValidateDownloadOperation(bool forceFetch)
 {
+    // A reload can read the save back from disk just before the upload that it overlapped has stamped it.
+    const SavePtr current = persistence.GameSaveFile();
+    if (current && localCache && !uploadedSaveId.empty() && current->Model.Id == uploadedSaveId &&
+        !IsSynchronised(current.get()))
+        current->Metadata = localCache->Metadata;
+
     // A refusal must not pass for "there is no cloud copy", or the next upload would replace one that nobody has seen.
     DownloadFailed = !ValidateBaseOperation();
-    return !DownloadFailed && (forceFetch || !IsSynchronised(persistence.GameSaveFile().get()));
+    return !DownloadFailed && (forceFetch || !IsSynchronised(current.get()));
 }
 
 bool CloudPersistence::ValidateUploadOperation(CloudPersistenceUploadOptions options) const
@@ -112,7 +121,8 @@ Task<> CloudPersistence::Initialize()
     co_await SwitchTo::MainThread();
     try
     {
-        const auto loading = persistence.LoadSaveFile(LocalFilePath, false, SemanticVersion(Platform::Application::Version()));
+        const auto loading =
+            persistence.LoadSaveFile(LocalFilePath, false, SemanticVersion(Platform::Application::Version()));
         const GameSaveLoadResult cached = co_await loading;
         if (IsSynchronised(cached.SaveFile.get()))
         {
@@ -161,8 +171,14 @@ Task<> CloudPersistence::Send(SavePtr save)
 {
     const auto upload = userBucket.UploadSave(save->Model);
     const StorageMetadata stored = co_await upload;
+    const bool firstUpload = !IsSynchronised(save.get());
     Stamp(*save, stored);
     localCache = save;
+    uploadedSaveId = save->Model.Id;
+    // Without the stamp on disk, a game killed in the background would find its own copy in conflict at the next start.
+    if (firstUpload && save == persistence.GameSaveFile())
+        persistence.Flush(/*forceUpload*/ false);
+
     const auto caching = SaveFolder::WriteAllText(LocalFilePath, save->ToJson());
     co_await caching;
     Log::Info("Cloud save successfully uploaded");
@@ -249,7 +265,8 @@ Task<bool> CloudPersistence::BackupSaveAsync(SavePtr saveFile, std::string custo
     {
         if (!ValidateUploadOperation(CloudPersistenceUploadOptions::IgnoreAll))
             co_return false;
-        const auto upload = userBucket.UploadSave(copy->Model, {}, "Backup_" + customPrefix + "_" + userBucket.DefaultFileName);
+        const auto upload =
+            userBucket.UploadSave(copy->Model, {}, "Backup_" + customPrefix + "_" + userBucket.DefaultFileName);
         co_await upload;
         Log::Info("Save backup uploaded successfully!");
         co_return true;

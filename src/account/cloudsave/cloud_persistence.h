@@ -16,9 +16,9 @@ struct CloudPersistenceUploadOptions
 };
 inline constexpr CloudPersistenceUploadOptions CloudPersistenceUploadOptions::IgnoreAll{true, true};
 
-/// One backend user's cloud copy of the save, and a local cache of what last went there or came from there. One transfer
-/// runs at a time in the whole process. Hold it in a `shared_ptr`: a transfer keeps it alive past a sign-out. Its tasks may be
-/// started from any thread; they touch the save only on the main one.
+/// One backend user's cloud copy of the save, and a local cache of what last went there or came from there. One
+/// transfer runs at a time in the whole process. Hold it in a `shared_ptr`: a transfer keeps it alive past a sign-out.
+/// Its tasks may be started from any thread; they touch the save only on the main one.
 class CloudPersistence : public std::enable_shared_from_this<CloudPersistence>
 {
 public:
@@ -43,13 +43,16 @@ public:
     Task<> Initialize();
 
     /// These three tell whether the upload happened, and log their failures.
-    Task<bool> UploadSaveAsync(CloudPersistenceUploadOptions options) { return OverwiteCloudSaveAsync(nullptr, options); }
+    Task<bool> UploadSaveAsync(CloudPersistenceUploadOptions options)
+    {
+        return OverwiteCloudSaveAsync(nullptr, options);
+    }
     /// Null stands for whichever save is current when the transfer's turn comes.
     Task<bool> OverwiteCloudSaveAsync(SavePtr save, CloudPersistenceUploadOptions options);
     Task<bool> BackupSaveAsync(SavePtr saveFile, std::string customPrefix);
 
-    /// The cloud copy, if the current save was never synchronised or `forceFetch` is set; otherwise a copy of the cache.
-    /// Null when there is neither. A failed download fails the task.
+    /// The cloud copy, if the current save was never synchronised or `forceFetch` is set; otherwise a copy of the
+    /// cache. Null when there is neither. A failed download fails the task.
     Task<SavePtr> GetLatestSaveAsync(bool forceFetch);
 
     Task<> WipeCache();
@@ -76,6 +79,7 @@ private:
     bool isAdmin;
     /// Always has metadata. After an upload it is the live save itself.
     SavePtr localCache;
+    std::string uploadedSaveId;
 };
 
 }

@@ -15,7 +15,8 @@ namespace Fennowick
 CloudSaveModel::CloudSaveModel(User& user, ATT::IAppTrackingTransparencyModel& att, IPersistence& persistence)
     : user(user), persistence(persistence), canShowPopup(att.IsConsentDefined())
 {
-    subscriptions += user.OnFirebaseAuthStateChange.Subscribe([this](AuthState state) { OnUserAuthStateChange(state); });
+    subscriptions +=
+        user.OnFirebaseAuthStateChange.Subscribe([this](AuthState state) { OnUserAuthStateChange(state); });
     subscriptions += persistence.OnFlush.Subscribe([this](bool forceUpload) { HandlePersistenceFlush(forceUpload); });
     subscriptions += att.OnPermissionStatusChanged.Subscribe([this] { HandleATTStatusChanged(); });
     OnUserAuthStateChange(user.FirebaseAuthState());
@@ -30,7 +31,8 @@ void CloudSaveModel::OnUserAuthStateChange(AuthState state)
 
 Task<> CloudSaveModel::FetchLatestSaveIfNeededAsync(AuthState state)
 {
-    if (state != AuthState::Connected || ApplicationSession::Firebase->Auth->ConnectedPlatform() == SocialPlatform::Facebook)
+    if (state != AuthState::Connected ||
+        ApplicationSession::Firebase->Auth->ConnectedPlatform() == SocialPlatform::Facebook)
         co_return;
     const std::shared_ptr<CloudPersistence> cloud = user.CloudPersistence;
     if (!cloud)
@@ -46,7 +48,7 @@ Task<> CloudSaveModel::FetchLatestSaveIfNeededAsync(AuthState state)
     const SavePtr incoming = co_await cloud->GetLatestSaveAsync(/*forceFetch*/ false);
     if (cloud != user.CloudPersistence || cloud->DownloadFailed)
         co_return; // the answer is another sign-in's, or the cloud was never asked
-    if (incoming)
+    if (incoming && !cloud->IsSynchronised(persistence.GameSaveFile().get()))
         ValidateIncomingCloudSave(incoming);
     else
         ClearConflict();

@@ -6,9 +6,6 @@
 #include "account/cloudsave/cloud_backup_manager.h"
 #include "account/cloudsave/cloud_save_manager.h"
 #include "account/signin/firebase_auth_handler.h"
-#include "economy/rewards/remote_reward_model.h"
-#include "foundation/notifiers/connection_verifier.h"
-#include "ui/hud/persistent_ui.h"
 #include "app/config/seasonal_theme.h"
 #include "app/save/game_save_data.h"
 #include "app/save/migration_feedback_model.h"
@@ -24,9 +21,11 @@
 #include "economy/balance/game_balance.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/catalog/catalog_model.h"
+#include "economy/rewards/remote_reward_model.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "economy/wallets/player.h"
 #include "engine/scene/scene.h"
+#include "foundation/notifiers/connection_verifier.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "offers/shop/shop_model.h"
 #include "services/ads/ad_manager_interface.h"
@@ -36,6 +35,7 @@
 #include "services/attribution/attribution_manager.h"
 #include "services/consent/tracking_manager.h"
 #include "ui/audio/audio_model.h"
+#include "ui/hud/persistent_ui.h"
 #include "ui/review/review_manager.h"
 #include "ui/settings/game_settings_model.h"
 #include "ui/ui_manager.h"
@@ -142,16 +142,15 @@ void GameSession::CompleteInitialization()
 
 void GameSession::StartServices()
 {
-    CloudSaveManager = MakeOwned<Fennowick::CloudSaveManager>(*UIManager->PersistentUIView, ApplicationSession::Consent(), persistence);
+    CloudSaveManager = MakeOwned<Fennowick::CloudSaveManager>(*UIManager->PersistentUIView,
+                                                              ApplicationSession::Consent(), persistence);
     // PENDING(events/tobbin): FindTobbinManager over data->FindTobbinData, ..., then Initialize()
     // PENDING(progression/tutorial): TutorialModel->Initialize()
-    // PENDING(economy/rewards): drop this test once RewardFulfillment is made
-    if (RewardFulfillment)
-    {
-        const FirebaseManager& firebase = *ApplicationSession::Firebase;
-        RemoteReward = MakeOwned<RemoteRewardModel>(firebase.Firestore->RemoteRewardHandler(), *firebase.Auth, *ApplicationSession::ConnectionVerifier, RewardFulfillment->GenericRewardFulfillment());
-        RemoteReward->Initialize();
-    }
+    const FirebaseManager& firebase = *ApplicationSession::Firebase;
+    RemoteReward = MakeOwned<RemoteRewardModel>(firebase.Firestore->RemoteRewardHandler(), *firebase.Auth,
+                                                *ApplicationSession::ConnectionVerifier,
+                                                RewardFulfillment->GenericRewardFulfillment());
+    RemoteReward->Initialize();
     cloudBackupManager = MakeOwned<CloudBackupManager>(*CloudSaveManager->Model);
     // PENDING(services/notifications): LocalNotification over Settings, PauseNotifier, analytics, Firebase->Notifications
     // PENDING(services/notifications): NotificationPermissionManager = NotificationPermissionRequestModelFactory::Create(*CoroutineRunner)

@@ -1,5 +1,6 @@
 #include "platform/window/window.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
@@ -8,6 +9,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <stdexcept>
 
@@ -38,6 +40,9 @@ bool HasScreenOrWantsNone()
 
 Window::Window(WindowSize size)
 {
+    // SDL turns these two into its quit event, unless they are ignored, as a shell leaves SIGINT for a background job.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -145,8 +150,13 @@ void Window::HandleWindowEvent(int kind)
 
 void Window::HandleMouse(const SDL_Event& event)
 {
-    if (event.type == SDL_MOUSEWHEEL && !mouseDown && !Application::IsPaused())
-        pinch.Turn(event.wheel.preciseY, PixelAt(event.wheel.mouseX, event.wheel.mouseY));
+    if (event.type == SDL_MOUSEWHEEL)
+    {
+        // Over the interface the two fingers would only press its buttons.
+        const Vector2 pointer = PixelAt(event.wheel.mouseX, event.wheel.mouseY);
+        if (!mouseDown && !Application::IsPaused() && !Engine::Canvas::HitTest(pointer))
+            pinch.Turn(event.wheel.preciseY, pointer);
+    }
     else if (event.type == SDL_MOUSEMOTION && mouseDown)
         Input::FeedFingerMove(MouseFinger, PixelAt(event.motion.x, event.motion.y));
     else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
