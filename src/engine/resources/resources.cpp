@@ -217,6 +217,12 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
         for (const auto& entry : fs::recursive_directory_iterator(root / folder, missingFolder))
             if (entry.path().extension() == extension)
                 found.insert(entry.path().lexically_relative(root / folder).replace_extension());
+
+    Library& library = TheLibrary();
+    const std::scoped_lock lock(library.Lock);
+    for (const auto& [file, text] : library.Provided)
+        if (file.starts_with(fmt::format("{}/", folder)) && file.ends_with(extension))
+            found.insert(fs::path(file).lexically_relative(folder).replace_extension());
     return {found.begin(), found.end()};
 }
 

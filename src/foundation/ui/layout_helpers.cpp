@@ -41,6 +41,7 @@ void LayoutResetter::ResetLayout(Node& node, bool includeInactive)
             layouts.emplace_back(component);
         }
     CoroutineRunner::DelayCall(NextFrame(), [layouts] {
+        Layout::Flush(); // a reset that was asked for late in a frame has not been laid out yet
         for (const Handle<Component>& layout : layouts)
             if (layout)
                 layout->SetEnabled(false);
