@@ -1,6 +1,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/text.h"
+#include "engine/render/camera.h"
 #include "foundation/pools/object_pool_manager.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "foundation/ui/flexible_grid_layout_group.h"
@@ -9,6 +10,7 @@
 #include "foundation/ui/rect_transform_extensions.h"
 #include "foundation/util/animation_extensions.h"
 #include "foundation/util/manual_state_machine.h"
+#include "foundation/util/render_utils.h"
 #include "foundation/util/scene_extensions.h"
 #include "support/canvas_test.h"
 #include "support/test_phone.h"
@@ -59,9 +61,15 @@ TEST_F(SceneHelpers, ASingletonIsFoundOnceAndOutlivesItsCopies)
     EXPECT_EQ(Lighthouse::Instance().Initializations, 1);
 }
 
-struct Door : Component {};
-struct OpenDoor : Door {};
-struct ShutDoor : Door {};
+struct Door : Component
+{
+};
+struct OpenDoor : Door
+{
+};
+struct ShutDoor : Door
+{
+};
 
 TEST_F(SceneHelpers, AStateMachineShowsOneStateAlsoAfterHidingAll)
 {
@@ -85,7 +93,8 @@ TEST_F(SceneHelpers, AStateMachineShowsOneStateAlsoAfterHidingAll)
 
 TEST_F(SceneHelpers, AnAnimatorIsDisabledAfterItsClipHasPlayedOut)
 {
-    auto& animator = Show("Animator: {enabled: false, states: {Grow: {tracks: {.: {scale: {0: 1, 0.5: 2}}}}}}").RequireComponent<Animator>();
+    auto& animator = Show("Animator: {enabled: false, states: {Grow: {tracks: {.: {scale: {0: 1, 0.5: 2}}}}}}")
+                         .RequireComponent<Animator>();
     CoroutineRunner::Instance().StartCoroutine(AnimatorExtensions::PlayAndDisable(animator, "Grow"));
     StepSeconds(0.5);
     EXPECT_TRUE(animator.IsEnabled());
@@ -97,12 +106,16 @@ TEST_F(SceneHelpers, AnAnimatorIsDisabledAfterItsClipHasPlayedOut)
 TEST_F(SceneHelpers, AFlowLayoutWrapsAndAligns)
 {
     // In pixels, of which there are two units each: the group is 50 square, in the screen's corner.
-    const std::tuple<const char*, Vector2, Vector2> cases[] = {
-        {"top-left", {0, 40}, {0, 25}}, {"top-right", {0, 40}, {27.5, 25}}, {"center", {0, 27.5}, {13.75, 12.5}}, {"bottom-right", {27.5, 15}, {27.5, 0}}};
+    const std::tuple<const char*, Vector2, Vector2> cases[] = {{"top-left", {0, 40}, {0, 25}},
+                                                               {"top-right", {0, 40}, {27.5, 25}},
+                                                               {"center", {0, 27.5}, {13.75, 12.5}},
+                                                               {"bottom-right", {27.5, 15}, {27.5, 0}}};
     for (const auto& [alignment, first, last] : cases)
     {
-        Node& group = Show(fmt::format("rect: {{anchor: bottom-left, size: [100, 100]}}\nFlexibleGridLayoutGroup: {{spacing: 10, align: {}}}\n"
-                                       "children: [{{repeat: 3, name: Cell$i, rect: {{size: [45, 20]}}}}]", alignment));
+        Node& group = Show(fmt::format(
+            "rect: {{anchor: bottom-left, size: [100, 100]}}\nFlexibleGridLayoutGroup: {{spacing: 10, align: {}}}\n"
+            "children: [{{repeat: 3, name: Cell$i, rect: {{size: [45, 20]}}}}]",
+            alignment));
         EXPECT_THAT(PixelsOf("Cell0"), IsRect(first.x, first.y, 22.5f, 10)) << alignment;
         EXPECT_THAT(PixelsOf("Cell2"), IsRect(last.x, last.y, 22.5f, 10)) << alignment;
         group.Destroy();
@@ -113,14 +126,18 @@ TEST_F(SceneHelpers, ElementsLeaveTheNotchAndTheSystemBar)
 {
     Screen::Resize(540, 960, {0, 20, 0, 44});
     const std::tuple<const char*, const char*, float, float> cases[] = {
-        {"top", "KeepInsideSafeArea: {}", 866, 50}, {"bottom", "KeepInsideSafeArea: {}", 20, 50}, {"center", "KeepInsideSafeArea: {}", 455, 50},
-        {"center", "KeepInsideSafeArea: {settings: snap-top}", 856, 50}, {"stretch-center", "KeepInsideSafeArea: {settings: shrink}", 20, 896},
+        {"top", "KeepInsideSafeArea: {}", 866, 50},
+        {"bottom", "KeepInsideSafeArea: {}", 20, 50},
+        {"center", "KeepInsideSafeArea: {}", 455, 50},
+        {"center", "KeepInsideSafeArea: {settings: snap-top}", 856, 50},
+        {"stretch-center", "KeepInsideSafeArea: {settings: shrink}", 20, 896},
         {"stretch-center", "SafeAreaHeightAdjustment: {}", 20, 940}};
     for (const auto& [anchor, component, bottom, height] : cases)
     {
         Node& node = Show(fmt::format("rect: {{anchor: {}, size: [100, 100]}}\n{}", anchor, component));
         StepFrames(2);
-        EXPECT_THAT(RectTransform::Of(node).ScreenRect(), IsRect(245, bottom, 50, height)) << anchor << " " << component;
+        EXPECT_THAT(RectTransform::Of(node).ScreenRect(), IsRect(245, bottom, 50, height))
+            << anchor << " " << component;
     }
 }
 
@@ -145,15 +162,18 @@ TEST_F(SceneHelpers, SmoothScrollingBringsARowToTheMiddle)
 rect: {size: [400, 400]}
 ScrollRect: {content: Items}
 children: [{name: Items, rect: {anchor: top-stretch, size: [0, 4000]}, children: [{name: Row, rect: {size: [100, 100]}}]}]
-)").RequireComponent<ScrollRect>();
-    list.StartCoroutine(ScrollRectExtensions::SmoothScrollRoutine(list, ScrollRectExtensions::GetPositionToScroll(list, *canvas.Find("Row")), 1));
+)")
+                     .RequireComponent<ScrollRect>();
+    list.StartCoroutine(ScrollRectExtensions::SmoothScrollRoutine(
+        list, ScrollRectExtensions::GetPositionToScroll(list, *canvas.Find("Row")), 1));
     StepSeconds(1.2);
     EXPECT_NEAR(PixelsOf("Row").Center().y, 480, 16);
 }
 
 TEST_F(SceneHelpers, AResetLaysOutOnceAndLeavesTheGroupDisabled)
 {
-    Node& row = Show("HorizontalLayoutGroup: {enabled: false, align: left}\nchildren: [{name: Cell, rect: {size: [100, 100]}}]");
+    Node& row = Show(
+        "HorizontalLayoutGroup: {enabled: false, align: left}\nchildren: [{name: Cell, rect: {size: [100, 100]}}]");
     UI::LayoutResetter::ResetLayout(row);
     StepFrames(2);
     EXPECT_EQ(PixelsOf("Cell").X, 0);
@@ -163,7 +183,8 @@ TEST_F(SceneHelpers, AResetLaysOutOnceAndLeavesTheGroupDisabled)
 TEST_F(SceneHelpers, OnlyATapOnALinkOpensIt)
 {
     Testing::TestPhone phone;
-    Show("layer: UI\nText: {text: '<link=https://harbourdale.example>Terms</link>'}\nHyperlinkListener: {}\nrect: {size: [800, 200]}");
+    Show("layer: UI\nText: {text: '<link=https://harbourdale.example>Terms</link>'}\nHyperlinkListener: {}\nrect: "
+         "{size: [800, 200]}");
     Tap({100, 480});
     Input::FeedFingerDown(0, {270, 480});
     StepFrames();
@@ -176,9 +197,23 @@ TEST_F(SceneHelpers, OnlyATapOnALinkOpensIt)
 
 TEST_F(SceneHelpers, ARepeatedBackgroundKeepsSquareTiles)
 {
-    const Image& image = Show("Image: {sprite: kit/Circle, textureScale: [9, 9]}\nScrollingTextureShaderAspectFixerUI: {}").RequireComponent<Image>();
+    const Image& image =
+        Show("Image: {sprite: kit/Circle, textureScale: [9, 9]}\nScrollingTextureShaderAspectFixerUI: {}")
+            .RequireComponent<Image>();
     EXPECT_EQ(image.TextureScale, Vector2(9, 16));
     EXPECT_EQ(PaintAll().Vertices().size(), 9u * 16 * 6);
+}
+
+TEST_F(SceneHelpers, ADebugLineJoinsItsEndsOnScreenForAWhile)
+{
+    const auto& camera = Node::Create("Camera").AddComponent<Camera>();
+    DrawDebugLine({0, 0, 100}, {5, 10, 100}, Color::White(), 1);
+    StepFrames(2);
+    const Rect drawn = RectTransform::Of(*Scenes::FindNode("DebugLine/Line")).ScreenRect();
+    EXPECT_LT(glm::distance(drawn.Min(), Screen::Size() / 2.0f), 2);
+    EXPECT_LT(glm::distance(drawn.Max(), Vector2(camera.WorldToScreenPoint({5, 10, 100}))), 2);
+    StepSeconds(1);
+    EXPECT_EQ(Scenes::FindNode("DebugLine"), nullptr);
 }
 
 TEST_F(SceneHelpers, TheFrameRateIsShown)

@@ -43,7 +43,8 @@ AdCard& AdCard::Show(const AdInfo& ad, float seconds, bool withDebugger)
         card.Close();
     });
     card.subscriptions += card.debug->OnClick.Subscribe([ad] {
-        DebuggerPage::Show("Creative debugger", fmt::format("Unit: {}\nNetwork: {}\nRevenue: {} USD", ad.AdUnitIdentifier, ad.NetworkName, ad.Revenue));
+        DebuggerPage::Show("Creative debugger", fmt::format("Unit: {}\nNetwork: {}\nRevenue: {} USD",
+                                                            ad.AdUnitIdentifier, ad.NetworkName, ad.Revenue));
     });
     card.StartCoroutine(card.CountDown(seconds));
     return card;
@@ -54,11 +55,12 @@ Routine AdCard::CountDown(float seconds)
     // Counted by frames, so that time in the background does not count as watching.
     for (float left = seconds; left > 0; left -= std::min(Time::UnscaledDeltaTime(), Time::MaxDeltaTime))
     {
-        progress->SetFillAmount(1 - left / seconds);
-        status->SetText(fmt::format(fmt::runtime(Localization::Translate("Generic/ad_card_countdown")), std::ceil(left)));
+        progress->SetValue(1 - left / seconds);
+        status->SetText(
+            fmt::format(fmt::runtime(Localization::Translate("Generic/ad_card_countdown")), std::ceil(left)));
         co_yield NextFrame();
     }
-    progress->SetFillAmount(1);
+    progress->SetValue(1);
     status->SetTerm("Generic/ad_card_earned");
     skip->GetNode().SetActive(false);
     finish->GetNode().SetActive(true);
@@ -67,8 +69,7 @@ Routine AdCard::CountDown(float seconds)
 void ConsentForm::Show(std::function<void()> whenAnswered)
 {
     auto& form = Resources::Instantiate<ConsentForm>("Phone/ConsentForm");
-    const auto answer = [&](const char* stored)
-    {
+    const auto answer = [&](const char* stored) {
         return [&form, stored, whenAnswered] {
             Preferences::SetString(AnswerKey, stored);
             form.Close();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/button.h"
-#include "engine/canvas/image.h"
+#include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "platform/ads/ad_records.h"
 
@@ -44,7 +44,7 @@ private:
 
     /// One of its children is shown, each in turn.
     Engine::Handle<Engine::Button> posters;
-    Engine::Handle<Engine::Image> progress;
+    Engine::Handle<Engine::Slider> progress;
     Engine::Handle<Engine::Text> status;
     Engine::Handle<Engine::Button> skip;
     Engine::Handle<Engine::Button> finish;
@@ -72,7 +72,10 @@ class DebuggerPage final : public ServiceScreen
 public:
     static void Show(std::string heading, std::string lines);
 
-    static void Describe(auto& fields, auto& self) { fields("title", self.title)("body", self.body)("close", self.close); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("title", self.title)("body", self.body)("close", self.close);
+    }
 
 private:
     Engine::Handle<Engine::Text> title;

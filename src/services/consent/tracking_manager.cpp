@@ -5,12 +5,15 @@
 
 namespace Velmora::ATT
 {
-AppTrackingTransparencyPopupText::AppTrackingTransparencyPopupText(const std::string& gameName, const std::array<std::string, 4>& parts)
+AppTrackingTransparencyPopupText::AppTrackingTransparencyPopupText(const std::string& gameName,
+                                                                   const std::array<std::string, 4>& parts)
     : FullText(fmt::format("{}\n\n{}\n\n{}\n\n{}", Format(parts[0], gameName), parts[1], parts[2], parts[3]))
 {
 }
 
-AppTrackingTransparencyController::AppTrackingTransparencyController(IAppTrackingTransparencyModel& model, LazyTrackingView view, IPopupSoundEffect& sfx, AppTrackingTransparencyPopupText popupText)
+AppTrackingTransparencyController::AppTrackingTransparencyController(IAppTrackingTransparencyModel& model,
+                                                                     LazyTrackingView view, IPopupSoundEffect& sfx,
+                                                                     AppTrackingTransparencyPopupText popupText)
     : model(model), view(std::move(view)), sfx(sfx), popupText(std::move(popupText))
 {
     if (this->view.IsValueCreated())
@@ -41,8 +44,9 @@ void AppTrackingTransparencyController::Disable()
     sfx.PlayPopup();
 }
 
-AppTrackingTransparencyManager::AppTrackingTransparencyManager(AppTrackingTransparencyPopupText popupText, IAppTrackingTransparencySettings& settings, IAppTrackingTransparencyAnalytics& analytics,
-                                                               std::unique_ptr<IAppTrackingTransparencyViewFactory> viewFactory)
+AppTrackingTransparencyManager::AppTrackingTransparencyManager(
+    PopupTextSource popupText, IAppTrackingTransparencySettings& settings, IAppTrackingTransparencyAnalytics& analytics,
+    std::unique_ptr<IAppTrackingTransparencyViewFactory> viewFactory)
     : popupText(std::move(popupText)), viewFactory(std::move(viewFactory))
 {
     Model = MakeOwned<AppTrackingTransparencyModel>(settings, analytics, versionValidator);
@@ -51,7 +55,7 @@ AppTrackingTransparencyManager::AppTrackingTransparencyManager(AppTrackingTransp
 void AppTrackingTransparencyManager::InitializeView(IPopupSoundEffect& popupSoundEffect)
 {
     View = viewFactory->LazyCreatePopup();
-    Controller = MakeOwned<AppTrackingTransparencyController>(*Model, *View, popupSoundEffect, popupText);
+    Controller = MakeOwned<AppTrackingTransparencyController>(*Model, *View, popupSoundEffect, popupText());
 }
 
 void AppTrackingTransparencyManager::ReleaseView()

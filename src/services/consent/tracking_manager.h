@@ -44,7 +44,8 @@ public:
 class AppTrackingTransparencyController final : public Disposable
 {
 public:
-    AppTrackingTransparencyController(IAppTrackingTransparencyModel& model, LazyTrackingView view, IPopupSoundEffect& sfx, AppTrackingTransparencyPopupText popupText);
+    AppTrackingTransparencyController(IAppTrackingTransparencyModel& model, LazyTrackingView view,
+                                      IPopupSoundEffect& sfx, AppTrackingTransparencyPopupText popupText);
 
     void Enable();
     void Disable();
@@ -62,12 +63,16 @@ private:
 class AppTrackingTransparencyManager final : public Disposable
 {
 public:
+    /// Asked once for each session, by when the player's language is known.
+    using PopupTextSource = std::function<AppTrackingTransparencyPopupText()>;
+
     Owned<AppTrackingTransparencyModel> Model;
     /// Both are empty until `InitializeView`.
     Owned<AppTrackingTransparencyController> Controller;
     std::optional<LazyTrackingView> View;
 
-    AppTrackingTransparencyManager(AppTrackingTransparencyPopupText popupText, IAppTrackingTransparencySettings& settings, IAppTrackingTransparencyAnalytics& analytics,
+    AppTrackingTransparencyManager(PopupTextSource popupText, IAppTrackingTransparencySettings& settings,
+                                   IAppTrackingTransparencyAnalytics& analytics,
                                    std::unique_ptr<IAppTrackingTransparencyViewFactory> viewFactory);
 
     void InitializeView(IPopupSoundEffect& popupSoundEffect);
@@ -77,7 +82,7 @@ public:
 private:
     void WhenDisposed() override;
 
-    AppTrackingTransparencyPopupText popupText;
+    PopupTextSource popupText;
     AppTrackingTransparencyVersionValidator versionValidator;
     std::unique_ptr<IAppTrackingTransparencyViewFactory> viewFactory;
 };
@@ -85,6 +90,5 @@ private:
 
 namespace Fennowick::AppTrackingTransparencyManagerFactory
 {
-/// The popup's text is in the language of this moment.
 Owned<ATT::AppTrackingTransparencyManager> Create();
 }

@@ -51,13 +51,20 @@ public:
         return Resources::Instantiate<AppTrackingTransparencyView>("AppTrackingTransparencyUIView", &popups);
     }
 };
+
+ATT::AppTrackingTransparencyPopupText TranslatePopupText()
+{
+    const auto part = [](int number) {
+        return Localization::Translate(fmt::format("Generic/ad_tracking_popup_description_{}", number));
+    };
+    return {Localization::Translate("Main/game_name"), {part(1), part(6), part(7), part(9)}};
+}
 }
 
 Owned<ATT::AppTrackingTransparencyManager> AppTrackingTransparencyManagerFactory::Create()
 {
-    const auto part = [](int number) { return Localization::Translate(fmt::format("Generic/ad_tracking_popup_description_{}", number)); };
-    const ATT::AppTrackingTransparencyPopupText text(Localization::Translate("Main/game_name"), {part(1), part(6), part(7), part(9)});
-    return MakeOwned<ATT::AppTrackingTransparencyManager>(text, RemoteAppTrackingTransparencySettings::Instance(), AnalyticsManager::Instance(),
-                                                          std::make_unique<AppTrackingTransparencyViewFactory>());
+    return MakeOwned<ATT::AppTrackingTransparencyManager>(
+        TranslatePopupText, RemoteAppTrackingTransparencySettings::Instance(), AnalyticsManager::Instance(),
+        std::make_unique<AppTrackingTransparencyViewFactory>());
 }
 }

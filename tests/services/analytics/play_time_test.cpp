@@ -37,7 +37,12 @@ TEST_F(PlayReports, OnlyALongPauseEndsTheAnalyticsSession)
     StepSeconds(2);
     Analytics& counters = *GameSession::Current()->Analytics;
     // The two short pauses add up to more than a long one, so each must count from when play last stopped.
-    for (const Case& c : {Case{10, 290, 10, ""}, {10, 290, 10, ""}, {14, 300, 0, ""}, {44, 600, 0, "30"}, {45, 600, 0, "60"}, {5000, 600, 0, "1200"}})
+    for (const Case& c : {Case{10, 290, 10, ""},
+                          {10, 290, 10, ""},
+                          {14, 300, 0, ""},
+                          {44, 600, 0, "30"},
+                          {45, 600, 0, "60"},
+                          {5000, 600, 0, "1200"}})
     {
         counters.SetAnalyticsSessionTimePlayed(c.Played);
         const std::size_t before = AnalyticsEvents("session_playtime").size();
@@ -58,16 +63,16 @@ TEST_F(PlayReports, TheSocialNetworkHearsOfEveryFifthAdvertisement)
     Platform::ServicesFolder::Remove("social.jsonl");
     for (const int watched : {0, 5, 12, 35, 40})
         ApplicationSession::FacebookManager->LogAdRewarded(watched);
-    EXPECT_EQ(Platform::ServicesFolder::Read("social.jsonl"), "{\"call\":\"event\",\"name\":\"Ads_view_5\"}\n{\"call\":\"event\",\"name\":\"Ads_view_35\"}\n");
+    EXPECT_EQ(Platform::ServicesFolder::Read("social.jsonl"),
+              "{\"call\":\"event\",\"name\":\"Ads_view_5\"}\n{\"call\":\"event\",\"name\":\"Ads_view_35\"}\n");
 }
 
 TEST_F(PlayReports, APhoneWithoutAnAdvertisingIdGivesNoPermission)
 {
     Launch();
     EXPECT_TRUE(ApplicationSession::Consent().HasPermission());
-    ExpectLogError("injected");
-    ExpectLogError("LogException Type");
-    phone.SetConditions(R"({"errors": {"advertisingId.get": 1}})");
+    ExpectLogError("no advertising id");
+    phone.SetConditions(R"({"errors": {"advertisingId.get": {"message": "no advertising id"}}})");
     EXPECT_FALSE(ApplicationSession::Consent().HasPermission());
 }
 }
