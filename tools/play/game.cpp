@@ -13,6 +13,7 @@
 #include "platform/phone/device.h"
 #include "play/command.h"
 #include "play/crash_report.h"
+#include "play/first_save.h"
 #include "play/screen_view.h"
 
 #include <algorithm>
@@ -58,6 +59,7 @@ Game::~Game() = default;
 
 void Game::Launch()
 {
+    PlaceFirstSave(state);
     Fennowick::LaunchGame();
     Step();
 }

@@ -19,6 +19,7 @@ struct State
     int FrameRate = 30;
     int Seed = 1;
     std::string Language = "en";
+    bool IsNewPlayer = false;
     std::string Result; // of the last condition: "true" or "false"
 };
 
