@@ -106,6 +106,9 @@ void TaskState::ThrowIfUnsuccessful()
 
 void TaskState::Then(std::function<void()> action)
 {
+    // A failure is now the awaiter's business. If the awaiter ends first, an answer such as "not found", which it was
+    // going to handle, must not turn into a crash report.
+    observed = true;
     const bool onMainThread = Threads::IsMainThread();
     {
         const std::scoped_lock guard(lock);

@@ -1,6 +1,5 @@
 #include "app/session/application_session.h"
 
-#include "app/config/remote_settings.h"
 #include "app/save/game_save_data.h"
 #include "app/save/persistence_interface.h"
 #include "app/session/game_context.h"
@@ -13,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/phone/application.h"
 #include "platform/phone/preferences.h"
+#include "services/ads/ad_manager_interface.h"
 #include "support/game_test.h"
 
 #include <thread>
@@ -29,7 +29,10 @@ protected:
 
     /// A member of the save that nothing in the game touches.
     static int& Marker() { return GameSession::Current()->SaveData().AnalyticsModel.ItemsBought; }
-    static int SavedMarker() { return ReadValue<std::optional<int>>(SavedModel()["analyticsModel"]["itemsBought"]).value_or(0); }
+    static int SavedMarker()
+    {
+        return ReadValue<std::optional<int>>(SavedModel()["analyticsModel"]["itemsBought"]).value_or(0);
+    }
 };
 
 TEST_F(SessionsTest, QuittingWaitsForASlowDisk)
@@ -86,10 +89,12 @@ TEST_F(SessionsTest, WhatPauseListenersWriteReachesTheDiskAndOnlyAPauseReportsPl
 
 TEST_F(SessionsTest, TheClockFlushesEveryFiveMinutesAndCountsALongAbsenceAsOneSecond)
 {
+    phone.SetConditions(R"({"offline":true})"); // the cloud save has flushes of its own
     Launch();
     const AnalyticsData& counters = GameSession::Current()->SaveData().AnalyticsModel;
     std::vector<std::int64_t> flushedAt;
-    const Subscription listener = ApplicationSession::Persistence->OnFlush.Subscribe([&] { flushedAt.push_back(counters.SessionTimePlayed); });
+    const Subscription listener =
+        ApplicationSession::Persistence->OnFlush.Subscribe([&] { flushedAt.push_back(counters.SessionTimePlayed); });
 
     const std::int64_t before = counters.SessionTimePlayed;
     Frame::StepPaused(1000);
@@ -135,7 +140,9 @@ TEST_F(SessionsTest, AReloadTakesAnotherSaveOrNoneAndSurvivesADiskThatRefuses)
 
     ExpectLogError("Cannot write");
     Marker() = 10;
-    Platform::Files::SetFaultHook([](std::string_view operation, const std::filesystem::path& path) { return operation == "write" && path.stem() == "ActiveSave.json" ? EIO : 0; });
+    Platform::Files::SetFaultHook([](std::string_view operation, const std::filesystem::path& path) {
+        return operation == "write" && path.stem() == "ActiveSave.json" ? EIO : 0;
+    });
     ApplicationSession::Reload();
     ASSERT_TRUE(StepUntilCityIsOpen());
     EXPECT_EQ(Marker(), 9);
@@ -143,6 +150,16 @@ TEST_F(SessionsTest, AReloadTakesAnotherSaveOrNoneAndSurvivesADiskThatRefuses)
     ApplicationSession::ReloadWithNewSave(nullptr);
     ASSERT_TRUE(StepUntilCityIsOpen());
     EXPECT_EQ(Marker(), 0);
+}
+
+TEST_F(SessionsTest, StartedOfflineTheAdvertisementsWaitForTheConnection)
+{
+    phone.SetConditions(R"({"offline":true})");
+    Launch();
+    const auto isReady = [] { return ApplicationSession::AdManager->IsReady(AdType::Rewarded); };
+    EXPECT_FALSE(StepUntil(isReady, 3));
+    phone.SetConditions("{}");
+    EXPECT_TRUE(StepUntil(isReady, 10));
 }
 
 TEST_F(SessionsTest, ASecondSessionIsRefused)

@@ -17,7 +17,7 @@ struct Worker : Disposable
         ResumedOnMainThread = Threads::IsMainThread();
         if (Then)
             Then();
-        co_return value * Factor;
+        co_return value* Factor;
     }
 
     std::function<void()> Then;
@@ -59,6 +59,20 @@ TEST_F(Tasks, AnEndedOwnerIsNeverResumedAndItsGuardsRelease)
     EXPECT_THROW(Finish(abandoned), CancelledError);
     EXPECT_EQ(Finish(waiting), 8);
     EXPECT_FALSE(lock.IsHeld());
+}
+
+TEST_F(Tasks, AFailureMeantForAnEndedOwnerIsNotLogged)
+{
+    auto gone = MakeOwned<Worker>();
+    AsyncLock lock;
+    {
+        const TaskSource<int> source;
+        gone->Double(source.GetTask(), lock);
+        gone.Reset();
+        source.SetFailure(std::make_exception_ptr(Error("not found")));
+    }
+    StepFrames(2);
+    EXPECT_EQ(CountLogged("not found"), 0);
 }
 
 TEST_F(Tasks, AnObjectMayBeDroppedInsideItsOwnContinuation)

@@ -16,12 +16,16 @@ namespace
 class AnalyticsPipelineTest : public GameTest
 {
 protected:
+    /// Nobody signs in, so the user id stays the one that a test has stored.
+    AnalyticsPipelineTest() { phone.SetConditions(R"({"gamesService":{"cancel":true}})"); }
+
     static AnalyticsManager& Analytics() { return AnalyticsManager::Instance(); }
 
     static void LaunchUntilTheBackendChecks()
     {
         LaunchGame();
-        ASSERT_TRUE(StepUntil([] { return ApplicationSession::Firebase && ApplicationSession::Firebase->IsCheckingDependencies(); }));
+        ASSERT_TRUE(StepUntil(
+            [] { return ApplicationSession::Firebase && ApplicationSession::Firebase->IsCheckingDependencies(); }));
     }
 };
 
@@ -29,11 +33,19 @@ TEST_F(AnalyticsPipelineTest, ValuesArriveAsShortTextsBesideTheCommonParameters)
 {
     Platform::Preferences::SetString("UserId", "anna");
     Launch();
-    const Value parameters = Value::Object({{"long", std::string(150, 'x')}, {"none", nullptr}, {"flag", true}, {"revenue", 0.002}});
-    Finish(RunOnWorker([&analytics = Analytics(), parameters] { return analytics.SendEvent("Probe", parameters, AnalyticsManager::Analytics::Default, false); }));
+    const Value parameters =
+        Value::Object({{"long", std::string(150, 'x')}, {"none", nullptr}, {"flag", true}, {"revenue", 0.002}});
+    Finish(RunOnWorker([&analytics = Analytics(), parameters] {
+        return analytics.SendEvent("Probe", parameters, AnalyticsManager::Analytics::Default, false);
+    }));
     FirebaseAnalyticsManager::FirebaseLevelUp();
 
-    const Value expected = Value::Object({{"long", std::string(100, 'x')}, {"none", ""}, {"flag", "True"}, {"revenue", "0.002"}, {"user_id", "anna"}, {"version_number", "1.20.10"}});
+    const Value expected = Value::Object({{"long", std::string(100, 'x')},
+                                          {"none", ""},
+                                          {"flag", "True"},
+                                          {"revenue", "0.002"},
+                                          {"user_id", "anna"},
+                                          {"version_number", "1.20.10"}});
     EXPECT_THAT(AnalyticsEvents("Probe"), testing::ElementsAre(expected));
     EXPECT_THAT(AnalyticsEvents("level_up"), testing::ElementsAre(Value::Object()));
 }
