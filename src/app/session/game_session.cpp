@@ -163,23 +163,26 @@ void GameSession::StartServices()
     // PENDING(services/notifications): LocalNotification->Initialize(), if TutorialState() has FinalExplanation complete
 }
 
+GameContextData& GameSession::ReachCity(MapId id)
+{
+    std::vector<WorkstationId> venues;
+    for (const IWorkstationBalanceModel* venue : Balance->GetMap(id).Workstations())
+        venues.push_back(venue->Id());
+    GameContextData* record = save->Model.GetGameContextModel(id);
+    if (!record)
+        return save->Model.CreateGameContextModel(id, venues);
+    record->UpdateWorkstations(venues);
+    return *record;
+}
+
 void GameSession::ChangeGameContext(MapId id)
 {
-    const IMapBalance& city = Balance->GetMap(id);
+    GameContextData& record = ReachCity(id);
     if (ActiveContext)
         ApplicationSession::Crashlytics->SetMetadata("map_changed", "true");
 
-    std::vector<WorkstationId> venues;
-    for (const IWorkstationBalanceModel* venue : city.Workstations())
-        venues.push_back(venue->Id());
-    GameContextData* record = save->Model.GetGameContextModel(id);
-    if (record)
-        record->UpdateWorkstations(venues);
-    else
-        record = &save->Model.CreateGameContextModel(id, venues);
-
     ActiveContext.Reset();
-    ActiveContext = MakeOwned<GameContext>(*data, AllGameData(), *record, ApplicationSession::Consent(), persistence);
+    ActiveContext = MakeOwned<GameContext>(*data, AllGameData(), record, ApplicationSession::Consent(), persistence);
     Player->WalletsManager.OnGameContextChange(id);
     ActiveContext->BuildGameScene();
     data->ActiveMapId = id;

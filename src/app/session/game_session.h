@@ -60,7 +60,8 @@ struct GameSessionData;
 class GameSession : public Disposable
 {
 public:
-    /// Raised once a session, while the saved city is still loading. For the city, see `GameContext::OnGameContextInitialized`.
+    /// Raised once a session, while the saved city is still loading. For the city, see
+    /// `GameContext::OnGameContextInitialized`.
     static Event<> OnGameSessionInitialized;
     /// Another city has begun to open.
     Event<> OnGameContextChange;
@@ -102,6 +103,8 @@ public:
 
     /// Loads the save, generates the balance, builds every member and begins to open the saved city.
     Task<> Initialize();
+    /// The city's record, with every venue of its balance. Once it has one, a city counts as reached.
+    GameContextData& ReachCity(MapId id);
     /// Replaces the open city, even by itself. Flushing the save is left to the caller.
     void ChangeGameContext(MapId id);
     /// Ends everything that the session owns, without a flush.

@@ -206,6 +206,8 @@ void MapManager::ConfirmUnlock(Fennowick::MapId newMap)
     if (!leaving && ManagementCenter->CanUnlockNewMap(newMap))
     {
         ManagementCenter->ConfirmUnlockNewMap(newMap);
+        // A save that is written during the coming fade must hold the city along with its price.
+        Session().ReachCity(newMap);
         return;
     }
 

@@ -1,0 +1,238 @@
+#include "app/session/game_context.h"
+#include "app/session/game_session.h"
+#include "city/management/management_center_model.h"
+#include "city/setup/map_manager.h"
+#include "cityview/camera/camera_manager.h"
+#include "economy/balance/map_balance.h"
+#include "economy/wallets/player.h"
+#include "engine/core/clock.h"
+#include "engine/core/screen.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
+#include "platform/files.h"
+#include "platform/phone/application.h"
+#include "play/command.h"
+#include "play/dice.h"
+#include "play/game.h"
+#include "play/screen_view.h"
+#include "play/touch.h"
+#include "progression/tutorial/tutorial_step_state_provider.h"
+#include "ui/closeables/closeable_ui_manager.h"
+#include "ui/ui_manager.h"
+
+namespace Play
+{
+namespace
+{
+
+using namespace Fennowick;
+using Platform::Application;
+
+/// Does whatever a person could do, in no sensible order, and minds that the game survives it.
+class RandomPlayer
+{
+public:
+    explicit RandomPlayer(Call& call) : state(call.State), game(call.Game()), dice(call.State) {}
+
+    void Play(double seconds)
+    {
+        struct Move
+        {
+            size_t Weight;
+            void (RandomPlayer::*Make)();
+        };
+        static constexpr Move Moves[] = {
+            {110, &RandomPlayer::TapSomething}, {10, &RandomPlayer::TapTwice},     {8, &RandomPlayer::TapAnywhere},
+            {14, &RandomPlayer::Hold},          {18, &RandomPlayer::Drag},         {4, &RandomPlayer::Pinch},
+            {16, &RandomPlayer::Back},          {10, &RandomPlayer::Watch},        {3, &RandomPlayer::GoAway},
+            {2, &RandomPlayer::JumpClock},      {1, &RandomPlayer::SwitchNetwork}, {3, &RandomPlayer::FindMoney},
+            {1, &RandomPlayer::ExpectControl}};
+        std::vector<const Move*> bag;
+        for (const Move& move : Moves)
+            bag.insert(bag.end(), move.Weight, &move);
+
+        for (const double end = Time::GameTime() + seconds; Time::GameTime() < end;)
+        {
+            (this->*dice.Among(bag)->Make)();
+            ComeBack();
+            ExpectNoDebt();
+        }
+        SetOffline(false);
+    }
+
+    /// Fails unless taps and the back key lead back to a city that can be dragged, with nothing over it.
+    void ExpectControl()
+    {
+        constexpr double PatienceSeconds = 900;
+        for (const double end = Time::GameTime() + PatienceSeconds; !IsInControl();)
+        {
+            if (Time::GameTime() > end)
+                Fail("the player cannot get back to the city");
+            if (IsBeingGuided())
+                return;
+            dice.Chance(0.5f) ? Back() : TapSomething();
+            ComeBack();
+            game.StepSeconds(0.7);
+        }
+    }
+
+private:
+    static GameContext* OpenCity()
+    {
+        GameContext* city = GameContext::Current();
+        return city && city->Initialized ? city : nullptr;
+    }
+
+    static bool IsBeingGuided()
+    {
+        return OpenCity() && !GameSession::Current()->TutorialState().IsStepComplete(TutorialStepId::FinalExplanation);
+    }
+
+    static bool IsInControl()
+    {
+        if (!OpenCity())
+            return false;
+        const GameSession& session = *GameSession::Current();
+        const Node* middle = EventSystem::NodeAt(Screen::Size() / 2.0f);
+        return !session.UIManager->Closeables->AnyCloseableOpen() && session.UIManager->Closeables->HandleBackButton &&
+               session.CameraManager->ActiveCamera->IsEnabled() && (!middle || middle->Layer() != Layers::UI);
+    }
+
+    Vector2 Anywhere()
+    {
+        const float x = dice.Between(0, 1);
+        return Screen::Size() * Vector2(x, dice.Between(0, 1));
+    }
+
+    /// A point on one of the things that take touches, each as likely as any other, whatever its size.
+    Vector2 Something()
+    {
+        constexpr int Probes = 120;
+        OrderedMap<const Node*, Vector2> found;
+        for (int i = 0; i < Probes; ++i)
+        {
+            const Vector2 point = Anywhere();
+            found[ReceiverOf(EventSystem::NodeAt(point))] = point;
+        }
+        return std::next(found.begin(), static_cast<long>(dice.Below(found.size())))->second;
+    }
+
+    void TapSomething() { Tap(game, Something()); }
+    void TapAnywhere() { Tap(game, Anywhere()); }
+
+    /// Two fingers within a frame or two, on the same thing or on two things.
+    void TapTwice()
+    {
+        const Vector2 first = Something();
+        const Vector2 points[] = {first, dice.Chance(0.5f) ? first : Something()};
+        for (int finger = 0; finger < 2; ++finger)
+        {
+            Input::FeedFingerDown(finger, points[finger]);
+            Input::FeedFingerUp(finger, points[finger]);
+            game.Step(static_cast<int>(dice.Below(3)));
+        }
+        game.Step(3);
+    }
+
+    void Hold()
+    {
+        const Vector2 point = Something();
+        Input::FeedFingerDown(0, point);
+        game.StepSeconds(dice.Between(0.3f, 4));
+        Input::FeedFingerUp(0, point);
+        game.Step(2);
+    }
+
+    void Slide(int fingers)
+    {
+        constexpr int Frames = 6;
+        const Vector2 from[] = {Anywhere(), Anywhere()};
+        const Vector2 to[] = {Anywhere(), Anywhere()};
+        for (int frame = 0; frame <= Frames + 1; ++frame)
+        {
+            const auto feed = frame == 0        ? Input::FeedFingerDown
+                              : frame <= Frames ? Input::FeedFingerMove
+                                                : Input::FeedFingerUp;
+            for (int finger = 0; finger < fingers; ++finger)
+                feed(finger, glm::mix(from[finger], to[finger], std::min(1.0f, static_cast<float>(frame) / Frames)));
+            game.Step();
+        }
+    }
+
+    void Drag() { Slide(1); }
+    void Pinch() { Slide(2); }
+
+    void Back()
+    {
+        Input::FeedBackKey();
+        game.Step(1 + static_cast<int>(dice.Below(8)));
+    }
+
+    void Watch() { game.StepSeconds(dice.Between(1, 20)); }
+
+    void GoAway()
+    {
+        Input::FeedCancel();
+        Application::SetPaused(true);
+        game.StepSeconds(std::pow(10, dice.Between(0, 5)));
+    }
+
+    /// Also after the game's own question whether to leave.
+    void ComeBack()
+    {
+        if (!Application::IsPaused())
+            return;
+        game.StepSeconds(0.5);
+        Application::SetPaused(false);
+    }
+
+    void JumpClock()
+    {
+        const double seconds = std::pow(10, dice.Between(1, 5.5f)) * (dice.Chance(0.35f) ? -1 : 1);
+        state.ClockMicroseconds += static_cast<int64_t>(seconds * 1e6);
+        game.BeginLine();
+    }
+
+    void SetOffline(bool offline) const
+    {
+        Platform::Files::Replace(state.Values.at("conditions"), Value::Object({{"offline", offline}}).ToJson());
+    }
+
+    void SwitchNetwork() { SetOffline(dice.Chance(0.4f)); }
+
+    /// Without windfalls, a day of aimless tapping would never leave the first city.
+    void FindMoney()
+    {
+        if (!OpenCity() || IsBeingGuided())
+            return;
+        const MapManager& city = *OpenCity()->MapManager;
+        auto& wallets = GameSession::Current()->Player->WalletsManager;
+        auto& wallet = wallets.GetSoftCurrencyWallet(city.MapId());
+        wallet.Earn(wallet.Current() * Number(dice.Between(1, 9)) + Number(100), CurrencyEarnSource::Hack);
+        wallets.HardCurrencyWallet().Earn(static_cast<int>(dice.Below(30)), CurrencyEarnSource::Hack);
+    }
+
+    static void ExpectNoDebt()
+    {
+        if (!OpenCity())
+            return;
+        auto& wallets = GameSession::Current()->Player->WalletsManager;
+        if (wallets.HardCurrencyWallet().Current() < 0 ||
+            wallets.GetSoftCurrencyWallet(OpenCity()->Id()).Current() < Number(0))
+            Fail("a balance is negative");
+    }
+
+    State& state;
+    Game& game;
+    Dice dice;
+};
+
+const Command commands[] = {
+    {"play-randomly TIME", "tap, drag, press back, leave, move the clock, lose the network and find money, by the seed",
+     [](Call& call) { RandomPlayer(call).Play(call.Seconds()); }},
+    {"regain-control", "fail unless taps and the back key lead back to a city that can be dragged",
+     [](Call& call) { RandomPlayer(call).ExpectControl(); }},
+};
+
+}
+}
