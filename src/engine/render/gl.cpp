@@ -169,14 +169,16 @@ void Attribute(GLuint location, int count, GLenum type, std::size_t stride, std:
 void DrawTriangles(int firstVertex, int vertexCount, int instances)
 {
     Count(vertexCount, instances);
-    glDrawArraysInstanced(GL_TRIANGLES, firstVertex, vertexCount, instances);
+    if (!WithholdsDraws)
+        glDrawArraysInstanced(GL_TRIANGLES, firstVertex, vertexCount, instances);
 }
 
 void DrawIndexedTriangles(int firstIndex, int indexCount, int instances)
 {
     Count(indexCount, instances);
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)), instances);
+    if (!WithholdsDraws)
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)), instances);
 }
 
 void RenderTarget::Bind(int width, int height, bool withDepth, int samples)

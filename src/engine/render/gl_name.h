@@ -45,4 +45,7 @@ struct DrawCounts
 
 DrawCounts& Counts();
 
+/// While set, draws are prepared and counted but withheld from the driver, so that a benchmark can time our own share.
+inline bool WithholdsDraws = false;
+
 }

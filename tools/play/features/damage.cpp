@@ -2,6 +2,7 @@
 #include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
 #include "engine/core/value.h"
+#include "engine/resources/resources.h"
 #include "platform/files.h"
 #include "play/command.h"
 #include "play/dice.h"
@@ -111,6 +112,25 @@ void Mutate(Call& call)
         Files::Replace(file, Velmora::Compression::Compress(Mutated(Velmora::Compression::Decompress(bytes), dice)));
 }
 
+/// "game-balance" is the default of the key "gameBalance".
+std::string KeyOf(const std::string& defaultName)
+{
+    std::string key = defaultName == "epic-upgrades-settings" ? "epic-upgrade-settings" : defaultName;
+    for (size_t hyphen = 0; (hyphen = key.find('-')) != std::string::npos;)
+        key.replace(hyphen, 2, 1, static_cast<char>(key[hyphen + 1] - 'a' + 'A'));
+    return key;
+}
+
+void PublishMutant(Call& call)
+{
+    const auto names = Engine::Resources::List("Settings/Remote", ".json");
+    Dice dice(call.State);
+    const std::string& name = dice.Among(names);
+    const std::filesystem::path services = call.State.Values.at("services");
+    Files::Replace(services / "remote-config" / (KeyOf(name) + ".json"),
+                   Mutated(*Engine::Resources::LoadText("Settings/Remote/" + name), dice));
+}
+
 std::string CountCopies(Call& call)
 {
     const auto bytes = Files::Read(call.Path());
@@ -129,6 +149,8 @@ void StartSaving(Call& call)
 
 const Command commands[] = {
     {"mutate FILE", "damage a JSON file a little, by the seed; one named *.gzip is unpacked first", Mutate,
+     Needs::Nothing},
+    {"remote-mutant", "publish a damaged copy of one remote setting's default, by the seed", PublishMutant,
      Needs::Nothing},
     {"start-saving TIME", "begin a flush and go on within that real time, so that a `kill` can cut it short",
      StartSaving},

@@ -1,0 +1,163 @@
+#include "app/save/game_save_data.h"
+#include "app/session/game_context.h"
+#include "app/session/game_session.h"
+#include "app/session/launch.h"
+#include "city/entrance/entrance.h"
+#include "city/guests/guest_generator_model.h"
+#include "city/map/map_model.h"
+#include "city/setup/map_manager.h"
+#include "city/venues/attraction.h"
+#include "cityview/camera/camera_manager.h"
+#include "engine/core/frame.h"
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/render/graphics.h"
+#include "engine/render/offscreen_context.h"
+#include "platform/files.h"
+#include "platform/phone/application.h"
+#include "progression/tutorial/tutorial_step_id.h"
+#include "support/test_phone.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Fennowick;
+
+namespace
+{
+
+constexpr double FrameSeconds = 1.0 / 60;
+
+/// The whole game on a phone of its own, past the tutorial, without a window.
+class RunningGame
+{
+public:
+    RunningGame()
+    {
+        Screen::Resize(540, 960);
+        Random::Seed(1);
+        GameSave save;
+        save.Model.UpdateVersion(SemanticVersion(Platform::Application::Version()));
+        GameSessionData& session = save.Model.GameSessionData;
+        session.Tutorial.Main.Completed = true;
+        for (const TutorialStepId step : EnumValues<TutorialStepId>())
+            if (step >= TutorialStepId::EntranceBottleneck)
+                session.Tutorial.Dynamic.Steps.push_back({step, 0, true});
+        Platform::Files::Replace(Platform::DataFolder::Path() / "GameSaves/ActiveSave.json", save.ToJson());
+        LaunchGame();
+        AwaitCity();
+    }
+
+    ~RunningGame()
+    {
+        Platform::Application::OnQuitting.Raise();
+        Frame::Shutdown();
+    }
+
+    static MapModel& City() { return *GameContext::Current()->MapManager->ActiveMap; }
+
+    static void Open(MapId map)
+    {
+        GameSession::Current()->ChangeGameContext(map);
+        AwaitCity();
+    }
+
+    static void Play(double seconds)
+    {
+        for (; seconds > 0; seconds -= FrameSeconds)
+            Frame::Step(FrameSeconds);
+    }
+
+    /// Opens that city at its last levels.
+    static void OpenFullyGrown(MapId map)
+    {
+        Open(map);
+        GameContextData& record = GameSession::Current()->ReachCity(map);
+        record.Entrance.QueueLevel = City().Entrance().MaxQueueLevel();
+        record.Entrance.RoundTimeLevel = City().Entrance().MaxRoundTimeLevel();
+        for (MapAttractionData& venue : record.Attractions)
+        {
+            const IMapAttractionModel& model =
+                **std::ranges::find(City().Attractions(), venue.Id, &IMapAttractionModel::Id);
+            venue.IncomeLevel = model.MaxIncomeLevel();
+            venue.CapacityLevel = model.MaxCapacityLevel();
+            venue.QueueLevel = model.MaxQueueLevel();
+        }
+        Open(map);
+    }
+
+    static void FillWithGuests()
+    {
+        while (City().GuestGenerator().TrySpawnGuest(GuestInitializeState::RandomLocation, Vector3(0)))
+        {
+        }
+    }
+
+private:
+    static void AwaitCity()
+    {
+        while (!GameContext::Current() || !GameContext::Current()->Initialized)
+        {
+            Threads::WaitForIdleWorkers();
+            Frame::Step(FrameSeconds);
+        }
+    }
+
+    Testing::TestPhone phone;
+};
+
+/// The last city at its last levels and its guest cap, from the farthest zoom, with a venue's panel open. When `drawn`,
+/// the frame is rasterised and read back; otherwise it is the main thread's work up to the driver.
+void BusiestFrame(benchmark::State& state, bool drawn)
+{
+    const RunningGame game;
+    game.OpenFullyGrown(MapId::Map5);
+    game.Play(60);
+    game.City().Attractions().front()->Interact();
+    game.Play(1);
+    CameraDrag& camera = *GameSession::Current()->CameraManager->ActiveCamera;
+    camera.SetZoom(0, true);
+    camera.SetPosition(game.City().Attractions().front()->Position() * Vector3(0, 0, 1), true);
+
+    const OffscreenContext context;
+    Graphics graphics;
+    graphics.DrawFrame();
+    graphics.Screenshot();
+    Gl::WithholdsDraws = !drawn;
+    Gl::DrawCounts most;
+    for (auto _ : state)
+    {
+        game.FillWithGuests();
+        Frame::Step(FrameSeconds);
+        graphics.DrawFrame();
+        if (drawn)
+            benchmark::DoNotOptimize(graphics.Screenshot());
+        most = {std::max(most.DrawCalls, graphics.Counts().DrawCalls),
+                std::max(most.Triangles, graphics.Counts().Triangles)};
+    }
+    Gl::WithholdsDraws = false;
+    state.counters["draw_calls"] = most.DrawCalls;
+    state.counters["triangles"] = most.Triangles;
+    state.counters["guests"] = static_cast<double>(game.City().GuestGenerator().Guests().size());
+}
+
+/// To the first drawn frame of a fully grown city that this process has not shown before. Growing it takes a first
+/// opening, which is counted too.
+void CityChange(benchmark::State& state)
+{
+    const RunningGame game;
+    const OffscreenContext context;
+    Graphics graphics;
+    graphics.DrawFrame();
+    for (int map = 1; [[maybe_unused]] auto _ : state)
+    {
+        game.OpenFullyGrown(static_cast<MapId>(map++));
+        graphics.DrawFrame();
+        benchmark::DoNotOptimize(graphics.Screenshot());
+    }
+}
+
+BENCHMARK(CityChange)->Name("City/Change")->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BusiestFrame, , false)->Name("Frame/Busiest")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BusiestFrame, , true)->Name("Frame/Drawn")->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}
