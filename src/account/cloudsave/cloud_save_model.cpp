@@ -7,7 +7,9 @@
 #include "app/save/game_save_data.h"
 #include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
+#include "app/session/game_session.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"
+#include "services/notifications/notification_permission_request.h"
 
 namespace Fennowick
 {
@@ -99,7 +101,8 @@ void CloudSaveModel::ApplyCloudSave()
 
     Log::Info("Cloud save applied!");
     applied = true;
-    // PENDING(services/notifications): GameSession::Current()->NotificationPermissionManager->AskForPermission()
+    if (const GameSession* session = GameSession::Current(); session && session->NotificationPermissionManager)
+        session->NotificationPermissionManager->AskForPermission();
     ApplicationSession::ReloadWithNewSave(pendingSave);
 }
 

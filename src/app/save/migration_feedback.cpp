@@ -1,8 +1,11 @@
 #include "app/save/migration_feedback.h"
 
 #include "app/save/migration_feedback_model.h"
+#include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "foundation/localization/localized_text.h"
+#include "offers/placements/ad_placements_manager.h"
+#include "offers/welcomeback/idle_reward_ui_controller.h"
 #include "ui/hud/persistent_ui.h"
 #include "ui/ui_manager.h"
 
@@ -79,8 +82,8 @@ void MigrationFeedbackManager::Initialize(GameSession& session)
     const Handle<Node> popups = session.UIManager->PersistentUIView->PopupsContainer;
     auto& controller = Own<MigrationFeedbackController>(*session.MigrationFeedbackModel,
                                                         MigrationFeedbackViewFactory::LazyCreate(popups));
-    // PENDING(offers/welcomeback): pass &OnViewClosed of the city's IdleRewardUIController while its popup is open
-    controller.Initialize(nullptr);
+    IdleRewardUIController& welcomeBack = *session.ActiveContext->AdPlacementsManager->IdleRewardUIController;
+    controller.Initialize(welcomeBack.IsOpen() ? &welcomeBack.OnViewClosed : nullptr);
 }
 
 }

@@ -8,6 +8,7 @@
 #include "city/management/management_center_model.h"
 #include "city/map/map_model.h"
 #include "city/setup/map_manager.h"
+#include "cityview/camera/camera_manager.h"
 #include "cityview/panels/cities/city_management_ui_controller.h"
 #include "cityview/panels/entrance/map_entrance_ui_controller.h"
 #include "cityview/panels/management/management_center_ui_controller.h"
@@ -19,8 +20,18 @@
 #include "economy/wallets/player.h"
 #include "engine/scene/node.h"
 #include "foundation/timers/coroutine_runner.h"
+#include "offers/campaign/production_multiplier_controller.h"
+#include "offers/exchange/currency_exchange_offer_controllers.h"
+#include "offers/offer_manager.h"
+#include "offers/placements/ad_placements_manager.h"
+#include "offers/shop/shop_controllers.h"
+#include "offers/shop/shop_manager.h"
+#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/play_counters.h"
+#include "services/notifications/notification_kinds.h"
+#include "services/notifications/sports_local_notification.h"
+#include "ui/audio/audio_model.h"
 #include "ui/hud/persistent_ui_controller.h"
 #include "ui/settings/settings_ui_controller.h"
 #include "ui/ui_manager.h"
@@ -83,7 +94,7 @@ void GameContext::BuildGameScene()
 void GameContext::HandleMapInitializationComplete()
 {
     IdleReward = CreateIdleRewardManager(data, MapManager->ActiveMap->CurrencyGenerationInfo());
-    // PENDING(offers/placements): AdPlacementsManager; Initialize() if the tutorial's FinalExplanation is complete
+    InitializeAdPlacements();
     // PENDING(progression/quests): QuestManager over data.Id and gameSessionData, then Initialize()
     // PENDING(progression/achievements): AchievementManager over gameSessionData and PlatformAuth, then Initialize()
 
@@ -95,13 +106,25 @@ void GameContext::HandleMapInitializationComplete()
     InitializeNotifications();
 }
 
+void GameContext::InitializeAdPlacements()
+{
+    GameSession& session = *GameSession::Current();
+    AdPlacementsManager = MakeOwned<Fennowick::AdPlacementsManager>(
+        gameSessionData.AdPlacementsData, *ApplicationSession::AdManager, *CoroutineRunner, *session.UIManager,
+        *IdleReward, session.AudioModel->SFX(), session.CameraManager->ActiveCamera,
+        session.TimedBoostManager->IncomeBoost(), *MapManager, session.Player->WalletsManager);
+    if (session.TutorialState().IsStepComplete(TutorialStepId::FinalExplanation))
+        AdPlacementsManager->Initialize();
+}
+
 void GameContext::AfterGameSceneInitialization()
 {
     std::vector<Handle<INonStackableUI>> mainPanels;
     // PENDING(events/calendar): mainPanels.emplace_back(the calendar screen's controller)
     // PENDING(progression/quests): mainPanels.emplace_back(the quests screen's controller)
-    // PENDING(offers/shop): mainPanels.emplace_back(the shop's controller), then the exchange popup's
-    // PENDING(offers/placements): mainPanels.emplace_back(the production multiplier's controller)
+    mainPanels.emplace_back(*GameSession::Current()->ShopManager->ShopUIController);
+    mainPanels.emplace_back(*GameSession::Current()->OfferManager->SoftCurrencyOfferPopupUIController);
+    mainPanels.emplace_back(*AdPlacementsManager->ProductionMultiplierController);
     const MapUIController& cityPanels = *MapManager->MapUIController;
     mainPanels.insert(mainPanels.end(), {cityPanels.CityManagement, cityPanels.Attraction, cityPanels.Entrance,
                                          cityPanels.ManagementCenter});
@@ -114,8 +137,9 @@ void GameContext::AfterGameSceneInitialization()
 
 void GameContext::InitializeNotifications()
 {
-    // PENDING(services/notifications): the session's LocalNotificationManager
-    // Initialize(LocalNotificationFactory::CreateAll(RemoteLocalNotificationSettings::Instance()))
+    using namespace Notifications;
+    GameSession::Current()->LocalNotification->LocalNotificationManager().Initialize(
+        LocalNotificationFactory::CreateAll(RemoteLocalNotificationSettings::Instance()));
 }
 
 void GameContext::HandlePause(bool paused)
@@ -124,7 +148,8 @@ void GameContext::HandlePause(bool paused)
         return;
     try
     {
-        // PENDING(services/notifications): ScheduleAll() of the session's LocalNotificationManager, if it exists
+        if (const auto& reminders = GameSession::Current()->LocalNotification)
+            reminders->LocalNotificationManager().ScheduleAll();
     }
     catch (const std::exception& failure)
     {

@@ -48,7 +48,8 @@ public:
     Owned<Fennowick::MigrationFeedbackManager> MigrationFeedbackManager;
     bool Initialized = false;
 
-    GameContext(GameSessionData& gameSessionData, std::map<MapId, GameContextData>& allGameData, GameContextData& data, ATT::IAppTrackingTransparencyModel& att, IPersistence& persistence);
+    GameContext(GameSessionData& gameSessionData, std::map<MapId, GameContextData>& allGameData, GameContextData& data,
+                ATT::IAppTrackingTransparencyModel& att, IPersistence& persistence);
 
     /// Null when no city is open.
     static GameContext* Current();
@@ -61,6 +62,7 @@ private:
     void WhenDisposed() override;
 
     void HandleMapInitializationComplete();
+    void InitializeAdPlacements();
     void AfterGameSceneInitialization();
     void InitializeNotifications();
     void HandlePause(bool paused);

@@ -3,6 +3,7 @@
 #include "account/backend/crashlytics_manager.h"
 #include "account/backend/firebase_firestore.h"
 #include "account/backend/firebase_manager.h"
+#include "account/backend/firebase_push_notification.h"
 #include "account/cloudsave/cloud_backup_manager.h"
 #include "account/cloudsave/cloud_save_manager.h"
 #include "account/signin/firebase_auth_handler.h"
@@ -27,6 +28,9 @@
 #include "engine/scene/scene.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "foundation/timers/coroutine_runner.h"
+#include "offers/offer_manager.h"
+#include "offers/placements/ad_placements_manager.h"
+#include "offers/shop/shop_manager.h"
 #include "offers/shop/shop_model.h"
 #include "services/ads/ad_manager_interface.h"
 #include "services/analytics/analytics_manager.h"
@@ -34,8 +38,12 @@
 #include "services/analytics/time_played_analytics.h"
 #include "services/attribution/attribution_manager.h"
 #include "services/consent/tracking_manager.h"
+#include "services/notifications/notification_incentive_manager.h"
+#include "services/notifications/notification_permission_request.h"
+#include "services/notifications/sports_local_notification.h"
 #include "ui/audio/audio_model.h"
 #include "ui/hud/persistent_ui.h"
+#include "ui/particles/ui_particles.h"
 #include "ui/review/review_manager.h"
 #include "ui/settings/game_settings_model.h"
 #include "ui/ui_manager.h"
@@ -97,27 +105,31 @@ void GameSession::InstantiateObjects()
                                                   AudioSourceFactory::Instance(), *CoroutineRunner);
     ManagementCenterWrapper = MakeOwned<GameSessionManagementCenterWrapper>();
     MapModelWrapper = MakeOwned<GameSessionMapModelWrapper>();
-    // PENDING(offers/placements): AdPlacementsWrapper
+    AdPlacementsWrapper = MakeOwned<Fennowick::AdPlacementsWrapper>();
 }
 
 void GameSession::BuildInterface()
 {
     UIManager = MakeOwned<Fennowick::UIManager>(*node);
-    // PENDING(offers/shop): ShopManager
-    // PENDING(offers): OfferManager
+    ShopManager = MakeOwned<Fennowick::ShopManager>();
+    OfferManager = MakeOwned<Fennowick::OfferManager>();
     UIManager->CreateViews();
-    // PENDING(offers/shop): ShopManager->CreateViews(persistent UI)
+    ShopManager->CreateViews(*UIManager->PersistentUIView);
     // PENDING(events/cards): CollectibleCardManager over data->CardCollectionData, Player->Inventory, *ItemCatalog, persistent UI, *CameraManager, analytics
     // PENDING(events/cards): CollectibleCardBoostManager over its remote settings, TimedBoostManager->IncomeBoost(), the card model
     RewardFulfillment = RewardFulfillmentModelFactory::Create();
-    // PENDING(offers/shop): ShopManager->CreateModels()
-    // PENDING(offers): OfferManager->CreateModels(data->AdPlacementsData, data->DailyRewardData, ...)
-    // PENDING(offers/shop): ShopManager->CreateControllers(...)
-    // PENDING(offers): OfferManager->CreateControllers(...)
+    ShopManager->CreateModels();
+    static StandIns::UnskippedTutorial tutorialSettings; // PENDING(progression/tutorial): *TutorialModel
+    OfferManager->CreateModels(data->AdPlacementsData, data->DailyRewardData, *ApplicationSession::AdManager,
+                               *Analytics, TutorialState(), tutorialSettings, *ManagementCenterWrapper,
+                               Player->WalletsManager, RewardFulfillment->GenericRewardFulfillment(),
+                               TimedBoostManager->IncomeBoost(), *CoroutineRunner);
+    ShopManager->CreateControllers(AudioModel->SFX(), *UIManager->Particles->SoftCurrency,
+                                   *UIManager->PersistentUIView);
+    OfferManager->CreateControllers(*UIManager->PersistentUIView, AudioModel->SFX(), *UIManager->Particles);
     UIManager->SetCamera(CameraManager->ActiveCamera->Camera());
-    static ShopModel shop; // PENDING(offers/shop): ShopManager's model
     UIManager->CreateControllers(*ApplicationSession::Settings, AudioModel->SFX(), Player->WalletsManager,
-                                 data->ActiveMapId, shop, *ReviewManager);
+                                 data->ActiveMapId, *ShopManager->Model, *ReviewManager);
     ApplicationSession::AppTrackingTransparencyManager->InitializeView(AudioModel->SFX());
 }
 
@@ -152,15 +164,18 @@ void GameSession::StartServices()
                                                 RewardFulfillment->GenericRewardFulfillment());
     RemoteReward->Initialize();
     cloudBackupManager = MakeOwned<CloudBackupManager>(*CloudSaveManager->Model);
-    // PENDING(services/notifications): LocalNotification over Settings, PauseNotifier, analytics, Firebase->Notifications
-    // PENDING(services/notifications): NotificationPermissionManager = NotificationPermissionRequestModelFactory::Create(*CoroutineRunner)
-    // PENDING(services/notifications): NotificationIncentiveManager over data->NotificationPermissionData
+    LocalNotification =
+        MakeOwned<SportsLocalNotification>(*ApplicationSession::Settings, *ApplicationSession::PauseNotifier,
+                                           AnalyticsManager::Instance(), firebase.Notifications.Get());
+    NotificationPermissionManager = Notifications::NotificationPermissionRequestModelFactory::Create(*CoroutineRunner);
+    NotificationIncentiveManager = MakeOwned<Fennowick::NotificationIncentiveManager>(data->NotificationPermissionData);
     CloseGamePopupManager = MakeOwned<Fennowick::CloseGamePopupManager>(*this);
     if (ApplicationSession::SingularManager)
         ApplicationSession::SingularManager->Initialize();
     if (ApplicationSession::AdManager)
         ApplicationSession::AdManager->UpdateLocalAnalyticsInstance(Analytics.Get());
-    // PENDING(services/notifications): LocalNotification->Initialize(), if TutorialState() has FinalExplanation complete
+    if (TutorialState().IsStepComplete(TutorialStepId::FinalExplanation))
+        LocalNotification->Initialize();
 }
 
 GameContextData& GameSession::ReachCity(MapId id)

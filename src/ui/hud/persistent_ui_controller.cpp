@@ -6,6 +6,7 @@
 #include "app/session/game_context.h"
 #include "city/map/map_model.h"
 #include "city/setup/map_manager.h"
+#include "offers/shop/iap_shop_view_factory.h"
 #include "ui/hud/balance_controllers.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/hud/persistent_ui.h"
@@ -43,9 +44,7 @@ PersistentUIController::PersistentUIController(PersistentUI& view, GameSettingsM
     HardCurrencyWallet& hardWallet = walletsProvider.HardCurrencyWallet();
     Own<HardCurrencyWalletUIController>(hardWallet, view.HardCurrencyUIView, shopModel);
     Own<NotEnoughHardCurrencyPopupUIController>(
-        hardWallet,
-        CreateLazyView<NotEnoughHardCurrencyPopupUIView>("NotEnoughHardCurrencyPopupUIView", view.PopupsContainer),
-        shopModel);
+        hardWallet, IAPShopViewFactory::LazyCreateNotEnoughCurrencyPopupUI(*view.PopupsContainer), shopModel);
     subscriptions += GameContext::OnGameContextInitialized.Subscribe([this] { UpdateCurrencyGenerationInfo(); });
 }
 

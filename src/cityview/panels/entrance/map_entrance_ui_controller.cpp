@@ -1,5 +1,6 @@
 #include "cityview/panels/entrance/map_entrance_ui_controller.h"
 
+#include "app/session/game_session.h"
 #include "city/entrance/entrance.h"
 #include "city/guests/guest_generator.h"
 #include "cityview/panels/entrance/map_entrance_ui_view.h"
@@ -8,6 +9,7 @@
 #include "economy/epic/epic_upgrade_manager_model.h"
 #include "economy/wallets/wallet.h"
 #include "foundation/localization/localized_text.h"
+#include "offers/placements/ad_placement.h"
 
 namespace Fennowick
 {
@@ -103,7 +105,9 @@ MapEntranceUIController::MapEntranceUIController(IMapEntranceModel& model, IGues
       commonUpgradesTab(Own<MapEntranceCommonUpgradesUIController>(model, guests, services)),
       epicUpgrades(EpicUpgradeControllerFactory::CreateUI(services.EpicUpgrades, services.Sounds))
 {
-    // PENDING(offers): own a ProductionMultiplierElementUIController(AdPlacementsWrapper, TutorialState()); SetView(*panel.ProductionMultiplier) in SetupView, Enable() in Enable, Disable() in Disable
+    const GameSession& session = *GameSession::Current();
+    productionMultiplierController =
+        MakeOwned<ProductionMultiplierElementUIController>(*session.AdPlacementsWrapper, session.TutorialState());
     subscriptions += model.OnInteraction.Subscribe([this] { Enable(); });
 }
 
@@ -119,6 +123,7 @@ void MapEntranceUIController::WhenDisposed()
     subscriptions.Clear();
     Close();
     epicUpgrades.Reset();
+    productionMultiplierController.Reset();
 }
 
 void MapEntranceUIController::Enable()
@@ -127,6 +132,7 @@ void MapEntranceUIController::Enable()
     if (!std::exchange(viewIsSetUp, true))
         SetupView();
     HandleTabChanged(EntranceTabId::CommonUpgrades);
+    productionMultiplierController->Enable();
     sounds.PlayEntityUI();
     camera.FocusCamera(InterestPoint::EntranceUI);
 }
@@ -137,6 +143,7 @@ void MapEntranceUIController::SetupView()
     panel.Initialize();
     commonUpgradesTab.SetView(*panel.CommonUpgradesTabContents);
     epicUpgrades->SetView(*panel.EpicUpgrades);
+    productionMultiplierController->SetView(*panel.ProductionMultiplier);
     subscriptions += panel.OnTabChanged.Subscribe([this](EntranceTabId tab) { HandleTabChanged(tab); });
     subscriptions += panel.OnClose.Subscribe([this] { Disable(); });
 }
@@ -153,6 +160,7 @@ void MapEntranceUIController::Disable()
 {
     commonUpgradesTab.Disable();
     epicUpgrades->Disable();
+    productionMultiplierController->Disable();
     sounds.PlayEntityUI();
     camera.RestoreLastPosition();
 }

@@ -7,6 +7,7 @@
 
 namespace Fennowick
 {
+class ProductionMultiplierElementUIController;
 class EpicUpgradeUIController;
 class IGuestRate;
 class IMapEntranceModel;
@@ -60,6 +61,7 @@ private:
     UICameraMovement camera;
     MapEntranceCommonUpgradesUIController& commonUpgradesTab;
     Owned<EpicUpgradeUIController> epicUpgrades;
+    Owned<ProductionMultiplierElementUIController> productionMultiplierController;
     bool viewIsSetUp = false;
 };
 }

@@ -4,6 +4,7 @@
 #include "cityview/panels/tabbed_panel.h"
 #include "cityview/panels/upgrades/upgrade_elements.h"
 #include "engine/canvas/scroll_rect.h"
+#include "offers/campaign/production_multiplier_element.h"
 #include "ui/closeables/close_button.h"
 
 namespace Fennowick
@@ -72,13 +73,14 @@ public:
     Handle<Fennowick::CloseButton> CloseButton;
     Handle<MapEntranceCommonUpgradeUIView> CommonUpgradesTabContents;
     Handle<EpicUpgradeUIView> EpicUpgrades;
-    // PENDING(offers): Handle<ProductionMultiplierUIElement> ProductionMultiplier, authored as "productionMultiplier"
+    Handle<ProductionMultiplierUIElement> ProductionMultiplier;
 
     static void Describe(auto& fields, auto& self)
     {
         TabbedPanel::Describe(fields, self);
         fields("scroll", self.scroll)("closeButton", self.CloseButton);
         fields("commonUpgradesTabContents", self.CommonUpgradesTabContents)("epicUpgrades", self.EpicUpgrades);
+        fields("productionMultiplier", self.ProductionMultiplier);
     }
 
     void Initialize() { InitializeTabs({CommonUpgradesTabContents.Get()}); }

@@ -1,0 +1,52 @@
+#include "offers/daily/daily_reward_entry_model.h"
+
+#include "app/config/day_numbers.h"
+#include "economy/rewards/reward_fulfillment.h"
+
+namespace Fennowick
+{
+namespace
+{
+
+GenericRewardSettings Multiplied(GenericRewardSettings reward, int multiplier)
+{
+    if (reward.CurrencyReward)
+        reward.CurrencyReward->CurrencyAmount *= multiplier;
+    if (reward.ProductReward)
+        reward.ProductReward->Amount *= multiplier;
+    if (reward.CollectibleCardReward)
+        reward.CollectibleCardReward->AmountToReward *= multiplier;
+    if (reward.IncomeBoostReward)
+        reward.IncomeBoostReward->Duration *= static_cast<float>(multiplier);
+    return reward;
+}
+
+}
+
+DailyRewardEntryModel::DailyRewardEntryModel(int streak, DailyRewardEntryData& data, RewardSettings settings,
+                                             const IDateTimeProvider& clock, IGenericRewardFulfillment& fulfillment)
+    : streak(streak), data(data), settings(std::move(settings)), clock(clock), fulfillment(fulfillment)
+{
+}
+
+DailyRewardStatus DailyRewardEntryModel::CurrentStatus() const
+{
+    if (OverrideStatus)
+        return *OverrideStatus;
+    if (data.RewardCollected)
+        return DailyRewardStatus::Collected;
+    return DateTimeExtensions2::DaysSinceBeginning(clock.Now()) == data.Day ? DailyRewardStatus::Active
+                                                                            : DailyRewardStatus::Disabled;
+}
+
+void DailyRewardEntryModel::GrantReward(int multiplier)
+{
+    if (const DailyRewardStatus status = CurrentStatus(); status != DailyRewardStatus::Active)
+        throw InvalidOperationError(
+            fmt::format("DailyRewardEntry reward already collected Streak: {} Status: {}", streak, EnumName(status)));
+    for (const GenericRewardSettings& reward : settings.Rewards)
+        fulfillment.GrantReward(Multiplied(reward, multiplier));
+    data.RewardCollected = true;
+}
+
+}

@@ -1,0 +1,196 @@
+#include "offers/daily/daily_reward_model.h"
+
+#include "app/config/day_numbers.h"
+#include "economy/boosts/timed_boost_provider.h"
+#include "foundation/timers/yielder.h"
+#include "offers/placements/ad_placements_data.h"
+#include "services/analytics/analytics_manager_interface.h"
+#include "services/analytics/play_counters.h"
+
+#include <algorithm>
+
+namespace Fennowick
+{
+namespace
+{
+
+bool IsDailyBoost(const SharedBoost& boost)
+{
+    constexpr std::string_view prefix = DailyRewardModel::INCOME_BOOST_PREFIX;
+    const auto lower = [](char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; };
+    return std::ranges::equal(std::string_view(boost->Id).substr(0, prefix.size()), prefix, {}, lower);
+}
+
+}
+
+RemoteConfigObject<DailyRewardSettings> RemoteSettings::DailyReward{"dailyRewardSettings",
+                                                                    DefaultResource{"daily-reward-settings"}};
+
+DailyRewardModel::DailyRewardModel(IDailyRewardSettings& settings, DailyRewardData& data, AdPlacementsData& adData,
+                                   IAdManager& adManager, const IDateTimeProvider& clock, ICoroutineRunner& runner,
+                                   IAnalytics& localAnalytics, IAnalyticsManager& remoteAnalytics,
+                                   DailyRewardEntryModelFactory entryFactory, ITimedBoostProvider& incomeBoosts)
+    : settings(settings), data(data), adData(adData), adManager(adManager), clock(clock), badgeRoutine(runner),
+      localAnalytics(localAnalytics), remoteAnalytics(remoteAnalytics), entryFactory(entryFactory),
+      incomeBoosts(incomeBoosts)
+{
+}
+
+TimeSpan DailyRewardModel::TimeLeft() const
+{
+    const DateTime now = clock.Now();
+    return now.Date().AddDays(1) - now;
+}
+
+BoostList DailyRewardModel::ActiveBoosts() const
+{
+    BoostList boosts;
+    std::ranges::copy_if(incomeBoosts.ActiveBoosts(), std::back_inserter(boosts), IsDailyBoost);
+    return boosts;
+}
+
+void DailyRewardModel::Initialize()
+{
+    if (IsCurrentCalendarExpired())
+        CreateNewCalendar();
+    else
+        RestoreCalendar();
+    badgeRoutine.Start(BadgeRoutine());
+}
+
+void DailyRewardModel::AcceptBonusOffer()
+{
+    adManager.ShowRewardedAd(AdType::Rewarded, EnumName(Id), *this, [this] { GrantBonusReward(); });
+}
+
+void DailyRewardModel::RestoreCalendar()
+{
+    const auto current = settings.Value();
+    dailyRewards.clear();
+    for (size_t index = 0; index < std::min(data.Entries.size(), current->DailyRewards.size()); ++index)
+        dailyRewards.push_back(
+            entryFactory.Create(static_cast<int>(index), data.Entries[index], current->DailyRewards[index]));
+    // Before anybody looks: a streak's fresh entries would otherwise go by their dates, and allow a second claim today.
+    EvaluateOverrideStatus();
+    OnCalendarUpdate.Raise();
+}
+
+bool DailyRewardModel::AllActive()
+{
+    if (!ClaimedToday())
+        EvaluateOverrideStatus();
+    return ActiveEntry() != nullptr;
+}
+
+void DailyRewardModel::EvaluateBadgeState()
+{
+    if (localAnalytics.IdleRewardInteractionCount() > 0)
+        OnBadgeShow.Raise();
+}
+
+void DailyRewardModel::Interact()
+{
+    if (IsCurrentCalendarExpired())
+        CreateNewCalendar();
+    EvaluateOverrideStatus();
+    if (ActiveEntry())
+        remoteAnalytics.DailyCalendarOpen();
+    OnPopupShow.Raise();
+}
+
+void DailyRewardModel::DismissOffer()
+{
+    OnPopupHide.Raise();
+    OnBadgeHide.Raise();
+}
+
+void DailyRewardModel::Reset()
+{
+    CreateNewCalendar();
+    EvaluateBadgeState();
+}
+
+int DailyRewardModel::Today() const
+{
+    return DateTimeExtensions2::DaysSinceBeginning(clock.Now());
+}
+
+bool DailyRewardModel::ClaimedToday() const
+{
+    return DateTimeExtensions2::DaysSinceBeginning(data.LastRewardDate) == Today();
+}
+
+DailyRewardEntryModel* DailyRewardModel::ActiveEntry()
+{
+    const auto found =
+        std::ranges::find(dailyRewards, DailyRewardStatus::Active, &DailyRewardEntryModel::CurrentStatus);
+    return found == dailyRewards.end() ? nullptr : &*found;
+}
+
+bool DailyRewardModel::IsCurrentCalendarExpired() const
+{
+    // Saved days that the settings no longer have can never be collected, so they do not count.
+    const auto count = static_cast<std::ptrdiff_t>(std::min(data.Entries.size(), settings->DailyRewards.size()));
+    const std::ranges::subrange entries(data.Entries.begin(), data.Entries.begin() + count);
+    if (!settings->DayReset)
+        return std::ranges::all_of(entries, &DailyRewardEntryData::RewardCollected);
+
+    const auto isPast = [today = Today()](const DailyRewardEntryData& entry) { return entry.Day < today; };
+    const auto wasMissed = [&isPast](const DailyRewardEntryData& entry) {
+        return isPast(entry) && !entry.RewardCollected;
+    };
+    return std::ranges::any_of(entries, wasMissed) || std::ranges::all_of(entries, isPast);
+}
+
+void DailyRewardModel::CreateNewCalendar()
+{
+    const int today = Today();
+    const auto days = static_cast<int>(settings->DailyRewards.size());
+    data.Entries.clear();
+    for (int day = 0; day < days; ++day)
+        data.Entries.push_back({today + day, false});
+    RestoreCalendar();
+}
+
+void DailyRewardModel::EvaluateOverrideStatus()
+{
+    const bool isStreak = !settings->DayReset;
+    bool canClaim = !ClaimedToday();
+    for (DailyRewardEntryModel& entry : dailyRewards)
+    {
+        entry.OverrideStatus.reset();
+        if (isStreak && entry.CurrentStatus() != DailyRewardStatus::Collected)
+            entry.OverrideStatus =
+                std::exchange(canClaim, false) ? DailyRewardStatus::Active : DailyRewardStatus::Disabled;
+    }
+}
+
+void DailyRewardModel::GrantReward(bool isAdReward, int multiplier)
+{
+    if (!AllActive())
+        return;
+    DailyRewardEntryModel& entry = *ActiveEntry();
+    entry.GrantReward(multiplier);
+    remoteAnalytics.DailyCalendarCollected(entry.Streak(), isAdReward);
+    entry.OverrideStatus.reset();
+    data.LastRewardDate = clock.Now();
+    DismissOffer();
+    OnPurchased.Raise({});
+}
+
+void DailyRewardModel::GrantBonusReward()
+{
+    adData.IncreaseRewardedCount(Id, 1);
+    GrantReward(true, AD_REWARD_MULTIPLIER);
+}
+
+Routine DailyRewardModel::BadgeRoutine()
+{
+    for (;;)
+    {
+        EvaluateBadgeState();
+        co_yield Yielder::WaitOneSecond;
+    }
+}
+
+}

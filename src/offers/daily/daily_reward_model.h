@@ -1,0 +1,98 @@
+#pragma once
+
+#include "economy/boosts/timed_boost_data.h"
+#include "foundation/timers/unique_coroutine.h"
+#include "offers/badges/product_offer.h"
+#include "offers/daily/daily_reward_entry_model.h"
+#include "offers/placements/ad_source.h"
+#include "services/ads/ad_manager_interface.h"
+
+namespace Fennowick
+{
+
+class IAnalytics;
+class IAnalyticsManager;
+class ITimedBoostProvider;
+struct AdPlacementsData;
+
+class IDailyRewardModel : public IProductOffer
+{
+public:
+    /// The entries have been made anew.
+    Event<> OnCalendarUpdate;
+
+    /// Until midnight on the phone's own clock.
+    virtual TimeSpan TimeLeft() const = 0;
+    /// Valid until the next `OnCalendarUpdate`.
+    virtual const std::vector<IDailyRewardEntryModel>& DailyRewards() const = 0;
+    /// The income boosts that came from the calendar.
+    virtual BoostList ActiveBoosts() const = 0;
+
+    virtual void Initialize() = 0;
+    /// Plays an advertisement, and then pays the day double instead of once.
+    virtual void AcceptBonusOffer() = 0;
+    /// Makes the entries from the save and the current settings.
+    virtual void RestoreCalendar() = 0;
+};
+
+/// The calendar of daily rewards, of which one can be claimed on each local date. Its badge appears once the player has
+/// come back to offline earnings for the first time.
+class DailyRewardModel final : public IDailyRewardModel
+{
+public:
+    static constexpr std::string_view INCOME_BOOST_PREFIX = "daily_reward_boost";
+    static constexpr int AD_REWARD_MULTIPLIER = 2;
+    static constexpr AdSource Id = AdSource::DailyReward;
+
+    DailyRewardModel(IDailyRewardSettings& settings, DailyRewardData& data, AdPlacementsData& adData,
+                     IAdManager& adManager, const IDateTimeProvider& clock, ICoroutineRunner& runner,
+                     IAnalytics& localAnalytics, IAnalyticsManager& remoteAnalytics,
+                     DailyRewardEntryModelFactory entryFactory, ITimedBoostProvider& incomeBoosts);
+
+    TimeSpan TimeLeft() const override;
+    const std::vector<IDailyRewardEntryModel>& DailyRewards() const override { return dailyRewards; }
+    BoostList ActiveBoosts() const override;
+    void Initialize() override;
+    void AcceptBonusOffer() override;
+    void RestoreCalendar() override;
+
+    OfferBadgeId OfferId() const override { return OfferBadgeId::DailyReward; }
+    int Priority() const override { return 1; }
+    /// Whether a reward can be claimed now.
+    bool AllActive() override;
+    bool IsActive(const std::string&) override { return AllActive(); }
+    void AcceptOffer(const std::string&) override { GrantReward(false, 1); }
+    void EvaluateBadgeState() override;
+    void Interact() override;
+    void DismissOffer() override;
+
+    /// Starts a new calendar, whatever the state of this one.
+    void Reset();
+
+private:
+    void WhenDisposed() override { badgeRoutine.Stop(); }
+
+    int Today() const;
+    bool ClaimedToday() const;
+    DailyRewardEntryModel* ActiveEntry();
+    bool IsCurrentCalendarExpired() const;
+    void CreateNewCalendar();
+    void EvaluateOverrideStatus();
+    void GrantReward(bool isAdReward, int multiplier);
+    void GrantBonusReward();
+    Routine BadgeRoutine();
+
+    IDailyRewardSettings& settings;
+    DailyRewardData& data;
+    AdPlacementsData& adData;
+    IAdManager& adManager;
+    const IDateTimeProvider& clock;
+    UniqueCoroutine badgeRoutine;
+    IAnalytics& localAnalytics;
+    IAnalyticsManager& remoteAnalytics;
+    DailyRewardEntryModelFactory entryFactory;
+    ITimedBoostProvider& incomeBoosts;
+    std::vector<DailyRewardEntryModel> dailyRewards;
+};
+
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "foundation/prelude.h"
+#include "services/ads/ad_manager_interface.h"
+
+namespace Fennowick
+{
+
+class CurrencyExchangeCyclicOfferModel;
+class CurrencyExchangeOfferModel;
+class CurrencyExchangeOfferPopupUIController;
+class DailyRewardModel;
+class IAnalytics;
+class IGenericRewardFulfillment;
+class IManagementCenterWrapper;
+class ISoundEffectsModel;
+class ITimedBoostProvider;
+class ITutorialSettingsProvider;
+class ITutorialStepStateProvider;
+class IWalletsProvider;
+class OfferBadgeManagerModel;
+class PersistentUI;
+class UIParticlesManager;
+struct AdPlacementsData;
+struct DailyRewardData;
+
+/// Builds and owns the offers that last as long as the loaded save: the daily rewards and both variants of the
+/// exchange, with their badges. Only this class assigns its members.
+class OfferManager final : public Disposable
+{
+public:
+    Owned<DailyRewardModel> DailyReward;
+    Owned<CurrencyExchangeOfferModel> SoftCurrency;
+    Owned<CurrencyExchangeCyclicOfferModel> SoftCurrencyVariant;
+    Owned<OfferBadgeManagerModel> BadgeManager;
+    Owned<CurrencyExchangeOfferPopupUIController> SoftCurrencyOfferPopupUIController;
+
+    void CreateModels(AdPlacementsData& adPlacementsData, DailyRewardData& dailyRewardData, IAdManager& adManager,
+                      IAnalytics& analytics, ITutorialStepStateProvider& tutorialState,
+                      ITutorialSettingsProvider& tutorialSettings, IManagementCenterWrapper& managementCenter,
+                      IWalletsProvider& wallets, IGenericRewardFulfillment& rewards, ITimedBoostProvider& incomeBoosts,
+                      ICoroutineRunner& runner);
+    void CreateControllers(PersistentUI& hud, ISoundEffectsModel& audioModel, UIParticlesManager& particles);
+
+private:
+    void WhenDisposed() override;
+};
+
+}

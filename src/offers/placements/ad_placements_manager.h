@@ -1,0 +1,61 @@
+#pragma once
+
+#include "offers/placements/ad_placement.h"
+#include "services/ads/ad_manager_interface.h"
+
+#include <map>
+
+namespace Fennowick
+{
+
+class CameraDrag;
+class CityBoostModel;
+class IdleRewardManager;
+class IdleRewardUIController;
+class InvestorRewardsModel;
+class ISoundEffectsModel;
+class ITimedBoostProvider;
+class IWalletsProvider;
+class MapManager;
+class ProductionMultiplierController;
+class ProductionMultiplierModel;
+class UIManager;
+struct AdPlacementsData;
+
+/// Builds and owns what the open city offers for an advertisement: the investor's visit, the city boost, the campaign
+/// and the welcome-back popup. Only this class assigns its members.
+class AdPlacementsManager final : public IAdPlacementsManager
+{
+public:
+    Owned<ProductionMultiplierModel> ProductionMultiplier;
+    Owned<Fennowick::ProductionMultiplierController> ProductionMultiplierController;
+    Owned<Fennowick::IdleRewardUIController> IdleRewardUIController;
+
+    AdPlacementsManager(AdPlacementsData& data, IAdManager& adManager, ICoroutineRunner& runner, UIManager& uiManager,
+                        IdleRewardManager& idleRewardManager, ISoundEffectsModel& audioModel,
+                        Handle<CameraDrag> activeCamera, ITimedBoostProvider& incomeBoostProvider,
+                        MapManager& mapManager, IWalletsProvider& walletsProvider);
+
+    /// Starts the two periodic offers. That waits until the first steps of the tutorial are over.
+    void Initialize();
+
+    IAdPlacementModel& GetPlacementModel(AdSource source) const override;
+
+private:
+    void WhenDisposed() override;
+
+    Owned<InvestorRewardsModel> investorRewards;
+    Owned<CityBoostModel> cityBoost;
+    std::map<AdSource, IAdPlacementModel*> models;
+};
+
+/// Follows the session from city to city.
+class AdPlacementsWrapper final : public IAdPlacementsWrapper
+{
+public:
+    AdPlacementsWrapper();
+
+    IAdPlacementsManager* Current() const override;
+};
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/lazy_view.h"
+
+namespace Fennowick
+{
+
+class NotEnoughHardCurrencyPopupUIView;
+class ShopUIView;
+
+/// There is one of each view, so all handles of a view lead to the same one.
+namespace IAPShopViewFactory
+{
+
+ShopUIView& CreateShopUI(Node& container);
+LazyView<ShopUIView> LazyCreateShopUI(Node& container);
+
+NotEnoughHardCurrencyPopupUIView& CreateNotEnoughCurrencyPopupUI(Node& container);
+LazyView<NotEnoughHardCurrencyPopupUIView> LazyCreateNotEnoughCurrencyPopupUI(Node& container);
+
+}
+
+}

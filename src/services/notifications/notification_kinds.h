@@ -1,0 +1,173 @@
+#pragma once
+
+#include "app/config/remote_settings.h"
+#include "economy/ids/map_id.h"
+#include "economy/ids/workstation_id.h"
+#include "services/notifications/local_notification.h"
+#include "services/notifications/local_notification_type.h"
+
+#include <memory>
+#include <vector>
+
+namespace Fennowick::RemoteSettings
+{
+extern RemoteConfigObject<Notifications::LocalNotificationSettings> LocalNotificationSettings;
+}
+
+// The game's reminders. They keep no state, and read the current session and city when they are asked.
+namespace Velmora::Notifications
+{
+
+using Fennowick::LocalNotificationType;
+using ILocalNotificationSettings = Fennowick::SettingsSource<LocalNotificationSettings>;
+using RemoteLocalNotificationSettings = Fennowick::RemoteAdapter<Fennowick::RemoteSettings::LocalNotificationSettings>;
+
+/// A kind that sends one reminder, in a wording drawn from the settings. None does during the first session's tutorial.
+class GameNotificationKind : public ILocalNotifiable
+{
+public:
+    bool CanNotify() const final;
+    /// Throws when the settings have no wording for this kind.
+    std::vector<LocalNotificationInstance> GetNotifications() const final;
+
+protected:
+    GameNotificationKind(LocalNotificationType type, ILocalNotificationSettings& settings)
+        : type(type), settings(settings)
+    {
+    }
+
+private:
+    virtual bool HasSomethingToSay() const { return true; }
+    virtual double DelaySeconds(const LocalNotificationEntrySettings& entry) const = 0;
+
+    LocalNotificationType type;
+    ILocalNotificationSettings& settings;
+};
+
+/// As soon as is allowed: today's reward is waiting.
+class DailyRewardNotCollected final : public GameNotificationKind
+{
+public:
+    explicit DailyRewardNotCollected(ILocalNotificationSettings& settings)
+        : GameNotificationKind(LocalNotificationType::DailyRewardNotCollected, settings)
+    {
+    }
+
+private:
+    bool HasSomethingToSay() const override;
+    double DelaySeconds(const LocalNotificationEntrySettings&) const override { return 5; }
+};
+
+/// After some days away.
+class DailyReminderNotification final : public GameNotificationKind
+{
+public:
+    DailyReminderNotification(int daysToNotify, ILocalNotificationSettings& settings)
+        : GameNotificationKind(LocalNotificationType::DailyReturn, settings), daysToNotify(daysToNotify)
+    {
+    }
+
+private:
+    double DelaySeconds(const LocalNotificationEntrySettings&) const override
+    {
+        return TimeSpan::FromDays(daysToNotify).TotalSeconds();
+    }
+
+    int daysToNotify;
+};
+
+/// When a city's offline earnings stop growing.
+class IdleRewardCapNotification final : public GameNotificationKind
+{
+public:
+    IdleRewardCapNotification(Fennowick::MapId mapId, ILocalNotificationSettings& settings)
+        : GameNotificationKind(LocalNotificationType::IdleRewardCap, settings), mapId(mapId)
+    {
+    }
+
+private:
+    bool HasSomethingToSay() const override;
+    double DelaySeconds(const LocalNotificationEntrySettings&) const override;
+
+    Fennowick::MapId mapId;
+};
+
+/// When the campaign runs out.
+class ProductionMultiplierNotification final : public GameNotificationKind
+{
+public:
+    explicit ProductionMultiplierNotification(ILocalNotificationSettings& settings)
+        : GameNotificationKind(LocalNotificationType::ProductionMultiplier, settings)
+    {
+    }
+
+private:
+    bool HasSomethingToSay() const override;
+    double DelaySeconds(const LocalNotificationEntrySettings&) const override;
+};
+
+/// For a player who left the first city between one venue and the next.
+class BetweenAttractionsNotification final : public GameNotificationKind
+{
+public:
+    BetweenAttractionsNotification(Fennowick::WorkstationId lastBuilt, Fennowick::WorkstationId next,
+                                   LocalNotificationType notificationType, ILocalNotificationSettings& settings)
+        : GameNotificationKind(notificationType, settings), lastBuilt(lastBuilt), next(next)
+    {
+    }
+
+private:
+    bool HasSomethingToSay() const override;
+    double DelaySeconds(const LocalNotificationEntrySettings& entry) const override { return entry.ScheduleTime; }
+
+    Fennowick::WorkstationId lastBuilt, next;
+};
+
+/// At midnight, whether today's reward was claimed or not.
+class DailyRewardNotification final : public GameNotificationKind
+{
+public:
+    explicit DailyRewardNotification(ILocalNotificationSettings& settings)
+        : GameNotificationKind(LocalNotificationType::DailyReward, settings)
+    {
+    }
+
+private:
+    double DelaySeconds(const LocalNotificationEntrySettings&) const override;
+};
+
+/// In the evening, if today's reward is still waiting.
+class DailyRewardExpiringNotification final : public GameNotificationKind
+{
+public:
+    explicit DailyRewardExpiringNotification(ILocalNotificationSettings& settings)
+        : GameNotificationKind(LocalNotificationType::DailyRewardExpiring, settings)
+    {
+    }
+
+private:
+    bool HasSomethingToSay() const override;
+    double DelaySeconds(const LocalNotificationEntrySettings&) const override;
+};
+
+/// The first, second or third reminder of a new sports schedule. The factory does not list it.
+class SportsCalendarScheduleReadyNotification final : public GameNotificationKind
+{
+public:
+    /// Throws for a count of 0.
+    SportsCalendarScheduleReadyNotification(int notifyAfterScheduleCount, ILocalNotificationSettings& settings);
+
+private:
+    bool HasSomethingToSay() const override;
+    double DelaySeconds(const LocalNotificationEntrySettings&) const override;
+
+    int notifyAfterScheduleCount;
+};
+
+namespace LocalNotificationFactory
+{
+/// In the order in which they may pick their moment.
+std::vector<std::unique_ptr<ILocalNotifiable>> CreateAll(ILocalNotificationSettings& settings);
+}
+
+}
