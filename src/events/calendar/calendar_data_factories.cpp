@@ -1,0 +1,111 @@
+#include "events/calendar/calendar_data_factories.h"
+
+#include "city/venues/attraction.h"
+#include "engine/resources/resources.h"
+#include "events/calendar/calendar_event_model.h"
+#include "foundation/collections/list_extensions.h"
+
+#include <cmath>
+
+namespace Fennowick
+{
+
+namespace
+{
+constexpr int SecondsBeforeTutorialEvent = 40;
+constexpr float TutorialMultiplier = 2;
+constexpr float TutorialBoostSeconds = 60;
+constexpr int DurationStepSeconds = 10;
+}
+
+CalendarEventTextsData CalendarEventTextsData::Load()
+{
+    return FromJson<CalendarEventTextsData>(Resources::LoadText("Calendar/calendar-event-texts").value());
+}
+
+const CalendarWorkstationTexts& CalendarEventTextsData::Of(MapId map, WorkstationId venue) const
+{
+    if (const auto city = std::ranges::find(Maps, map, &CalendarMapTexts::MapId); city != Maps.end())
+        for (const CalendarWorkstationTexts& texts : city->Workstations)
+            if (texts.WorkstationId == venue)
+                return texts;
+    throw KeyNotFoundError(fmt::format("There are no event texts for {} of {}.", EnumName(venue), EnumName(map)));
+}
+
+CalendarEventDataFactory::CalendarEventDataFactory(IRandomProvider& random, std::vector<CalendarEventSettings> entries, const std::vector<IMapAttractionModel*>& venues, CalendarEventTextsData texts)
+    : random(random), entries(std::move(entries)), venues(venues.begin(), venues.end()), texts(std::move(texts))
+{
+}
+
+CalendarEventData CalendarEventDataFactory::CreateRandom(DateTime eventStartTime) const
+{
+    const auto isBuilt = [](const Handle<IMapAttractionModel>& venue) { return venue->IsEntityBuilt(); };
+    const IMapAttractionModel& venue = *EnumerableExtensions::Random(venues, isBuilt, random);
+    const auto fits = [&venue](const CalendarEventSettings& entry) {
+        return entry.MapId == venue.MapId() && entry.WorkstationId == venue.Id();
+    };
+    const CalendarEventSettings kind = EnumerableExtensions::Random(entries, fits, random);
+
+    CalendarEventData event = CreateAt(venue, eventStartTime);
+    event.EventId = kind.EventId;
+    event.EventType = kind.EventType;
+    event.BoostData.Multiplier = std::round(2 * random.Range(kind.MinMultiplier, kind.MaxMultiplier)) / 2;
+    const float seconds = random.Range(kind.MinDuration, kind.MaxDuration);
+    event.BoostData.Duration = static_cast<float>(RoundToClosestN(seconds, DurationStepSeconds));
+    return event;
+}
+
+CalendarEventData CalendarEventDataFactory::CreateTutorialEvent(DateTime eventStartTime) const
+{
+    const auto first = std::ranges::find_if(venues, [](const Handle<IMapAttractionModel>& venue) {
+        return venue->MapId() == MapId::Map0 && venue->Id() == WorkstationId::Workstation1;
+    });
+    if (first == venues.end())
+        throw InvalidOperationError("The tutorial's event needs the first venue of the first city.");
+
+    CalendarEventData event = CreateAt(**first, eventStartTime);
+    event.EventId = CalendarEventModel::TUTORIAL_EVENT_ID;
+    event.EventType = CalendarEventType::Income;
+    event.BoostData.Multiplier = TutorialMultiplier;
+    event.BoostData.Duration = TutorialBoostSeconds;
+    return event;
+}
+
+int CalendarEventDataFactory::RoundToClosestN(double value, int n)
+{
+    return n * static_cast<int>(std::round(value / n));
+}
+
+CalendarEventData CalendarEventDataFactory::CreateAt(const IMapAttractionModel& venue, DateTime startTime) const
+{
+    const CalendarWorkstationTexts& terms = texts.Of(venue.MapId(), venue.Id());
+    CalendarEventData event;
+    event.MapId = venue.MapId();
+    event.WorkstationId = venue.Id();
+    event.Title = IListExtensions::Random(terms.Titles, random);
+    event.Description = IListExtensions::Random(terms.Descriptions, random);
+    event.StartTime = startTime;
+    return event;
+}
+
+CalendarScheduleData CalendarScheduleDataFactory::CreateSchedule(float startTimeOffset) const
+{
+    const int count = random.Range(settings.EventsPerScheduleMin, settings.EventsPerScheduleMax + 1);
+    CalendarScheduleData schedule{clock.UtcNow().AddSeconds(-startTimeOffset), {}};
+    const float shortestGap = (settings.TimeToAccept + settings.MaxDurationTime) * settings.ExtraPercentOverEventTime;
+    float offset = 0;
+    for (int index = 0; index < count; ++index)
+    {
+        offset += random.Range(shortestGap, settings.ScheduleDuration / static_cast<float>(count));
+        schedule.EventsData.push_back(events.CreateRandom(schedule.StartTime.AddSeconds(offset)));
+    }
+    return schedule;
+}
+
+CalendarScheduleData CalendarScheduleDataFactory::CreateTutorialSchedule() const
+{
+    const DateTime now = clock.UtcNow();
+    return {now, {events.CreateTutorialEvent(now.AddSeconds(SecondsBeforeTutorialEvent))}};
+}
+
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "events/calendar/calendar_data_factories.h"
+#include "events/calendar/calendar_schedule_model.h"
+
+namespace Fennowick
+{
+
+class IManagementCenterModel;
+
+/// The sports calendar, rebuilt from the save whenever a city opens. It makes a new schedule when one is due, and
+/// passes on what happens in the active one.
+class CalendarModel : public Disposable
+{
+public:
+    /// The player asks for the calendar's screen.
+    Event<> OnInteract;
+    /// A schedule model was built, be it over the same saved schedule.
+    Event<> OnActiveScheduleChange;
+    Event<CalendarEventModel&> OnEventAvailable, OnEventTriggered;
+    Event<> OnAvailableEventExpired;
+    Event<> OnDisposed;
+
+    CalendarModel(IDateTimeProvider& clock, SportsCalendarData& data, const CalendarGeneralSettings& settings, std::unique_ptr<ICalendarScheduleDataFactory> scheduleGenerator, const CalendarEventModelFactory& eventModelFactory, HardCurrencyWallet& wallet, ICoroutineRunner& runner, IAnalyticsManager& analytics, IManagementCenterModel& managementCenter);
+
+    /// Null until the tutorial has handed out its schedule, or been skipped.
+    CalendarScheduleModel* ActiveSchedule() const { return activeSchedule.Get(); }
+
+    /// Reads the save as at the opening of a city.
+    void Initialize() { EvaluateSchedule(true); }
+    void CreateTutorialSchedule();
+    void Interact() { OnInteract.Raise(); }
+    /// Needs an active schedule.
+    void TriggerAvailableEvent() { activeSchedule->TriggerAvailableEvent(); }
+
+private:
+    void WhenDisposed() override;
+    bool IsNewScheduleDue() const;
+    void EvaluateSchedule(bool appStarting);
+    Routine AwaitNextSchedule();
+
+    IDateTimeProvider& clock;
+    SportsCalendarData& data;
+    CalendarGeneralSettings settings;
+    std::unique_ptr<ICalendarScheduleDataFactory> scheduleGenerator;
+    CalendarEventModelFactory eventModelFactory;
+    HardCurrencyWallet& wallet;
+    ICoroutineRunner& runner;
+    IAnalyticsManager& analytics;
+    Owned<CalendarScheduleModel> activeSchedule;
+    UniqueCoroutine scheduleTimerRoutine;
+};
+
+using ICalendarModel = CalendarModel;
+
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/config/remote_settings.h"
+#include "economy/ids/map_id.h"
+#include "events/cards/card_draw_settings.h"
+
+namespace Fennowick
+{
+
+/// The seconds before one mascot of a cycle appears.
+struct FindTobbinSpawnTimerSettings
+{
+    float SpawnTimerMin = 0, SpawnTimerMax = 0;
+
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("spawnTimerMin", self.SpawnTimerMin)("spawnTimerMax", self.SpawnTimerMax);
+    }
+};
+
+/// One city's hiding places.
+struct TobbinSpawnPositionMapSettings
+{
+    Fennowick::MapId MapId = Fennowick::MapId::Map0;
+    std::vector<Vector3> SpawnPositions;
+
+    static void Describe(auto& fields, auto& self) { fields("mapId", self.MapId)("spawnPositions", self.SpawnPositions); }
+};
+
+struct FindTobbinSettings
+{
+    /// One for each mascot of a cycle; the last serves all further ones.
+    std::vector<FindTobbinSpawnTimerSettings> SpawnTimers;
+    /// Seconds, also those while the game is closed.
+    float CycleDuration = 0;
+    std::vector<TobbinSpawnPositionMapSettings> SpawnPositions;
+    int MaxTobbinsPerCycle = 0;
+    /// Not read: the reward has settings of its own.
+    int RewardAmount = 0;
+
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("spawnTimers", self.SpawnTimers)("cycleDuration", self.CycleDuration);
+        fields("spawnPositions", self.SpawnPositions)("maxTobbinsPerCycle", self.MaxTobbinsPerCycle);
+        fields("rewardAmount", self.RewardAmount);
+    }
+};
+
+/// The chances of the mascot's one card. Here `AmountToReward` is his money, in seconds of the city's production.
+using FindTobbinRewardSettings = ICardDrawSettings;
+
+namespace RemoteSettings
+{
+extern RemoteConfigObject<Fennowick::FindTobbinSettings> FindTobbinSettings;
+extern RemoteConfigObject<Fennowick::FindTobbinRewardSettings> FindTobbinRewardSettings;
+}
+
+using IFindTobbinSettings = SettingsSource<FindTobbinSettings>;
+using RemoteTobbinSettings = RemoteAdapter<RemoteSettings::FindTobbinSettings>;
+using RemoteFindTobbinRewardSettings = RemoteAdapter<RemoteSettings::FindTobbinRewardSettings>;
+
+}

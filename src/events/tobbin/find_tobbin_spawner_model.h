@@ -1,0 +1,58 @@
+#pragma once
+
+#include "events/tobbin/tobbin_model.h"
+#include "foundation/timers/unique_coroutine.h"
+
+namespace Fennowick
+{
+
+class IAnalytics;
+class IAnalyticsManager;
+class IManagementCenterWrapper;
+
+/// Runs the cycles of the hunt: in each, a few mascots appear one after another, each a while after the last was
+/// found. All its state is in the save's record, which it reads afresh once a second.
+class FindTobbinSpawnerModel : public Disposable
+{
+public:
+    /// The cycle's mascot is due.
+    Event<const std::shared_ptr<TobbinModel>&> OnSpawn;
+    Event<> OnNewCycleStarted;
+
+    FindTobbinSpawnerModel(const IFindTobbinSettings& settings, FindTobbinSpawnerData& data, ICoroutineRunner& runner, IDateTimeProvider& clock, IManagementCenterWrapper& managementCenter, const TobbinModelFactory& modelFactory, IAnalyticsManager& analytics, IRandomProvider& random, IAnalytics& playCounters);
+
+    int SpawnedTobbinsInCycle() const { return data.SpawnedTobbinsInCycle; }
+    int FoundTobbinsInCycle() const { return data.FoundTobbinsInCycle; }
+
+    void Initialize();
+    /// A city without hiding places is logged, and gives its main junction.
+    Vector3 GetRandomTobbinPosition(MapId mapId);
+    /// One who is due at once, and whom the cycle neither saves, counts nor announces.
+    std::shared_ptr<TobbinModel> SpawnTutorialTobbin() const;
+
+private:
+    void WhenDisposed() override;
+    bool IsCycleOver() const;
+    Routine WatchCycle();
+    void RestartCycle();
+    void EvaluateTobbinState();
+    void ScheduleTobbin();
+    Routine AwaitSpawn();
+    void HandleFind();
+
+    const IFindTobbinSettings& settings;
+    FindTobbinSpawnerData& data;
+    IDateTimeProvider& clock;
+    IManagementCenterWrapper& managementCenter;
+    TobbinModelFactory modelFactory;
+    IAnalyticsManager& analytics;
+    IRandomProvider& random;
+    IAnalytics& playCounters;
+    UniqueCoroutine spawnRoutine, cycleRoutine;
+    std::shared_ptr<TobbinModel> activeTobbin;
+    Subscription find;
+    /// Of the hiding place drawn last, for analytics.
+    int positionIndex = 0;
+};
+
+}
