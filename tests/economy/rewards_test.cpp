@@ -25,7 +25,7 @@ protected:
 
     bool IsAnimating() const override { return false; }
     void Show(const CurrencyInfo& amount) override { happened += "reveal " + amount.ToFormattedString() + ", "; }
-    void Show(ICalendarEventModel&) override {}
+    void Show(CalendarEventModel&) override {}
     void Show(const std::string&, ICatalogModel&) override {}
     void Show(const ICollectibleCardCatalogData&, ICollectibleCardCollectionModel&) override {}
 

@@ -35,6 +35,8 @@
 #include "ui/hud/persistent_ui_controller.h"
 #include "ui/settings/settings_ui_controller.h"
 #include "ui/ui_manager.h"
+#include "events/calendar/calendar_manager.h"
+#include "events/calendar/calendar_ui_controller.h"
 
 namespace Fennowick
 {
@@ -88,7 +90,7 @@ void GameContext::BuildGameScene()
     subscriptions += MapManager->OnGameContextChangeRequest.Subscribe([this] { FlushNextFrame(); });
     subscriptions += MapManager->OnInitializationComplete.Subscribe([this] { HandleMapInitializationComplete(); });
     MapManager->Initialize();
-    // PENDING(events/calendar): CalendarManager over gameSessionData.SportsCalendar
+    CalendarManager = MakeOwned<Fennowick::CalendarManager>(gameSessionData.SportsCalendar);
 }
 
 void GameContext::HandleMapInitializationComplete()
@@ -120,7 +122,7 @@ void GameContext::InitializeAdPlacements()
 void GameContext::AfterGameSceneInitialization()
 {
     std::vector<Handle<INonStackableUI>> mainPanels;
-    // PENDING(events/calendar): mainPanels.emplace_back(the calendar screen's controller)
+    mainPanels.emplace_back(CalendarManager->UIController.Get());
     // PENDING(progression/quests): mainPanels.emplace_back(the quests screen's controller)
     mainPanels.emplace_back(*GameSession::Current()->ShopManager->ShopUIController);
     mainPanels.emplace_back(*GameSession::Current()->OfferManager->SoftCurrencyOfferPopupUIController);

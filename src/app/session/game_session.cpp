@@ -47,6 +47,10 @@
 #include "ui/review/review_manager.h"
 #include "ui/settings/game_settings_model.h"
 #include "ui/ui_manager.h"
+#include "events/cards/card_collection_model.h"
+#include "events/cards/collectible_card_manager.h"
+#include "events/tobbin/find_tobbin_manager.h"
+#include "ui/reveals/item_earned_manager.h"
 
 namespace Fennowick
 {
@@ -115,8 +119,8 @@ void GameSession::BuildInterface()
     OfferManager = MakeOwned<Fennowick::OfferManager>();
     UIManager->CreateViews();
     ShopManager->CreateViews(*UIManager->PersistentUIView);
-    // PENDING(events/cards): CollectibleCardManager over data->CardCollectionData, Player->Inventory, *ItemCatalog, persistent UI, *CameraManager, analytics
-    // PENDING(events/cards): CollectibleCardBoostManager over its remote settings, TimedBoostManager->IncomeBoost(), the card model
+    CollectibleCardManager = MakeOwned<Fennowick::CollectibleCardManager>(data->CardCollectionData, Player->Inventory, *ItemCatalog, *UIManager->PersistentUIView, *CameraManager, AnalyticsManager::Instance(), AudioModel->SFX());
+    CollectibleCardBoostManager = MakeOwned<Fennowick::CollectibleCardBoostManager>(RemoteCollectibleCardBoostSettings::Instance(), TimedBoostManager->IncomeBoost(), *CollectibleCardManager->Model);
     RewardFulfillment = RewardFulfillmentModelFactory::Create();
     ShopManager->CreateModels();
     static StandIns::UnskippedTutorial tutorialSettings; // PENDING(progression/tutorial): *TutorialModel
@@ -142,7 +146,8 @@ void GameSession::CompleteInitialization()
 
     MigrationFeedbackModel = MakeOwned<Fennowick::MigrationFeedbackModel>();
     MigrationFeedbackModel->Initialize(persistence.MigrationsInfo());
-    // PENDING(events/cards): CollectibleCardManager->Initialize(), then CollectibleCardBoostManager->Initialize()
+    CollectibleCardManager->Initialize();
+    CollectibleCardBoostManager->Initialize();
     SeasonalTheme = MakeOwned<SeasonalThemeModel>(RemoteSeasonalThemeSettings::Instance());
 
     if (Scene* main = Scenes::Find(SceneNames::Main))
@@ -156,7 +161,8 @@ void GameSession::StartServices()
 {
     CloudSaveManager = MakeOwned<Fennowick::CloudSaveManager>(*UIManager->PersistentUIView,
                                                               ApplicationSession::Consent(), persistence);
-    // PENDING(events/tobbin): FindTobbinManager over data->FindTobbinData, ..., then Initialize()
+    FindTobbinManager = MakeOwned<Fennowick::FindTobbinManager>(data->FindTobbinData, AudioModel->SFX(), *ManagementCenterWrapper, *MapModelWrapper, *CollectibleCardManager->CardDatabase, *UIManager->ItemEarnedFeedback, *Analytics, *UIManager->PersistentUIView->OpenCardCollectionButtonView, TutorialState());
+    FindTobbinManager->Initialize();
     // PENDING(progression/tutorial): TutorialModel->Initialize()
     const FirebaseManager& firebase = *ApplicationSession::Firebase;
     RemoteReward = MakeOwned<RemoteRewardModel>(firebase.Firestore->RemoteRewardHandler(), *firebase.Auth,

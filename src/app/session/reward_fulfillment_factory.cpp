@@ -1,10 +1,11 @@
 #include "app/session/game_session.h"
-#include "app/session/stand_ins.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/production/currency_generation_info.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "ui/reveals/item_earned_manager.h"
 #include "ui/ui_manager.h"
+#include "events/cards/card_factory.h"
+#include "events/cards/collectible_card_manager.h"
 
 namespace Fennowick
 {
@@ -12,11 +13,10 @@ namespace Fennowick
 Owned<IRewardFulfillmentModel> RewardFulfillmentModelFactory::Create()
 {
     const GameSession& session = *GameSession::Current();
-    // PENDING(events/cards): an initialised CollectibleCardFactory and the real collection, for both stand-ins
-    static StandIns::EmptyAlbum collection;
-    Owned<ICollectibleCardFactory> cardFactory = MakeOwned<StandIns::EmptyAlbum>();
+    const CollectibleCardManager& album = *session.CollectibleCardManager;
+    auto cardFactory = MakeOwned<CollectibleCardFactory>(*album.CardDatabase, RandomProvider::Instance());
     return MakeOwned<RewardFulfillmentModel>(CurrencyGenerationInfoProvider::Instance(),
-                                             *session.UIManager->ItemEarnedFeedback, std::move(cardFactory), collection,
+                                             *session.UIManager->ItemEarnedFeedback, std::move(cardFactory), *album.Model,
                                              session.TimedBoostManager->IncomeBoost());
 }
 

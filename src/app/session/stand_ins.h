@@ -1,6 +1,5 @@
 #pragma once
 
-#include "events/cards/card_interfaces.h"
 #include "foundation/util/developer_detection.h"
 #include "progression/tutorial/tutorial_settings.h"
 #include "progression/tutorial/tutorial_step_state_provider.h"
@@ -8,17 +7,6 @@
 /// What the roots hand out in the place of features that are not built yet.
 namespace Fennowick::StandIns
 {
-
-class EmptyAlbum final : public ICollectibleCardFactory, public ICollectibleCardCollectionModel
-{
-public:
-    const ICollectibleCardCatalogData& CreateRandomCard(const ICardDrawSettings&) override
-    {
-        throw InvalidOperationError("There are no cards to draw.");
-    }
-    void AddCard(const ICollectibleCardCatalogData&, int) override {}
-    const ICollectibleCardCatalogData* AddCard(const std::string&, int) override { return nullptr; }
-};
 
 class CompletedTutorial final : public ITutorialStepStateProvider
 {

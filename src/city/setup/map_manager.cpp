@@ -27,6 +27,9 @@
 #include "services/consent/app_tracking_transparency_model_interface.h"
 #include "ui/audio/audio_model.h"
 #include "ui/ui_manager.h"
+#include "app/session/game_context.h"
+#include "events/calendar/calendar_manager.h"
+#include "events/calendar/calendar_world_notification.h"
 
 #include <algorithm>
 #include <utility>
@@ -136,7 +139,9 @@ void MapManager::HandleSceneLoaded(Scene& scene)
     subscriptions += view.OnInitializationComplete.Subscribe([this] { CompleteInitialization(); });
     Own<MapController>(*ActiveMap, *ManagementCenter, *EpicUpgrades, view, *GuestViewFactory, *camera.ActiveCamera,
                        *Session().UIManager->FullscreenRaycastBlocker, Session().AudioModel->SFX());
-    // PENDING(events/calendar): the calendar's markers over the view's venues, owned here
+    CalendarModel& calendar = *GameContext::Current()->CalendarManager->Model;
+    for (const Handle<MapAttractionView>& venue : view.Attractions)
+        Own<CalendarWorldNotificationController>(MapId(), calendar, *venue, Session().TutorialState());
     ActiveMapUIView = MapUIView::Of(*Session().UIManager->PersistentUIView);
     MapUIController = MapControllerFactory::CreateMapUIController(
         *EpicUpgrades, *ActiveMap, *ManagementCenter, walletsProvider, *ActiveMapUIView, *view.ManagementCenter);

@@ -2,8 +2,9 @@
 
 #include "economy/boosts/timed_boost_provider.h"
 #include "economy/production/currency_generation_info.h"
-#include "events/cards/card_interfaces.h"
+#include "events/cards/card_collection_model.h"
 #include "ui/reveals/earn_item_feedback.h"
+#include "events/cards/card_factory.h"
 
 namespace Fennowick
 {
@@ -22,8 +23,8 @@ void CollectibleCardFulfillment::GrantReward(const ICardDrawSettings& draw)
 
 void CollectibleCardFulfillment::GrantReward(const ProductReward& product)
 {
-    if (const ICollectibleCardCatalogData* card = collection.AddCard(product.Id, product.Amount))
-        reveals.Show(*card, collection);
+    if (const CollectibleCardInventoryItemModel* item = collection.GetCardItem(product.Id))
+        GrantReward(item->Data, product.Amount);
 }
 
 void CollectibleCardFulfillment::GrantReward(const ICollectibleCardCatalogData& card, int amount, bool showFeedback)

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "economy/rewards/generic_reward_settings.h"
+#include "events/cards/card_interfaces.h"
 
 namespace Fennowick
 {
-class ICollectibleCardCatalogData;
-class ICollectibleCardCollectionModel;
-class ICollectibleCardFactory;
 class ICurrencyGenerationInfoProvider;
 class IEarnItemFeedback;
 class ITimedBoostProvider;

@@ -28,7 +28,7 @@ struct CalendarGeneralSettings
     /// The share of a schedule's events that earns the prize.
     float PrizeRequirementRatio = 0;
     int HardCurrencyReward = 0;
-    /// No notification reads these two.
+    /// The delays of the second and the third reminder that a schedule is ready.
     float SecondLocalNotificationTime = 0, ThirdLocalNotificationTime = 0;
     /// An event whose window runs out accepts itself.
     bool AutoAccept = false;

@@ -44,7 +44,7 @@ CollectibleCardCatalogData::CollectibleCardCatalogData(const Fennowick::CatalogI
 }
 
 CollectibleCardCatalogData::CollectibleCardCatalogData(std::string catalogId, std::string name, CollectibleCardRarity rarity, std::string country, WorkstationVisualId sport)
-    : Id(NEWGUID), CatalogItemData{std::move(catalogId), std::move(name), nullptr}, Rarity(rarity), Country(std::move(country)), Sport(sport)
+    : Id(Platform::RandomToken()), CatalogItemData{std::move(catalogId), std::move(name), nullptr}, Rarity(rarity), Country(std::move(country)), Sport(sport)
 {
 }
 

@@ -70,9 +70,14 @@ void AvailableCollectibleCardStateView::SetFoil(bool isFoil)
     progressText->SetStyle(isFoil ? TextStyle() : plainProgress->second);
 }
 
-void AvailableCollectibleCardStateView::SetStickerBoostEarnings(float multiplier)
+void AvailableCollectibleCardStateView::SetStickerBoostEarnings(float percent)
 {
-    stickerBoostText->SetText(LocalizedText("Main/sticker_boost_earnings").Format(multiplier));
+    stickerBoostText->SetText(LocalizedText("Main/sticker_boost_earnings").Format(percent));
+}
+
+void AvailableCollectibleCardStateView::SetFoilEarnings(float multiplier)
+{
+    stickerBoostText->SetText(LocalizedText("Main/sticker_foil_earnings").Format(multiplier));
 }
 
 void UnavailableCollectibleCardStateView::SetProgress(int amountToFoil)
@@ -111,7 +116,10 @@ void CollectibleCardUIController::PrepareReveal(const CollectibleCardInventoryIt
     front.ShowNewCardBadge(item.Count() < 2);
     front.ShowProgressionBar(item.Count() >= 2);
     front.ShowStickerBoostContent(true);
-    front.SetStickerBoostEarnings(item.IsFoil() ? boosts->FoilMultiplier : boosts->GetVisualBoostValueByRarity(item.Data.Rarity));
+    if (item.IsFoil())
+        front.SetFoilEarnings(boosts->FoilMultiplier);
+    else
+        front.SetStickerBoostEarnings(boosts->GetVisualBoostValueByRarity(item.Data.Rarity));
     view->SetFaceUp(false);
 }
 

@@ -33,7 +33,8 @@ public:
     void SetSport(Sprite icon, Color background);
     void SetProgress(int itemAmount, int amountToFoil);
     void SetFoil(bool isFoil);
-    void SetStickerBoostEarnings(float multiplier);
+    void SetStickerBoostEarnings(float percent);
+    void SetFoilEarnings(float multiplier);
 
     void ShowProgressionBar(bool show) { slider->GetNode().SetActive(show); }
     void ShowNewCardBadge(bool show) { newCardBadge->SetActive(show); }

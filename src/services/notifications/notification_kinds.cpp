@@ -13,6 +13,8 @@
 #include "offers/daily/daily_reward_model.h"
 #include "offers/offer_manager.h"
 #include "progression/tutorial/tutorial_step_state_provider.h"
+#include "events/calendar/calendar_manager.h"
+#include "events/calendar/calendar_model.h"
 
 namespace Fennowick
 {
@@ -27,6 +29,12 @@ using namespace Fennowick;
 
 namespace
 {
+const CalendarScheduleModel* ActiveSchedule()
+{
+    const GameContext* city = GameContext::Current();
+    return city && city->CalendarManager ? city->CalendarManager->Model->ActiveSchedule() : nullptr;
+}
+
 
 constexpr int LastCallHour = 19;
 
@@ -128,13 +136,17 @@ SportsCalendarScheduleReadyNotification::SportsCalendarScheduleReadyNotification
 
 bool SportsCalendarScheduleReadyNotification::HasSomethingToSay() const
 {
-    // PENDING(events/calendar): return RemoteSettings::CalendarAB && (notifyAfterScheduleCount != 1 || the city's calendar has an active schedule)
-    return false;
+    return *RemoteSettings::CalendarAB.Value() && (notifyAfterScheduleCount != 1 || ActiveSchedule());
 }
 
 double SportsCalendarScheduleReadyNotification::DelaySeconds(const LocalNotificationEntrySettings&) const
 {
-    // PENDING(events/calendar): count 1: NextScheduleStartTime - UtcNow; 2: SecondLocalNotificationTime; 3: ThirdLocalNotificationTime
+    if (notifyAfterScheduleCount == 1)
+        return (ActiveSchedule()->NextScheduleStartTime() - DateTime::UtcNow()).TotalSeconds();
+    if (notifyAfterScheduleCount == 2)
+        return RemoteCalendarEventSettings::Instance()->GeneralSettings.SecondLocalNotificationTime;
+    if (notifyAfterScheduleCount == 3)
+        return RemoteCalendarEventSettings::Instance()->GeneralSettings.ThirdLocalNotificationTime;
     throw NotSupportedError(fmt::format("There is no reminder number {} of a schedule.", notifyAfterScheduleCount));
 }
 

@@ -22,6 +22,13 @@ void CloseableUI::SilentClose()
         ui->Closeables->Close(*this, CloseEverythingOnTop);
 }
 
+void CloseableUI::Withdraw()
+{
+    if (const UIManager* ui = UIManager::Current(); ui && ui->Closeables)
+        ui->Closeables->Close(*this, false);
+    GetNode().SetActive(false);
+}
+
 void CloseableUI::OnClosed()
 {
     GetNode().SetActive(false);

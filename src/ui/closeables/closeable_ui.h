@@ -30,6 +30,8 @@ public:
 
     void Close() override { SilentClose(); }
     virtual void SilentClose();
+    /// Hides it and takes it off the stack, leaving whatever was opened above it.
+    void Withdraw();
     void OnClosed() override;
 
 protected:

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "events/cards/card_interfaces.h"
 
 #include <string>
 
 namespace Fennowick
 {
 
-class ICalendarEventModel;
+class CalendarEventModel;
 class ICatalogModel;
-class ICollectibleCardCatalogData;
-class ICollectibleCardCollectionModel;
 struct CurrencyInfo;
 
 /// The queue of reward reveals: each comes up over the game and waits for the
@@ -24,7 +23,7 @@ public:
     virtual bool IsAnimating() const = 0;
 
     virtual void Show(const CurrencyInfo& currency) = 0;
-    virtual void Show(ICalendarEventModel& eventData) = 0;
+    virtual void Show(CalendarEventModel& eventData) = 0;
     virtual void Show(const std::string& itemId, ICatalogModel& catalog) = 0;
     virtual void Show(const ICollectibleCardCatalogData& cardData, ICollectibleCardCollectionModel& cardModel) = 0;
 };

@@ -1,6 +1,10 @@
 #include "ui/reveals/item_earned_manager.h"
 
 #include "ui/reveals/earned_item_controller.h"
+#include "app/config/map_settings.h"
+#include "events/calendar/calendar_event_model.h"
+#include "events/calendar/calendar_reveal.h"
+#include "events/cards/card_reveal.h"
 
 namespace Fennowick
 {
@@ -9,8 +13,7 @@ ItemEarnedManager::ItemEarnedManager(Node& container)
     : controllers{&Own<EarnedItemController>(EarnedItemViewFactory::CreateDefaultViewLazy(container)),
                   &Own<EarnedItemController>(EarnedItemViewFactory::CreateCalendarViewLazy(container)),
                   &Own<EarnedItemController>(EarnedItemViewFactory::CreateDefaultViewLazy(container)),
-                  // PENDING(events/cards): an EarnedItemCollectibleCardController, with UIManager::Current()->Particles->HardCurrency
-                  &Own<EarnedItemController>(EarnedItemViewFactory::CreateCollectibleViewLazy(container))},
+                  &Own<EarnedItemCollectibleCardController>(EarnedItemViewFactory::CreateCollectibleViewLazy(container))},
       activeController(controllers.front())
 {
     for (EarnedItemController* controller : controllers)
@@ -27,14 +30,14 @@ void ItemEarnedManager::Show(const std::string& itemId, ICatalogModel& catalog)
     Show(std::make_shared<EarnedItemInventoryItem>(itemId, catalog));
 }
 
-void ItemEarnedManager::Show(ICalendarEventModel&)
+void ItemEarnedManager::Show(CalendarEventModel& eventData)
 {
-    // PENDING(events/calendar): Show(std::make_shared<EarnedItemCalendar>(eventData, the open city's MapSettings));
+    Show(std::make_shared<EarnedItemCalendar>(eventData, MapSettings::Load(eventData.MapId())));
 }
 
-void ItemEarnedManager::Show(const ICollectibleCardCatalogData&, ICollectibleCardCollectionModel&)
+void ItemEarnedManager::Show(const ICollectibleCardCatalogData& cardData, ICollectibleCardCollectionModel& cardModel)
 {
-    // PENDING(events/cards): Show(std::make_shared<EarnedItemCollectibleCard>(cardData, cardModel));
+    Show(std::make_shared<EarnedItemCollectibleCard>(cardData, cardModel));
 }
 
 void ItemEarnedManager::Show(std::shared_ptr<const IEarnableItem> item)

@@ -22,7 +22,7 @@ public:
     bool IsAnimating() const override { return isAnimating; }
 
     void Show(const CurrencyInfo& currency) override;
-    void Show(ICalendarEventModel& eventData) override;
+    void Show(CalendarEventModel& eventData) override;
     void Show(const std::string& itemId, ICatalogModel& catalog) override;
     void Show(const ICollectibleCardCatalogData& cardData, ICollectibleCardCollectionModel& cardModel) override;
     void Show(std::shared_ptr<const IEarnableItem> item);
