@@ -1,0 +1,235 @@
+#include "app/session/application_session.h"
+#include "app/session/game_context.h"
+#include "app/session/game_session.h"
+#include "city/management/management_center_model.h"
+#include "city/setup/map_manager.h"
+#include "city/venues/attraction.h"
+#include "economy/boosts/timed_boost_manager.h"
+#include "economy/wallets/player.h"
+#include "engine/resources/localization.h"
+#include "events/calendar/calendar_model.h"
+#include "foundation/timers/coroutine_runner.h"
+#include "services/analytics/analytics_manager.h"
+#include "support/game_test.h"
+
+#include <set>
+
+namespace Fennowick
+{
+namespace
+{
+
+/// A calendar of its own, with a clock that the test moves, in a running first city.
+class CalendarTest : public GameTest, public IDateTimeProvider
+{
+protected:
+    CalendarTest()
+    {
+        Launch();
+        data.WasTutorialScheduleTriggered = true;
+    }
+
+    DateTime UtcNow() const override { return start.AddSeconds(elapsed); }
+    DateTime Now() const override { return UtcNow(); }
+    DateTime Today() const override { return UtcNow().Date(); }
+
+    static GameSession& Session() { return *GameSession::Current(); }
+    static ManagementCenterModel& City() { return *GameContext::Current()->MapManager->ManagementCenter; }
+    static HardCurrencyWallet& Gems() { return Session().Player->WalletsManager.HardCurrencyWallet(); }
+
+    CalendarEventDataFactory EventFactory() const
+    {
+        return {RandomProvider::Instance(), RemoteCalendarEventSettings::Instance()->Events, City().UnlockableEntities(), CalendarEventTextsData::Load()};
+    }
+
+    /// Saves a schedule of one-minute boosts that start at these seconds.
+    void Plan(const std::vector<int>& starts, CalendarEventType type = CalendarEventType::Income)
+    {
+        data.ActiveSchedule = std::make_shared<CalendarScheduleData>(CalendarScheduleData{start, {}});
+        for (const int second : starts)
+            data.ActiveSchedule->EventsData.push_back({"cup", MapId::Map0, WorkstationId::Workstation1, type, "Main/event_tennis_title", "Main/event_tennis_description", start.AddSeconds(second), {3, 60, {}}});
+    }
+
+    /// As when a city opens.
+    void Open()
+    {
+        const CalendarEventModelFactory events({settings, *this, *ApplicationSession::PauseNotifier, AnalyticsManager::Instance(), *Session().TimedBoostManager});
+        auto schedules = std::make_unique<CalendarScheduleDataFactory>(*this, RandomProvider::Instance(), settings, EventFactory());
+        calendar = MakeOwned<CalendarModel>(*this, data, settings, std::move(schedules), events, Gems(), *Session().CoroutineRunner, AnalyticsManager::Instance(), City());
+        heard += calendar->OnEventAvailable.Subscribe([this] { happened += "available "; });
+        heard += calendar->OnEventTriggered.Subscribe([this] { happened += "accepted "; });
+        heard += calendar->OnAvailableEventExpired.Subscribe([this] { happened += "over "; });
+        calendar->Initialize();
+    }
+
+    void PlayUntil(double second)
+    {
+        elapsed = second;
+        StepSeconds(1.1);
+    }
+
+    CalendarEventModel& First() const { return *calendar->ActiveSchedule()->Events().front(); }
+
+    const DateTime start = DateTime::UtcNow();
+    double elapsed = 0;
+    CalendarGeneralSettings settings{.ScheduleDuration = 9000, .NewScheduleCooldown = 1000, .EventsPerScheduleMin = 2, .EventsPerScheduleMax = 4, .TimeToAccept = 300, .MaxDurationTime = 300, .ExtraPercentOverEventTime = 2, .OfflineTimeToAccept = 180, .OfflineRemainingEventTimeMax = 1800, .PrizeRequirementRatio = 1, .HardCurrencyReward = 7};
+    SportsCalendarData data;
+    Owned<CalendarModel> calendar;
+    Subscriptions heard;
+    std::string happened;
+};
+
+TEST(CalendarDefaults, CoverEveryVenueAndLeaveEachEventItsTime)
+{
+    const auto defaults = RemoteCalendarEventSettings::Instance().Value();
+    const CalendarGeneralSettings& general = defaults->GeneralSettings;
+    EXPECT_LE((general.TimeToAccept + general.MaxDurationTime) * general.ExtraPercentOverEventTime, general.ScheduleDuration / static_cast<float>(general.EventsPerScheduleMax));
+    EXPECT_GE(general.NewScheduleCooldown, general.TimeToAccept + general.MaxDurationTime);
+
+    const CalendarEventTextsData texts = CalendarEventTextsData::Load();
+    std::set<std::pair<MapId, WorkstationId>> venues;
+    for (const CalendarEventSettings& kind : defaults->Events)
+    {
+        venues.emplace(kind.MapId, kind.WorkstationId);
+        EXPECT_LE(kind.MaxDuration, general.MaxDurationTime) << kind.EventId;
+        EXPECT_TRUE(Localization::Find(texts.Of(kind.MapId, kind.WorkstationId).Titles.at(0))) << kind.EventId;
+        EXPECT_TRUE(Localization::Find(texts.Of(kind.MapId, kind.WorkstationId).Descriptions.at(0))) << kind.EventId;
+    }
+    EXPECT_EQ(venues.size(), 30);
+}
+
+TEST_F(CalendarTest, SchedulesAreSpacedAndDrawnAmongBuiltVenues)
+{
+    Session().Player->WalletsManager.GetActiveSoftCurrencyWallet().Earn(Number(1e9), CurrencyEarnSource::Hack);
+    City().BuildEntity(WorkstationId::Workstation2);
+    const CalendarScheduleDataFactory factory(*this, RandomProvider::Instance(), settings, EventFactory());
+    std::set<size_t> counts;
+    std::set<WorkstationId> venues;
+    for (int draw = 0; draw < 50; ++draw)
+    {
+        const CalendarScheduleData schedule = factory.CreateSchedule(0);
+        counts.insert(schedule.EventsData.size());
+        DateTime previous = start;
+        for (const CalendarEventData& event : schedule.EventsData)
+        {
+            venues.insert(event.WorkstationId);
+            EXPECT_GE((event.StartTime - std::exchange(previous, event.StartTime)).TotalSeconds(), 1199.9);
+            EXPECT_EQ(std::fmod(event.BoostData.Multiplier, 0.5f), 0);
+            EXPECT_EQ(std::fmod(event.BoostData.Duration, 10.f), 0);
+        }
+        EXPECT_LE(previous, start.AddSeconds(9000.1));
+    }
+    EXPECT_EQ(counts, (std::set<size_t>{2, 3, 4}));
+    EXPECT_EQ(venues, (std::set{WorkstationId::Workstation1, WorkstationId::Workstation2}));
+    EXPECT_EQ(CalendarEventDataFactory::RoundToClosestN(115, 10), 120);
+    EXPECT_EQ(CalendarEventDataFactory::RoundToClosestN(114.99, 10), 110);
+}
+
+TEST_F(CalendarTest, AnEventIsOpenThroughItsWindowAndStartsItsOwnBoostOnce)
+{
+    TimedBoostManager& boosts = *Session().TimedBoostManager;
+    for (const CalendarEventType type : EnumValues<CalendarEventType>())
+    {
+        elapsed = 0;
+        happened.clear();
+        boosts.RoundTimeBoost().ClearAllBoosts();
+        boosts.IncomeBoost().ClearAllBoosts();
+        Plan({100}, type);
+        Open();
+        EXPECT_THROW(First().Trigger(), InvalidOperationError);
+        PlayUntil(100);
+        PlayUntil(400);
+        calendar->TriggerAvailableEvent();
+        EXPECT_THROW(First().Trigger(), InvalidOperationError);
+
+        EXPECT_EQ(boosts.IncomeBoost().IsAnyWorkstationBoostActive(MapId::Map0, WorkstationId::Workstation1), type == CalendarEventType::Income);
+        EXPECT_EQ(boosts.RoundTimeBoost().GetTotalMultiplier(MapId::Map0, WorkstationId::Workstation1), type == CalendarEventType::RoundTime ? 3 : 1);
+        EXPECT_EQ(boosts.GuestRateBoost().GetTotalMultiplier(MapId::Map0), type == CalendarEventType::GuestRate ? 3 : 1);
+        PlayUntil(459);
+        EXPECT_EQ(First().State(), CalendarEventState::InProgress);
+        PlayUntil(460);
+        EXPECT_EQ(happened, "available accepted over ");
+    }
+}
+
+TEST_F(CalendarTest, AMissedEventExpiresOrAcceptsItself)
+{
+    for (const bool autoAccept : {false, true})
+    {
+        elapsed = 0;
+        happened.clear();
+        settings.AutoAccept = autoAccept;
+        Plan({100});
+        Open();
+        for (const int second : {100, 401, 600})
+            PlayUntil(second);
+        EXPECT_EQ(happened, autoAccept ? "available accepted " : "available over ");
+    }
+}
+
+TEST_F(CalendarTest, ComingBackReplacesTheWindowOnceUnlessTheNextEventIsNear)
+{
+    struct Case
+    {
+        std::vector<int> Starts;
+        int Return, WindowEnd;
+    };
+    for (const Case& each : {Case{{10, 7210}, 600, 780}, {{10, 7210}, 60, 240}, {{10, 7210}, 5410, 310}, {{10}, 2109, 2289}, {{10}, 2110, 310}})
+        for (const bool restarts : {false, true})
+        {
+            Plan(each.Starts);
+            elapsed = restarts ? each.Return : 0;
+            Open();
+            elapsed = each.Return;
+            if (!restarts)
+                ApplicationSession::PauseNotifier->OnPause.Raise(false);
+            elapsed += 20;
+            ApplicationSession::PauseNotifier->OnPause.Raise(false);
+            EXPECT_EQ(First().AcceptEndTime(), start.AddSeconds(each.WindowEnd)) << each.Return;
+        }
+}
+
+TEST_F(CalendarTest, ThePrizeIsPaidAtTheRequiredCountAndNeverAgain)
+{
+    for (const auto& [ratio, count, required] : {std::tuple{0.6f, 5, 3}, {0.59f, 5, 2}, {0.1f, 3, 1}, {0.7f, 10, 7}})
+    {
+        settings.PrizeRequirementRatio = ratio;
+        Plan(std::vector(count, 0));
+        const int before = Gems().Current();
+        for (int accepted = 1; accepted <= count; ++accepted)
+        {
+            Open();
+            calendar->TriggerAvailableEvent();
+            EXPECT_EQ(Gems().Current() - before, accepted >= required ? 7 : 0) << ratio << ", " << accepted;
+        }
+    }
+}
+
+TEST_F(CalendarTest, TheTutorialComesFirstAndThenOneScheduleEachCycle)
+{
+    data.WasTutorialScheduleTriggered = false;
+    Open();
+    EXPECT_FALSE(calendar->ActiveSchedule());
+
+    const int gems = Gems().Current();
+    calendar->CreateTutorialSchedule();
+    EXPECT_EQ(First().RemainingTimeToAvailable().TotalSeconds(), 40);
+    PlayUntil(5000);
+    calendar->TriggerAvailableEvent();
+    PlayUntil(5059);
+    EXPECT_TRUE(calendar->ActiveSchedule()->IsTutorial());
+    EXPECT_EQ(Gems().Current(), gems);
+
+    for (const auto& [second, began] : {std::pair{5060, 5060}, {15059, 5060}, {15060, 15060}})
+    {
+        PlayUntil(second);
+        EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), start.AddSeconds(began));
+    }
+
+    City().OnNewMapUnlock.Raise(MapId::Map1);
+    EXPECT_FALSE(data.ActiveSchedule);
+    EXPECT_FALSE(First().Available());
+}
+
+}
+}

@@ -1,0 +1,129 @@
+#include "app/session/game_session.h"
+#include "city/management/management_center.h"
+#include "economy/wallets/player.h"
+#include "events/cards/card_collection_model.h"
+#include "events/cards/collectible_card_manager.h"
+#include "events/tobbin/find_tobbin_model.h"
+#include "progression/tutorial/tutorial_step_state_provider.h"
+#include "services/analytics/play_counters.h"
+#include "support/game_test.h"
+
+namespace Fennowick
+{
+namespace
+{
+
+/// A hunt of its own in a running first city: three mascots in a cycle of 20 seconds, the first at once.
+class MascotHuntTest : public GameTest, public ITutorialStepStateProvider
+{
+protected:
+    MascotHuntTest()
+    {
+        Launch();
+        FindTobbinSettings settings = *RemoteTobbinSettings::Instance().Value();
+        settings.SpawnTimers = {{0, 0}, {2, 2}};
+        settings.MaxTobbinsPerCycle = 3;
+        settings.CycleDuration = 20;
+        RemoteTobbinSettings::Instance().Replace(settings);
+    }
+
+    bool WasStepTriggered(TutorialStepId) const override { return taught; }
+    bool IsStepInProgress(TutorialStepId) const override { return false; }
+    bool IsStepComplete(TutorialStepId) const override { return taught; }
+
+    static GameSession& Session() { return *GameSession::Current(); }
+
+    static void BuildThirdVenue()
+    {
+        Session().Player->WalletsManager.GetActiveSoftCurrencyWallet().Earn(Number(1e9), CurrencyEarnSource::Hack);
+        for (const WorkstationId venue : {WorkstationId::Workstation2, WorkstationId::Workstation3})
+            Session().ManagementCenterWrapper->Current()->BuildEntity(venue);
+    }
+
+    void StartHunt()
+    {
+        const GameSession& session = Session();
+        hunt = FindTobbinModelFactory::Create(data, *session.ManagementCenterWrapper, *session.MapModelWrapper, *session.CollectibleCardManager->CardDatabase, *session.Analytics, *this);
+        heard += hunt->OnSpawn.Subscribe([this] { ++spawns; });
+        heard += hunt->OnFeatureEnabled.Subscribe([this] { ++openings; });
+        hunt->Initialize();
+    }
+
+    FindTobbinSpawnerData data;
+    Owned<FindTobbinModel> hunt;
+    Subscriptions heard;
+    bool taught = true;
+    int spawns = 0, openings = 0;
+};
+
+TEST_F(MascotHuntTest, OpensOnceTheLessonAndTheThirdVenueAreBothThere)
+{
+    taught = false;
+    StartHunt();
+    BuildThirdVenue();
+    EXPECT_EQ(data.SpawnedTobbinsInCycle, 0);
+
+    taught = true;
+    OnStepCompleted.Raise(TutorialStepId::QuestsUnlock);
+    EXPECT_EQ(openings, 0);
+    OnStepCompleted.Raise(TutorialStepId::TobbinTutorialStep);
+    OnStepCompleted.Raise(TutorialStepId::TobbinTutorialStep);
+    EXPECT_EQ(openings, 1);
+    EXPECT_EQ(spawns, 1);
+}
+
+TEST_F(MascotHuntTest, ACycleHoldsItsLimitAndANewOneTakesTheMascotAway)
+{
+    StartHunt();
+    BuildThirdVenue();
+    for (int found = 1; found <= 3; ++found)
+    {
+        ASSERT_TRUE(StepUntil([this] { return hunt->IsTobbinActive(); }, 4));
+        // The hunt holds the only references, and drops them inside this call.
+        hunt->ActiveTobbin()->Interact();
+        EXPECT_FALSE(hunt->ActiveTobbin());
+        EXPECT_EQ(spawns, found);
+    }
+    StepSeconds(4);
+    EXPECT_EQ(spawns, 3);
+    EXPECT_EQ(Session().Analytics->TotalTobbinsCollected(), 3);
+    EXPECT_EQ(AnalyticsEvents("FoundFirstTobbin").size(), 1);
+    EXPECT_EQ(AnalyticsEvents("FoundAllTobbins").size(), 1);
+
+    data.CycleStartTimerUTC = DateTime::MinValue;
+    StepSeconds(1.1);
+    ASSERT_EQ(hunt->FoundTobbinsInCycle(), 0);
+    bool removed = false;
+    heard += hunt->ActiveTobbin()->OnDestroy.Subscribe([&removed] { removed = true; });
+    data.CycleStartTimerUTC = DateTime::MinValue;
+    StepSeconds(1.1);
+    EXPECT_TRUE(removed);
+}
+
+TEST_F(MascotHuntTest, TheTutorialsMascotIsNotCountedAndSpareCopiesOfAFoilPayGems)
+{
+    StartHunt();
+    RemoteCollectibleCardSettings::Instance().Replace({2, 9});
+    const HardCurrencyWallet& gems = Session().Player->WalletsManager.HardCurrencyWallet();
+    const int before = gems.Current();
+    const auto& card = *Session().CollectibleCardManager->Model->GetCardItem(CollectibleCardFactory::TUTORIAL_CARD_ID);
+
+    const std::shared_ptr<TobbinModel> tobbin = hunt->SpawnUntrackedTobbin({1, 0, 2});
+    tobbin->CollectRewardOnInteract = false;
+    tobbin->Interact();
+    EXPECT_EQ(card.Count(), 0);
+    for (const int paid : {0, 0, 9, 18})
+    {
+        tobbin->CollectReward(true);
+        EXPECT_EQ(gems.Current() - before, paid);
+    }
+
+    tobbin->CollectRewardOnInteract = true;
+    tobbin->Interact();
+    EXPECT_EQ(tobbin->LastCardEarned(), &card.Data);
+    EXPECT_EQ(card.Count(), 4);
+    EXPECT_EQ(hunt->FoundTobbinsInCycle(), 0);
+}
+
+}
+}
