@@ -1,7 +1,10 @@
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
+#include "city/setup/map_manager.h"
 #include "cityview/camera/camera_drag.h"
 #include "cityview/camera/camera_manager.h"
+#include "cityview/scene/map_view.h"
+#include "cityview/venues/map_attraction_view.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "events/calendar/calendar_manager.h"
 #include "events/calendar/calendar_model.h"
@@ -56,6 +59,14 @@ const Probe nextEvent{"next-event", "the seconds until the calendar's next event
 }};
 
 const Probe acceptedEvents{"events-accepted", "how many of the active schedule", [](Call&) { return Answer(Schedule().TriggeredEventCount()); }};
+
+const Command lookAtEvent{"look-at-event", "move the camera to the venue of the available event", [](Call&) {
+    const CalendarEventModel* event = Schedule().FirstAvailableEvent();
+    if (!event)
+        Fail("no event is available");
+    const MapView& city = *Session().ActiveContext->MapManager->ActiveMapView;
+    Session().CameraManager->ActiveCamera->SetPosition(city.Attraction(event->WorkstationId()).Position(), true);
+}};
 
 const Command lookAtMascot{"look-at-mascot", "move the camera as near to him as its bounds allow", [](Call&) {
     const std::shared_ptr<TobbinModel>& tobbin = Session().FindTobbinManager->FindTobbinModel->ActiveTobbin();
