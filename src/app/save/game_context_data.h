@@ -43,7 +43,8 @@ struct GameContextData
     GameContextData() = default;
     GameContextData(MapId id, const std::vector<WorkstationId>& workstationIds);
 
-    /// Adds a record for each venue that has none. Venues that are no longer listed keep theirs.
+    /// Adds a record for each venue that has none. Venues that are no longer listed keep theirs, and a level
+    /// below the lowest is raised to it.
     void UpdateWorkstations(const std::vector<WorkstationId>& workstationIds);
     /// Makes this city `id`, with the entrance and every venue back at their first levels.
     void ApplyPrestige(MapId id);
