@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/config/remote_settings.h"
+#include "economy/rewards/generic_reward_settings.h"
+#include "progression/quests/quest_category_id.h"
+
+#include <optional>
+#include <vector>
+
+namespace Fennowick
+{
+
+enum class RequirementId
+{
+    CityBuiltRequirement,
+    StadiumBuiltRequirement,
+};
+DESCRIBE_ENUM(RequirementId, CityBuiltRequirement, StadiumBuiltRequirement)
+
+/// How many cities or venues the player must have before a quest shows.
+struct RequirementData
+{
+    RequirementId Id{};
+    Number Value;
+
+    bool operator==(const RequirementData&) const = default;
+    static void Describe(auto& fields, auto& self) { fields("id", self.Id)("value", self.Value); }
+};
+
+struct QuestData
+{
+    /// Saves remember it. The quests of a category come up in the order of their ids.
+    int Id = 0;
+    QuestCategoryId CategoryId{};
+    std::optional<RequirementData> Requirement;
+    Number ObjectiveValue;
+    /// Paid as it stands: a soft amount is money, not seconds of production.
+    std::optional<CurrencyReward> Reward;
+
+    /// A record without its requirement or its reward equals no other.
+    bool operator==(const QuestData& other) const;
+
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("id", self.Id)("categoryId", self.CategoryId)("requirement", self.Requirement);
+        fields("objectiveValue", self.ObjectiveValue)("reward", self.Reward);
+    }
+};
+
+/// One list for all cities.
+struct QuestSettings
+{
+    std::vector<QuestData> Quests;
+
+    bool operator==(const QuestSettings&) const = default;
+    static void Describe(auto& fields, auto& self) { fields("quests", self.Quests); }
+};
+
+namespace RemoteSettings
+{
+extern RemoteConfigObject<Fennowick::QuestSettings> QuestSettings;
+}
+
+using IQuestSettings = SettingsSource<QuestSettings>;
+using RemoteQuestSettings = RemoteAdapter<RemoteSettings::QuestSettings>;
+
+}
