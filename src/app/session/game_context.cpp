@@ -1,5 +1,7 @@
 #include "app/session/game_context.h"
 
+#include "account/signin/user.h"
+#include "account/signin/user_auth_handler.h"
 #include "app/save/game_save_data.h"
 #include "app/save/migration_feedback.h"
 #include "app/save/persistence_interface.h"
@@ -19,6 +21,8 @@
 #include "economy/production/currency_generation_info.h"
 #include "economy/wallets/player.h"
 #include "engine/scene/node.h"
+#include "events/calendar/calendar_manager.h"
+#include "events/calendar/calendar_ui_controller.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "offers/campaign/production_multiplier_controller.h"
 #include "offers/exchange/currency_exchange_offer_controllers.h"
@@ -26,6 +30,9 @@
 #include "offers/placements/ad_placements_manager.h"
 #include "offers/shop/shop_controllers.h"
 #include "offers/shop/shop_manager.h"
+#include "progression/achievements/achievement_manager.h"
+#include "progression/quests/quest_manager.h"
+#include "progression/quests/quest_ui_controller.h"
 #include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/play_counters.h"
@@ -35,8 +42,6 @@
 #include "ui/hud/persistent_ui_controller.h"
 #include "ui/settings/settings_ui_controller.h"
 #include "ui/ui_manager.h"
-#include "events/calendar/calendar_manager.h"
-#include "events/calendar/calendar_ui_controller.h"
 
 namespace Fennowick
 {
@@ -97,8 +102,11 @@ void GameContext::HandleMapInitializationComplete()
 {
     IdleReward = CreateIdleRewardManager(data, MapManager->ActiveMap->CurrencyGenerationInfo());
     InitializeAdPlacements();
-    // PENDING(progression/quests): QuestManager over data.Id and gameSessionData, then Initialize()
-    // PENDING(progression/achievements): AchievementManager over gameSessionData and PlatformAuth, then Initialize()
+    QuestManager = MakeOwned<Fennowick::QuestManager>(data.Id, gameSessionData);
+    QuestManager->Initialize();
+    AchievementManager = MakeOwned<Fennowick::AchievementManager>(gameSessionData, *MapManager->ManagementCenter,
+                                                                  *ApplicationSession::User->AuthHandler->PlatformAuth);
+    AchievementManager->Initialize();
 
     Initialized = true;
     OnGameContextInitialized.Raise();
@@ -123,7 +131,7 @@ void GameContext::AfterGameSceneInitialization()
 {
     std::vector<Handle<INonStackableUI>> mainPanels;
     mainPanels.emplace_back(CalendarManager->UIController.Get());
-    // PENDING(progression/quests): mainPanels.emplace_back(the quests screen's controller)
+    mainPanels.emplace_back(*QuestManager->UIController);
     mainPanels.emplace_back(*GameSession::Current()->ShopManager->ShopUIController);
     mainPanels.emplace_back(*GameSession::Current()->OfferManager->SoftCurrencyOfferPopupUIController);
     mainPanels.emplace_back(*AdPlacementsManager->ProductionMultiplierController);

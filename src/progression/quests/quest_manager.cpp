@@ -24,9 +24,9 @@ QuestManager::QuestManager(MapId mapId, GameSessionData& gameSessionData)
 {
     const GameSession& session = *GameSession::Current();
     const UIManager& ui = *session.UIManager;
-    UIController = MakeOwned<QuestUIController>(*Model, View, *session.AudioModel->SoundEffects, *ui.ItemEarnedFeedback);
-    OpenQuestsButtonController =
-        MakeOwned<OpenQuestsButtonUIController>(*Model, *ui.PersistentUIView->OpenQuestsButton, session.TutorialState());
+    UIController = MakeOwned<QuestUIController>(*Model, View, session.AudioModel->SFX(), *ui.ItemEarnedFeedback);
+    OpenQuestsButtonController = MakeOwned<OpenQuestsButtonUIController>(*Model, *ui.PersistentUIView->OpenQuestsButton,
+                                                                         session.TutorialState());
 }
 
 void QuestManager::Initialize()
