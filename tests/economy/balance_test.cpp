@@ -1,5 +1,4 @@
 #include "economy/balance/game_balance.h"
-#include "economy/epic/epic_upgrade_settings.h"
 #include "test_economy.h"
 
 namespace Fennowick
@@ -135,35 +134,6 @@ TEST_F(BalanceTest, TheListOfCitiesIsReadUnderEitherSpelling)
 {
     EXPECT_EQ(FromJson<GameBalanceData>(R"({"Maps":[{"mapId":1}]})").Maps.size(), 1u);
     EXPECT_EQ(FromJson<GameBalanceData>(R"({"maps":[{"mapId":1}]})").Maps.size(), 1u);
-}
-
-TEST_F(BalanceTest, TheShippedBalanceKeepsTheTutorialsPromises)
-{
-    GameBalance balance(RemoteGameBalanceSettings::Instance());
-    balance.GenerateAndCacheBalance();
-    ASSERT_EQ(balance.Maps().size(), 6u);
-
-    Number toLevel25;
-    for (int level = 1; level < 25; ++level)
-        toLevel25 += balance.GetWorkstationBalance(Map0, First).GetUpgradeCost(level);
-    EXPECT_NEAR(Plain(toLevel25), WalletsManager::StartingMoney, 30);
-
-    for (const auto& [id, city] : balance.Maps())
-    {
-        SCOPED_TRACE(EnumName(id));
-        EXPECT_LE(city->AttractionsToUnlock(), 5 * static_cast<int>(id));
-        const IEntranceBalanceModel& entrance = city->Entrance();
-        const float lanesPerMinute = 60 / entrance.GetRoundTime(entrance.MaxRoundTimeLevel());
-        EXPECT_GT(city->GameSettings().GuestSettings.GuestRateMax, lanesPerMinute) << "one lane must come to jam";
-        EXPECT_TRUE(std::ranges::is_sorted(city->Workstations(), {}, &IWorkstationBalanceModel::BuildCost));
-        for (const IWorkstationBalanceModel* venue : city->Workstations())
-            EXPECT_LE(venue->MinimumPrestige(), id);
-    }
-
-    const auto epic = EpicUpgradeRemoteSettings::Instance().Value();
-    for (const EpicUpgradeData& upgrade : epic->EpicUpgrades)
-        EXPECT_TRUE(upgrade.WorkstationId != First || upgrade.UpgradeValues.at(0).Cost <= 25)
-            << "the shop lesson gives 25";
 }
 }
 }

@@ -45,32 +45,6 @@ WorkstationBalanceData SmallVenue(int index)
     return venue;
 }
 
-/// A guest's node, which lasts as long as the guest.
-class GuestBody final : public Disposable
-{
-public:
-    GuestBody(IGuestModel& guest, Node& parent, int& alive)
-        : node(Place(parent, "Guest", guest.Position())), alive(++alive)
-    {
-        guest.SetTransform(node);
-        subscriptions += guest.OnGrandstandSeatChange.Subscribe([&guest](const GrandstandSeat* seat) {
-            if (seat)
-                guest.SetPosition(seat->Position());
-        });
-        subscriptions += guest.OnDisposed.Subscribe([this] { Dispose(); });
-    }
-
-private:
-    void WhenDisposed() override
-    {
-        node.Destroy();
-        --alive;
-    }
-
-    Node& node;
-    int& alive;
-};
-
 }
 
 GameBalanceData SmallBalance()
@@ -102,8 +76,9 @@ Waypoints PlaceWaypoints(Node& parent, const std::vector<Vector3>& positions)
     return waypoints;
 }
 
-FixtureSave::FixtureSave(GameBalanceData balance)
-    : Runner(Node::Create("Save").AddComponent<CoroutineRunner>()), BalanceSettings(std::move(balance))
+FixtureSave::FixtureSave(GameBalanceData balance, TimedGeneratorSettings generators)
+    : Runner(Node::Create("Save").AddComponent<CoroutineRunner>()), BalanceSettings(std::move(balance)),
+      GeneratorSettings(generators)
 {
     Balance.GenerateAndCacheBalance();
 }
@@ -125,6 +100,23 @@ GameContextData& FixtureSave::Record(MapId id)
 CityServices FixtureSave::Services()
 {
     return {Balance, Wallets, Boosts.GuestMoveSpeedBoosts(), Analytics, *Runner, IncomeSettings, GeneratorSettings};
+}
+
+GuestBody::GuestBody(IGuestModel& guest, Node& parent, int& alive)
+    : node(Place(parent, "Guest", guest.Position())), alive(++alive)
+{
+    guest.SetTransform(node);
+    subscriptions += guest.OnGrandstandSeatChange.Subscribe([&guest](const GrandstandSeat* seat) {
+        if (seat)
+            guest.SetPosition(seat->Position());
+    });
+    subscriptions += guest.OnDisposed.Subscribe([this] { Dispose(); });
+}
+
+void GuestBody::WhenDisposed()
+{
+    node.Destroy();
+    --alive;
 }
 
 FixtureCity::FixtureCity(FixtureSave& save, MapId id)

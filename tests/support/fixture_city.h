@@ -51,7 +51,8 @@ private:
 struct FixtureSave
 {
     /// Pass `*RemoteGameBalanceSettings::Instance().Value()` to play the game's own balance.
-    explicit FixtureSave(GameBalanceData balance = SmallBalance());
+    explicit FixtureSave(GameBalanceData balance = SmallBalance(),
+                         TimedGeneratorSettings generators = {0, 30, 60, 5, 10});
     ~FixtureSave();
 
     /// Creates the record of a city that has none, as buying it does.
@@ -62,7 +63,7 @@ struct FixtureSave
     IGameBalanceSettings BalanceSettings;
     IEpicUpgradeSettings EpicSettings{EpicUpgradeSettings{}};
     IIncomeGenerationSettings IncomeSettings{*RemoteIncomeGenerationSettings::Instance().Value()};
-    ITimedGeneratorSettings GeneratorSettings{TimedGeneratorSettings{0, 30, 60, 5, 10}};
+    ITimedGeneratorSettings GeneratorSettings;
     GameBalance Balance{BalanceSettings};
     GameContextDataMap Records;
     PlayerData Player;
@@ -70,6 +71,19 @@ struct FixtureSave
     TimedBoostManagerData BoostData;
     TimedBoostManager Boosts{BoostData, *Runner};
     FixtureAnalytics Analytics;
+};
+
+/// A guest's bare node, which lasts as long as the guest and counts itself in `alive`.
+class GuestBody final : public Disposable
+{
+public:
+    GuestBody(IGuestModel& guest, Node& parent, int& alive);
+
+private:
+    void WhenDisposed() override;
+
+    Node& node;
+    int& alive;
 };
 
 /// An open city: an avenue from the road through the entrance to five venues, with one stand. It does what the views do

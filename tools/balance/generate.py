@@ -33,13 +33,15 @@ def level_rows(**columns):
     return [{"level": level, **dict(zip(columns, row))} for level, row in enumerate(rows, 1)]
 
 
-def prices(first, growth, count):
-    return [money(first * growth**step) for step in range(count)]
+def prices(first, growth, levels):
+    """What it costs to leave each of these levels but the last."""
+    return [money(first * growth**step) for step in range(len(levels) - 1)]
 
 
 def venue_balance(slot, venue, city_number, city):
     assert city.seats <= min(p.MOST_SEATS, p.LONGEST_QUEUE), "the scenery has no room for that many guests"
     assert city.seats * p.SECONDS_TO_LEAVE_A_SEAT < venue.round_seconds, "leaving guests would pile up"
+    assert city.seats % p.SEATS_PER_STAND_LOOK == 0, "the largest stand would never be full"
     scale = city.steepness**slot
     first_cost = venue.first_upgrade_cost * scale
     queues = range(p.FIRST_QUEUE, city.seats + 1)
@@ -58,9 +60,9 @@ def venue_balance(slot, venue, city_number, city):
         "levelBonus": [{"level": level, "bonus": bonus} for level, bonus in p.BONUS_LEVELS.items()],
         "upgrades": level_rows(
             queueSize=queues,
-            queueCost=prices(first_cost * p.QUEUE_COST, p.PLACE_COST_GROWTH, len(queues)),
+            queueCost=prices(first_cost * p.QUEUE_COST, p.PLACE_COST_GROWTH, queues),
             capacityCount=seats,
-            capacityCost=prices(first_cost * p.SEAT_COST, p.PLACE_COST_GROWTH, len(seats)),
+            capacityCost=prices(first_cost * p.SEAT_COST, p.PLACE_COST_GROWTH, seats),
         ),
     }
 
@@ -75,7 +77,7 @@ def entrance_balance(city):
             queueSize=[ENTRANCE_LANE_PLACES * lane for lane in range(1, lanes + 1)],
             queueCost=[money(cost * city.steepness**lane) for lane, cost in enumerate(p.ENTRANCE_LANE_COSTS, 1)],
             loopTime=times,
-            loopTimeCost=prices(p.ENTRANCE_ROUND_COST, p.ENTRANCE_ROUND_COST_GROWTH, len(times)),
+            loopTimeCost=prices(p.ENTRANCE_ROUND_COST, p.ENTRANCE_ROUND_COST_GROWTH, times),
         ),
     }
 

@@ -1,4 +1,4 @@
-"""The numbers that shape the default balance. Change them, then run generate.py."""
+"""The numbers that shape the default balance. Change them, run generate.py, then harbourdale-pacing."""
 
 from dataclasses import dataclass
 
@@ -23,44 +23,46 @@ class City:
     max_guests: int
 
 
-# The first venue must reach level 25 on about the starting 150: the tutorial guides the player there.
+# The first venue must reach level 25 on the starting 150: the tutorial guides the player there. Later venues have less
+# time to grow before the player moves on, so their prices rise more gently.
 VENUES = [
-    Venue(build_cost=0, first_upgrade_cost=2.5, cost_growth=1.07, income=1, round_seconds=10),
-    Venue(build_cost=4e3, first_upgrade_cost=120, cost_growth=1.08, income=30, round_seconds=10),
-    Venue(build_cost=150e3, first_upgrade_cost=4e3, cost_growth=1.085, income=600, round_seconds=11),
-    Venue(build_cost=4e6, first_upgrade_cost=100e3, cost_growth=1.09, income=12e3, round_seconds=11),
-    Venue(build_cost=100e6, first_upgrade_cost=2.5e6, cost_growth=1.095, income=240e3, round_seconds=12),
+    Venue(build_cost=0, first_upgrade_cost=1.25, cost_growth=1.12, income=3, round_seconds=12),
+    Venue(build_cost=3e3, first_upgrade_cost=45, cost_growth=1.11, income=65, round_seconds=14),
+    Venue(build_cost=75e3, first_upgrade_cost=1.2e3, cost_growth=1.095, income=1.35e3, round_seconds=15),
+    Venue(build_cost=2.5e6, first_upgrade_cost=40e3, cost_growth=1.08, income=40e3, round_seconds=16),
+    Venue(build_cost=90e6, first_upgrade_cost=1.5e6, cost_growth=1.055, income=1.2e6, round_seconds=17),
 ]
 
 CITIES = [
-    City(unlock_cost=0, steepness=1.0, seats=15, guests_per_minute=70, max_guests=160),
-    City(unlock_cost=2.5e9, steepness=1.25, seats=16, guests_per_minute=80, max_guests=185),
-    City(unlock_cost=12e9, steepness=1.55, seats=17, guests_per_minute=90, max_guests=210),
-    City(unlock_cost=50e9, steepness=1.9, seats=18, guests_per_minute=100, max_guests=240),
-    City(unlock_cost=200e9, steepness=2.3, seats=19, guests_per_minute=110, max_guests=270),
-    City(unlock_cost=750e9, steepness=2.8, seats=20, guests_per_minute=120, max_guests=300),
+    City(unlock_cost=0, steepness=1.0, seats=15, guests_per_minute=55, max_guests=180),
+    City(unlock_cost=4e9, steepness=1.22, seats=15, guests_per_minute=60, max_guests=200),
+    City(unlock_cost=11e9, steepness=1.47, seats=18, guests_per_minute=65, max_guests=225),
+    City(unlock_cost=25e9, steepness=1.73, seats=18, guests_per_minute=70, max_guests=250),
+    City(unlock_cost=60e9, steepness=2.04, seats=21, guests_per_minute=75, max_guests=275),
+    City(unlock_cost=128e9, steepness=3.15, seats=21, guests_per_minute=80, max_guests=300),
 ]
 
-# Income levels
+# Income levels. Each of the first three bonus levels also brings a new look.
 MAX_INCOME_LEVEL = 300
-INCOME_GAIN = 0.25  # of the first level's income, added by every level
-BONUS_LEVELS = {10: 2, 25: 2, 50: 2, 75: 2, 100: 3, 150: 3, 200: 4, 250: 4, 300: 5}
+INCOME_GAIN = 0.1  # of the first level's income, added by every level
+BONUS_LEVELS = {25: 2, 50: 2, 75: 2, 100: 2, 150: 3, 200: 3, 250: 4, 300: 5}
 
-# Seats and queue places grow by one a level. Their first price is a multiple of the venue's first upgrade.
+# Seats and queue places grow by one a level. Their first price is a multiple of the venue's first upgrade. If they come
+# too cheap, stands outgrow the crowd and the HUD shows more than guests pay.
 FIRST_SEATS = 4
 FIRST_QUEUE = 5
-SEAT_COST, QUEUE_COST, PLACE_COST_GROWTH = 24, 16, 2.2
+SEAT_COST, QUEUE_COST, PLACE_COST_GROWTH = 8, 6, 1.45
 
 # The entrance
-ENTRANCE_ROUND_SECONDS = [4, 3.6, 3.3, 3, 2.7, 2.4, 2.2, 2, 1.8, 1.6, 1.5]
-ENTRANCE_ROUND_COST, ENTRANCE_ROUND_COST_GROWTH = 40, 5
-ENTRANCE_LANE_COSTS = [1.2e3, 200e3, 40e6]  # of the second, third and fourth lane
-TICKET_SECONDS = 0.03  # keep it small: the production figure overstates a jammed entrance
+ENTRANCE_ROUND_SECONDS = [4, 3.6, 3.4, 3.2, 3, 2.9, 2.8, 2.7, 2.6, 2.5]
+ENTRANCE_ROUND_COST, ENTRANCE_ROUND_COST_GROWTH = 25, 6
+ENTRANCE_LANE_COSTS = [1.2e3, 60e3, 20e6]  # of the second, third and fourth lane
+TICKET_SECONDS = 0.02  # keep it small: the production figure overstates a jammed entrance
 
 # Interest: every level bought draws more guests
-FIRST_GUESTS_PER_MINUTE = 12
+FIRST_GUESTS_PER_MINUTE = 15
 INCOME_SCORE, QUEUE_SCORE, SEAT_SCORE = 1, 3, 3
-VENUE_MAX_SCORE = 180
+VENUE_MAX_SCORE = 200
 CITY_MAX_SCORE = 800
 
 # Epic upgrades: the hard-currency price of each level, and the income each level adds
@@ -70,5 +72,6 @@ EPIC_VENUE_GAIN = 0.25
 EPIC_ENTRANCE_GAIN = 0.5
 
 # What the scenery has room for
-MOST_SEATS, LONGEST_QUEUE, MOST_LANES = 30, 20, 4
+MOST_SEATS, LONGEST_QUEUE, MOST_LANES = 30, 25, 4
+SEATS_PER_STAND_LOOK = 3
 SECONDS_TO_LEAVE_A_SEAT = 0.45

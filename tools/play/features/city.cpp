@@ -1,15 +1,22 @@
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "city/entrance/entrance.h"
+#include "city/guests/guest.h"
 #include "city/guests/guest_generator_model.h"
+#include "city/guests/map_exit_model.h"
 #include "city/management/management_center_model.h"
 #include "city/map/map_model.h"
 #include "city/setup/map_manager.h"
 #include "city/setup/map_model_factory.h"
 #include "city/venues/attraction.h"
+#include "cityview/scene/map_view.h"
+#include "cityview/venues/map_attraction_view.h"
 #include "economy/balance/map_balance.h"
 #include "economy/production/currency_generation_info.h"
 #include "play/command.h"
+
+#include <algorithm>
+#include <set>
 
 // Cities count from 0, as their scenes do, and venues from 1.
 namespace Play
@@ -93,6 +100,57 @@ const Command growEntrance{"grow-entrance", "buy its next lane and round time, w
                                if (!entrance.IsMaxRoundTimeLevel())
                                    entrance.UpgradeRoundTime();
                            }};
+
+const Command completeCity{"complete-city", "build every venue and buy every seat, queue place and lane", [](Call&) {
+                               for (IMapAttractionModel* venue : OpenCity().ActiveMap->Attractions())
+                               {
+                                   if (!venue->IsEntityBuilt())
+                                       OpenCity().ManagementCenter->BuildEntity(venue->Id());
+                                   for (int level = venue->CapacityLevel(); level < venue->MaxCapacityLevel(); ++level)
+                                       venue->UpgradeCapacity();
+                                   for (int level = venue->QueueLevel(); level < venue->MaxQueueLevel(); ++level)
+                                       venue->UpgradeQueue();
+                                   if (!venue->IsEntityBuilt() || !venue->IsMaxCapacityLevel() ||
+                                       !venue->IsMaxQueueLevel())
+                                       Fail("the city's money does not suffice");
+                               }
+                               IMapEntranceModel& entrance = OpenCity().ActiveMap->Entrance();
+                               for (int level = entrance.QueueLevel(); level < entrance.MaxQueueLevel(); ++level)
+                                   entrance.UpgradeQueue();
+                           }};
+
+const Probe emptySeats{"empty-seats VENUE", "the seats of its stand on which nobody sits", [](Call& call) {
+                           const SeatingsView* stand =
+                               OpenCity().ActiveMapView->Attraction(Venue(call).Id()).Grandstand().Seatings();
+                           if (!stand)
+                               throw NothingToRead("that venue has no stand");
+                           const auto& crowd = OpenCity().ActiveMap->GuestGenerator().Guests();
+                           return Answer(std::ranges::count_if(stand->Seats(), [&](const Handle<GrandstandSeat>& seat) {
+                               return std::ranges::none_of(crowd, [at = seat->Position()](const auto& guest) {
+                                   return guest->Position() == at;
+                               });
+                           }));
+                       }};
+
+std::set<const IGuestInteractable*> unreached;
+Subscriptions arrivals;
+
+const Command watchGuests{"watch-guests", "from now on, note which venues and exits guests walk to", [](Call&) {
+                              unreached.clear();
+                              arrivals.Clear();
+                              const MapEntities& places = OpenCity().ActiveMap->MapEntities();
+                              const auto watch = [](IGuestInteractable& place) {
+                                  unreached.insert(&place);
+                                  arrivals += place.OnGuestInteracted.Subscribe([&place] { unreached.erase(&place); });
+                              };
+                              for (IMapAttractionModel* venue : places.Attractions)
+                                  watch(venue->GuestInteractionManager());
+                              for (const auto& exit : places.MapExits)
+                                  watch(*exit);
+                          }};
+
+const Probe unreachedPlaces{"unreached-places", "the venues and exits that no guest has come to since watch-guests",
+                            [](Call&) { return Answer(unreached.size()); }};
 
 const Command stopGuests{"stop-guests", "let no more guests come",
                          [](Call&) { OpenCity().ActiveMap->GuestGenerator().StopGuestGeneration(); }};
