@@ -106,7 +106,7 @@ def city_balance(number, city):
 def epic_upgrade(city_number, workstation_id):
     is_entrance = workstation_id == ENTRANCE_ID
     gain = p.EPIC_ENTRANCE_GAIN if is_entrance else p.EPIC_VENUE_GAIN
-    scale = 1 if is_entrance else 1 + p.EPIC_COST_PER_SLOT * (workstation_id - FIRST_VENUE_ID)
+    scale = p.EPIC_ENTRANCE_COST if is_entrance else 1 + p.EPIC_COST_PER_SLOT * (workstation_id - FIRST_VENUE_ID)
     return {
         "id": 100 * city_number + workstation_id,  # saves keep levels under this id: never renumber
         "upgradeId": workstation_id,

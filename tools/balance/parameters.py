@@ -39,7 +39,7 @@ CITIES = [
     City(unlock_cost=11e9, steepness=1.47, seats=18, guests_per_minute=65, max_guests=225),
     City(unlock_cost=25e9, steepness=1.73, seats=18, guests_per_minute=70, max_guests=250),
     City(unlock_cost=60e9, steepness=2.04, seats=21, guests_per_minute=75, max_guests=275),
-    City(unlock_cost=128e9, steepness=3.15, seats=21, guests_per_minute=80, max_guests=300),
+    City(unlock_cost=128e9, steepness=3.2, seats=21, guests_per_minute=80, max_guests=300),
 ]
 
 # Income levels. Each of the first three bonus levels also brings a new look.
@@ -68,6 +68,7 @@ CITY_MAX_SCORE = 800
 # Epic upgrades: the hard-currency price of each level, and the income each level adds
 EPIC_COSTS = [10, 20, 35, 50, 75, 100, 140, 180, 240, 300]
 EPIC_COST_PER_SLOT = 0.25  # each later venue costs this much more than the first
+EPIC_ENTRANCE_COST = 0.5  # of the first venue's, because tickets are a small part of the income
 EPIC_VENUE_GAIN = 0.25
 EPIC_ENTRANCE_GAIN = 0.5
 
