@@ -2,16 +2,19 @@
 
 #include "account/backend/crashlytics_manager.h"
 #include "account/backend/firebase_manager.h"
+#include "account/signin/firebase_auth_handler.h"
 #include "account/signin/user.h"
 #include "app/config/remote_settings.h"
 #include "app/save/persistence.h"
 #include "app/save/persistence_file_manager.h"
 #include "app/save/sports_save_migration.h"
 #include "app/session/game_session.h"
+#include "devtools/debug_options.h"
+#include "devtools/developer_user_detection_model.h"
+#include "engine/console/log_history.h"
 #include "app/session/launch.h"
 #include "app/session/scene_names.h"
 #include "app/session/splash_screen.h"
-#include "app/session/stand_ins.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/frame.h"
 #include "engine/resources/resources.h"
@@ -83,7 +86,9 @@ const Subscription ApplicationSession::shutdown = Frame::OnShutdown().Subscribe(
 
 void LaunchGame()
 {
+    LogHistory::Start();
     ApplicationSession::OnAppLaunch();
+    VelmoraDebugOptions::Init();
     Scenes::LoadAsync(SceneNames::SplashScreen, LoadSceneMode::Single);
 }
 
@@ -145,14 +150,13 @@ Task<> ApplicationSession::InitializeComponents()
     AnalyticsManager::Instance().SetDeveloperSettings(RemoteDeveloperSettings::Instance());
 
     AppTrackingTransparencyManager = AppTrackingTransparencyManagerFactory::Create();
-    // PENDING(devtools): DeveloperUserDetectionModel over *Firebase->Auth, then SetDeveloperSettings(RemoteDeveloperSettings::Instance())
-    // PENDING(devtools): hand *DeveloperUserDetectionModel to the provider, and delete this stand-in
-    static StandIns::NoDeveloper developerDetection;
+    DeveloperUserDetectionModel = MakeOwned<Fennowick::DeveloperUserDetectionModel>(*Firebase->Auth);
+    DeveloperUserDetectionModel->SetDeveloperSettings(RemoteDeveloperSettings::Instance());
     static const AdsAnalyticsSettings adsAnalyticsSettings;
     AdManager =
         Ads::AdManagerFactory::Create(nullptr, AnalyticsManager::Instance(), adsAnalyticsSettings, Consent(),
                                       AppLovinProvider::AppLovinProviderFactory::Create(
-                                          *ConnectionVerifier, CoroutineRunner::Instance(), developerDetection));
+                                          *ConnectionVerifier, CoroutineRunner::Instance(), *DeveloperUserDetectionModel));
     if (ConnectionVerifier->HasConnection())
         co_await StartAdvertisements();
     else

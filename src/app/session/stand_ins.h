@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/util/developer_detection.h"
 #include "progression/tutorial/tutorial_settings.h"
 #include "progression/tutorial/tutorial_step_state_provider.h"
 
@@ -20,12 +19,6 @@ class UnskippedTutorial final : public ITutorialSettingsProvider
 {
 public:
     std::optional<TutorialStepSettings> TryGetSettings(TutorialStepId) const override { return std::nullopt; }
-};
-
-class NoDeveloper final : public Utils::IDeveloperDetectionModel
-{
-public:
-    bool IsDeveloper() const override { return false; }
 };
 
 }

@@ -113,6 +113,11 @@ const Glyph& Find(char32_t code)
 }
 } // namespace
 
+const char* FallbackFile()
+{
+    return FaceFiles[1];
+}
+
 bool HasGlyph(char32_t code)
 {
     return Find(code).Index != 0;

@@ -25,6 +25,9 @@ struct GlyphField
     std::vector<std::uint8_t> Distances; // rows from the top; 128 is the edge, more is inside
 };
 
+/// The file of the second face, which has both Latin and Japanese.
+const char* FallbackFile();
+
 bool HasGlyph(char32_t code);
 float Advance(char32_t code);
 GlyphField Render(char32_t code);

@@ -186,6 +186,14 @@ void Painter::DrawGlyph(char32_t code, Vector2 pen, float fontSize, const GlyphS
     AddPolygon(region.Page, corners, style.Tint, ramp);
 }
 
+void Painter::DrawTriangle(const Texture& page, const std::array<Corner, 3>& corners, Color tint, const Rect& window)
+{
+    const Rect clip = look.Clip;
+    ClipTo(window);
+    AddPolygon(&page, corners, tint);
+    look.Clip = clip;
+}
+
 bool Painter::TryAddPlain(const AtlasRegion& region, const Rect& area, Color tint)
 {
     if (!region.PlainMiddle)

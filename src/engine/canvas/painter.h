@@ -37,6 +37,12 @@ public:
         int VertexCount = 0;
     };
 
+    struct Corner
+    {
+        Vector2 Position;
+        Vector2 Uv;
+    };
+
     struct GlyphStyle
     {
         Color Tint;
@@ -58,6 +64,8 @@ public:
     /// The corners go round from the bottom left, clockwise.
     void DrawQuad(const Sprite& sprite, const std::array<Vector2, 4>& corners, Color tint);
     void DrawGlyph(char32_t code, Vector2 pen, float fontSize, const GlyphStyle& style);
+    /// From a picture of the element's own, and clipped to `window` as well.
+    void DrawTriangle(const Texture& page, const std::array<Corner, 3>& corners, Color tint, const Rect& window);
 
     /// The largest rectangle of these proportions in the middle of the area.
     static Rect FitInside(const Rect& area, Vector2 proportions);
@@ -66,12 +74,6 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
-    struct Corner
-    {
-        Vector2 Position;
-        Vector2 Uv;
-    };
-
     void Begin(const Appearance& appearance);
     bool IsInView() const;
     const AtlasRegion& RegionOf(const Sprite& sprite, float width) const;

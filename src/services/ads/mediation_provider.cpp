@@ -1,5 +1,6 @@
 #include "services/ads/mediation_provider.h"
 
+#include "engine/console/debug_options.h"
 #include "platform/ads/mediation.h"
 
 namespace Velmora::AppLovinProvider
@@ -137,6 +138,12 @@ void AppLovinProvider::ShowMediationDebugger()
         sdk.ShowMediationDebugger();
 }
 
+SROptionsAppLovin::SROptionsAppLovin(IAppLovinProvider& provider) : provider(provider)
+{
+    DebugOptions::Add(this, {.Category = "Advertisements", .Name = "ShowMediationDebugger", .Run = [this] { ShowMediationDebugger(); }});
+    DebugOptions::Add(this, {.Category = "Advertisements", .Name = "ShowCMPForm", .Run = ShowCMPForm});
+}
+
 void SROptionsAppLovin::ShowCMPForm()
 {
     Platform::Mediation::Instance().ShowConsentForm([](const std::optional<AdError>& error) {
@@ -158,7 +165,6 @@ Owned<IAppLovinProvider> AppLovinProviderFactory::Create(IConnectionVerifier& co
     provider->Adopt(std::move(sdk));
     provider->Adopt(std::move(waterfall));
     provider->Own<SROptionsAppLovin>(*provider);
-    // PENDING(devtools): add this container's ShowMediationDebugger and ShowCMPForm to the debug console
     return provider;
 }
 }

@@ -86,7 +86,7 @@ private:
 class SROptionsAppLovin final : public Disposable
 {
 public:
-    explicit SROptionsAppLovin(IAppLovinProvider& provider) : provider(provider) {}
+    explicit SROptionsAppLovin(IAppLovinProvider& provider);
 
     void ShowMediationDebugger() { provider.ShowMediationDebugger(); }
     static void ShowCMPForm();

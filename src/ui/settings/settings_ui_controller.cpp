@@ -1,5 +1,6 @@
 #include "ui/settings/settings_ui_controller.h"
 
+#include "engine/console/debug_console.h"
 #include "account/signin/auth_state.h"
 #include "foundation/versions/version_info.h"
 #include "platform/games/games_service.h"
@@ -91,7 +92,7 @@ void SettingsUIController::SetupView(SettingsUIView& screen)
     on(screen.OnLanguageSelectionButtonClick, [this] { languageSelectionUI.Enable(); });
     on(screen.OnRateUsClick, [this] { reviewManager.ForceShowReviewPopup(AskForReviewSource::Settings); });
     on(screen.OnAchievementButtonClick, [] { Platform::IGamesService::Instance().ShowAchievementsUI(); });
-    // PENDING(devtools): on(screen.OnDebuggerButtonClick, open the debug console on its console tab);
+    on(screen.OnDebuggerButtonClick, [] { DebugConsole::Show(DebugConsole::Tab::Console); });
     on(screen.OnClose, [this] { Disable(); });
     screen.SetVersion(Platform::Application::Version(), VersionInfo::LoadVersionInfo().BuildNumber);
 }
