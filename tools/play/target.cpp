@@ -42,6 +42,13 @@ Target Target::Read(Call& call)
 
 void Target::ReadPath(std::string_view word)
 {
+    if (const std::size_t split = word.rfind("]/"); split != word.npos)
+    {
+        Target above;
+        above.ReadPath(word.substr(0, split + 1));
+        scope = std::make_shared<const Target>(std::move(above));
+        word.remove_prefix(split + 2);
+    }
     if (const std::size_t bracket = word.rfind('['); word.ends_with(']') && bracket != word.npos)
     {
         const double number = ParseNumber(word.substr(bracket + 1, word.size() - bracket - 2)).value_or(0);
@@ -68,15 +75,19 @@ std::vector<Node*> Target::Nodes() const
     std::vector<Node*> found;
     if (share)
         return found;
-    for (const Scene* scene : Scenes::All())
+    std::vector<Node*> tops;
+    if (scope)
+        for (const Node* above : scope->Nodes())
+            tops.insert(tops.end(), above->Children().begin(), above->Children().end());
+    else
+        for (const Scene* scene : Scenes::All())
+            tops.insert(tops.end(), scene->Roots().begin(), scene->Roots().end());
+    for (Node* top : tops)
     {
-        for (Node* root : scene->Roots())
-        {
-            if (!path.empty())
-                Collect(*root, 0, found);
-            else if (root->IsActive())
-                found.push_back(root);
-        }
+        if (!path.empty())
+            Collect(*top, 0, found);
+        else if (top->IsActive())
+            found.push_back(top);
     }
     if (ordinal > 0)
         found = ordinal <= found.size() ? std::vector{found[ordinal - 1]} : std::vector<Node*>{};

@@ -27,6 +27,7 @@ private:
     std::vector<Engine::Node*> WithText(const std::vector<Engine::Node*>& scopes) const;
 
     std::string name;
+    std::shared_ptr<const Target> scope; // what stands before the last `[n]/`
     std::vector<std::string> path;
     std::optional<std::string> text;
     std::optional<Engine::Vector2> share; // of the screen, from its top left
