@@ -1,0 +1,114 @@
+#include "economy/rewards/reward_fulfillment.h"
+#include "offers/daily/daily_reward_model.h"
+#include "offers/offers_test.h"
+
+namespace Fennowick::OfferTests
+{
+namespace
+{
+
+class DailyRewards : public OffersTest, public IGenericRewardFulfillment
+{
+protected:
+    void GrantReward(const GenericRewardSettings& reward) override { granted.push_back(reward); }
+
+    static DailyRewardSettings Calendar(size_t days, bool dayReset)
+    {
+        GenericRewardSettings reward;
+        reward.CurrencyReward = {CurrencyType::Hard, Number(100)};
+        reward.CollectibleCardReward = {3};
+        reward.IncomeBoostReward = {"daily_reward_boost", 1.5f, 1800};
+        return {std::vector<RewardSettings>(days, RewardSettings{{reward}}), dayReset};
+    }
+
+    /// As a launch does.
+    void Start(DailyRewardSettings value)
+    {
+        settings.Replace(std::move(value));
+        model = MakeOwned<DailyRewardModel>(settings, data, uses, ads, DateTimeProvider::Instance(), *save.Runner,
+                                            *counters, save.Analytics, DailyRewardEntryModelFactory(*this),
+                                            save.Boosts.IncomeBoost());
+        model->Initialize();
+    }
+
+    /// Opens the calendar. A collected day reads "x", the one to claim "!", and the others ".".
+    std::string Look()
+    {
+        model->Interact();
+        std::string cells;
+        for (const DailyRewardEntryModel& entry : model->DailyRewards())
+            cells += "x.!"[static_cast<int>(entry.CurrentStatus())];
+        return cells;
+    }
+
+    IDailyRewardSettings settings{DailyRewardSettings{}};
+    DailyRewardData data;
+    std::vector<GenericRewardSettings> granted;
+    Owned<DailyRewardModel> model;
+};
+
+TEST_F(DailyRewards, FollowTheDatesOrTheStreak)
+{
+    struct Case
+    {
+        bool DayReset;
+        /// "c" claims, "+" lets a day pass.
+        std::string_view Steps, Cells;
+    };
+    for (const Case& each : {Case{true, "", "!.."},
+                             {true, "cc", "x.."},
+                             {true, "c+", "x!."},
+                             {true, "c++", "!.."},
+                             {true, "c+c+c", "xxx"},
+                             {true, "c+c+c+", "!.."},
+                             {false, "cc", "x.."},
+                             {false, "c+++", "x!."},
+                             {false, "+cc", "x.."},
+                             {false, "c+c+c", "..."},
+                             {false, "c+c+c+", "!.."}})
+    {
+        data = {};
+        Start(Calendar(3, each.DayReset));
+        for (const char step : each.Steps)
+            step == 'c' ? model->AcceptOffer({}) : PassDays(1);
+        EXPECT_EQ(Look(), each.Cells) << each.DayReset << " " << each.Steps;
+        Start(Calendar(3, each.DayReset));
+        EXPECT_EQ(Look(), each.Cells) << "after a restart: " << each.DayReset << " " << each.Steps;
+    }
+}
+
+TEST_F(DailyRewards, AStreakSavedLongerThanTheSettingsStillCompletes)
+{
+    Start(Calendar(5, false));
+    Start(Calendar(1, false));
+    model->AcceptOffer({});
+    PassDays(1);
+    EXPECT_EQ(Look(), "!");
+}
+
+TEST_F(DailyRewards, ResettingAStreakAllowsNoSecondClaimThatDay)
+{
+    Start(Calendar(2, false));
+    model->AcceptOffer({});
+    model->Reset();
+    model->AcceptOffer({});
+    EXPECT_EQ(granted.size(), 1u);
+}
+
+TEST_F(DailyRewards, TheAdvertisementDoublesAmountsAndTimeButNotTheMultiplier)
+{
+    Start(Calendar(2, true));
+    model->AcceptBonusOffer();
+    settings.Replace({}); // a fetch during the advertisement
+    EXPECT_TRUE(granted.empty());
+    ads.Finish();
+
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(granted[0].CurrencyReward->CurrencyAmount, Number(200));
+    EXPECT_EQ(granted[0].CollectibleCardReward->AmountToReward, 6);
+    EXPECT_EQ(granted[0].IncomeBoostReward, (TimedBoostReward{"daily_reward_boost", 1.5f, 3600}));
+    EXPECT_EQ(uses.GetRewardedCount(AdSource::DailyReward), 1);
+}
+
+}
+}
