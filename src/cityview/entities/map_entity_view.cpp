@@ -15,7 +15,13 @@ void MapEntityView::PlayMilestoneAnimation()
 
 Routine MapEntityView::PlayWithParticles(std::string state, Handle<PoolableParticleSystem> particles)
 {
-    co_yield AnimatorExtensions::PlayAndDisable(attractionAnimator, state);
+    const Handle<MapEntityView> self = this;
+    const int play = ++plays;
+    co_yield AnimatorExtensions::PlayAndWait(attractionAnimator, state);
+
+    // Switching the animator off under a later bounce would leave the look stretched.
+    if (self && play == plays)
+        attractionAnimator->SetEnabled(false);
     if (particles)
         particles->Despawn();
 }

@@ -49,6 +49,7 @@ private:
     Handle<Node> tutorialPointerPivot;
     Handle<Animator> attractionAnimator;
     Handle<Node> buildStarParticlesPivot;
+    int plays = 0;
 };
 
 }

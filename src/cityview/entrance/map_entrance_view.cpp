@@ -23,6 +23,8 @@ void MapEntranceView::PlayParticles(const BaseParticleLineView& lineView)
 {
     ObjectPool& pool = ObjectPoolManager::Instance().GetOrCreatePool(POOL_NAME, coinParticles);
     auto& coins = pool.GetElement<PoolableParticleSystem>();
+    // Coins that are in the air when the city closes would never be handed back, so they go with it.
+    coins.GetNode().SetParent(&GetNode());
     coins.Particles().Texture = currencyTexture;
     StartCoroutine(coins.Play(lineView.ParticlePivot()));
 }

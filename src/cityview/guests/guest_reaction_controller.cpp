@@ -11,8 +11,6 @@ namespace Fennowick
 namespace
 {
 
-constexpr size_t MaxBubbles = 5;
-
 GuestReactionView& TakeBubble()
 {
     ObjectPool& pool =
@@ -39,7 +37,7 @@ void GuestReactionControllerUI::WhenDisposed()
 
 void GuestReactionControllerUI::OnGuestReaction(IGuestModel& guest, GuestReaction reaction)
 {
-    if (activeReactions.size() >= MaxBubbles)
+    if (std::ssize(activeReactions) >= GuestReactionSettings::MAX_REACTIONS)
         return;
     GuestReactionView& view = TakeBubble();
     view.Show(reaction);

@@ -1,6 +1,7 @@
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "city/entrance/entrance.h"
+#include "city/entrance/entrance_queue_model.h"
 #include "city/guests/guest.h"
 #include "city/guests/guest_generator_model.h"
 #include "city/guests/map_exit_model.h"
@@ -8,11 +9,14 @@
 #include "city/map/map_model.h"
 #include "city/setup/map_manager.h"
 #include "city/setup/map_model_factory.h"
-#include "city/venues/attraction.h"
+#include "city/venues/map_attraction_model.h"
+#include "cityview/camera/camera_drag.h"
+#include "cityview/camera/camera_manager.h"
 #include "cityview/scene/map_view.h"
 #include "cityview/venues/map_attraction_view.h"
 #include "economy/balance/map_balance.h"
 #include "economy/production/currency_generation_info.h"
+#include "engine/scene/scene.h"
 #include "play/command.h"
 
 #include <algorithm>
@@ -151,6 +155,65 @@ const Command watchGuests{"watch-guests", "from now on, note which venues and ex
 
 const Probe unreachedPlaces{"unreached-places", "the venues and exits that no guest has come to since watch-guests",
                             [](Call&) { return Answer(unreached.size()); }};
+
+IGuestModel& SendGuest()
+{
+    const MapModel& map = *OpenCity().ActiveMap;
+    return map.GuestGenerator().SpawnExpressGuest(GuestInitializeState::Entrance,
+                                                  map.MapEntities().GuestSpawnPositions.front());
+}
+
+const Command sendGuests{"send-guests COUNT", "let that many more come to the entrance at once", [](Call& call) {
+                             for (int left = call.Integer(); left > 0; --left)
+                                 SendGuest();
+                         }};
+
+Handle<IGuestModel> followed;
+
+const Command followGuest{"follow-guest", "let one more come, whose node is called Followed, and keep the camera on it",
+                          [](Call&) {
+                              followed = SendGuest();
+                              const std::string name = fmt::format("GuestView {}", followed->Id());
+                              for (Node* node : Scenes::Persistent().Roots())
+                                  if (node->Name() == name)
+                                  {
+                                      node->SetName("Followed");
+                                      GameSession::Current()->CameraManager->ActiveCamera->FollowTarget(*node, 0.2f);
+                                  }
+                          }};
+
+bool StandsIn(const QueueModel<IGuestModel>& queue)
+{
+    return followed->State() == GuestState::Idle &&
+           std::ranges::count(queue.Entities(), followed.Get(), &Handle<IGuestModel>::Get) > 0;
+}
+
+const Probe followedGuest{"followed-guest", "at-entrance, queueing, watching, about or gone", [](Call&) {
+                              if (!followed)
+                                  return "gone";
+                              if (followed->InsideAttraction())
+                                  return "watching";
+                              for (const EntranceQueueModel* lane : OpenCity().ActiveMap->Entrance().Queues())
+                                  if (StandsIn(*lane))
+                                      return "at-entrance";
+                              for (const MapAttractionModel* venue : OpenCity().ActiveMap->AvailableAttractions())
+                                  if (StandsIn(venue->Queue()))
+                                      return "queueing";
+                              return "about";
+                          }};
+
+const Command boostVenue{
+    "boost-venue VENUE income|rounds TIME", "double one of them, as a calendar event does", [](Call& call) {
+        const WorkstationId venue = Venue(call).Id();
+        const MapModifiers& boosts = *OpenCity().Modifiers;
+        auto& store = call.Text() == "income" ? boosts.IncomeBoost : boosts.RoundTimeBoost;
+        store.ActivateWorkstationBoost("venue", 2, static_cast<float>(call.Seconds()), OpenCity().MapId(), venue);
+    }};
+
+const Probe venueStretch{"venue-stretch VENUE", "how far its look is stretched upwards; 1 at rest", [](Call& call) {
+                             const MapAttractionView& view = OpenCity().ActiveMapView->Attraction(Venue(call).Id());
+                             return Answer(view.Transform().LocalScale().y);
+                         }};
 
 const Command stopGuests{"stop-guests", "let no more guests come",
                          [](Call&) { OpenCity().ActiveMap->GuestGenerator().StopGuestGeneration(); }};
