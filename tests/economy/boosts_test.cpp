@@ -28,6 +28,14 @@ TEST_F(BoostTest, MultipliersAddUpWithinTheirScopes)
     EXPECT_EQ(TimedBoostCalculator::GetCurrentLocalDuration(Map1, byCity).TotalSeconds(), 600);
 }
 
+TEST_F(BoostTest, ABoostThatOutlastsTheCalendarJustKeepsRunning)
+{
+    income.ActivateGlobalBoost("gift", 2, 1e30f);
+    StayAway(100);
+    EXPECT_EQ(income.GetTotalMultiplier(Map1), 2);
+    EXPECT_GT(income.GetMinimumDurationLeft(Map1).TotalDays(), 36500);
+}
+
 TEST_F(BoostTest, TakingABoostAgainLengthensItInPlace)
 {
     income.ActivateGlobalBoost("offer", 2, 600);

@@ -1,4 +1,5 @@
 #include "app/session/application_session.h"
+#include "economy/idle/idle_reward_calculator.h"
 #include "economy/idle/idle_reward_manager.h"
 #include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/analytics/analytics_data.h"
@@ -168,6 +169,15 @@ TEST_F(IdleRewardTest, BoostsWeighTheTimeAway)
         }
         EXPECT_NEAR(Plain(idle.GetReward()), 2 * each.PaidSeconds, 1e-6) << each.Name;
     }
+}
+
+TEST(BoostTier, LeavesOutItsMinimumAndTakesAnyAbsenceWhenOpenEnded)
+{
+    const BoostTier tier{{2, 8}, 1.5f};
+    EXPECT_FALSE(tier.IsInInterval(2));
+    EXPECT_TRUE(tier.IsInInterval(8));
+    EXPECT_FALSE(tier.IsInInterval(8.01));
+    EXPECT_TRUE((BoostTier{{8, std::numeric_limits<int>::max()}, 2}.IsInInterval(1e30)));
 }
 }
 }

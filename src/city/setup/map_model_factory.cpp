@@ -44,9 +44,10 @@ std::map<MapId, Owned<ViewlessCity>> viewlessModels;
 
 MapModel* MapModelFactory::GetViewlessModel(MapId id)
 {
-    auto& records = GameSession::Current()->AllGameData();
+    const GameSession& session = *GameSession::Current();
+    auto& records = session.AllGameData();
     const auto record = records.find(id);
-    return record == records.end() ? nullptr : &GetViewlessModel(record->second);
+    return record == records.end() || !session.Balance->TryGetMap(id) ? nullptr : &GetViewlessModel(record->second);
 }
 
 MapModel& MapModelFactory::GetViewlessModel(GameContextData& record)

@@ -15,7 +15,7 @@ struct GameContextData;
 namespace MapModelFactory
 {
 
-/// Null for a city that the player has not reached.
+/// Null for a city that the player has not reached, or that the balance no longer has.
 MapModel* GetViewlessModel(MapId id);
 MapModel& GetViewlessModel(GameContextData& record);
 

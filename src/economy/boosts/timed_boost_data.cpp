@@ -9,7 +9,10 @@ namespace Fennowick
 {
 TimeSpan TimedBoostActivation::DurationSpan() const
 {
-    return TimeSpan::FromSeconds(Duration);
+    // A gift may be worded to last for ever. It is saved like any boost, and an end beyond the calendar's last day
+    // would then keep every city from opening.
+    constexpr double ThousandYears = 1000 * 365.0 * 24 * 60 * 60;
+    return TimeSpan::FromSeconds(std::clamp(Duration, -ThousandYears, ThousandYears));
 }
 
 DateTime TimedBoostActivation::EndDate() const

@@ -8,6 +8,7 @@
 #include "city/map/map_model.h"
 #include "city/setup/map_manager.h"
 #include "city/setup/map_model_factory.h"
+#include "economy/balance/game_balance.h"
 #include "economy/wallets/player.h"
 #include "events/calendar/calendar_hud_controllers.h"
 #include "events/calendar/calendar_reveal.h"
@@ -26,13 +27,18 @@ namespace Fennowick
 namespace
 {
 
-GameContextData& SourceCity(std::map<MapId, GameContextData>& reached, const CalendarSettings& settings)
+/// The furthest city reached that has events, or else the first one reached. A city that the balance has dropped keeps
+/// its record but has no venues to offer.
+GameContextData& SourceCity(const GameSession& session, const CalendarSettings& settings)
 {
     MapId highestWithEvents = MapId::Map0;
     for (const CalendarEventSettings& entry : settings.Events)
         highestWithEvents = std::max(highestWithEvents, entry.MapId);
-    const auto beyond = reached.upper_bound(highestWithEvents);
-    return (beyond == reached.begin() ? beyond : std::prev(beyond))->second;
+    GameContextData* source = nullptr;
+    for (auto& [id, record] : session.AllGameData())
+        if (session.Balance->TryGetMap(id) && (!source || id <= highestWithEvents))
+            source = &record;
+    return *source; // the open city always qualifies
 }
 
 }
@@ -42,22 +48,29 @@ CalendarManager::CalendarManager(SportsCalendarData& data)
     const GameSession& session = *GameSession::Current();
     const GameContext& city = *GameContext::Current();
     const std::shared_ptr<const CalendarSettings> settings = RemoteCalendarEventSettings::Instance().Value();
-    const MapModel& source = MapModelFactory::GetViewlessModel(SourceCity(session.AllGameData(), *settings));
+    const MapModel& source = MapModelFactory::GetViewlessModel(SourceCity(session, *settings));
 
     IDateTimeProvider& clock = DateTimeProvider::Instance();
     IRandomProvider& random = RandomProvider::Instance();
     CalendarEventDataFactory events(random, settings->Events, source.Attractions(), CalendarEventTextsData::Load());
-    auto schedules = std::make_unique<CalendarScheduleDataFactory>(clock, random, settings->GeneralSettings, std::move(events));
-    Model = MakeOwned<CalendarModel>(clock, data, settings->GeneralSettings, std::move(schedules), CalendarEventModelFactory::Instance(), session.Player->WalletsManager.HardCurrencyWallet(), *city.CoroutineRunner, AnalyticsManager::Instance(), *city.MapManager->ManagementCenter);
+    auto schedules =
+        std::make_unique<CalendarScheduleDataFactory>(clock, random, settings->GeneralSettings, std::move(events));
+    Model = MakeOwned<CalendarModel>(clock, data, settings->GeneralSettings, std::move(schedules),
+                                     CalendarEventModelFactory::Instance(),
+                                     session.Player->WalletsManager.HardCurrencyWallet(), *city.CoroutineRunner,
+                                     AnalyticsManager::Instance(), *city.MapManager->ManagementCenter);
     Log::Guard([this] { Model->Initialize(); });
 
     const PersistentUI& hud = *session.UIManager->PersistentUIView;
     IEarnItemFeedback& reveals = *session.UIManager->ItemEarnedFeedback;
     const MapSettings& looks = MapSettings::Load(source.MapId());
     controller = MakeOwned<CalendarController>(*Model, reveals);
-    UIController = MakeOwned<CalendarUIController>(*Model, CalendarViewFactory::CreateLazyCalendarUIView(hud.FullScreenUIContainer), looks, reveals);
-    OpenCalendarButton = MakeOwned<OpenCalendarButtonUIController>(*Model, *hud.OpenCalendarButton, looks, session.TutorialState());
-    timerController = MakeOwned<CalendarTimerUIController>(*Model, CalendarViewFactory::CreateTimerLazy(hud.UpperBadgeContainer));
+    UIController = MakeOwned<CalendarUIController>(
+        *Model, CalendarViewFactory::CreateLazyCalendarUIView(hud.FullScreenUIContainer), looks, reveals);
+    OpenCalendarButton =
+        MakeOwned<OpenCalendarButtonUIController>(*Model, *hud.OpenCalendarButton, looks, session.TutorialState());
+    timerController =
+        MakeOwned<CalendarTimerUIController>(*Model, CalendarViewFactory::CreateTimerLazy(hud.UpperBadgeContainer));
 }
 
 void CalendarManager::WhenDisposed()

@@ -1,5 +1,6 @@
 #include "app/session/scene_transitions.h"
 
+#include "app/session/scene_utils.h"
 #include "engine/resources/resources.h"
 #include "support/engine_test.h"
 
@@ -48,6 +49,19 @@ TEST_F(SceneTransitionsTest, AReplacedOrInactiveFadeNeverCallsBack)
     fade.FadeIn([] { ADD_FAILURE() << "inactive"; });
     StepSeconds(2);
     EXPECT_FALSE(fade.Showing());
+}
+
+TEST_F(SceneTransitionsTest, ADelayedLoadIsHandedOutAtOnceAndHeldBackForAFifthOfASecond)
+{
+    std::shared_ptr<SceneOperation> load;
+    const auto keep = [&](std::shared_ptr<SceneOperation> started) { load = std::move(started); };
+    manager.StartCoroutine(Utils::SceneUtils::LoadSceneAsync("Main", keep, LoadSceneMode::Additive));
+    ASSERT_TRUE(load);
+    StepSeconds(0.15);
+    EXPECT_FALSE(Scenes::Find("Main"));
+    StepSeconds(0.2);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_TRUE(Scenes::Find("Main"));
 }
 
 }
