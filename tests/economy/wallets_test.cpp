@@ -86,6 +86,29 @@ TEST_F(WalletTest, ACityGetsItsStartingMoneyOnceEvenAfterItWasSpentAndSaved)
     EXPECT_EQ(reloaded.GetSoftCurrencyWallet(MapId::Map0).Current(), Number(150));
 }
 
+TEST_F(WalletTest, DamagedBalancesAreRepairedAtLoadAndSoundOnesKept)
+{
+    auto saved = FromJson<PlayerData>(R"({"hardCurrency":{"totalEarned":40,"current":-7},"softCurrencyWallets":{
+        "0":{"totalEarned":"NaN","current":"NaN"},"1":{"current":"-5E+3"},"2":{"current":"2E+900"}}})");
+    WalletsManager loaded(saved);
+
+    EXPECT_EQ(ToJson(saved.HardCurrency), R"({"totalEarned":40})");
+    for (const MapId city : {MapId::Map0, MapId::Map1})
+    {
+        ISoftCurrencyWalletModel& wallet = loaded.GetSoftCurrencyWallet(city);
+        wallet.Earn(Number(3), CurrencyEarnSource::Workstation);
+        EXPECT_EQ(Plain(wallet.Current()), 3);
+        EXPECT_EQ(Plain(wallet.TotalEarned()), 3);
+    }
+    EXPECT_EQ(loaded.GetSoftCurrencyWallet(MapId::Map2).Current(), Number(2, 300));
+}
+
+TEST_F(WalletTest, AnEarningThatIsNotANumberLeavesTheBalanceAlone)
+{
+    wallets.GetActiveSoftCurrencyWallet().Earn(Number::Parse("NaN"), CurrencyEarnSource::Workstation);
+    EXPECT_EQ(Money(), 150);
+}
+
 TEST_F(WalletTest, RelativeAmountsAreSecondsOfProductionPaidInTheProducingCity)
 {
     Currency{60, CurrencyType::Soft, MapId::Map3}.AsAbsolute(production).Earn(CurrencyEarnSource::Quests);

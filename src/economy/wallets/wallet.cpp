@@ -3,6 +3,7 @@
 #include "foundation/number/mathn.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fmt/core.h>
 #include <limits>
@@ -53,6 +54,9 @@ std::string SoftCurrencyWalletModel::ToString() const
 
 bool SoftCurrencyWalletModel::Add(Number value)
 {
+    // A faulty remote price list can yield one, and it would wipe out the whole balance.
+    if (std::isnan(value.DecimalValue()))
+        return false;
     model.Current = model.Current + value;
     model.TotalEarned = model.TotalEarned + value;
     return true;
