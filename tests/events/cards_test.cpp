@@ -42,7 +42,9 @@ private:
 
 CatalogItemData Item(const std::string& athlete, CollectibleCardRarity rarity, const char* country, int sport)
 {
-    return FromJson<CatalogItemData>(fmt::format(R"({{"id":"collectible_card_{}","name":"Main/tobbin_name","customData":{{"rarity":{},"country":"{}","sportId":{}}}}})", athlete, static_cast<int>(rarity), country, sport));
+    return FromJson<CatalogItemData>(fmt::format(
+        R"({{"id":"collectible_card_{}","name":"Main/tobbin_name","customData":{{"rarity":{},"country":"{}","sportId":{}}}}})",
+        athlete, static_cast<int>(rarity), country, sport));
 }
 
 /// An album of three cards, which are foil at three copies.
@@ -51,7 +53,10 @@ class AlbumTest : public InterfaceTest
 protected:
     AlbumTest() { album.Initialize(); }
 
-    const CollectibleCardCatalogData& Card(const std::string& athlete) const { return *database.FindByCatalogId("collectible_card_" + athlete); }
+    const CollectibleCardCatalogData& Card(const std::string& athlete) const
+    {
+        return *database.FindByCatalogId("collectible_card_" + athlete);
+    }
 
     std::string Shown() const
     {
@@ -61,7 +66,8 @@ protected:
         return names;
     }
 
-    ICatalogSettings items{{{Item("a", Rare, "Savara", 5), Item("b", Common, "Coralia", 1), Item("c", Common, "Savara", 1)}}};
+    ICatalogSettings items{
+        {{Item("a", Rare, "Savara", 5), Item("b", Common, "Coralia", 1), Item("c", Common, "Savara", 1)}}};
     CatalogModel catalog{items};
     CollectibleCardDatabase database{catalog};
     InventoryData owned;
@@ -82,7 +88,8 @@ TEST_F(CardCatalogTest, HoldsTwoCompleteCardsForEachSport)
     for (const CollectibleCardCatalogData* card : database.AllCards())
     {
         ++perSport[card->Sport];
-        EXPECT_TRUE(card->Icon() && card->Country.Icon() && Localization::Find(card->CatalogItemData.Name)) << card->CatalogItemData.Id;
+        EXPECT_TRUE(card->Icon() && card->Country.Icon() && Localization::Find(card->CatalogItemData.Name))
+            << card->CatalogItemData.Id;
         EXPECT_EQ(card->Country.LocalizedName(), card->Country.Id());
     }
     EXPECT_EQ(perSport.size(), 30);
@@ -110,6 +117,10 @@ TEST_F(CardCatalogTest, EachRarityHasItsOwnRollAndTheRarerWinsATie)
     EXPECT_NEAR(shares[Rare], 0.9 * 0.7 * 0.3, 0.01);
     EXPECT_NEAR(shares[Common], 0.9 * 0.7 * 0.7, 0.01);
     EXPECT_THROW(factory.CreateRandomCard({}), InvalidOperationError);
+
+    ICardDrawSettings withoutCertainty;
+    withoutCertainty.RareCardDropChance = 0.001f;
+    EXPECT_EQ(factory.CreateRandomCard(withoutCertainty).Rarity, Rare) << "the likeliest, when every roll misses";
 }
 
 TEST_F(AlbumTest, FiltersKeepTheOrderOfCountriesAndFollowSelectAll)

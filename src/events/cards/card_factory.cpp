@@ -6,7 +6,8 @@
 namespace Fennowick
 {
 
-CollectibleCardFactory::CollectibleCardFactory(const CollectibleCardDatabase& database, const ICardDrawSettings& defaultDrawSettings, IRandomProvider& random)
+CollectibleCardFactory::CollectibleCardFactory(const CollectibleCardDatabase& database,
+                                               const ICardDrawSettings& defaultDrawSettings, IRandomProvider& random)
     : database(database), random(random), defaultTable(TableOf(defaultDrawSettings))
 {
 }
@@ -45,7 +46,12 @@ const CollectibleCardCatalogData& CollectibleCardFactory::Draw(const DrawTable& 
     for (const auto& [rarity, probability] : table)
         if (probability >= random.Value())
             return *IListExtensions::Random(database.GetCardsByRarity(rarity), random);
-    throw InvalidOperationError("No rarity was drawn, because no chance is 1.");
+
+    // Every roll can miss when no chance is 1, but the player was promised a card.
+    const auto& [likeliest, chance] = table.back();
+    if (chance > 0)
+        return *IListExtensions::Random(database.GetCardsByRarity(likeliest), random);
+    throw InvalidOperationError("No rarity was drawn, because every chance is 0.");
 }
 
 }

@@ -11,16 +11,20 @@ namespace Fennowick
 {
 
 /// Chooses cards; adding them to the album is the collection's part. Each rarity has a roll of its own, the least
-/// likely first, and the first that succeeds decides. A draw throws when none does or that rarity has no cards, so the
-/// largest chance should be 1.
+/// likely first, and the first that succeeds decides. When none does, the likeliest rarity is taken. A draw throws when
+/// every chance is 0 or the rarity has no cards.
 class CollectibleCardFactory
 {
 public:
     static constexpr const char* TUTORIAL_CARD_ID = "collectible_card_teodor_vasko_mirell";
 
-    CollectibleCardFactory(const CollectibleCardDatabase& database, IRandomProvider& random) : database(database), random(random) {}
+    CollectibleCardFactory(const CollectibleCardDatabase& database, IRandomProvider& random)
+        : database(database), random(random)
+    {
+    }
     /// The default chances are read here, once.
-    CollectibleCardFactory(const CollectibleCardDatabase& database, const ICardDrawSettings& defaultDrawSettings, IRandomProvider& random);
+    CollectibleCardFactory(const CollectibleCardDatabase& database, const ICardDrawSettings& defaultDrawSettings,
+                           IRandomProvider& random);
 
     /// With the default chances.
     const CollectibleCardCatalogData& CreateRandomCard() const;
