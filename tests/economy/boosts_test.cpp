@@ -71,6 +71,15 @@ TEST_F(BoostTest, BoostsSurviveARestartAndThoseThatRanOutMeanwhileAreDropped)
     EXPECT_TRUE(saved.ActiveIncomeBoosts.empty());
 }
 
+TEST_F(BoostTest, ASavedBoostWithANegativeMultiplierIsDropped)
+{
+    income.ActivateGlobalBoost("sound", 3, 600);
+    income.ActivateGlobalBoost("damaged", -9, 600);
+    auto saved = FromJson<TimedBoostManagerData>(ToJson(savedBoosts));
+    TimedBoostManager restarted(saved, CoroutineRunner::Instance());
+    EXPECT_EQ(restarted.IncomeBoost().GetTotalMultiplier(Map0), 3);
+}
+
 TEST_F(BoostTest, APermanentBoostOnlyChangesItsMultiplierAndOutlastsClearing)
 {
     income.ActivateGlobalPermanentBoost("cards", 1);

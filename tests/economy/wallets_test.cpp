@@ -103,9 +103,10 @@ TEST_F(WalletTest, DamagedBalancesAreRepairedAtLoadAndSoundOnesKept)
     EXPECT_EQ(loaded.GetSoftCurrencyWallet(MapId::Map2).Current(), Number(2, 300));
 }
 
-TEST_F(WalletTest, AnEarningThatIsNotANumberLeavesTheBalanceAlone)
+TEST_F(WalletTest, AnEarningThatIsNegativeOrNotANumberLeavesTheBalanceAlone)
 {
     wallets.GetActiveSoftCurrencyWallet().Earn(Number::Parse("NaN"), CurrencyEarnSource::Workstation);
+    wallets.GetActiveSoftCurrencyWallet().Earn(Number(-200), CurrencyEarnSource::Workstation);
     EXPECT_EQ(Money(), 150);
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/timers/yielder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace Fennowick
@@ -56,7 +57,10 @@ TimedBoostActivation StartingNow(std::string_view id, float multiplier, double d
 LocalTimedBoostProvider::LocalTimedBoostProvider(BoostList& boosts, ICoroutineRunner& runner)
     : boosts(boosts), sweep(runner)
 {
-    std::erase(boosts, nullptr); // a save may hold a null in place of a record
+    // A damaged save may hold a null in place of a record, or a multiplier that would turn income into debt.
+    std::erase_if(boosts, [](const SharedBoost& boost) {
+        return !boost || !std::isfinite(boost->Multiplier) || boost->Multiplier < 0;
+    });
     sweep.Start(MultiplierUpdater());
 }
 

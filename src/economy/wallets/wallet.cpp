@@ -54,8 +54,8 @@ std::string SoftCurrencyWalletModel::ToString() const
 
 bool SoftCurrencyWalletModel::Add(Number value)
 {
-    // A faulty remote price list can yield one, and it would wipe out the whole balance.
-    if (std::isnan(value.DecimalValue()))
+    // A faulty remote price list can yield such an income, which would wipe out the whole balance.
+    if (std::isnan(value.DecimalValue()) || Mathn::IsNegative(value))
         return false;
     model.Current = model.Current + value;
     model.TotalEarned = model.TotalEarned + value;
