@@ -15,7 +15,7 @@
 #include "app/session/close_game_popup.h"
 #include "app/session/game_context.h"
 #include "app/session/scene_names.h"
-#include "app/session/stand_ins.h"
+#include "progression/tutorial/tutorial_model.h"
 #include "city/setup/map_model_factory.h"
 #include "city/setup/session_wrappers.h"
 #include "cityview/camera/camera_manager.h"
@@ -100,7 +100,7 @@ void GameSession::InitializeModels()
 
 void GameSession::InstantiateObjects()
 {
-    // PENDING(progression/tutorial): TutorialModel = TutorialModelFactory::Create(*this, data->Tutorial)
+    TutorialModel = TutorialModelFactory::Create(*this, data->Tutorial);
     ReviewManager = MakeOwned<Fennowick::ReviewManager>(RemoteReviewSettings::Instance(), *Analytics, *CoroutineRunner);
     ReviewManager->Initialize();
     CameraManager = MakeOwned<Fennowick::CameraManager>();
@@ -123,9 +123,8 @@ void GameSession::BuildInterface()
     CollectibleCardBoostManager = MakeOwned<Fennowick::CollectibleCardBoostManager>(RemoteCollectibleCardBoostSettings::Instance(), TimedBoostManager->IncomeBoost(), *CollectibleCardManager->Model);
     RewardFulfillment = RewardFulfillmentModelFactory::Create();
     ShopManager->CreateModels();
-    static StandIns::UnskippedTutorial tutorialSettings; // PENDING(progression/tutorial): *TutorialModel
     OfferManager->CreateModels(data->AdPlacementsData, data->DailyRewardData, *ApplicationSession::AdManager,
-                               *Analytics, TutorialState(), tutorialSettings, *ManagementCenterWrapper,
+                               *Analytics, TutorialState(), *TutorialModel, *ManagementCenterWrapper,
                                Player->WalletsManager, RewardFulfillment->GenericRewardFulfillment(),
                                TimedBoostManager->IncomeBoost(), *CoroutineRunner);
     ShopManager->CreateControllers(AudioModel->SFX(), *UIManager->Particles->SoftCurrency,
@@ -163,7 +162,7 @@ void GameSession::StartServices()
                                                               ApplicationSession::Consent(), persistence);
     FindTobbinManager = MakeOwned<Fennowick::FindTobbinManager>(data->FindTobbinData, AudioModel->SFX(), *ManagementCenterWrapper, *MapModelWrapper, *CollectibleCardManager->CardDatabase, *UIManager->ItemEarnedFeedback, *Analytics, *UIManager->PersistentUIView->OpenCardCollectionButtonView, TutorialState());
     FindTobbinManager->Initialize();
-    // PENDING(progression/tutorial): TutorialModel->Initialize()
+    TutorialModel->Initialize();
     const FirebaseManager& firebase = *ApplicationSession::Firebase;
     RemoteReward = MakeOwned<RemoteRewardModel>(firebase.Firestore->RemoteRewardHandler(), *firebase.Auth,
                                                 *ApplicationSession::ConnectionVerifier,
@@ -257,9 +256,7 @@ MapId GameSession::ActiveMapId() const
 
 ITutorialStepStateProvider& GameSession::TutorialState() const
 {
-    // PENDING(progression/tutorial): return *TutorialModel
-    static StandIns::CompletedTutorial tutorial;
-    return tutorial;
+    return *TutorialModel;
 }
 
 RoutineHandle GameSession::StartCoroutine(Routine routine)

@@ -1,5 +1,7 @@
 #include "cityview/guests/guest_reaction_controller.h"
 
+#include "app/session/game_session.h"
+#include "progression/tutorial/tutorial_model.h"
 #include "city/guests/guest_reaction_model.h"
 #include "city/management/management_center.h"
 #include "cityview/guests/guest_reaction_view.h"
@@ -73,7 +75,9 @@ void GuestReactionControllerUI::OnViewClick(GuestReaction reaction)
     const MapId map = managementCenter.CurrentMap();
     const std::string speech =
         ReactionSpeechDatabase::Instance().Pick(reaction, map, managementCenter.GetAttractionsBuilt(map));
-    // PENDING(progression): companion manager ScheduleExecution (not held): small bubble at MidRight with `speech`, angry unless Happy or Neutral
+    const bool angry = reaction != GuestReaction::Happy && reaction != GuestReaction::Neutral;
+    const auto speak = [speech, angry](TutorialCompanion& companion) { companion.ShowCustomSmall(CompanionAnchor::MidRight, speech, angry); };
+    GameSession::Current()->TutorialModel->CompanionManager.ScheduleExecution(*this, speak, false);
 }
 
 }
