@@ -77,12 +77,15 @@ protected:
 
     void HoldCompanion(Action action)
     {
-        CompanionManager->ScheduleExecution(*lesson, [run = Guarded(std::move(action))](TutorialCompanion&) { run(); }, true);
+        CompanionManager->ScheduleExecution(
+            *lesson, [run = Guarded(std::move(action))](TutorialCompanion&) { run(); }, true);
     }
 
     void SayBig(std::string_view speech, Action onSpeechEnd)
     {
-        HoldCompanion([=, this] { CompanionManager->TryGetOwnedInstance(*lesson)->ShowBig(lesson->StepId(), speech, Guarded(onSpeechEnd)); });
+        HoldCompanion([=, this] {
+            CompanionManager->TryGetOwnedInstance(*lesson)->ShowBig(lesson->StepId(), speech, Guarded(onSpeechEnd));
+        });
     }
 
     OpenCardCollectionButtonView& AlbumButton() const { return *Hud().OpenCardCollectionButtonView; }
@@ -121,11 +124,13 @@ private:
             return;
         AlbumButton().SetLockedState();
         Whenever(AlbumButton().OnPadlockClick, [this] {
-            const auto speak = [id = lesson->StepId()](TutorialCompanion& companion) { companion.ShowSmall(id, CompanionAnchor::BotLeft, LockedSpeech); };
+            const auto speak = [id = lesson->StepId()](TutorialCompanion& companion) {
+                companion.ShowSmall(id, CompanionAnchor::BotLeft, LockedSpeech);
+            };
             CompanionManager->ScheduleExecution(*this, speak, false);
         });
         IMapAttractionModel& venue = Venue(FindTobbinModel::REQUIRED_WORKSTATION);
-        if (venue.IsBuilt())
+        if (venue.IsEntityBuilt())
             StartCoroutine(HandleFeatureEnabled());
         else
             Once(venue.OnAttractionBuilt, [this] { StartCoroutine(HandleFeatureEnabled()); });
@@ -136,7 +141,8 @@ private:
         // The album's button, which the lesson leads to, is hidden until then.
         while (!GameSession->TutorialModel->IsStepComplete(TutorialStepId::FinalExplanation))
             co_yield NextFrame();
-        tutorialTobbin = GameSession->FindTobbinManager->FindTobbinModel->SpawnUntrackedTobbin(tobbinSpawnPivot->Position());
+        tutorialTobbin =
+            GameSession->FindTobbinManager->FindTobbinModel->SpawnUntrackedTobbin(tobbinSpawnPivot->Position());
         tutorialTobbin->CollectRewardOnInteract = false;
         Once(tutorialTobbin->OnInteract, [this] {
             HoldCompanion([this] {
@@ -177,7 +183,10 @@ private:
 class StickerAlbumTutorialSubstep final : public BaseTobbinTutorialSubstep
 {
 public:
-    static void Describe(auto& fields, auto& self) { fields("tutorialScreenSpacePointer", self.tutorialScreenSpacePointer); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("tutorialScreenSpacePointer", self.tutorialScreenSpacePointer);
+    }
 
 private:
     void EndStepAnalytics() override { AnalyticsManager::Instance().TutorialOpenAlbum(); }
@@ -224,7 +233,10 @@ private:
 class TobbinCountTutorialSubstep final : public BaseTobbinTutorialSubstep
 {
 public:
-    static void Describe(auto& fields, auto& self) { fields("tutorialScreenSpacePointer", self.tutorialScreenSpacePointer); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("tutorialScreenSpacePointer", self.tutorialScreenSpacePointer);
+    }
 
 private:
     void EndStepAnalytics() override { AnalyticsManager::Instance().TutorialTobbinCount(); }
@@ -241,7 +253,8 @@ private:
             tutorialScreenSpacePointer->Show();
             Once(badge.OnClick, [this] {
                 tutorialScreenSpacePointer->Hide();
-                SayBig("Main/tobbin_count_tutorial_1", [this] { SayBig("Main/tobbin_count_tutorial_2", [this] { End(); }); });
+                SayBig("Main/tobbin_count_tutorial_1",
+                       [this] { SayBig("Main/tobbin_count_tutorial_2", [this] { End(); }); });
             });
         });
     }
@@ -287,10 +300,11 @@ private:
         const int index = Substep();
         if (index < TOBBIN_INTERACT || index > TOBBIN_COUNT)
             return End();
-        substeps[index]->Run([this, index] { SetSubstep(index + 1); }, [this, index] {
-            substeps[index]->Dispose();
-            EvaluateSubstep();
-        });
+        substeps[index]->Run([this, index] { SetSubstep(index + 1); },
+                             [this, index] {
+                                 substeps[index]->Dispose();
+                                 EvaluateSubstep();
+                             });
     }
 
     void OnSkip() override

@@ -27,13 +27,15 @@
 namespace Fennowick
 {
 
-/// A gift in the shop, and the first epic upgrade bought with it. Due when the calendar's first regular schedule begins.
+/// A gift in the shop, and the first epic upgrade bought with it. Due when the calendar's first regular schedule
+/// begins.
 class ShopEpicUpgradeTutorialStep final : public DynamicGameContextTutorialStep
 {
 public:
     static void Describe(auto& fields, auto& self)
     {
-        fields("tutorialHandWorldSpace", self.tutorialHandWorldSpace)("tutorialHandScreenSpace", self.tutorialHandScreenSpace);
+        fields("tutorialHandWorldSpace", self.tutorialHandWorldSpace)("tutorialHandScreenSpace",
+                                                                      self.tutorialHandScreenSpace);
     }
 
 private:
@@ -47,7 +49,10 @@ private:
     LockableBottomBarButton& ShopButton() const { return *Hud().OpenShopButton; }
     ShopUIView* Shop() const { return FindInHud<ShopUIView>(); }
     MapAttractionUIView* VenuePanel() const { return FindInHud<MapAttractionUIView>(); }
-    AbsoluteCurrency FreeReward() const { return {GameSession->Player->WalletsManager, GiftAmount, CurrencyType::Hard, MapId::Invalid}; }
+    AbsoluteCurrency FreeReward() const
+    {
+        return {GameSession->Player->WalletsManager, Number(GiftAmount), CurrencyType::Hard, MapId::Invalid};
+    }
 
     EpicUpgradeUIElement* Entry() const
     {
@@ -61,7 +66,9 @@ private:
             return ResumeAtTheVenue();
         ShopButton().SetLockedState();
         Whenever(ShopButton().OnPadlockClick, [this] {
-            const auto speak = [](TutorialCompanion& companion) { companion.ShowCustomOvricSmall(CompanionAnchor::BotLeft, LockedSpeech); };
+            const auto speak = [](TutorialCompanion& companion) {
+                companion.ShowCustomOvricSmall(CompanionAnchor::BotLeft, LockedSpeech);
+            };
             CompanionManager->ScheduleExecution(*this, speak, false);
         });
         InEveryCity([this] {
@@ -116,7 +123,8 @@ private:
             AnalyticsManager::Instance().ShopEpicBegin();
             SetSubstep(AFTER_SHOP_START_ANALYTICS);
         }
-        tutorialCategory = Resources::Instantiate<TutorialHardCurrencyIAPCategory>("TutorialHardCurrencyIAPCategory", &Shop()->CategoryContainer());
+        tutorialCategory = Resources::Instantiate<TutorialHardCurrencyIAPCategory>("TutorialHardCurrencyIAPCategory",
+                                                                                   &Shop()->CategoryContainer());
         tutorialCategory->GetNode().SetSiblingIndex(0);
         tutorialCategory->SetRewardText(FreeReward().ToEmojiString());
         giftTapped = When(tutorialCategory->OnClick, [this] { OnIAPPurchase(); });
@@ -126,7 +134,9 @@ private:
         SaySmall("Main/tutorial_helper_shop", [this] {
             if (!tutorialCategory || Substep() == AFTER_REWARD)
                 return;
-            tutorialHandScreenSpace->PlacePointer(tutorialCategory->FreeHardCurrencyIAP.at(0)->GetNode(), CanvasId::PersistentUIPopups);
+            tutorialHandScreenSpace->PlacePointer(
+                tutorialCategory->GetNode().GetComponentInChildren<ButtonBehaviourUI>()->GetNode(),
+                CanvasId::PersistentUIPopups);
             tutorialHandScreenSpace->Show();
         });
     }
@@ -137,11 +147,12 @@ private:
         const AbsoluteCurrency gift = FreeReward();
         SetSubstep(AFTER_REWARD);
         gift.Earn(CurrencyEarnSource::Tutorial);
-        GameSession->UIManager->ItemEarnedFeedback->Show(CurrencyInfo(gift));
+        GameSession->UIManager->ItemEarnedFeedback->Show(CurrencyInfo::FromAbsoluteCurrency(gift));
         tutorialCategory->SetInteractable(false);
 
         SetShopFrozen(false);
-        tutorialHandScreenSpace->PlacePointerOverBackButton(Shop()->CloseButton().GetNode(), CanvasId::PersistentUIOverlays);
+        tutorialHandScreenSpace->PlacePointerOverBackButton(Shop()->CloseButton().GetNode(),
+                                                            CanvasId::PersistentUIOverlays);
         tutorialHandScreenSpace->Show();
         nextMove = When(Shop()->OnClose, [this] {
             RemoveGift();

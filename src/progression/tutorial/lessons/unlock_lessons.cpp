@@ -97,10 +97,11 @@ class QuestsUnlockTutorialStep final : public UnlockTutorialStep
         TutorialModel& tutorial = *GameSession->TutorialModel;
         if (tutorial.IsStepComplete(TutorialStepId::FinalExplanation))
             return OnStepStart();
-        stepCompleted = tutorial.OnStepCompleted.Subscribe([start = Guarded([this] { OnStepStart(); })](TutorialStepId step) {
-            if (step == TutorialStepId::FinalExplanation)
-                start();
-        });
+        stepCompleted =
+            tutorial.OnStepCompleted.Subscribe([start = Guarded([this] { OnStepStart(); })](TutorialStepId step) {
+                if (step == TutorialStepId::FinalExplanation)
+                    start();
+            });
     }
 
     void OnStepStart()
@@ -143,7 +144,7 @@ class ScheduleUnlockTutorialStep final : public UnlockTutorialStep
     void OnSkip() override
     {
         UnlockTutorialStep::OnSkip();
-        GameSession->SaveData().GameSessionData.SportsCalendarData.WasTutorialScheduleTriggered = true;
+        GameSession->SaveData().GameSessionData.SportsCalendar.WasTutorialScheduleTriggered = true;
         if (ReadyCity())
             Calendar().Initialize();
     }
@@ -161,7 +162,8 @@ class AdvertisementCampaignUnlockTutorialStep final : public UnlockTutorialStep
     {
         Lock();
         InEveryCity([this] {
-            if (const CalendarScheduleModel* schedule = Calendar().ActiveSchedule(); schedule && !schedule->IsTutorial())
+            if (const CalendarScheduleModel* schedule = Calendar().ActiveSchedule();
+                schedule && !schedule->IsTutorial())
                 return OnStepStart();
             const Action startSoon = Guarded([this] { After(DELAY_AFTER_TRIGGER, [this] { OnStepStart(); }); });
             eventTriggered = Calendar().OnEventTriggered.Subscribe([startSoon](CalendarEventModel& event) {
@@ -195,7 +197,9 @@ class CityManagementUnlockTutorialStep final : public GameContextTutorialStep
     {
         Button().SetLockedState();
         Whenever(Button().OnPadlockClick, [this] {
-            const auto speak = [](TutorialCompanion& companion) { companion.ShowCustomOvricSmall(CompanionAnchor::BotLeft, LockedSpeech); };
+            const auto speak = [](TutorialCompanion& companion) {
+                companion.ShowCustomOvricSmall(CompanionAnchor::BotLeft, LockedSpeech);
+            };
             CompanionManager->ScheduleExecution(*this, speak, false);
         });
         if (IsDue())

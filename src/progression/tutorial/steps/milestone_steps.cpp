@@ -58,7 +58,10 @@ protected:
     }
 
     /// So that the welcome-back popup does not cut in.
-    void PayIdleRewardSilently() { GameSession->ActiveContext->IdleReward->ApplyIdleReward(IdleRewardSource::None, true); }
+    void PayIdleRewardSilently()
+    {
+        GameSession->ActiveContext->IdleReward->ApplyIdleReward(IdleRewardSource::None, true);
+    }
 
     void OnLeave() override
     {
@@ -80,15 +83,21 @@ private:
 class BuildSecondStadiumTutorialStep final : public MilestoneTutorialStep
 {
 public:
-    static void Describe(auto& fields, auto& self) { fields("worldPointer", self.worldPointer)("screenPointer", self.screenPointer); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("worldPointer", self.worldPointer)("screenPointer", self.screenPointer);
+    }
 
 private:
     void EndStepAnalytics() override { AnalyticsManager::Instance().TutorialSecondStadiumBuilt(); }
 
     IMapAttractionModel& Attraction() const { return Venue(WorkstationId::Workstation2); }
-    ISoftCurrencyWalletModel& Wallet() const { return GameSession->Player->WalletsManager.GetSoftCurrencyWallet(Map().MapId()); }
+    ISoftCurrencyWalletModel& Wallet() const
+    {
+        return GameSession->Player->WalletsManager.GetSoftCurrencyWallet(Map().MapId());
+    }
     bool IsAffordable() const override { return Wallet().Current() >= Attraction().BuildCost(); }
-    bool IsReached() const override { return Attraction().IsBuilt(); }
+    bool IsReached() const override { return Attraction().IsEntityBuilt(); }
     ManagementCenterUIView* Panel() const override { return FindInHud<ManagementCenterUIView>(); }
 
     void OnStartInGameContext() override
@@ -103,7 +112,8 @@ private:
     {
         Once(GameSession->ActiveContext->IdleReward->OnIdleRewardReady, [this] { PayIdleRewardSilently(); });
         Once(Attraction().OnAttractionBuilt, [this] { OnAttractionBuilt(); });
-        SayBig("Main/tutorial_buildsecondstadium_1", [this] { IsPanelOpen() ? OnManagementCenterClick() : ShowManagementCenter(); });
+        SayBig("Main/tutorial_buildsecondstadium_1",
+               [this] { IsPanelOpen() ? OnManagementCenterClick() : ShowManagementCenter(); });
     }
 
     void ShowManagementCenter()
@@ -177,7 +187,10 @@ private:
 class FirstPrestigeTutorialStep final : public MilestoneTutorialStep
 {
 public:
-    static void Describe(auto& fields, auto& self) { fields("screenPointer", self.screenPointer)("raycastBlocker", self.raycastBlocker); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("screenPointer", self.screenPointer)("raycastBlocker", self.raycastBlocker);
+    }
 
 private:
     void EndStepAnalytics() override { AnalyticsManager::Instance().TutorialSecondCityBuilt(); }
@@ -220,7 +233,8 @@ private:
             screenClosed = {};
             screenPointer->Hide();
         });
-        SayBig("Main/tutorial_firstprestige_1", [this] { IsPanelOpen() ? OnCityManagementUIOpen() : PointOverCitiesButton(); });
+        SayBig("Main/tutorial_firstprestige_1",
+               [this] { IsPanelOpen() ? OnCityManagementUIOpen() : PointOverCitiesButton(); });
     }
 
     void PointOverCitiesButton()
@@ -244,7 +258,8 @@ private:
         SetScreenLocked(true);
         for (const auto& row : screen.CityUIs)
             if (row->MapData.Id == MapId::Map1)
-                screenPointer->PlacePointer(row->Look<CitySelectionElementUIStateUnlocked>().CurrencyButton->GetNode(), CanvasId::PersistentUIOverlays);
+                screenPointer->PlacePointer(row->Look<CitySelectionElementUIStateUnlocked>().CurrencyButton->GetNode(),
+                                            CanvasId::PersistentUIOverlays);
         screenPointer->Show();
         screenClosed = When(screen.OnClose, [this] {
             if (ReadyCity() && !IsReached())
