@@ -31,7 +31,8 @@ void OverChangingPairs(benchmark::State& state)
     std::size_t step = 0;
     for ([[maybe_unused]] auto iteration : state)
     {
-        auto result = Operation()(operands[step % OperandCount], operands[(step + step / OperandCount + 1) % OperandCount]);
+        auto result =
+            Operation()(operands[step % OperandCount], operands[(step + step / OperandCount + 1) % OperandCount]);
         benchmark::DoNotOptimize(result);
         ++step;
     }

@@ -21,7 +21,8 @@ std::shared_ptr<GameSave> LateSave()
     GameSessionData& session = model.GameSessionData;
     for (int number = 0; number < 6; ++number)
     {
-        GameContextData& city = model.CreateGameContextModel(static_cast<MapId>(number), {Workstation1, Workstation2, Workstation3, Workstation4, Workstation5});
+        GameContextData& city = model.CreateGameContextModel(
+            static_cast<MapId>(number), {Workstation1, Workstation2, Workstation3, Workstation4, Workstation5});
         for (MapAttractionData& venue : city.Attractions)
             venue.IncomeLevel = 1250;
         for (int upgrade = 0; upgrade < 7; ++upgrade)
@@ -38,7 +39,14 @@ std::shared_ptr<GameSave> LateSave()
     session.DailyRewardData.Entries.assign(7, {739000, true});
     session.SportsCalendar.ActiveSchedule = std::make_shared<CalendarScheduleData>();
     const DateTime now = DateTime::UtcNow();
-    session.SportsCalendar.ActiveSchedule->EventsData.assign(8, {"Cup", MapId::Map5, Workstation5, CalendarEventType::RoundTime, "Main/a_title", "Main/a_description", now, {2.5f, 120, now}});
+    session.SportsCalendar.ActiveSchedule->EventsData.assign(8, {"Cup",
+                                                                 MapId::Map5,
+                                                                 Workstation5,
+                                                                 CalendarEventType::RoundTime,
+                                                                 "Main/a_title",
+                                                                 "Main/a_description",
+                                                                 now,
+                                                                 {2.5f, 120, now}});
     return save;
 }
 
@@ -50,7 +58,10 @@ void SaveFlush(benchmark::State& state)
         Platform::RecordingShell shell;
         const Platform::Phone phone(folder / "device", folder / "services", shell);
         Velmora::Persistence::PersistenceFileManager::Initialize();
-        const auto store = Persistence::Builder().WithoutCryptography().WithMigrations(std::make_unique<SportsSaveMigration>()).Build();
+        const auto store = Persistence::Builder()
+                               .WithoutCryptography()
+                               .WithMigrations(std::make_unique<SportsSaveMigration>())
+                               .Build();
         const auto finish = [](const Task<>& task) {
             Threads::RunPostedWorkUntil([&] { return task.IsCompleted(); }, 10);
             task.Result();

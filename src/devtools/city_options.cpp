@@ -39,9 +39,12 @@ struct Track
 };
 
 const Track Tracks[] = {
-    {"IncomeLevel", &MapAttractionData::IncomeLevel, &Venue::IncomeLevel, &Venue::MaxIncomeLevel, &Venue::IncomeUpgradeCost, &Venue::UpgradeIncome},
-    {"CapacityLevel", &MapAttractionData::CapacityLevel, &Venue::CapacityLevel, &Venue::MaxCapacityLevel, &Venue::CapacityUpgradeCost, &Venue::UpgradeCapacity},
-    {"QueueLevel", &MapAttractionData::QueueLevel, &Venue::QueueLevel, &Venue::MaxQueueLevel, &Venue::QueueUpgradeCost, &Venue::UpgradeQueue},
+    {"IncomeLevel", &MapAttractionData::IncomeLevel, &Venue::IncomeLevel, &Venue::MaxIncomeLevel,
+     &Venue::IncomeUpgradeCost, &Venue::UpgradeIncome},
+    {"CapacityLevel", &MapAttractionData::CapacityLevel, &Venue::CapacityLevel, &Venue::MaxCapacityLevel,
+     &Venue::CapacityUpgradeCost, &Venue::UpgradeCapacity},
+    {"QueueLevel", &MapAttractionData::QueueLevel, &Venue::QueueLevel, &Venue::MaxQueueLevel, &Venue::QueueUpgradeCost,
+     &Venue::UpgradeQueue},
 };
 
 GameContextData& SavedCity()
@@ -143,7 +146,8 @@ void VelmoraDebugOptions::AddBenchmarkOptions()
 void VelmoraDebugOptions::AddWorkstationOptions()
 {
     const std::string category = "Workstations";
-    DebugOption selection{.Category = category, .Name = "SelectedWorkstation",
+    DebugOption selection{.Category = category,
+                          .Name = "SelectedWorkstation",
                           .Get = [this] { return static_cast<int>(selectedWorkstation); },
                           .Set = [this](int value) { selectedWorkstation = static_cast<WorkstationId>(value); }};
     for (const WorkstationId id : EnumValues<WorkstationId>())

@@ -3,6 +3,7 @@
 namespace Fennowick
 {
 
-RemoteConfigObject<DeveloperSettings> RemoteSettings::DeveloperSettings{"developerSettings", Fennowick::DeveloperSettings{}};
+RemoteConfigObject<DeveloperSettings> RemoteSettings::DeveloperSettings{"developerSettings",
+                                                                        Fennowick::DeveloperSettings{}};
 
 }

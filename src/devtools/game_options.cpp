@@ -111,7 +111,8 @@ void MakeCalendarEventAvailable()
     if (!schedule)
         return;
     const DateTime now = DateTime::UtcNow();
-    const auto next = std::ranges::find_if(schedule->EventsData, [now](const auto& event) { return event.StartTime > now; });
+    const auto next =
+        std::ranges::find_if(schedule->EventsData, [now](const auto& event) { return event.StartTime > now; });
     if (next != schedule->EventsData.end())
         next->StartTime = now;
 }
@@ -154,19 +155,33 @@ void PutInInventory(const CollectibleCardCatalogData* card)
 
 void VelmoraDebugOptions::AddCurrencyOptions()
 {
-    DebugOptions::Add(this, {.Category = "Currency", .Name = "MoneyPower",
+    DebugOptions::Add(this, {.Category = "Currency",
+                             .Name = "MoneyPower",
                              .Get = [this] { return static_cast<double>(moneyPower); },
                              .Set = [this](double value) { moneyPower = static_cast<std::int64_t>(value); },
-                             .Min = -LargestPower, .Max = LargestPower});
-    DebugOptions::Add(this, {.Category = "Currency", .Name = "GetMoney", .Sort = 1, .Run = [this] { GetMoney(moneyPower); }});
-    DebugOptions::Add(this, {.Category = "Currency", .Name = "HardCurrency", .Sort = 2, .Get = HardCurrency, .Set = SetHardCurrency, .Min = 0});
+                             .Min = -LargestPower,
+                             .Max = LargestPower});
+    DebugOptions::Add(this,
+                      {.Category = "Currency", .Name = "GetMoney", .Sort = 1, .Run = [this] { GetMoney(moneyPower); }});
+    DebugOptions::Add(this, {.Category = "Currency",
+                             .Name = "HardCurrency",
+                             .Sort = 2,
+                             .Get = HardCurrency,
+                             .Set = SetHardCurrency,
+                             .Min = 0});
 }
 
 void VelmoraDebugOptions::AddGameplayOptions()
 {
     const std::string category = "Gameplay";
     DebugOptions::Add(this, {.Category = category, .Name = "ActiveMap", .Get = ActiveMap, .Set = SetActiveMap});
-    DebugOptions::Add(this, {.Category = category, .Name = "TimeScale", .Get = Time::TimeScale, .Set = Time::SetTimeScale, .Min = 1, .Max = 100, .IsWhole = false});
+    DebugOptions::Add(this, {.Category = category,
+                             .Name = "TimeScale",
+                             .Get = Time::TimeScale,
+                             .Set = Time::SetTimeScale,
+                             .Min = 1,
+                             .Max = 100,
+                             .IsWhole = false});
     AddButton(category, "SkipTutorial", SkipTutorial);
     AddButton(category, "ClearBoosts", ClearBoosts);
     AddButton(category, "CreateDailyCalendar", [] { Session().OfferManager->DailyReward->Reset(); });
@@ -193,7 +208,8 @@ void VelmoraDebugOptions::AddCardOptions()
     AddButton(category, "EarnRandomCollectibleCard", EarnRandomCollectibleCard);
     AddButton(category, "EarnAllCards", [] { std::ranges::for_each(Cards().AllCards(), PutInInventory); });
     AddButton(category, "EarnBrenvikDaloCollectibleCard", [] { PutInInventory(Cards().FindByCatalogId(BrenvikDalo)); });
-    AddButton(category, "RemoveBrenvikDaloCollectibleCard", [] { Session().Player->Inventory.RemoveItem(BrenvikDalo, 1); });
+    AddButton(category, "RemoveBrenvikDaloCollectibleCard",
+              [] { Session().Player->Inventory.RemoveItem(BrenvikDalo, 1); });
 }
 
 void VelmoraDebugOptions::AddSystemOptions()
@@ -203,9 +219,15 @@ void VelmoraDebugOptions::AddSystemOptions()
         if (rate == -1 || rate > 10)
             Device::Display.TargetFrameRate = rate;
     };
-    DebugOptions::Add(this, {.Category = "System", .Name = "TargetFps", .Get = [] { return Device::Display.TargetFrameRate; }, .Set = setTargetFps});
-    DebugOptions::Add(this, {.Category = "System", .Name = "VSync", .Get = [] { return Device::Display.VSyncCount; },
-                             .Set = [](int count) { Device::Display.VSyncCount = count; }, .Min = 0});
+    DebugOptions::Add(this, {.Category = "System",
+                             .Name = "TargetFps",
+                             .Get = [] { return Device::Display.TargetFrameRate; },
+                             .Set = setTargetFps});
+    DebugOptions::Add(this, {.Category = "System",
+                             .Name = "VSync",
+                             .Get = [] { return Device::Display.VSyncCount; },
+                             .Set = [](int count) { Device::Display.VSyncCount = count; },
+                             .Min = 0});
 }
 
 }

@@ -138,7 +138,8 @@ void VelmoraDebugOptions::AddUtilityOptions()
         fpsCounter->KeepAcrossScenes();
         fpsCounter->AddComponent<FPSCounter>();
     });
-    AddButton(category, "AskForReview", [] { Session().ReviewManager->ForceShowReviewPopup(AskForReviewSource::Debug); });
+    AddButton(category, "AskForReview",
+              [] { Session().ReviewManager->ForceShowReviewPopup(AskForReviewSource::Debug); });
     AddButton(category, "SaveGame", [] { Store().Flush(false); });
     AddButton(category, "ForceCrash", Platform::Application::ForceCrash);
     AddButton(category, "Reload", App::Reload);

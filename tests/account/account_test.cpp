@@ -23,7 +23,8 @@ void AccountTest::Start()
     App::ConnectionVerifier = MakeOwned<ConnectionVerifier>(CoroutineRunner::Instance());
     App::ConnectionVerifier->Initialize();
     App::User = MakeOwned<User>(settings, *App::Persistence);
-    subscriptions += App::User->OnFirebaseAuthStateChange.Subscribe([this](AuthState state) { published.push_back(state); });
+    subscriptions +=
+        App::User->OnFirebaseAuthStateChange.Subscribe([this](AuthState state) { published.push_back(state); });
     App::Firebase->InitializeFirebase();
 }
 

@@ -32,7 +32,8 @@ public:
     void ToggleSound(bool) override {}
 };
 
-/// The process-wide services that the account needs, all real and on the local backend, with a loaded save but no session.
+/// The process-wide services that the account needs, all real and on the local backend, with a loaded save but no
+/// session.
 class AccountTest : public EngineTest
 {
 protected:

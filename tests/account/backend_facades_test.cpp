@@ -69,12 +69,15 @@ TEST_F(BackendFacadesTest, AUserReachesOnlyTheirOwnFilesAndDocuments)
     StartAndSettle();
     const std::string own = "user/" + Backend().FirebaseId();
     ServicesFolder::Write("storage/user/other/save", "secret");
-    for (const std::string& path : {std::string("user/other/save"), own + "/../other/save", own + "x/save", std::string("socialUser/other")})
+    for (const std::string& path :
+         {std::string("user/other/save"), own + "/../other/save", own + "x/save", std::string("socialUser/other")})
     {
         EXPECT_EQ(ErrorCodeOf(App::Firebase->Storage->GetBytesAsync(path)), StorageError::NotAuthorized) << path;
-        EXPECT_EQ(ErrorCodeOf(App::Firebase->Storage->PutBytesAsync(path, "x", {})), StorageError::NotAuthorized) << path;
+        EXPECT_EQ(ErrorCodeOf(App::Firebase->Storage->PutBytesAsync(path, "x", {})), StorageError::NotAuthorized)
+            << path;
     }
-    EXPECT_EQ(ErrorCodeOf(App::Firebase->Firestore->ConsumeRemoteReward("other")), Platform::DocumentError::PermissionDenied);
+    EXPECT_EQ(ErrorCodeOf(App::Firebase->Firestore->ConsumeRemoteReward("other")),
+              Platform::DocumentError::PermissionDenied);
 }
 
 TEST_F(BackendFacadesTest, AGiftIsReadUntilItIsConsumed)
@@ -131,7 +134,8 @@ TEST_F(BackendFacadesTest, AnOpenedPushMessageIsReportedOnceHoweverManyCitiesHav
         Settle();
     }
     ServicesFolder::Write("push/1.json", R"({"opened": true, "data": {"id": "regatta"}})");
-    ServicesFolder::Write("push/2.json", R"({"opened": true, "data": {"isLocal": "False", "notificationType": "DailyReward"}})");
+    ServicesFolder::Write("push/2.json",
+                          R"({"opened": true, "data": {"isLocal": "False", "notificationType": "DailyReward"}})");
     ServicesFolder::Write("push/3.json", R"({"data": {"id": "unseen"}})");
     StepSeconds(3);
 
@@ -151,8 +155,11 @@ TEST_F(BackendFacadesTest, AnOpenedPushMessageIsReportedOnceHoweverManyCitiesHav
 TEST(NotificationDataTest, ReadsAKindByItsExactNameOrNumber)
 {
     using enum LocalNotificationType;
-    const std::pair<const char*, LocalNotificationType> cases[]{
-        {"DailyReward", DailyReward}, {"1", DailyReturn}, {"dailyreward", IdleRewardCap}, {"1x", IdleRewardCap}, {"", IdleRewardCap}};
+    const std::pair<const char*, LocalNotificationType> cases[]{{"DailyReward", DailyReward},
+                                                                {"1", DailyReturn},
+                                                                {"dailyreward", IdleRewardCap},
+                                                                {"1x", IdleRewardCap},
+                                                                {"", IdleRewardCap}};
     for (const auto& [text, kind] : cases)
         EXPECT_EQ(NotificationData::FromDictionary({{"notificationType", text}}).NotificationType, kind) << text;
 
@@ -162,8 +169,10 @@ TEST(NotificationDataTest, ReadsAKindByItsExactNameOrNumber)
 
 TEST(SeasonEventInfoTest, NeedsOnlyTheActiveFlag)
 {
-    const SeasonEventInfo info(Value::ParseJson(R"({"active": true, "seasonId": 4, "endTimeUtc": 86400, "minAppVersion": "1.2.3"})"));
-    EXPECT_THAT(info.ToString(), testing::MatchesRegex("Active=True, EventName=, SeasonId=4, .*EndTimeUtc=1970-01-02.*MinVersion=1.2.3"));
+    const SeasonEventInfo info(
+        Value::ParseJson(R"({"active": true, "seasonId": 4, "endTimeUtc": 86400, "minAppVersion": "1.2.3"})"));
+    EXPECT_THAT(info.ToString(), testing::MatchesRegex(
+                                     "Active=True, EventName=, SeasonId=4, .*EndTimeUtc=1970-01-02.*MinVersion=1.2.3"));
     EXPECT_THROW(SeasonEventInfo(Value::Object()), Error);
     EXPECT_TRUE(SeasonEventInfo().Active);
 }

@@ -37,7 +37,10 @@ protected:
         return "storage/socialUser/" + Platform::StableId(Platform::Issuer::SocialNetwork, name) + ".json.gzip";
     }
 
-    static void Publish(const std::string& name, std::string_view stats) { ServicesFolder::Write(StatsFile(name), Compression::Compress(stats)); }
+    static void Publish(const std::string& name, std::string_view stats)
+    {
+        ServicesFolder::Write(StatsFile(name), Compression::Compress(stats));
+    }
 
     std::vector<std::string> Names() const
     {
@@ -104,7 +107,8 @@ TEST_F(FriendsTest, APlayerWritesOnlyTheirOwnStatsAndReadsOnlyFriends)
     Publish("Stranger", "{}");
     Connect(R"({"friends": ["Noor"]})");
     Finish(SocialUserCloudStorage(Backend().FirebaseId(), player->Id()).UpdateLocalUser(*player));
-    EXPECT_EQ(Compression::Decompress(ServicesFolder::Read(StatsFile("player")).value()), R"({"portraitId":"profile_picture"})");
+    EXPECT_EQ(Compression::Decompress(ServicesFolder::Read(StatsFile("player")).value()),
+              R"({"portraitId":"profile_picture"})");
 
     const auto id = [](const char* name) { return Platform::StableId(Platform::Issuer::SocialNetwork, name); };
     EXPECT_THROW(Finish(SocialUserCloudStorage("id", id("Noor")).UpdateLocalUser(*player)), Platform::StorageError);
@@ -144,7 +148,8 @@ TEST_F(FriendsTest, APictureIsDownloadedOnceAndAgainWhenItsCacheIsDamaged)
     EXPECT_EQ(width(Value::ParseJson(kept)), 3);
     EXPECT_EQ(requests, 1);
 
-    for (const char* part : {"Failed to read cached social picture", "not a picture", "Failed to download user texture"})
+    for (const char* part :
+         {"Failed to read cached social picture", "not a picture", "Failed to download user texture"})
         ExpectLogError(part);
     EXPECT_EQ(width(Value::Object({{"uri", host + "/face"}, {"cachedPicture", "AAAA"}})), 3);
     EXPECT_EQ(requests, 2);

@@ -60,7 +60,8 @@ TEST_F(SignInTest, StartedOfflineItRefusesTheRestoredUserAndSignsInOnceOnline)
 TEST_F(SignInTest, AFailedOrCancelledSignInSwitchesTheAutomaticOneOff)
 {
     StartAndSettle();
-    for (const char* conditions : {R"({"gamesService": {"cancel": true}})", R"({"errors": {"games.signIn": 1}})", R"({"offline": true})"})
+    for (const char* conditions :
+         {R"({"gamesService": {"cancel": true}})", R"({"errors": {"games.signIn": 1}})", R"({"offline": true})"})
     {
         settings.TogglePlatformAutoLogin(false);
         phone.SetConditions(conditions);

@@ -1,8 +1,8 @@
 #include "account/signin/auth_state.h"
 #include "app/session/game_session.h"
 #include "devtools/debug_options.h"
-#include "economy/wallets/player.h"
 #include "devtools/developer_user_detection_model.h"
+#include "economy/wallets/player.h"
 #include "engine/console/debug_options.h"
 #include "support/game_test.h"
 

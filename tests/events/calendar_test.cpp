@@ -39,7 +39,8 @@ protected:
 
     CalendarEventDataFactory EventFactory() const
     {
-        return {RandomProvider::Instance(), RemoteCalendarEventSettings::Instance()->Events, City().UnlockableEntities(), CalendarEventTextsData::Load()};
+        return {RandomProvider::Instance(), RemoteCalendarEventSettings::Instance()->Events,
+                City().UnlockableEntities(), CalendarEventTextsData::Load()};
     }
 
     /// Saves a schedule of one-minute boosts that start at these seconds.
@@ -47,15 +48,25 @@ protected:
     {
         data.ActiveSchedule = std::make_shared<CalendarScheduleData>(CalendarScheduleData{start, {}});
         for (const int second : starts)
-            data.ActiveSchedule->EventsData.push_back({"cup", MapId::Map0, WorkstationId::Workstation1, type, "Main/event_tennis_title", "Main/event_tennis_description", start.AddSeconds(second), {3, 60, {}}});
+            data.ActiveSchedule->EventsData.push_back({"cup",
+                                                       MapId::Map0,
+                                                       WorkstationId::Workstation1,
+                                                       type,
+                                                       "Main/event_tennis_title",
+                                                       "Main/event_tennis_description",
+                                                       start.AddSeconds(second),
+                                                       {3, 60, {}}});
     }
 
     /// As when a city opens.
     void Open()
     {
-        const CalendarEventModelFactory events({settings, *this, *ApplicationSession::PauseNotifier, AnalyticsManager::Instance(), *Session().TimedBoostManager});
-        auto schedules = std::make_unique<CalendarScheduleDataFactory>(*this, RandomProvider::Instance(), settings, EventFactory());
-        calendar = MakeOwned<CalendarModel>(*this, data, settings, std::move(schedules), events, Gems(), *Session().CoroutineRunner, AnalyticsManager::Instance(), City());
+        const CalendarEventModelFactory events({settings, *this, *ApplicationSession::PauseNotifier,
+                                                AnalyticsManager::Instance(), *Session().TimedBoostManager});
+        auto schedules =
+            std::make_unique<CalendarScheduleDataFactory>(*this, RandomProvider::Instance(), settings, EventFactory());
+        calendar = MakeOwned<CalendarModel>(*this, data, settings, std::move(schedules), events, Gems(),
+                                            *Session().CoroutineRunner, AnalyticsManager::Instance(), City());
         heard += calendar->OnEventAvailable.Subscribe([this] { happened += "available "; });
         heard += calendar->OnEventTriggered.Subscribe([this] { happened += "accepted "; });
         heard += calendar->OnAvailableEventExpired.Subscribe([this] { happened += "over "; });
@@ -72,7 +83,17 @@ protected:
 
     const DateTime start = DateTime::UtcNow();
     double elapsed = 0;
-    CalendarGeneralSettings settings{.ScheduleDuration = 9000, .NewScheduleCooldown = 1000, .EventsPerScheduleMin = 2, .EventsPerScheduleMax = 4, .TimeToAccept = 300, .MaxDurationTime = 300, .ExtraPercentOverEventTime = 2, .OfflineTimeToAccept = 180, .OfflineRemainingEventTimeMax = 1800, .PrizeRequirementRatio = 1, .HardCurrencyReward = 7};
+    CalendarGeneralSettings settings{.ScheduleDuration = 9000,
+                                     .NewScheduleCooldown = 1000,
+                                     .EventsPerScheduleMin = 2,
+                                     .EventsPerScheduleMax = 4,
+                                     .TimeToAccept = 300,
+                                     .MaxDurationTime = 300,
+                                     .ExtraPercentOverEventTime = 2,
+                                     .OfflineTimeToAccept = 180,
+                                     .OfflineRemainingEventTimeMax = 1800,
+                                     .PrizeRequirementRatio = 1,
+                                     .HardCurrencyReward = 7};
     SportsCalendarData data;
     Owned<CalendarModel> calendar;
     Subscriptions heard;
@@ -83,7 +104,8 @@ TEST(CalendarDefaults, CoverEveryVenueAndLeaveEachEventItsTime)
 {
     const auto defaults = RemoteCalendarEventSettings::Instance().Value();
     const CalendarGeneralSettings& general = defaults->GeneralSettings;
-    EXPECT_LE((general.TimeToAccept + general.MaxDurationTime) * general.ExtraPercentOverEventTime, general.ScheduleDuration / static_cast<float>(general.EventsPerScheduleMax));
+    EXPECT_LE((general.TimeToAccept + general.MaxDurationTime) * general.ExtraPercentOverEventTime,
+              general.ScheduleDuration / static_cast<float>(general.EventsPerScheduleMax));
     EXPECT_GE(general.NewScheduleCooldown, general.TimeToAccept + general.MaxDurationTime);
 
     const CalendarEventTextsData texts = CalendarEventTextsData::Load();
@@ -142,9 +164,12 @@ TEST_F(CalendarTest, AnEventIsOpenThroughItsWindowAndStartsItsOwnBoostOnce)
         calendar->TriggerAvailableEvent();
         EXPECT_THROW(First().Trigger(), InvalidOperationError);
 
-        EXPECT_EQ(boosts.IncomeBoost().IsAnyWorkstationBoostActive(MapId::Map0, WorkstationId::Workstation1), type == CalendarEventType::Income);
-        EXPECT_EQ(boosts.RoundTimeBoost().GetTotalMultiplier(MapId::Map0, WorkstationId::Workstation1), type == CalendarEventType::RoundTime ? 3 : 1);
-        EXPECT_EQ(boosts.GuestRateBoost().GetTotalMultiplier(MapId::Map0), type == CalendarEventType::GuestRate ? 3 : 1);
+        EXPECT_EQ(boosts.IncomeBoost().IsAnyWorkstationBoostActive(MapId::Map0, WorkstationId::Workstation1),
+                  type == CalendarEventType::Income);
+        EXPECT_EQ(boosts.RoundTimeBoost().GetTotalMultiplier(MapId::Map0, WorkstationId::Workstation1),
+                  type == CalendarEventType::RoundTime ? 3 : 1);
+        EXPECT_EQ(boosts.GuestRateBoost().GetTotalMultiplier(MapId::Map0),
+                  type == CalendarEventType::GuestRate ? 3 : 1);
         PlayUntil(459);
         EXPECT_EQ(First().State(), CalendarEventState::InProgress);
         PlayUntil(460);
@@ -174,7 +199,11 @@ TEST_F(CalendarTest, ComingBackReplacesTheWindowOnceUnlessTheNextEventIsNear)
         std::vector<int> Starts;
         int Return, WindowEnd;
     };
-    for (const Case& each : {Case{{10, 7210}, 600, 780}, {{10, 7210}, 60, 240}, {{10, 7210}, 5410, 310}, {{10}, 2109, 2289}, {{10}, 2110, 310}})
+    for (const Case& each : {Case{{10, 7210}, 600, 780},
+                             {{10, 7210}, 60, 240},
+                             {{10, 7210}, 5410, 310},
+                             {{10}, 2109, 2289},
+                             {{10}, 2110, 310}})
         for (const bool restarts : {false, true})
         {
             Plan(each.Starts);

@@ -43,7 +43,8 @@ protected:
     void StartHunt()
     {
         const GameSession& session = Session();
-        hunt = FindTobbinModelFactory::Create(data, *session.ManagementCenterWrapper, *session.MapModelWrapper, *session.CollectibleCardManager->CardDatabase, *session.Analytics, *this);
+        hunt = FindTobbinModelFactory::Create(data, *session.ManagementCenterWrapper, *session.MapModelWrapper,
+                                              *session.CollectibleCardManager->CardDatabase, *session.Analytics, *this);
         heard += hunt->OnSpawn.Subscribe([this] { ++spawns; });
         heard += hunt->OnFeatureEnabled.Subscribe([this] { ++openings; });
         hunt->Initialize();

@@ -55,7 +55,8 @@ protected:
         Value manifest;
         for (const auto& [name, needed] : dependencies)
         {
-            manifest.Set(name, Value::Object({{"hash", Hash128::FromVersion(version).ToString()}, {"dependencies", WriteValue(needed)}}));
+            manifest.Set(name, Value::Object({{"hash", Hash128::FromVersion(version).ToString()},
+                                              {"dependencies", WriteValue(needed)}}));
             Publish(name, AssetBundle::Pack({{"padding", std::string("\n\0", 2)}, {"name", name}}));
         }
         Publish("android", AssetBundle::Pack({{"assetbundlemanifest", manifest.ToJson()}}));
@@ -108,7 +109,9 @@ TEST_F(Downloads, PackagesComeFromTheServerAndThenFromTheCache)
     PublishPackages({{"season/winter", {"shared"}}, {"shared", {}}}, 2);
     Relaunch();
     EXPECT_FALSE(Load("season/winter").Failed());
-    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(Platform::DataFolder::Path() / "BundleCache/shared")), 1);
+    EXPECT_EQ(
+        std::ranges::distance(std::filesystem::directory_iterator(Platform::DataFolder::Path() / "BundleCache/shared")),
+        1);
 
     StopServer();
     Relaunch();
@@ -166,7 +169,8 @@ TEST_F(Downloads, AnErrorPageIsNotATable)
     for (const auto& [name, rows] : {std::pair("prices", 2), {"absent", 0}})
     {
         std::optional<CSV> table;
-        CoroutineRunner::Instance().StartCoroutine(CSV::ReadWebRequest(host + "/android/" + name, [&](CSV read) { table = std::move(read); }));
+        CoroutineRunner::Instance().StartCoroutine(
+            CSV::ReadWebRequest(host + "/android/" + name, [&](CSV read) { table = std::move(read); }));
         Await([&] { return table.has_value(); });
         EXPECT_EQ(table->RowCount(), rows);
     }

@@ -60,8 +60,11 @@ TEST(Collections, DrawOnlyWhenThereIsAChoice)
 {
     ScriptedRandom random({1, 0, 1, 0, 0});
     EXPECT_EQ(IListExtensions::Random(Ints{7}, random), 7);
-    EXPECT_EQ(EnumerableExtensions::Random(Ints{1, 20, 3, 40}, [](int number) { return number > 9; }, random), 40);
-    EXPECT_THAT([] { IListExtensions::Random(Ints()); }, ThrowsMessage<IndexOutOfRangeError>("List needs at least one entry to call Random()"));
+    EXPECT_EQ(EnumerableExtensions::Random(
+                  Ints{1, 20, 3, 40}, [](int number) { return number > 9; }, random),
+              40);
+    EXPECT_THAT([] { IListExtensions::Random(Ints()); },
+                ThrowsMessage<IndexOutOfRangeError>("List needs at least one entry to call Random()"));
 
     Ints list = {1, 2, 3};
     IListExtensions::Shuffle(list, random);
@@ -81,7 +84,12 @@ TEST(Collections, WeightedChoiceGivesABoundaryToTheLaterElement)
     }
 }
 
-enum class Side { Behind = -1, Level, Ahead };
+enum class Side
+{
+    Behind = -1,
+    Level,
+    Ahead
+};
 DESCRIBE_ENUM(Side, Behind, Level, Ahead)
 
 TEST(Collections, ViewsMergesAndComparisons)
@@ -93,14 +101,18 @@ TEST(Collections, ViewsMergesAndComparisons)
     std::set owned = {1};
     const ReadOnlySet<int> view(owned);
     owned.insert(2);
-    EXPECT_TRUE(view.SetEquals(Ints{2, 1, 1}) && view.IsProperSubsetOf(Ints{1, 2, 3}) && !view.IsProperSupersetOf(Ints{1, 2}));
+    EXPECT_TRUE(view.SetEquals(Ints{2, 1, 1}) && view.IsProperSubsetOf(Ints{1, 2, 3}) &&
+                !view.IsProperSupersetOf(Ints{1, 2}));
     EXPECT_THAT([&] { view.Clear(); }, ThrowsMessage<NotSupportedError>("Collection is read-only"));
     EXPECT_EQ(ReadOnlySet<int>::FromHashSet(Ints{4, 4}).Count(), 1);
 
     using Shared = std::vector<std::shared_ptr<int>>;
-    EXPECT_TRUE(IEquatableUtils::AreEqual(Shared{std::make_shared<int>(1), nullptr}, Shared{std::make_shared<int>(1), nullptr}));
+    EXPECT_TRUE(IEquatableUtils::AreEqual(Shared{std::make_shared<int>(1), nullptr},
+                                          Shared{std::make_shared<int>(1), nullptr}));
     EXPECT_FALSE(IEquatableUtils::AreEqual(Shared{std::make_shared<int>(1)}, Shared{nullptr}));
-    EXPECT_EQ(DictionaryExtensions::ToFormattedString(OrderedMap<Side, std::optional<int>>{{Side::Ahead, 1}, {Side::Level, {}}}), "{Ahead = 1}, {Level = }");
+    EXPECT_EQ(DictionaryExtensions::ToFormattedString(
+                  OrderedMap<Side, std::optional<int>>{{Side::Ahead, 1}, {Side::Level, {}}}),
+              "{Ahead = 1}, {Level = }");
     EXPECT_THAT(EnumUtils::GetValues<Side>(), ElementsAre(Side::Level, Side::Ahead, Side::Behind));
     EXPECT_THROW(EnumConverter<Side>::ConvertLong(INT64_MAX), OverflowError);
 }
@@ -109,11 +121,27 @@ TEST(Mathp, WorkedValues)
 {
     using namespace Mathp;
     const std::pair<double, double> cases[] = {
-        {SumMultipliers(1, 1), 1}, {SumMultipliers(2, 1), 2}, {SumMultipliers(2, 3, 1), 5}, {SumMultipliers(std::vector{0.5f, 0.5f, 2.0f}), 2},
-        {ToNearestMultiple(1, 10), 10}, {ToNearestMultiple(14, 10), 10}, {ToNearestMultiple(15, 10), 20}, {FloorToNearestMultiple(9, 10), 0},
-        {CeilToMultipleOf5(0), 0}, {CeilToMultipleOf5(-8), 5}, {CeilToMultipleOf5(5.2f), 10}, {CeilToMultipleOf5(1e30f), INT_MAX},
-        {GetFirstDigits(12345, 2), 12}, {GetFirstDigits(-987, 1), 9}, {GetFirstDigits(5, 3), 5}, {WrapAngle180(190), -170}, {WrapAngle180(180), -180},
-        {InverseLerp(2, 2, 5), 0}, {InverseLerp(0, 10, 15), 1}, {Mathfx::Hermite({}, Vector3(8), 0.5f).x, 4}, {Mathfx::Hermite({}, Vector3(8), 2).x, 0},
+        {SumMultipliers(1, 1), 1},
+        {SumMultipliers(2, 1), 2},
+        {SumMultipliers(2, 3, 1), 5},
+        {SumMultipliers(std::vector{0.5f, 0.5f, 2.0f}), 2},
+        {ToNearestMultiple(1, 10), 10},
+        {ToNearestMultiple(14, 10), 10},
+        {ToNearestMultiple(15, 10), 20},
+        {FloorToNearestMultiple(9, 10), 0},
+        {CeilToMultipleOf5(0), 0},
+        {CeilToMultipleOf5(-8), 5},
+        {CeilToMultipleOf5(5.2f), 10},
+        {CeilToMultipleOf5(1e30f), INT_MAX},
+        {GetFirstDigits(12345, 2), 12},
+        {GetFirstDigits(-987, 1), 9},
+        {GetFirstDigits(5, 3), 5},
+        {WrapAngle180(190), -170},
+        {WrapAngle180(180), -180},
+        {InverseLerp(2, 2, 5), 0},
+        {InverseLerp(0, 10, 15), 1},
+        {Mathfx::Hermite({}, Vector3(8), 0.5f).x, 4},
+        {Mathfx::Hermite({}, Vector3(8), 2).x, 0},
     };
     for (const auto& [result, expected] : cases)
         EXPECT_EQ(result, expected);

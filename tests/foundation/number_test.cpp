@@ -21,15 +21,23 @@ std::pair<double, std::int64_t> Parts(Number number)
 
 Number RandomNumber(std::mt19937_64& random, int maxPower)
 {
-    return Number(std::uniform_real_distribution(-1000.0, 1000.0)(random), std::uniform_int_distribution(-maxPower, maxPower)(random));
+    return Number(std::uniform_real_distribution(-1000.0, 1000.0)(random),
+                  std::uniform_int_distribution(-maxPower, maxPower)(random));
 }
 
 TEST(Number, IsKeptInNormalForm)
 {
     const std::pair<Number, std::pair<double, std::int64_t>> cases[] = {
-        {Number(1500), {1.5, 1}}, {Number(1000), {1, 1}}, {Number(0.5), {500, -1}}, {Number(-2500), {-2.5, 1}}, {Number(2e9), {2, 3}},
-        {Number(0, 7), {0, 0}}, {Number(Infinite, 3), {Infinite, 3}}, {Number(5000, INT64_MAX), {5000, INT64_MAX}},
-        {Number(2, INT64_MAX - 1) * Number(3, 9), {6, INT64_MAX}}, {Number(6, INT64_MIN + 1) / Number(3, 9), {2, INT64_MIN}},
+        {Number(1500), {1.5, 1}},
+        {Number(1000), {1, 1}},
+        {Number(0.5), {500, -1}},
+        {Number(-2500), {-2.5, 1}},
+        {Number(2e9), {2, 3}},
+        {Number(0, 7), {0, 0}},
+        {Number(Infinite, 3), {Infinite, 3}},
+        {Number(5000, INT64_MAX), {5000, INT64_MAX}},
+        {Number(2, INT64_MAX - 1) * Number(3, 9), {6, INT64_MAX}},
+        {Number(6, INT64_MIN + 1) / Number(3, 9), {2, INT64_MIN}},
         {Number(1, 2) / Number::Zero, {Infinite, 2}},
     };
     for (const auto& [number, parts] : cases)
@@ -42,10 +50,17 @@ TEST(Number, AddsAcrossPowers)
 {
     const Number tiny(5, -7);
     const std::pair<Number, Number> cases[] = {
-        {Number(1) + Number(1e18), Number(1e18)}, {Number(1) - Number(1e18), Number(-1e18)}, {Number(1e18) - Number(1), Number(1e18)},
-        {Number(-5) + Number(-5000), Number(-5005)}, {Number(-5000) + Number(3), Number(-4997)}, {Number(5) - Number(5000), Number(-4995)},
-        {Number(1000) - Number(1), Number(999)}, {Number(7, 3) - Number(7, 3), Number::Zero},
-        {Number::Zero + tiny, tiny}, {tiny - Number::Zero, tiny}, {Number::Zero - tiny, -tiny},
+        {Number(1) + Number(1e18), Number(1e18)},
+        {Number(1) - Number(1e18), Number(-1e18)},
+        {Number(1e18) - Number(1), Number(1e18)},
+        {Number(-5) + Number(-5000), Number(-5005)},
+        {Number(-5000) + Number(3), Number(-4997)},
+        {Number(5) - Number(5000), Number(-4995)},
+        {Number(1000) - Number(1), Number(999)},
+        {Number(7, 3) - Number(7, 3), Number::Zero},
+        {Number::Zero + tiny, tiny},
+        {tiny - Number::Zero, tiny},
+        {Number::Zero - tiny, -tiny},
         {Number::Infinity + Number::Epsilon, Number::Infinity},
     };
     for (const auto& [result, expected] : cases)
@@ -73,8 +88,10 @@ TEST(Number, FastAdditionAgreesWithPlainAlignmentToTheLastBit)
 
 TEST(Number, IsOrderedAcrossSignsAndPowers)
 {
-    const std::vector ascending = {Number::NegativeInfinity, Number(-5000), Number(-6), Number(-5), Number(-0.5), Number::Zero, Number::Epsilon,
-                                   Number(1e-300), Number(0.5), Number(2), Number(999), Number(1000), Number(1, 900), Number::Infinity};
+    const std::vector ascending = {
+        Number::NegativeInfinity, Number(-5000),   Number(-6),  Number(-5), Number(-0.5), Number::Zero,
+        Number::Epsilon,          Number(1e-300),  Number(0.5), Number(2),  Number(999),  Number(1000),
+        Number(1, 900),           Number::Infinity};
     for (std::size_t i = 0; i < ascending.size(); ++i)
         for (std::size_t j = 0; j < ascending.size(); ++j)
         {
@@ -93,8 +110,19 @@ TEST(Number, ShowsThreeDigitsCutNotRounded)
     const std::locale before = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
 
     const std::pair<double, const char*> cases[] = {
-        {0, "0.00"}, {0.5, "0.00"}, {19.99, "19.9"}, {999, "999"}, {1234, "1.23K"}, {45'678, "45.6K"}, {999'999.7, "1M"}, {1.5e6, "1.5M"},
-        {12'345'678, "12.3M"}, {1e15, "1aa"}, {1.5e93, "1.5ba"}, {-15'000, "-15K"}, {12.999999999999998, "13"},
+        {0, "0.00"},
+        {0.5, "0.00"},
+        {19.99, "19.9"},
+        {999, "999"},
+        {1234, "1.23K"},
+        {45'678, "45.6K"},
+        {999'999.7, "1M"},
+        {1.5e6, "1.5M"},
+        {12'345'678, "12.3M"},
+        {1e15, "1aa"},
+        {1.5e93, "1.5ba"},
+        {-15'000, "-15K"},
+        {12.999999999999998, "13"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(Number(value).ToString(), text);
@@ -107,15 +135,17 @@ TEST(Number, ShowsThreeDigitsCutNotRounded)
 
 TEST(Number, NamesEveryPower)
 {
-    const std::pair<std::int64_t, const char*> cases[] = {{0, ""}, {4, "T"}, {5, "aa"}, {30, "az"}, {31, "ba"}, {680, "zz"},
-                                                          {681, "aaa"}, {1356, "azz"}, {1357, "baa"}, {18256, "zzz"}, {18257, "aaaa"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{0, ""},       {4, "T"},       {5, "aa"},      {30, "az"},
+                                                          {31, "ba"},    {680, "zz"},    {681, "aaa"},   {1356, "azz"},
+                                                          {1357, "baa"}, {18256, "zzz"}, {18257, "aaaa"}};
     for (const auto& [power, name] : cases)
         EXPECT_EQ(Number::GetPowerName(power), name);
 }
 
 TEST(Number, IsSavedAsScientificText)
 {
-    const std::pair<double, const char*> cases[] = {{0, "0"}, {150, "150"}, {15'000, "1.5E+4"}, {1.5e12, "1.5E+12"}, {0.5, "5E-1"}, {-2.5e6, "-2.5E+6"}};
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"}, {150, "150"}, {15'000, "1.5E+4"}, {1.5e12, "1.5E+12"}, {0.5, "5E-1"}, {-2.5e6, "-2.5E+6"}};
     for (const auto& [value, text] : cases)
     {
         EXPECT_EQ(ToJson(Number(value)), fmt::format("\"{}\"", text));
@@ -128,7 +158,8 @@ TEST(Number, IsSavedAsScientificText)
     EXPECT_THROW(FromJson<Number>("[1]"), FormatError);
     EXPECT_THROW(Number::Parse("1E99999999999999999999"), OverflowError);
     for (const char* text : {"", "abc", "1E", "E5", "1.2.3", "1E2.5", "+-1"})
-        EXPECT_THAT([&] { Number::Parse(text); }, ThrowsMessage<FormatError>(testing::StartsWith(fmt::format("Failed to parse Number: {}, Culture: ", text))));
+        EXPECT_THAT([&] { Number::Parse(text); }, ThrowsMessage<FormatError>(testing::StartsWith(
+                                                      fmt::format("Failed to parse Number: {}, Culture: ", text))));
 }
 
 TEST(Number, SurvivesItsTextInAnyCulture)
@@ -151,10 +182,19 @@ TEST(Mathn, WorkedValues)
 {
     const Number hundred(100);
     const std::pair<Number, double> cases[] = {
-        {Mathn::Pow(Number(2), 10), 1024}, {Mathn::Pow(hundred, 0), 1}, {Mathn::Lerp({}, hundred, 1.5f), 100}, {Mathn::Lerp({}, hundred, -1), 0},
-        {Mathn::Lerp({}, hundred, 0.25f), 25}, {Mathn::GeometricProgressionProductsSum(5, 2, 3), 35}, {Mathn::GeometricProgressionProductsSum(5, 2, 0), 0},
-        {Mathn::Truncate(Number(1.2345, 2), 3), 1.23e6}, {Mathn::Truncate(Number(999.9996), 3), 1000}, {Mathn::Truncate(Number(-12.349), 3), -12.34},
-        {Mathn::Min(std::vector<Number>()), 0}, {Mathn::Max(std::vector{Number(5), Number(2000), hundred}), 2000}, {Mathn::Sum(std::vector{hundred, hundred}), 200},
+        {Mathn::Pow(Number(2), 10), 1024},
+        {Mathn::Pow(hundred, 0), 1},
+        {Mathn::Lerp({}, hundred, 1.5f), 100},
+        {Mathn::Lerp({}, hundred, -1), 0},
+        {Mathn::Lerp({}, hundred, 0.25f), 25},
+        {Mathn::GeometricProgressionProductsSum(5, 2, 3), 35},
+        {Mathn::GeometricProgressionProductsSum(5, 2, 0), 0},
+        {Mathn::Truncate(Number(1.2345, 2), 3), 1.23e6},
+        {Mathn::Truncate(Number(999.9996), 3), 1000},
+        {Mathn::Truncate(Number(-12.349), 3), -12.34},
+        {Mathn::Min(std::vector<Number>()), 0},
+        {Mathn::Max(std::vector{Number(5), Number(2000), hundred}), 2000},
+        {Mathn::Sum(std::vector{hundred, hundred}), 200},
     };
     for (const auto& [result, expected] : cases)
         EXPECT_DOUBLE_EQ(static_cast<double>(result), expected);

@@ -63,7 +63,8 @@ TEST(Converters, KeepTheirStoredShapes)
     EXPECT_EQ(ToJson(FromJson<Table>(table)), table);
     EXPECT_THROW(FromJson<Table>(R"({"keys":["a","a"],"values":[1,2]})"), FormatError);
     EXPECT_THROW(FromJson<Table>(R"({"keys":["a"],"values":[]})"), FormatError);
-    EXPECT_EQ(FromJson<SerializableDateTime>(ToJson(SerializableDateTime(DateTime::UnixEpoch))).Value.ToIsoString(), "1970-01-01T00:00:00Z");
+    EXPECT_EQ(FromJson<SerializableDateTime>(ToJson(SerializableDateTime(DateTime::UnixEpoch))).Value.ToIsoString(),
+              "1970-01-01T00:00:00Z");
 
     Quaternion rotation;
     QuaternionConverter::Read(QuaternionConverter::Write(FromEuler({10, 20, 30})), rotation);
@@ -77,7 +78,8 @@ TEST_F(Readers, Versions)
     EXPECT_EQ(ToJson(SemanticVersion(1, 12, 6)), "\"1.12.6\"");
     EXPECT_THROW(FromJson<SemanticVersion>("1"), FormatError);
     for (const std::string text : {"1.2", "v1.2.3", "1.2.3-beta", "1..3", "1.2.99999999999"})
-        EXPECT_THAT([&] { SemanticVersion{text}; }, testing::ThrowsMessage<FormatError>("Invalid version format. " + text));
+        EXPECT_THAT([&] { SemanticVersion{text}; },
+                    testing::ThrowsMessage<FormatError>("Invalid version format. " + text));
 
     EXPECT_EQ(CloudBuildMetadataInfo::GetMetadata(), std::nullopt);
     Resources::Provide("GameData/VersionInfo.json", R"({"buildNumber": "77b"})");
@@ -119,7 +121,8 @@ TEST(Cryptographer, RoundTripsWithAFreshVector)
     EXPECT_EQ(FromBase64(cipher.Encrypt("")).size(), 32u);
     // Made by `openssl enc -aes-256-cbc` with a vector of zeros.
     EXPECT_EQ(cipher.Decrypt("AAAAAAAAAAAAAAAAAAAAAHnZqxj5DlNo3ZYOymunSds="), "harbour");
-    EXPECT_THROW(AESCryptographer(std::string(32, 'x')).Decrypt("AAAAAAAAAAAAAAAAAAAAAHnZqxj5DlNo3ZYOymunSds="), CryptographicError);
+    EXPECT_THROW(AESCryptographer(std::string(32, 'x')).Decrypt("AAAAAAAAAAAAAAAAAAAAAHnZqxj5DlNo3ZYOymunSds="),
+                 CryptographicError);
     EXPECT_THROW(AESCryptographer("").Encrypt("no key"), CryptographicError);
     for (const char* text : {"A", "A===", "AA=A", "====", "AAA*"})
         EXPECT_THROW(cipher.Decrypt(text), FormatError) << text;
@@ -129,7 +132,8 @@ TEST(Cryptographer, RoundTripsWithAFreshVector)
 TEST_F(Readers, EncryptedSettingsAreReadWithTheBuildsKey)
 {
     MainThread::Initialize();
-    Resources::Provide("tables/Settings/VelmoraFrameworkSettings.yaml", "remoteSettingsPath: Sealed/\ncryptographerSettings: {key: " + Key + "}");
+    Resources::Provide("tables/Settings/VelmoraFrameworkSettings.yaml",
+                       "remoteSettingsPath: Sealed/\ncryptographerSettings: {key: " + Key + "}");
     Resources::Provide("Sealed/shop.json", AESCryptographer(Key).Encrypt("{}"));
     EXPECT_EQ(Framework::RemoteSettings::LoadRemoteSettings("shop"), "{}");
     EXPECT_EQ(Finish(Framework::RemoteSettings::LoadAllRemoteSettings()).value().at("shop"), "{}");

@@ -1,13 +1,13 @@
+#include "engine/core/frame.h"
+#include "engine/scene/node.h"
 #include "foundation/notifiers/application_pause_notifier.h"
 #include "foundation/notifiers/connection_verifier.h"
-#include "engine/scene/node.h"
 #include "foundation/preferences/async_preference_store.h"
 #include "foundation/preferences/preference_store.h"
 #include "foundation/threading/main_thread.h"
 #include "foundation/threading/task_runner.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "foundation/util/lazy.h"
-#include "engine/core/frame.h"
 #include "platform/phone/application.h"
 #include "support/engine_test.h"
 #include "support/test_phone.h"
@@ -24,7 +24,10 @@ protected:
     FrameworkServices() { MainThread::Initialize(); }
 
     static void OnAnotherThread(const std::function<void()>& work) { std::jthread thread(work); }
-    auto Note(std::string text) { return [this, text] { trace += text; }; }
+    auto Note(std::string text)
+    {
+        return [this, text] { trace += text; };
+    }
 
     Testing::TestPhone phone;
     std::string trace;
@@ -74,7 +77,8 @@ TEST_F(FrameworkServices, PreferencesKeepTheirOrderFromAWorker)
     EXPECT_EQ(Finish(read), 1);
     EXPECT_EQ(Finish(store.GetInt("visits")), 2);
     EXPECT_EQ(Utils::PreferenceStore::Instance().GetString("absent", "default"), "default");
-    EXPECT_FALSE(Finish(Threading::TaskRunner::Instance().Run<bool>([] { return TaskFromResult(MainThread::IsOnMainThread()); })));
+    EXPECT_FALSE(Finish(
+        Threading::TaskRunner::Instance().Run<bool>([] { return TaskFromResult(MainThread::IsOnMainThread()); })));
 }
 
 TEST_F(FrameworkServices, ALazyValueIsMadeOnceAndRetriedAfterAFailure)
@@ -106,7 +110,8 @@ TEST_F(FrameworkServices, TheDelayedNotifierHoldsOnlyTheResumeBack)
 TEST_F(FrameworkServices, TheConnectionIsSampledOnceASecond)
 {
     const auto verifier = MakeOwned<ConnectionVerifier>(CoroutineRunner::Instance());
-    const auto changes = verifier->OnConnectionStatusChanged.Subscribe([&] { trace += verifier->HasConnection() ? "on " : "off "; });
+    const auto changes =
+        verifier->OnConnectionStatusChanged.Subscribe([&] { trace += verifier->HasConnection() ? "on " : "off "; });
     verifier->Initialize();
     for (const auto& [offline, seconds] : {std::pair(true, 0.4), {false, 1.0}, {true, 2.2}, {false, 1.1}})
     {

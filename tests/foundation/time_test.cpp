@@ -14,7 +14,8 @@ protected:
     DateTimes() { setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1); }
     ~DateTimes() override { zoneBefore ? setenv("TZ", zoneBefore->c_str(), 1) : unsetenv("TZ"); }
 
-    std::optional<std::string> zoneBefore = std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
+    std::optional<std::string> zoneBefore =
+        std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
 };
 
 TEST_F(DateTimes, CoverTheWholeRange)
@@ -44,14 +45,17 @@ TEST_F(DateTimes, LocalTimeFollowsTheZoneAndItsSummer)
 TEST_F(DateTimes, SurviveBothStoredForms)
 {
     EXPECT_EQ(DateTime::UnixEpoch.ToBinary(), 621'355'968'000'000'000 + (std::int64_t{1} << 62));
-    for (const std::string text : {"0001-01-01T00:00:00", "2024-03-09T18:30:00.25Z", "2026-07-01T07:30:00.0000001+02:00"})
+    for (const std::string text :
+         {"0001-01-01T00:00:00", "2024-03-09T18:30:00.25Z", "2026-07-01T07:30:00.0000001+02:00"})
     {
         const auto time = FromJson<DateTime>('"' + text + '"');
         EXPECT_EQ(DateTime::FromBinary(time.ToBinary()).ToIsoString(), text);
     }
-    for (const char* text : {"", "2024", "0000-01-01", "2023-02-29", "2024-01-01T24:00", "2024-01-01T10", "2024-01-01T10:00:00.", "2024-01-01Zx"})
+    for (const char* text : {"", "2024", "0000-01-01", "2023-02-29", "2024-01-01T24:00", "2024-01-01T10",
+                             "2024-01-01T10:00:00.", "2024-01-01Zx"})
         EXPECT_THROW(DateTime::Parse(text), FormatError) << text;
-    for (const TimeSpan span : {TimeSpan::Zero, TimeSpan(-1, -2, -3, -4, -5), TimeSpan(5, 0, 0), TimeSpan::MinValue, TimeSpan::MaxValue})
+    for (const TimeSpan span :
+         {TimeSpan::Zero, TimeSpan(-1, -2, -3, -4, -5), TimeSpan(5, 0, 0), TimeSpan::MinValue, TimeSpan::MaxValue})
         EXPECT_EQ(FromJson<TimeSpan>(ToJson(span)), span) << span.ToString();
 }
 

@@ -38,17 +38,21 @@ FirebaseCloudStorage::Reference FirebaseCloudStorage::GetStorageReference(const 
     return reference;
 }
 
-Task<Platform::StorageMetadata> FirebaseCloudStorage::PutBytesAsync(const std::string& cloudFilePath, std::string data, Change change)
+Task<Platform::StorageMetadata> FirebaseCloudStorage::PutBytesAsync(const std::string& cloudFilePath, std::string data,
+                                                                    Change change)
 {
     return GetStorageReference(cloudFilePath)->PutBytes(std::move(data), std::move(change));
 }
 
-Task<Platform::StorageMetadata> FirebaseCloudStorage::PutStringAsync(const std::string& cloudFilePath, std::string text, Change change)
+Task<Platform::StorageMetadata> FirebaseCloudStorage::PutStringAsync(const std::string& cloudFilePath, std::string text,
+                                                                     Change change)
 {
     return PutBytesAsync(cloudFilePath, std::move(text), std::move(change));
 }
 
-Task<Platform::StorageMetadata> FirebaseCloudStorage::PutFileAsync(const std::string& cloudFilePath, const std::filesystem::path& localFile, Change change)
+Task<Platform::StorageMetadata> FirebaseCloudStorage::PutFileAsync(const std::string& cloudFilePath,
+                                                                   const std::filesystem::path& localFile,
+                                                                   Change change)
 {
     return GetStorageReference(cloudFilePath)->PutFile(localFile, std::move(change));
 }
@@ -68,7 +72,8 @@ Task<Platform::StorageMetadata> FirebaseCloudStorage::GetMetadataAsync(const std
     return GetStorageReference(cloudFilePath)->GetMetadata();
 }
 
-Task<Platform::StorageMetadata> FirebaseCloudStorage::UpdateMetadataAsync(const std::string& cloudFilePath, Change change)
+Task<Platform::StorageMetadata> FirebaseCloudStorage::UpdateMetadataAsync(const std::string& cloudFilePath,
+                                                                          Change change)
 {
     return GetStorageReference(cloudFilePath)->UpdateMetadata(std::move(change));
 }

@@ -9,7 +9,8 @@ namespace Fennowick
 {
 
 /// The game's one gateway to the backend's file storage. Paths are relative to its root. A bad path, and any use before
-/// `Initialize` or after `Dispose`, throws from the call itself; a transfer's failure is the task's. Usable from any thread.
+/// `Initialize` or after `Dispose`, throws from the call itself; a transfer's failure is the task's. Usable from any
+/// thread.
 class FirebaseCloudStorage final : public Disposable
 {
 public:
@@ -27,7 +28,8 @@ public:
     Task<Metadata> PutBytesAsync(const std::string& cloudFilePath, std::string data, Change change);
     /// Texts are UTF-8, here as everywhere.
     Task<Metadata> PutStringAsync(const std::string& cloudFilePath, std::string text, Change change);
-    Task<Metadata> PutFileAsync(const std::string& cloudFilePath, const std::filesystem::path& localFile, Change change);
+    Task<Metadata> PutFileAsync(const std::string& cloudFilePath, const std::filesystem::path& localFile,
+                                Change change);
     Task<std::string> GetBytesAsync(const std::string& cloudFilePath);
     Task<std::string> GetStringAsync(const std::string& cloudFilePath) { return GetBytesAsync(cloudFilePath); }
     Task<> GetFileAsync(const std::string& cloudFilePath, const std::filesystem::path& localFile);

@@ -17,7 +17,10 @@ class IFirebaseManager;
 class FirebaseCrashlytics final : public Disposable
 {
 public:
-    FirebaseCrashlytics(const IFirebaseManager& firebase, Platform::ICrashReporter& reporter) : firebase(firebase), reporter(reporter) {}
+    FirebaseCrashlytics(const IFirebaseManager& firebase, Platform::ICrashReporter& reporter)
+        : firebase(firebase), reporter(reporter)
+    {
+    }
 
     void Initialize();
     void OnMetadataSet(const std::string& key, const std::string& value);

@@ -45,8 +45,14 @@ public:
     void Initialize();
 
     IFirestoreRemoteRewardHandler& RemoteRewardHandler() { return remoteRewardHandler; }
-    auto GetRemoteReward(std::string firebaseId) { return remoteRewardHandler.GetRemoteRewardAsync(std::move(firebaseId)); }
-    Task<> ConsumeRemoteReward(std::string firebaseId) { return remoteRewardHandler.ConsumeRemoteReward(std::move(firebaseId)); }
+    auto GetRemoteReward(std::string firebaseId)
+    {
+        return remoteRewardHandler.GetRemoteRewardAsync(std::move(firebaseId));
+    }
+    Task<> ConsumeRemoteReward(std::string firebaseId)
+    {
+        return remoteRewardHandler.ConsumeRemoteReward(std::move(firebaseId));
+    }
 
 private:
     const FirebaseManager& firebase;

@@ -22,8 +22,8 @@ bool FirebaseFunctions::FunctionsAvailable(std::string_view caller)
 {
     if (firebase.Available() && Func())
         return true;
-    Log::Error("Failed to execute {}. Dependency Status={}Func status: {}", caller, EnumName(firebase.DependencyStatus()),
-               func ? "FirebaseFunctions" : "");
+    Log::Error("Failed to execute {}. Dependency Status={}Func status: {}", caller,
+               EnumName(firebase.DependencyStatus()), func ? "FirebaseFunctions" : "");
     return false;
 }
 

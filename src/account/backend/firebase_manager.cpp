@@ -61,9 +61,9 @@ void FirebaseManager::StartServices()
     Installations->Initialize();
     Crashlytics->Initialize();
     Auth->Initialize();
-Functions->Initialize();
-Storage->Initialize();
-Firestore->Initialize();
+    Functions->Initialize();
+    Storage->Initialize();
+    Firestore->Initialize();
 }
 
 void FirebaseManager::PublishResult()
@@ -99,13 +99,13 @@ void FirebaseManager::WhenDisposed()
     timerRoutine.Stop();
     // The facades stay in their places and refuse further calls.
     Functions->Dispose();
-Storage->Dispose();
-Auth->Dispose();
+    Storage->Dispose();
+    Auth->Dispose();
     Crashlytics->Dispose();
     Notifications->Dispose();
     RemoteConfig->Dispose();
     Firestore->Dispose();
-Installations->Dispose();
+    Installations->Dispose();
     UserPropertyManager->Dispose();
 
     // A check that is under way never resumes now, but those who wait for it still get their answer.

@@ -33,8 +33,9 @@ public:
     virtual bool Available() const = 0;
 };
 
-/// The game's one way to the cloud backend. It owns a facade for each service, starts them once the backend's dependency
-/// check has passed, and from then on has the remote configuration fetched every hour. A failed check is not tried again.
+/// The game's one way to the cloud backend. It owns a facade for each service, starts them once the backend's
+/// dependency check has passed, and from then on has the remote configuration fetched every hour. A failed check is not
+/// tried again.
 class FirebaseManager final : public Disposable, public IFirebaseManager
 {
 public:

@@ -64,7 +64,8 @@ void FirebasePushNotification::HandleMessage(const Platform::PushMessage& messag
     if (!message.Opened)
         return;
     if (message.Data.contains(NotificationData::IsLocalKey))
-        AnalyticsManager::Instance().OpenLocalNotification(NotificationData::FromDictionary(message.Data).NotificationType);
+        AnalyticsManager::Instance().OpenLocalNotification(
+            NotificationData::FromDictionary(message.Data).NotificationType);
     else
         AnalyticsManager::Instance().OpenPushNotification(Entry(message.Data, "id"));
 }

@@ -33,7 +33,10 @@ struct NotificationData
     Dictionary ToDictionary() const;
     std::string ToJson() const { return Engine::ToJson(*this); }
 
-    static void Describe(auto& fields, auto& self) { fields(IsLocalKey, self.IsLocal)(NotificationTypeKey, self.NotificationType); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields(IsLocalKey, self.IsLocal)(NotificationTypeKey, self.NotificationType);
+    }
 };
 
 /// Registers this installation for push messages, and tells analytics when one of them has opened the app.

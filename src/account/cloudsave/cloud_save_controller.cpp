@@ -11,7 +11,8 @@ namespace Fennowick
 {
 
 CloudSaveController::CloudSaveController(CloudSaveModel& model, LazyView<CloudSaveUIView> view,
-                                         LazyView<CloudSaveConfirmationUIView> confirmationView, IPersistence& persistence)
+                                         LazyView<CloudSaveConfirmationUIView> confirmationView,
+                                         IPersistence& persistence)
     : model(model), view(std::move(view)), confirmationView(std::move(confirmationView)), persistence(persistence)
 {
     // Guarded, because the backup listens next and must be made whatever becomes of the popup.
@@ -29,8 +30,10 @@ void CloudSaveController::HandleCloudSaveConflict()
     CloudSaveUIView& popup = *view.Value();
     if (firstTime)
     {
-        subscriptions += popup.CloudSaveInfo->OnClick.Subscribe([this] { AskToConfirm(replaceLocalText, &CloudSaveModel::ApplyCloudSave); });
-        subscriptions += popup.LocalSaveInfo->OnClick.Subscribe([this] { AskToConfirm(replaceCloudText, &CloudSaveModel::DiscardCloudSave); });
+        subscriptions += popup.CloudSaveInfo->OnClick.Subscribe(
+            [this] { AskToConfirm(replaceLocalText, &CloudSaveModel::ApplyCloudSave); });
+        subscriptions += popup.LocalSaveInfo->OnClick.Subscribe(
+            [this] { AskToConfirm(replaceCloudText, &CloudSaveModel::DiscardCloudSave); });
     }
     popup.SetCanClose(false);
     SetupViewInfo(*popup.CloudSaveInfo, *model.PendingSave());
@@ -50,7 +53,8 @@ void CloudSaveController::SetupViewInfo(CloudSaveInfoUIView& card, const GameSav
 
     int venues = 0;
     for (const auto& [id, city] : save.Model.GameContextsData)
-        venues += static_cast<int>(std::ranges::count_if(city.Attractions, [](const auto& venue) { return venue.IncomeLevel > 0; }));
+        venues += static_cast<int>(
+            std::ranges::count_if(city.Attractions, [](const auto& venue) { return venue.IncomeLevel > 0; }));
     card.SetUnlockedCityCount(static_cast<int>(save.Model.GameContextsData.size()));
     card.SetTotalAttractionsCount(venues);
 }

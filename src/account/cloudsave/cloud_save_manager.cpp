@@ -9,7 +9,8 @@
 namespace Fennowick
 {
 
-CloudSaveManager::CloudSaveManager(PersistentUI& persistentUI, ATT::IAppTrackingTransparencyModel& att, IPersistence& persistence)
+CloudSaveManager::CloudSaveManager(PersistentUI& persistentUI, ATT::IAppTrackingTransparencyModel& att,
+                                   IPersistence& persistence)
     : Model(MakeOwned<CloudSaveModel>(*ApplicationSession::User, att, persistence))
 {
     const Handle<Node> container = persistentUI.CloudSaveConflictContainer;

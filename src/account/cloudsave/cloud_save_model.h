@@ -17,9 +17,9 @@ class CloudPersistence;
 class IPersistence;
 class User;
 
-/// Decides, for one game session, when the save goes to the cloud. A save that this user's cloud has never seen is first
-/// compared with the cloud copy, and if there is one, the player chooses. From then on every flush may upload, and the cloud
-/// is not looked at again.
+/// Decides, for one game session, when the save goes to the cloud. A save that this user's cloud has never seen is
+/// first compared with the cloud copy, and if there is one, the player chooses. From then on every flush may upload,
+/// and the cloud is not looked at again.
 class CloudSaveModel final : public Disposable
 {
 public:

@@ -33,7 +33,8 @@ void CloudSaveConfirmationUIView::WhenCreated()
     subscriptions += cancelButton->OnClick.Subscribe([this] { cancelCallback(); });
 }
 
-void CloudSaveConfirmationUIView::Setup(const std::string& description, std::function<void()> onConfirm, std::function<void()> onCancel)
+void CloudSaveConfirmationUIView::Setup(const std::string& description, std::function<void()> onConfirm,
+                                        std::function<void()> onCancel)
 {
     confirmCallback = std::move(onConfirm);
     cancelCallback = std::move(onCancel);

@@ -63,7 +63,8 @@ public:
     static void Describe(auto& fields, auto& self)
     {
         OverlayedCloseableUI::Describe(fields, self);
-        fields("descriptionText", self.descriptionText)("confirmButton", self.confirmButton)("cancelButton", self.cancelButton);
+        fields("descriptionText", self.descriptionText)("confirmButton", self.confirmButton)("cancelButton",
+                                                                                             self.cancelButton);
     }
 
     bool EnableOverlayClose() const override { return false; }

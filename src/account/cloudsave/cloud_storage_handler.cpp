@@ -70,11 +70,14 @@ Platform::MetadataChange CloudStorageHandler::GenerateMetadata(const StorageMeta
 }
 
 PersistenceCloudStorageHandler::PersistenceCloudStorageHandler(const std::string& root, const std::string& userId)
-    : UserId(userId), Directory(root + userId), DefaultFileName("CloudSave_" + userId), DefaultFilePath(Directory + "/" + DefaultFileName)
+    : UserId(userId), Directory(root + userId), DefaultFileName("CloudSave_" + userId),
+      DefaultFilePath(Directory + "/" + DefaultFileName)
 {
 }
 
-Task<StorageMetadata> PersistenceCloudStorageHandler::UploadSave(const GameSaveData& model, CloudStorageHandler::Custom custom, const std::string& customFileName) const
+Task<StorageMetadata> PersistenceCloudStorageHandler::UploadSave(const GameSaveData& model,
+                                                                 CloudStorageHandler::Custom custom,
+                                                                 const std::string& customFileName) const
 {
     const std::string path = customFileName.empty() ? DefaultFilePath : Directory + "/" + customFileName;
     return CloudStorageHandler::UploadJson(path, model, std::move(custom));
@@ -100,7 +103,8 @@ Task<std::shared_ptr<GameSave>> PersistenceCloudStorageHandler::ReadSaveAsync(st
     wrapper.Set("model", std::move(model));
 
     const SemanticVersion appVersion(Platform::Application::Version());
-    const auto reading = ApplicationSession::Persistence->DeserializeSaveFile(wrapper.ToJson(), skipMigration, appVersion);
+    const auto reading =
+        ApplicationSession::Persistence->DeserializeSaveFile(wrapper.ToJson(), skipMigration, appVersion);
     const GameSaveLoadResult result = co_await reading;
     co_return result.SaveFile;
 }

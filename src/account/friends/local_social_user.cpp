@@ -31,7 +31,8 @@ SocialProfiles FriendsOf(const std::shared_ptr<const Facebook::LocalFacebookUser
 }
 
 LocalSocialUser::LocalSocialUser(UserAuthHandler& authHandler)
-    : authHandler(authHandler), uploadStatsRoutine(CoroutineRunner::Instance()), socialStorage(MakeOwned<SocialUserStorage>())
+    : authHandler(authHandler), uploadStatsRoutine(CoroutineRunner::Instance()),
+      socialStorage(MakeOwned<SocialUserStorage>())
 {
 }
 

@@ -11,8 +11,8 @@ namespace Fennowick
 class SocialUserStorage;
 class UserAuthHandler;
 
-/// The player among their friends on the social network, and the entry to the friends cache. While signed in to the backend
-/// it uploads the player's stats every five minutes. No screen uses it yet. Main thread only.
+/// The player among their friends on the social network, and the entry to the friends cache. While signed in to the
+/// backend it uploads the player's stats every five minutes. No screen uses it yet. Main thread only.
 class LocalSocialUser final : public Disposable, public ISocialUser
 {
 public:

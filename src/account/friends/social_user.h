@@ -87,7 +87,8 @@ public:
 
     static void Describe(auto& fields, auto& self)
     {
-        fields("lastUpdated", self.lastUpdated)("id", self.id)("name", self.name)("picture", self.picture)("stats", self.stats);
+        fields("lastUpdated", self.lastUpdated)("id", self.id)("name", self.name)("picture", self.picture)("stats",
+                                                                                                           self.stats);
     }
 
 private:

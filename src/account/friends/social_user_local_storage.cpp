@@ -62,7 +62,8 @@ void SocialUserLocalStorage::AddOrUpdate(const std::vector<IncomingSocialUserSta
 void SocialUserLocalStorage::PruneExpiredEntries()
 {
     const DateTime oldest = DateTime::UtcNow().AddDays(-CacheMaxAgeDays);
-    const size_t pruned = std::erase_if(cache.Users, [&](const auto& entry) { return entry.second->LastUpdated() < oldest; });
+    const size_t pruned =
+        std::erase_if(cache.Users, [&](const auto& entry) { return entry.second->LastUpdated() < oldest; });
     if (pruned > 0)
         Log::Info("{} expired social users cache were pruned from cache", pruned);
 }

@@ -12,8 +12,8 @@ class Texture;
 namespace Fennowick
 {
 
-/// A player's picture: one of the game's presets, a download that is kept with the friends cache, or a placeholder. Hold it
-/// in a `shared_ptr`. Main thread only.
+/// A player's picture: one of the game's presets, a download that is kept with the friends cache, or a placeholder.
+/// Hold it in a `shared_ptr`. Main thread only.
 class SocialUserPicture : public std::enable_shared_from_this<SocialUserPicture>
 {
 public:

@@ -68,7 +68,8 @@ bool SocialUserStorage::ShouldDoCloudOperation(bool force, DateTime lastOperatio
         Log::Error("Unable to do friends operation. Reason: friends permission not granted.");
         return false;
     }
-    return ApplicationSession::Firebase->Available() && (force || (DateTime::UtcNow() - lastOperation).TotalSeconds() >= cooldown) &&
+    return ApplicationSession::Firebase->Available() &&
+           (force || (DateTime::UtcNow() - lastOperation).TotalSeconds() >= cooldown) &&
            ApplicationSession::ConnectionVerifier->HasConnection();
 }
 
@@ -76,7 +77,8 @@ Task<SocialUsers> SocialUserStorage::GetUsers(bool forceDownload, SocialProfiles
 {
     if (ShouldDoCloudOperation(forceDownload, localStorage.LastDownloaded(), DownloadCooldown))
     {
-        const std::vector<IncomingSocialUserStats> incoming = co_await SocialUserCloudStorage::DownloadSocialUsersStats(profiles);
+        const std::vector<IncomingSocialUserStats> incoming =
+            co_await SocialUserCloudStorage::DownloadSocialUsersStats(profiles);
         if (!cloudStorage)
             co_return SocialUsers(); // signed out meanwhile, and the cache has been wiped
         localStorage.AddOrUpdate(incoming);

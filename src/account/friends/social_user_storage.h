@@ -33,7 +33,10 @@ public:
     static constexpr float UploadCooldown = 300; // seconds
     static constexpr float DownloadCooldown = 300;
 
-    void ConnectCloudStorage(const std::string& firebaseId, const std::string& socialId) { cloudStorage.emplace(firebaseId, socialId); }
+    void ConnectCloudStorage(const std::string& firebaseId, const std::string& socialId)
+    {
+        cloudStorage.emplace(firebaseId, socialId);
+    }
     void DisconnectCloudStorage() { cloudStorage.reset(); }
 
     Task<SocialUsers> GetUsers(bool forceDownload, SocialProfiles profiles);

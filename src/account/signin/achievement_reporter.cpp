@@ -19,7 +19,8 @@ void SocialAchievementReporter::ReportAchievementComplete(const std::string& pla
     ReportAchievementProgress(platformAchievementId, 100, std::move(callback));
 }
 
-void SocialAchievementReporter::ReportAchievementProgress(const std::string& platformAchievementId, double progress, Callback callback)
+void SocialAchievementReporter::ReportAchievementProgress(const std::string& platformAchievementId, double progress,
+                                                          Callback callback)
 {
     if (ApplicationSession::User->AuthHandler->PlatformAuth->Authenticated())
         Platform::IGamesService::Instance().ReportProgress(platformAchievementId, progress, std::move(callback));

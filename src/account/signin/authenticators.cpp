@@ -37,7 +37,8 @@ Task<AuthenticationResponse> PlayGamesAuthenticator::SignInAsync()
 
     const TaskSource<AuthenticationResponse> response;
     IGamesService::Instance().Authenticate([response](bool success, const std::string& message) {
-        response.SetResult(AuthenticationResponse{success, message, message.find("Authentication canceled") != message.npos});
+        response.SetResult(
+            AuthenticationResponse{success, message, message.find("Authentication canceled") != message.npos});
     });
     return response.GetTask();
 }
@@ -46,7 +47,8 @@ Task<FirebaseAuthToken> PlayGamesAuthenticator::GetAuthTokenAsync()
 {
     const std::string code = IGamesService::Instance().ServerAuthCode();
     if (code.empty() && Authenticated())
-        throw InvalidOperationError("The player is signed in to the games service, but it gave no server authorisation code.");
+        throw InvalidOperationError(
+            "The player is signed in to the games service, but it gave no server authorisation code.");
     return TokenOf(Platform::Issuer::GamesService, code);
 }
 
@@ -60,7 +62,8 @@ Task<FirebaseAuthToken> ObsoleteGameCenterAuthenticator::GetAuthTokenAsync()
     std::string playerId = IGamesService::Instance().LocalUserId();
     std::erase(playerId, ':');
     FirebaseAuthToken token;
-    token.CustomAuthToken = co_await ApplicationSession::Firebase->Functions->GetCustomAuthenticationLoginToken(playerId);
+    token.CustomAuthToken =
+        co_await ApplicationSession::Firebase->Functions->GetCustomAuthenticationLoginToken(playerId);
     co_return token;
 }
 

@@ -8,8 +8,9 @@ namespace Fennowick
 namespace
 {
 
-const std::string ProfileQuery = "me?fields=id,first_name,picture.height(128).width(128){url,is_silhouette,cache_key},"
-                                 "friends.limit(1000){id,first_name,picture.height(128).width(128){url,is_silhouette,cache_key}}";
+const std::string ProfileQuery =
+    "me?fields=id,first_name,picture.height(128).width(128){url,is_silhouette,cache_key},"
+    "friends.limit(1000){id,first_name,picture.height(128).width(128){url,is_silhouette,cache_key}}";
 
 struct RequestFailedError : Error
 {
@@ -18,9 +19,7 @@ struct RequestFailedError : Error
 
 }
 
-FacebookAuthHandler::FacebookAuthHandler() : BaseSocialAuthHandler(std::make_unique<FacebookAuthenticator>())
-{
-}
+FacebookAuthHandler::FacebookAuthHandler() : BaseSocialAuthHandler(std::make_unique<FacebookAuthenticator>()) {}
 
 std::string FacebookAuthHandler::FacebookId()
 {
@@ -68,7 +67,8 @@ Task<> FacebookAuthHandler::FetchLocalUserProfile()
     }
     else if (State() == AuthState::Connected)
     {
-        LocalUser = std::make_shared<const Facebook::LocalFacebookUser>(FromJson<Facebook::LocalFacebookUser>(answer.RawResult));
+        LocalUser = std::make_shared<const Facebook::LocalFacebookUser>(
+            FromJson<Facebook::LocalFacebookUser>(answer.RawResult));
         OnLocalUserAvailable.Raise(true);
     }
 }

@@ -20,7 +20,8 @@ const PlatformLeaderboardId& SocialLeaderboardsManager::WorkstationLeaderboardId
     return PlatformLeaderboardId::LeaderboardIds().at(SocialLeaderboardId::WorkstationLevels);
 }
 
-void SocialLeaderboardsManager::ReportLeaderboardProgress(int64_t score, const std::string& board, std::function<void(bool)> callback)
+void SocialLeaderboardsManager::ReportLeaderboardProgress(int64_t score, const std::string& board,
+                                                          std::function<void(bool)> callback)
 {
     if (ApplicationSession::User->AuthHandler->PlatformAuth->Authenticated())
         Platform::IGamesService::Instance().ReportScore(score, board, std::move(callback));
@@ -29,8 +30,9 @@ void SocialLeaderboardsManager::ReportLeaderboardProgress(int64_t score, const s
 void SocialLeaderboardsManager::ReportExample(int64_t score)
 {
     Log::Info("Reporting {}", score);
-    ReportLeaderboardProgress(score, WorkstationLeaderboardId().AndroidId,
-                              [](bool success) { Log::Info("Leaderboard report status: {}", success ? "True" : "False"); });
+    ReportLeaderboardProgress(score, WorkstationLeaderboardId().AndroidId, [](bool success) {
+        Log::Info("Leaderboard report status: {}", success ? "True" : "False");
+    });
 }
 
 }

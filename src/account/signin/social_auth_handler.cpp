@@ -130,10 +130,12 @@ Task<> BaseSocialAuthHandler::SignOutInTurn(bool userRequested)
     }
 }
 
-DevicePlatformAuthHandler::DevicePlatformAuthHandler(IGameSettingsModel& settings, std::unique_ptr<IAuthenticator> authenticator)
+DevicePlatformAuthHandler::DevicePlatformAuthHandler(IGameSettingsModel& settings,
+                                                     std::unique_ptr<IAuthenticator> authenticator)
     : BaseSocialAuthHandler(std::move(authenticator)), settings(settings)
 {
-    subscriptions += settings.OnPlatformAutoLoginChange.Subscribe([this](bool state) { OnPlatformAutoLoginChange(state); });
+    subscriptions +=
+        settings.OnPlatformAutoLoginChange.Subscribe([this](bool state) { OnPlatformAutoLoginChange(state); });
 }
 
 bool DevicePlatformAuthHandler::AutoSignIn() const

@@ -12,8 +12,8 @@ namespace Fennowick
 {
 
 User::User(IGameSettingsModel& settings, IPersistence& persistence)
-    : AuthHandler(MakeOwned<UserAuthHandler>(settings)), persistence(persistence), backend(ApplicationSession::Firebase->Auth.Get()),
-      deviceUniqueIdentifier(Platform::Device::UniqueIdentifier())
+    : AuthHandler(MakeOwned<UserAuthHandler>(settings)), persistence(persistence),
+      backend(ApplicationSession::Firebase->Auth.Get()), deviceUniqueIdentifier(Platform::Device::UniqueIdentifier())
 {
     subscriptions += backend->OnAuthStateChange.Subscribe([this](AuthState state) { HandleAuthState(state); });
     // Whatever the result: the games service's own sign-in needs no backend.
@@ -21,7 +21,8 @@ User::User(IGameSettingsModel& settings, IPersistence& persistence)
         dependencyResult.Unsubscribe();
         AuthHandler->HandleAutoSignIn();
     });
-    subscriptions += AuthHandler->FacebookAuth->OnLocalUserAvailable.Subscribe([this](bool available) { HandleProfile(available); });
+    subscriptions +=
+        AuthHandler->FacebookAuth->OnLocalUserAvailable.Subscribe([this](bool available) { HandleProfile(available); });
     subscriptions += GameSession::OnGameSessionInitialized.Subscribe([this] {
         for (const bool available : std::exchange(heldProfileReports, {}))
             OnLocalSocialUserConnected.Raise(available);

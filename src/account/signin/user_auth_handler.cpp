@@ -32,7 +32,8 @@ void UserAuthHandler::HandleAutoSignIn()
 {
     if (!keepAliveRoutine.IsRunning())
     {
-        subscriptions += ApplicationSession::ConnectionVerifier->OnConnectionStatusChanged.Subscribe([this] { RestoreConnection(); });
+        subscriptions += ApplicationSession::ConnectionVerifier->OnConnectionStatusChanged.Subscribe(
+            [this] { RestoreConnection(); });
         keepAliveRoutine.Start(KeepAlive());
     }
     SignInAtStart();

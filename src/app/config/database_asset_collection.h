@@ -17,13 +17,18 @@ struct DatabaseAssetCollection : ResourcesDatabase<DatabaseAssetCollection>
     /// Throws when none has that name.
     std::string Get(std::string_view databaseName) const;
 
-    template <class T> T FromJson(std::string_view databaseName) const { return Engine::FromJson<T>(Get(databaseName)); }
+    template <class T>
+    T FromJson(std::string_view databaseName) const
+    {
+        return Engine::FromJson<T>(Get(databaseName));
+    }
 
     static void Describe(auto& fields, auto& self) { fields("databases", self.Databases); }
 };
 
 /// The base of a table that is one text of the collection. It is empty until `Load` is called.
-template <class Database, class List> class GenericJSONDatabase
+template <class Database, class List>
+class GenericJSONDatabase
 {
 public:
     virtual ~GenericJSONDatabase() = default;
@@ -48,7 +53,8 @@ private:
 };
 
 /// The common base of authored tables whose entries are `T`.
-template <class T> struct GenericDatabase
+template <class T>
+struct GenericDatabase
 {
 };
 

@@ -27,7 +27,10 @@ struct FontAssetDatabase : ResourcesDatabase<FontAssetDatabase>
     /// The first entry whose code occurs inside this one, so that "zh" serves "zh-TW"; null if there is none.
     const std::string* GetByLanguageCode(std::string_view languageCode) const;
 
-    static void Describe(auto& fields, auto& self) { fields("database", self.Database)("dynamicFallback", self.DynamicFallback); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("database", self.Database)("dynamicFallback", self.DynamicFallback);
+    }
 };
 
 }

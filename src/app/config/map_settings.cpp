@@ -18,7 +18,8 @@ std::string PathOf(MapId mapId)
     for (const MapId mapId : EnumValues<MapId>())
     {
         ContentCheck::Register("tables", PathOf(mapId), [mapId](const std::string&) { MapSettings::Load(mapId); });
-        ContentCheck::Register("tables", fmt::format("Databases/Maps/{}/MapPropsMapper", EnumName(mapId)), ThemedResourcesMapper::Load);
+        ContentCheck::Register("tables", fmt::format("Databases/Maps/{}/MapPropsMapper", EnumName(mapId)),
+                               ThemedResourcesMapper::Load);
     }
     return true;
 }();

@@ -31,7 +31,8 @@ bool IsThrottledException(const Platform::ServiceError& error)
 
 }
 
-RemoteConfigManager::RemoteConfigManager(const Fennowick::IFirebaseManager& firebaseManager, Platform::IRemoteConfigService& service)
+RemoteConfigManager::RemoteConfigManager(const Fennowick::IFirebaseManager& firebaseManager,
+                                         Platform::IRemoteConfigService& service)
     : firebaseManager(firebaseManager), service(service)
 {
 }
@@ -62,7 +63,8 @@ Task<> RemoteConfigManager::FetchRun()
     }
     catch (const Platform::ServiceError& error)
     {
-        Log::Error("Firebase error while loading RemoteConfig. ErrorCode: {}", EnumName(static_cast<Platform::FetchFailure>(error.ErrorCode)));
+        Log::Error("Firebase error while loading RemoteConfig. ErrorCode: {}",
+                   EnumName(static_cast<Platform::FetchFailure>(error.ErrorCode)));
         if (!IsThrottledException(error))
             Log::Exception(error);
     }
@@ -144,7 +146,8 @@ std::string RemoteConfigManager::ReadText(const std::string& key, bool succeedOn
     catch (const std::exception& failure)
     {
         Log::Error("Firebase failed to get value! {}", key);
-        Log::Error("Failed to get value from remote config. Key={} Value= Exception={}", key, ShortTypeName(typeid(failure)));
+        Log::Error("Failed to get value from remote config. Key={} Value= Exception={}", key,
+                   ShortTypeName(typeid(failure)));
         Log::Exception(failure);
         return {};
     }
@@ -172,7 +175,8 @@ int RemoteConfigManager::ParseInteger(const std::string& text)
     return number;
 }
 
-void RemoteConfigManager::ReportParseFailure(const std::string& key, const std::string& text, const std::type_info& type, const std::exception& failure)
+void RemoteConfigManager::ReportParseFailure(const std::string& key, const std::string& text,
+                                             const std::type_info& type, const std::exception& failure)
 {
     Log::Error("Failed to parse remote value. Key={} Value={} TargetType={}", key, text, ShortTypeName(type));
     Log::Exception(failure);

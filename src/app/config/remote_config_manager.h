@@ -18,8 +18,8 @@ class IFirebaseManager;
 namespace Velmora::RemoteConfig
 {
 
-/// Brings the backend's remote configuration into the game: activates what the backend already holds, fetches anew until
-/// that succeeds, and has every group re-read its key after each activation. It keeps no values itself.
+/// Brings the backend's remote configuration into the game: activates what the backend already holds, fetches anew
+/// until that succeeds, and has every group re-read its key after each activation. It keeps no values itself.
 class RemoteConfigManager : public Disposable
 {
 public:
@@ -36,12 +36,14 @@ public:
     bool FetchSuccessfulDuringThisSession() const { return fetchSuccessful; }
 
     /// Nothing if the backend is unavailable, has no value of its own for the key, or has one that does not parse.
-    template <class T> std::optional<T> TryGetValue(const std::string& key, bool succeedOnDefaultValue) const
+    template <class T>
+    std::optional<T> TryGetValue(const std::string& key, bool succeedOnDefaultValue) const
     {
         return TryCastRemoteValue<T>(key, ReadText(key, succeedOnDefaultValue));
     }
 
-    template <class T> static std::optional<T> TryCastRemoteValue(const std::string& key, const std::string& text)
+    template <class T>
+    static std::optional<T> TryCastRemoteValue(const std::string& key, const std::string& text)
     {
         try
         {
@@ -55,7 +57,8 @@ public:
     }
 
     /// Throws `FormatError`, also for the text "null": a group is never left without a record.
-    template <class T> static T ParseString(const std::string& text)
+    template <class T>
+    static T ParseString(const std::string& text)
     {
         if constexpr (std::same_as<T, bool>)
             return ParseBool(text);
@@ -70,7 +73,8 @@ public:
 private:
     static bool ParseBool(const std::string& text);
     static int ParseInteger(const std::string& text);
-    static void ReportParseFailure(const std::string& key, const std::string& text, const std::type_info& type, const std::exception& failure);
+    static void ReportParseFailure(const std::string& key, const std::string& text, const std::type_info& type,
+                                   const std::exception& failure);
 
     /// Empty when there is nothing to take over.
     std::string ReadText(const std::string& key, bool succeedOnDefaultValue) const;

@@ -44,15 +44,18 @@ bool RemoteVariantDatabase::TryGetVariant(Kind kind, int variantId, Template& va
     return found;
 }
 
-RemoteSceneObjectBase::RemoteSceneObjectBase(Handle<Node> parent, const SettingsSource<int>& remoteVariantValue, RemoteVariantDatabase::Kind kind)
-    : parent(std::move(parent)), remoteVariantValue(remoteVariantValue), kind(kind), currentVariantValue(*remoteVariantValue.Value())
+RemoteSceneObjectBase::RemoteSceneObjectBase(Handle<Node> parent, const SettingsSource<int>& remoteVariantValue,
+                                             RemoteVariantDatabase::Kind kind)
+    : parent(std::move(parent)), remoteVariantValue(remoteVariantValue), kind(kind),
+      currentVariantValue(*remoteVariantValue.Value())
 {
 }
 
 void RemoteSceneObjectBase::Initialize()
 {
     Replace();
-    subscriptions += ApplicationSession::Firebase->RemoteConfig->OnFetchApplied.Subscribe([this] { HandleFetchApplied(); });
+    subscriptions +=
+        ApplicationSession::Firebase->RemoteConfig->OnFetchApplied.Subscribe([this] { HandleFetchApplied(); });
 }
 
 void RemoteSceneObjectBase::HandleFetchApplied()

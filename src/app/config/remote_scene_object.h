@@ -36,10 +36,18 @@ struct RemoteVariantDatabase : ResourcesDatabase<RemoteVariantDatabase>
     std::vector<RemoteVariantsCollection> Variants;
 
     /// When there is no such variant it gives the default one and false. Throws if that is missing too.
-    template <class T> bool TryGetVariant(int variantId, Template& variant) const { return TryGetVariant(KindOf<T>, variantId, variant); }
+    template <class T>
+    bool TryGetVariant(int variantId, Template& variant) const
+    {
+        return TryGetVariant(KindOf<T>, variantId, variant);
+    }
     bool TryGetVariant(Kind kind, int variantId, Template& variant) const;
 
-    template <class T> static bool KindOf(const Node& node) { return node.GetComponent<T>() != nullptr; }
+    template <class T>
+    static bool KindOf(const Node& node)
+    {
+        return node.GetComponent<T>() != nullptr;
+    }
 
     static void Describe(auto& fields, auto& self) { fields("variants", self.Variants); }
 };
@@ -55,7 +63,8 @@ public:
     void Initialize();
 
 protected:
-    RemoteSceneObjectBase(Handle<Node> parent, const SettingsSource<int>& remoteVariantValue, RemoteVariantDatabase::Kind kind);
+    RemoteSceneObjectBase(Handle<Node> parent, const SettingsSource<int>& remoteVariantValue,
+                          RemoteVariantDatabase::Kind kind);
 
     Handle<Node> instance;
 
@@ -73,7 +82,8 @@ private:
     int currentVariantValue;
 };
 
-template <class T> class RemoteSceneObject final : public RemoteSceneObjectBase
+template <class T>
+class RemoteSceneObject final : public RemoteSceneObjectBase
 {
 public:
     RemoteSceneObject(Handle<Node> parent, const SettingsSource<int>& remoteVariantValue)

@@ -63,7 +63,8 @@ Registry& TheRegistry()
 
 [[noreturn]] void ThrowMissingDefault(const DefaultResource& resource)
 {
-    throw ContentError(fmt::format("There is no default text {}{}.", RemoteSettings::SettingsPathPrefix, resource.Name));
+    throw ContentError(
+        fmt::format("There is no default text {}{}.", RemoteSettings::SettingsPathPrefix, resource.Name));
 }
 
 DefaultTexts ReadDefaultTexts()
@@ -106,7 +107,8 @@ RemoteConfig::RemoteConfigManager& RemoteGroup::Manager()
 
 std::string RemoteGroup::DefaultText(const DefaultResource& resource)
 {
-    std::optional<std::string> text = Resources::LoadText(std::string(RemoteSettings::SettingsPathPrefix) + resource.Name);
+    std::optional<std::string> text =
+        Resources::LoadText(std::string(RemoteSettings::SettingsPathPrefix) + resource.Name);
     if (!text)
         ThrowMissingDefault(resource);
     return std::move(*text);
@@ -154,7 +156,8 @@ std::span<const std::string_view> RemoteSettings::Keys()
 std::vector<RemoteGroup*> RemoteSettings::Groups()
 {
     std::vector<RemoteGroup*> groups = TheRegistry().Groups;
-    std::ranges::stable_sort(groups, {}, [](const RemoteGroup* group) { return std::ranges::find(OrderedKeys, group->Key()); });
+    std::ranges::stable_sort(groups, {},
+                             [](const RemoteGroup* group) { return std::ranges::find(OrderedKeys, group->Key()); });
     return groups;
 }
 

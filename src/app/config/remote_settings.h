@@ -20,13 +20,14 @@
 //
 //     RemoteConfigObject<ShopSettings> RemoteSettings::Shop{"shopSettings", DefaultResource{"shop-settings"}};
 //
-// Its models take an `IShopSettings&`; the game hands them `RemoteShopSettings::Instance()`. A test hands them a source of
-// its own, or calls `Replace` on the group, which holds until the engine shuts down at the end of the test.
+// Its models take an `IShopSettings&`; the game hands them `RemoteShopSettings::Instance()`. A test hands them a source
+// of its own, or calls `Replace` on the group, which holds until the engine shuts down at the end of the test.
 namespace Fennowick
 {
 
 /// Settings as a model sees them: a record that may be replaced, as a whole, between one frame and the next.
-template <class T> class SettingsSource
+template <class T>
+class SettingsSource
 {
 public:
     /// Raised on the main thread after the record has changed.
@@ -123,13 +124,20 @@ private:
 };
 
 /// One remote group. It always has a usable record: its default, until the backend delivers one of its own.
-template <class T> class RemoteConfigObject final : public SettingsSource<T>, public RemoteGroup
+template <class T>
+class RemoteConfigObject final : public SettingsSource<T>, public RemoteGroup
 {
 public:
     Event<>& OnValueChange = this->OnUpdate;
 
-    RemoteConfigObject(std::string key, DefaultResource resource) : RemoteGroup(std::move(key)), resource(std::move(resource)) {}
-    RemoteConfigObject(std::string key, T defaultValue) : RemoteGroup(std::move(key)), builtIn(std::make_shared<const T>(std::move(defaultValue))) {}
+    RemoteConfigObject(std::string key, DefaultResource resource)
+        : RemoteGroup(std::move(key)), resource(std::move(resource))
+    {
+    }
+    RemoteConfigObject(std::string key, T defaultValue)
+        : RemoteGroup(std::move(key)), builtIn(std::make_shared<const T>(std::move(defaultValue)))
+    {
+    }
 
     void Refresh() override
     {
@@ -165,7 +173,8 @@ private:
 };
 
 /// A feature's view of its group.
-template <auto& Group> struct RemoteAdapter
+template <auto& Group>
+struct RemoteAdapter
 {
     static auto& Instance() { return Group; }
 };

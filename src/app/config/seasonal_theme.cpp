@@ -3,6 +3,7 @@
 namespace Fennowick
 {
 
-RemoteConfigObject<SeasonalThemeSettings> RemoteSettings::SeasonalThemeSettings{"seasonalThemeSettings", DefaultResource{"seasonal-theme-settings"}};
+RemoteConfigObject<SeasonalThemeSettings> RemoteSettings::SeasonalThemeSettings{
+    "seasonalThemeSettings", DefaultResource{"seasonal-theme-settings"}};
 
 }

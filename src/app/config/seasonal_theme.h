@@ -37,7 +37,8 @@ public:
     virtual SeasonalTheme ActiveTheme() const = 0;
 };
 
-/// The season that the cities dress for. Guests and props ask when they load, so a change shows in the next city opened.
+/// The season that the cities dress for. Guests and props ask when they load, so a change shows in the next city
+/// opened.
 class SeasonalThemeModel final : public ISeasonalThemeModel
 {
 public:

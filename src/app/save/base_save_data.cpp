@@ -19,9 +19,7 @@ std::string NewId()
 
 }
 
-BaseSaveData::BaseSaveData() : Id(NewId()), CreatedAt(DateTime::UtcNow().ToBinary())
-{
-}
+BaseSaveData::BaseSaveData() : Id(NewId()), CreatedAt(DateTime::UtcNow().ToBinary()) {}
 
 void BaseSaveData::UpdateVersion(SemanticVersion version)
 {

@@ -29,7 +29,8 @@ struct BaseSaveData
 
     static void Describe(auto& fields, auto& self)
     {
-        fields("id", self.Id)("createdAt", self.CreatedAt)("version", self.Version)("versionHistory", self.VersionHistory);
+        fields("id", self.Id)("createdAt", self.CreatedAt)("version", self.Version)("versionHistory",
+                                                                                    self.VersionHistory);
         if constexpr (!std::is_const_v<std::remove_reference_t<decltype(self)>>)
             self.LoadedVersion = self.Version;
     }

@@ -6,12 +6,14 @@
 namespace Velmora::Persistence
 {
 
-template <class T> std::string GameSaveFile<T>::ToJson(int indent) const
+template <class T>
+std::string GameSaveFile<T>::ToJson(int indent) const
 {
     return WriteValue(*this).ToJson(indent);
 }
 
-template <class T> std::shared_ptr<GameSaveFile<T>> GameSaveFile<T>::FromJson(std::string_view text)
+template <class T>
+std::shared_ptr<GameSaveFile<T>> GameSaveFile<T>::FromJson(std::string_view text)
 {
     const Value document = Value::ParseJson(text);
     // Any other member may be missing, but without this one the text would pass for a new game.
@@ -20,7 +22,8 @@ template <class T> std::shared_ptr<GameSaveFile<T>> GameSaveFile<T>::FromJson(st
     return std::make_shared<GameSaveFile>(ReadValue<GameSaveFile>(document));
 }
 
-template <class T> std::shared_ptr<GameSaveFile<T>> GameSaveFile<T>::Clone() const
+template <class T>
+std::shared_ptr<GameSaveFile<T>> GameSaveFile<T>::Clone() const
 {
     return FromJson(ToJson());
 }

@@ -10,7 +10,8 @@
 namespace Fennowick
 {
 
-/// Everything the game keeps between runs, but for the player's settings. A member that a save lacks reads as a new one.
+/// Everything the game keeps between runs, but for the player's settings. A member that a save lacks reads as a new
+/// one.
 struct GameSaveData : Velmora::Persistence::BaseSaveData
 {
     PlayerData PlayerModel;

@@ -10,7 +10,8 @@
 namespace Velmora::Persistence
 {
 
-/// What cloud storage said about the save's copy there. Despite their names, both times are in the binary date-time form.
+/// What cloud storage said about the save's copy there. Despite their names, both times are in the binary date-time
+/// form.
 struct GameSaveMetadata
 {
     std::string Name;
@@ -30,20 +31,26 @@ struct GameSaveMetadata
     static void Describe(auto& fields, auto& self)
     {
         // Stored saves spell the last key with a small t.
-        fields("name", self.Name)("creationTimeMillis", self.CreationTimeMillis)("updatedtimeMillis", self.UpdatedTimeMillis);
+        fields("name", self.Name)("creationTimeMillis", self.CreationTimeMillis)("updatedtimeMillis",
+                                                                                 self.UpdatedTimeMillis);
     }
 };
 
 /// The one JSON document that a save is, on the device and in the cloud.
-template <class T> struct GameSaveFile
+template <class T>
+struct GameSaveFile
 {
     T Model;
     /// Empty until the save has been through cloud storage.
     std::optional<GameSaveMetadata> Metadata;
 
-    void UpdateMetadata(std::string name, DateTime created, DateTime updated) { Metadata.emplace().Update(std::move(name), created, updated); }
+    void UpdateMetadata(std::string name, DateTime created, DateTime updated)
+    {
+        Metadata.emplace().Update(std::move(name), created, updated);
+    }
 
-    /// A save that has never been in the cloud conflicts with any copy there; another only with a copy that has metadata.
+    /// A save that has never been in the cloud conflicts with any copy there; another only with a copy that has
+    /// metadata.
     bool ConflictsWithCloud(const GameSaveFile* cloud) const
     {
         return !Metadata || Metadata->ConflictsWithCloud(cloud ? cloud->Metadata : std::nullopt);

@@ -16,19 +16,22 @@ SemanticVersion VersionOf(const std::string& saveJson)
 {
     const Value document = Value::ParseJson(saveJson);
     if (!document["model"].IsObject())
-        throw InvalidOperationError("Property version not found! If this is a cloud save, make sure to wrap it in a GameSaveFile.");
+        throw InvalidOperationError(
+            "Property version not found! If this is a cloud save, make sure to wrap it in a GameSaveFile.");
     const Value& version = document["model"]["version"];
     return version.IsNull() ? SemanticVersion() : SemanticVersion(version.AsText());
 }
 
 }
 
-MigrationAbortAndWipeSaveException::MigrationAbortAndWipeSaveException(SemanticVersion from, SemanticVersion to, std::string_view reason)
+MigrationAbortAndWipeSaveException::MigrationAbortAndWipeSaveException(SemanticVersion from, SemanticVersion to,
+                                                                       std::string_view reason)
     : Error(fmt::format("Aborting migration from {} to {}. Reason: {}", from.ToString(), to.ToString(), reason))
 {
 }
 
-GameSaveMigration::GameSaveMigration(std::vector<std::unique_ptr<IMigration>> migrations, SemanticVersion minSupportedVersion)
+GameSaveMigration::GameSaveMigration(std::vector<std::unique_ptr<IMigration>> migrations,
+                                     SemanticVersion minSupportedVersion)
     : migrations(std::move(migrations)), minSupportedVersion(minSupportedVersion)
 {
     std::ranges::stable_sort(this->migrations, {}, &IMigration::Version);
@@ -61,7 +64,8 @@ MigrationResult GameSaveMigration::RunSteps(std::string text, SemanticVersion ta
     MigrationResult result;
     result.LoadedVersion = VersionOf(text);
     if (result.LoadedVersion < minSupportedVersion)
-        throw MigrationAbortAndWipeSaveException(result.LoadedVersion, minSupportedVersion,
+        throw MigrationAbortAndWipeSaveException(
+            result.LoadedVersion, minSupportedVersion,
             fmt::format("Support for versions prior to {} was deprecated", minSupportedVersion.ToString()));
 
     inProgress = true;
@@ -71,7 +75,9 @@ MigrationResult GameSaveMigration::RunSteps(std::string text, SemanticVersion ta
         if (step->Version() <= result.LoadedVersion || step->Version() > targetVersion)
             continue;
         text = result.MigrationsInfo.emplace_back(step->Migrate(text)).SaveJson;
-        Log::Info(StringExtensions::ToColor(fmt::format("Migrated from {} to {}", current.ToString(), step->Version().ToString()), ColorPresets::Periwinkle));
+        Log::Info(StringExtensions::ToColor(
+            fmt::format("Migrated from {} to {}", current.ToString(), step->Version().ToString()),
+            ColorPresets::Periwinkle));
         current = step->Version();
     }
 

@@ -8,7 +8,8 @@ namespace Fennowick
 void MigrationFeedbackModel::Initialize(const std::vector<PartialMigrationResult>& migrationInfos)
 {
     for (const PartialMigrationResult& result : migrationInfos)
-        if (result.MigrationVersion == SportsSaveMigration::RefundVersion && result.Info[SportsSaveMigration::RefundedKey] == Value(true))
+        if (result.MigrationVersion == SportsSaveMigration::RefundVersion &&
+            result.Info[SportsSaveMigration::RefundedKey] == Value(true))
             feedbackTerms.emplace_back("Main/epic_migration_text_description");
 }
 

@@ -40,8 +40,10 @@ Owned<Persistence> Persistence::Builder::Build()
     return MakeOwned<Persistence>(std::move(gameSaveMigration), std::move(cryptographer), "ActiveSave.json");
 }
 
-Persistence::Persistence(std::unique_ptr<IGameSaveMigration> migration, std::unique_ptr<IStringCryptographer> cryptographer, std::string saveFileName)
-    : migration(std::move(migration)), cryptographer(std::move(cryptographer)), saveFileName(std::move(saveFileName)), applicationVersion(Platform::Application::Version())
+Persistence::Persistence(std::unique_ptr<IGameSaveMigration> migration,
+                         std::unique_ptr<IStringCryptographer> cryptographer, std::string saveFileName)
+    : migration(std::move(migration)), cryptographer(std::move(cryptographer)), saveFileName(std::move(saveFileName)),
+      applicationVersion(Platform::Application::Version())
 {
 }
 
@@ -100,7 +102,8 @@ Task<GameSaveLoadResult> Persistence::LoadOwnSave(SemanticVersion targetVersion,
     co_return result;
 }
 
-Task<GameSaveLoadResult> Persistence::LoadOrSetAside(std::string file, SemanticVersion targetVersion, bool skipMigration)
+Task<GameSaveLoadResult> Persistence::LoadOrSetAside(std::string file, SemanticVersion targetVersion,
+                                                     bool skipMigration)
 {
     std::string reason;
     try
@@ -140,7 +143,8 @@ std::string Persistence::ToPlainText(const std::optional<std::string>& raw) cons
     return raw->starts_with('{') || raw->starts_with('[') ? *raw : cryptographer->Decrypt(*raw);
 }
 
-Task<GameSaveLoadResult> Persistence::DeserializeSaveFile(std::string saveJson, bool skipMigration, SemanticVersion targetVersion)
+Task<GameSaveLoadResult> Persistence::DeserializeSaveFile(std::string saveJson, bool skipMigration,
+                                                          SemanticVersion targetVersion)
 {
     GameSaveLoadResult result;
     result.Version = targetVersion;

@@ -16,8 +16,8 @@ public:
     std::string Decrypt(std::string_view text) override { return std::string(text); }
 };
 
-/// The save store of the process. It touches the save only on the main thread, where the game changes it, so a flush always
-/// takes a consistent text; the files are `PersistenceFileManager`'s business.
+/// The save store of the process. It touches the save only on the main thread, where the game changes it, so a flush
+/// always takes a consistent text; the files are `PersistenceFileManager`'s business.
 class Persistence final : public Disposable, public IPersistence
 {
 public:
@@ -34,7 +34,8 @@ public:
         std::unique_ptr<IStringCryptographer> cryptographer;
     };
 
-    Persistence(std::unique_ptr<IGameSaveMigration> migration, std::unique_ptr<IStringCryptographer> cryptographer, std::string saveFileName);
+    Persistence(std::unique_ptr<IGameSaveMigration> migration, std::unique_ptr<IStringCryptographer> cryptographer,
+                std::string saveFileName);
 
     std::shared_ptr<GameSave> GameSaveFile() const override { return current; }
     SemanticVersion LoadedVersion() const override;
@@ -47,7 +48,8 @@ public:
     Task<> Overwrite(std::shared_ptr<GameSave> gameSaveFile) override;
     Task<> Delete() override;
     Task<GameSaveLoadResult> LoadSaveFile(std::string file, bool skipMigration, SemanticVersion targetVersion) override;
-    Task<GameSaveLoadResult> DeserializeSaveFile(std::string saveJson, bool skipMigration, SemanticVersion targetVersion) override;
+    Task<GameSaveLoadResult> DeserializeSaveFile(std::string saveJson, bool skipMigration,
+                                                 SemanticVersion targetVersion) override;
 
     std::optional<std::string> GetLastKnownUserId() const override;
     void UpdateLastUsedUserId(const std::string& userId) override;

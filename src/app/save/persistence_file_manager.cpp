@@ -60,7 +60,8 @@ private:
     bool running = false;
 } queue;
 
-template <class T, class Work> void Complete(const TaskSource<T>& source, const Work& work)
+template <class T, class Work>
+void Complete(const TaskSource<T>& source, const Work& work)
 {
     try
     {
@@ -78,7 +79,8 @@ template <class T, class Work> void Complete(const TaskSource<T>& source, const 
     }
 }
 
-template <class Work> auto InTurn(Work work)
+template <class Work>
+auto InTurn(Work work)
 {
     const TaskSource<std::invoke_result_t<Work>> source;
     queue.Add([source, work = std::move(work)] { Complete(source, work); });

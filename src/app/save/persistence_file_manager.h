@@ -7,10 +7,11 @@
 #include <optional>
 #include <string>
 
-/// The gateway to the save folder. Its operations run on a worker, one at a time and in the order in which they were asked
-/// for, so older text never lands on top of newer. They may be asked for from any thread.
+/// The gateway to the save folder. Its operations run on a worker, one at a time and in the order in which they were
+/// asked for, so older text never lands on top of newer. They may be asked for from any thread.
 ///
-/// File names are relative to the folder, and may be absolute or climb out of it: they never come from outside the game.
+/// File names are relative to the folder, and may be absolute or climb out of it: they never come from outside the
+/// game.
 namespace Velmora::Persistence::PersistenceFileManager
 {
 
@@ -41,7 +42,8 @@ Task<> WriteAllText(std::string file, std::string text);
 /// Like `WriteAllText`, but after logging it also fails the task.
 Task<> WriteOrFail(std::string file, std::string text);
 
-template <class T> Task<> Write(std::string file, const T& content)
+template <class T>
+Task<> Write(std::string file, const T& content)
 {
     return WriteAllText(std::move(file), ToJson(content));
 }

@@ -48,15 +48,18 @@ public:
     virtual Task<> Delete() = 0;
 
     /// These two read other saves, such as cloud copies, and leave the current one alone. They fail for a damaged text.
-    virtual Task<GameSaveLoadResult> LoadSaveFile(std::string file, bool skipMigration, SemanticVersion targetVersion) = 0;
-    virtual Task<GameSaveLoadResult> DeserializeSaveFile(std::string saveJson, bool skipMigration, SemanticVersion targetVersion) = 0;
+    virtual Task<GameSaveLoadResult> LoadSaveFile(std::string file, bool skipMigration,
+                                                  SemanticVersion targetVersion) = 0;
+    virtual Task<GameSaveLoadResult> DeserializeSaveFile(std::string saveJson, bool skipMigration,
+                                                         SemanticVersion targetVersion) = 0;
 
     /// The empty text if nobody has signed in yet. Off the main thread it logs an error and gives nothing.
     virtual std::optional<std::string> GetLastKnownUserId() const = 0;
     virtual void UpdateLastUsedUserId(const std::string& userId) = 0;
 
     /// A new record when none is stored, or, after a report, when the stored one is damaged.
-    template <class Settings> Settings LoadSettings() const
+    template <class Settings>
+    Settings LoadSettings() const
     {
         std::optional<Settings> settings;
         if (const std::string text = SettingsText(); !text.empty())
@@ -64,7 +67,11 @@ public:
         return settings.value_or(Settings());
     }
 
-    template <class Settings> void UpdateSettings(const Settings& settings) { SetSettingsText(ToJson(settings)); }
+    template <class Settings>
+    void UpdateSettings(const Settings& settings)
+    {
+        SetSettingsText(ToJson(settings));
+    }
 
 protected:
     virtual std::string SettingsText() const = 0;

@@ -63,7 +63,8 @@ private:
     void (*change)(Step);
 };
 
-template <class T> void Grant(CurrencyData<T>& wallet, T amount)
+template <class T>
+void Grant(CurrencyData<T>& wallet, T amount)
 {
     wallet.TotalEarned = wallet.TotalEarned + amount;
     wallet.Current = wallet.Current + amount;
@@ -83,7 +84,8 @@ void Version_0_10_0(Step step)
     const auto entrance = std::ranges::find(old, WorkstationId::Entrance, &MapAttractionData::Id);
     if (entrance == old.end())
         throw InvalidOperationError("The first city has no entrance to migrate.");
-    step.Save.GameContextsData.at(MapId::Map0).OverrideEntrance({.RoundTimeLevel = entrance->IncomeLevel, .QueueLevel = entrance->CapacityLevel});
+    step.Save.GameContextsData.at(MapId::Map0)
+        .OverrideEntrance({.RoundTimeLevel = entrance->IncomeLevel, .QueueLevel = entrance->CapacityLevel});
 }
 
 /// Those who played before there was a tutorial do not need one.
@@ -98,7 +100,8 @@ void Version_0_13_0(Step step)
 /// Bonus levels began to pay hard currency; those already reached pay now.
 void Version_0_14_0(Step step)
 {
-    constexpr int BonusLevels[] = {12, 75, 100, 150, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1250, 1500, 2000, 2250, 2500, 2750, 3000};
+    constexpr int BonusLevels[] = {12,  75,  100,  150,  200,  300,  400,  500,  600,  700,
+                                   800, 900, 1000, 1250, 1500, 2000, 2250, 2500, 2750, 3000};
 
     int reached = 0;
     for (const auto& [id, city] : step.Save.GameContextsData)
@@ -113,7 +116,8 @@ void Version_0_19_0(Step step)
     using enum TutorialStepId;
     GameSessionData& session = step.Save.GameSessionData;
     session.Tutorial.Dynamic.Steps.clear();
-    for (const TutorialStepId lesson : {EntranceBottleneck, QuestsUnlock, ScheduleUnlock, AdvertisementCampaignUnlock, ShopEpicUpgrade, CityManagementUnlock})
+    for (const TutorialStepId lesson : {EntranceBottleneck, QuestsUnlock, ScheduleUnlock, AdvertisementCampaignUnlock,
+                                        ShopEpicUpgrade, CityManagementUnlock})
         session.Tutorial.Dynamic.Steps.push_back({lesson, 0, true});
     session.SportsCalendar.WasTutorialScheduleTriggered = true;
 }
@@ -137,7 +141,8 @@ void Version_1_1_0(Step step)
         for (const auto& [upgrade, level] : city.EpicUpgrades.Upgrades)
         {
             const std::vector<int>& costs = costsByUpgrade.at(upgrade);
-            refund += std::accumulate(costs.begin(), costs.begin() + std::clamp(level, 0, static_cast<int>(costs.size())), 0);
+            refund +=
+                std::accumulate(costs.begin(), costs.begin() + std::clamp(level, 0, static_cast<int>(costs.size())), 0);
         }
         city.EpicUpgrades.Upgrades.clear();
     }
@@ -175,7 +180,8 @@ void Version_1_15_0(Step step)
 void Version_1_17_0(Step step)
 {
     using Rarities = OrderedMap<CollectibleCardRarity, bool>;
-    const Value& old = step.Input["model"]["gameSessionData"]["findTobbinData"]["findTobbinRewardData"]["allCardsByRarityCollected"];
+    const Value& old =
+        step.Input["model"]["gameSessionData"]["findTobbinData"]["findTobbinRewardData"]["allCardsByRarityCollected"];
     try
     {
         for (const auto& [rarity, collected] : old.IsNull() ? Rarities() : ReadValue<Rarities>(old))
@@ -197,22 +203,14 @@ void Version_1_18_0(Step step)
 }
 
 /// Being read and written is all it takes: that turns the last dictionaries from arrays into objects.
-void Version_1_20_10(Step)
-{
-}
+void Version_1_20_10(Step) {}
 
 std::vector<std::unique_ptr<IMigration>> AllSteps()
 {
     const std::pair<SemanticVersion, void (*)(Step)> changes[] = {
-        {{0, 10, 0}, Version_0_10_0},
-        {{0, 13, 0}, Version_0_13_0},
-        {{0, 14, 0}, Version_0_14_0},
-        {{0, 19, 0}, Version_0_19_0},
-        {{1, 1, 0}, Version_1_1_0},
-        {{1, 12, 6}, Version_1_12_6},
-        {{1, 15, 0}, Version_1_15_0},
-        {{1, 17, 0}, Version_1_17_0},
-        {{1, 18, 0}, Version_1_18_0},
+        {{0, 10, 0}, Version_0_10_0},   {{0, 13, 0}, Version_0_13_0}, {{0, 14, 0}, Version_0_14_0},
+        {{0, 19, 0}, Version_0_19_0},   {{1, 1, 0}, Version_1_1_0},   {{1, 12, 6}, Version_1_12_6},
+        {{1, 15, 0}, Version_1_15_0},   {{1, 17, 0}, Version_1_17_0}, {{1, 18, 0}, Version_1_18_0},
         {{1, 20, 10}, Version_1_20_10},
     };
     std::vector<std::unique_ptr<IMigration>> steps;
@@ -227,8 +225,6 @@ std::vector<std::unique_ptr<IMigration>> AllSteps()
 namespace Fennowick
 {
 
-SportsSaveMigration::SportsSaveMigration() : GameSaveMigration(Migration::AllSteps(), SemanticVersion::ZeroVersion)
-{
-}
+SportsSaveMigration::SportsSaveMigration() : GameSaveMigration(Migration::AllSteps(), SemanticVersion::ZeroVersion) {}
 
 }

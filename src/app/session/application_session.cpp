@@ -9,13 +9,13 @@
 #include "app/save/persistence_file_manager.h"
 #include "app/save/sports_save_migration.h"
 #include "app/session/game_session.h"
-#include "devtools/debug_options.h"
-#include "devtools/developer_user_detection_model.h"
-#include "engine/console/log_history.h"
 #include "app/session/launch.h"
 #include "app/session/scene_names.h"
 #include "app/session/splash_screen.h"
+#include "devtools/debug_options.h"
+#include "devtools/developer_user_detection_model.h"
 #include "engine/audio/audio_source.h"
+#include "engine/console/log_history.h"
 #include "engine/core/frame.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -153,10 +153,10 @@ Task<> ApplicationSession::InitializeComponents()
     DeveloperUserDetectionModel = MakeOwned<Fennowick::DeveloperUserDetectionModel>(*Firebase->Auth);
     DeveloperUserDetectionModel->SetDeveloperSettings(RemoteDeveloperSettings::Instance());
     static const AdsAnalyticsSettings adsAnalyticsSettings;
-    AdManager =
-        Ads::AdManagerFactory::Create(nullptr, AnalyticsManager::Instance(), adsAnalyticsSettings, Consent(),
-                                      AppLovinProvider::AppLovinProviderFactory::Create(
-                                          *ConnectionVerifier, CoroutineRunner::Instance(), *DeveloperUserDetectionModel));
+    AdManager = Ads::AdManagerFactory::Create(
+        nullptr, AnalyticsManager::Instance(), adsAnalyticsSettings, Consent(),
+        AppLovinProvider::AppLovinProviderFactory::Create(*ConnectionVerifier, CoroutineRunner::Instance(),
+                                                          *DeveloperUserDetectionModel));
     if (ConnectionVerifier->HasConnection())
         co_await StartAdvertisements();
     else

@@ -15,7 +15,6 @@
 #include "app/session/close_game_popup.h"
 #include "app/session/game_context.h"
 #include "app/session/scene_names.h"
-#include "progression/tutorial/tutorial_model.h"
 #include "city/setup/map_model_factory.h"
 #include "city/setup/session_wrappers.h"
 #include "cityview/camera/camera_manager.h"
@@ -26,12 +25,16 @@
 #include "economy/rewards/reward_fulfillment.h"
 #include "economy/wallets/player.h"
 #include "engine/scene/scene.h"
+#include "events/cards/card_collection_model.h"
+#include "events/cards/collectible_card_manager.h"
+#include "events/tobbin/find_tobbin_manager.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "offers/offer_manager.h"
 #include "offers/placements/ad_placements_manager.h"
 #include "offers/shop/shop_manager.h"
 #include "offers/shop/shop_model.h"
+#include "progression/tutorial/tutorial_model.h"
 #include "services/ads/ad_manager_interface.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/play_counters.h"
@@ -44,13 +47,10 @@
 #include "ui/audio/audio_model.h"
 #include "ui/hud/persistent_ui.h"
 #include "ui/particles/ui_particles.h"
+#include "ui/reveals/item_earned_manager.h"
 #include "ui/review/review_manager.h"
 #include "ui/settings/game_settings_model.h"
 #include "ui/ui_manager.h"
-#include "events/cards/card_collection_model.h"
-#include "events/cards/collectible_card_manager.h"
-#include "events/tobbin/find_tobbin_manager.h"
-#include "ui/reveals/item_earned_manager.h"
 
 namespace Fennowick
 {
@@ -119,8 +119,12 @@ void GameSession::BuildInterface()
     OfferManager = MakeOwned<Fennowick::OfferManager>();
     UIManager->CreateViews();
     ShopManager->CreateViews(*UIManager->PersistentUIView);
-    CollectibleCardManager = MakeOwned<Fennowick::CollectibleCardManager>(data->CardCollectionData, Player->Inventory, *ItemCatalog, *UIManager->PersistentUIView, *CameraManager, AnalyticsManager::Instance(), AudioModel->SFX());
-    CollectibleCardBoostManager = MakeOwned<Fennowick::CollectibleCardBoostManager>(RemoteCollectibleCardBoostSettings::Instance(), TimedBoostManager->IncomeBoost(), *CollectibleCardManager->Model);
+    CollectibleCardManager = MakeOwned<Fennowick::CollectibleCardManager>(
+        data->CardCollectionData, Player->Inventory, *ItemCatalog, *UIManager->PersistentUIView, *CameraManager,
+        AnalyticsManager::Instance(), AudioModel->SFX());
+    CollectibleCardBoostManager = MakeOwned<Fennowick::CollectibleCardBoostManager>(
+        RemoteCollectibleCardBoostSettings::Instance(), TimedBoostManager->IncomeBoost(),
+        *CollectibleCardManager->Model);
     RewardFulfillment = RewardFulfillmentModelFactory::Create();
     ShopManager->CreateModels();
     OfferManager->CreateModels(data->AdPlacementsData, data->DailyRewardData, *ApplicationSession::AdManager,
@@ -160,7 +164,10 @@ void GameSession::StartServices()
 {
     CloudSaveManager = MakeOwned<Fennowick::CloudSaveManager>(*UIManager->PersistentUIView,
                                                               ApplicationSession::Consent(), persistence);
-    FindTobbinManager = MakeOwned<Fennowick::FindTobbinManager>(data->FindTobbinData, AudioModel->SFX(), *ManagementCenterWrapper, *MapModelWrapper, *CollectibleCardManager->CardDatabase, *UIManager->ItemEarnedFeedback, *Analytics, *UIManager->PersistentUIView->OpenCardCollectionButtonView, TutorialState());
+    FindTobbinManager = MakeOwned<Fennowick::FindTobbinManager>(
+        data->FindTobbinData, AudioModel->SFX(), *ManagementCenterWrapper, *MapModelWrapper,
+        *CollectibleCardManager->CardDatabase, *UIManager->ItemEarnedFeedback, *Analytics,
+        *UIManager->PersistentUIView->OpenCardCollectionButtonView, TutorialState());
     FindTobbinManager->Initialize();
     TutorialModel->Initialize();
     const FirebaseManager& firebase = *ApplicationSession::Firebase;

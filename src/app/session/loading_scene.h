@@ -12,10 +12,14 @@ namespace Fennowick
 class LoadingScene final : public Component
 {
 public:
-    /// On the very first run of the app, waits up to ten seconds for the remote configuration. The start-up does without.
+    /// On the very first run of the app, waits up to ten seconds for the remote configuration. The start-up does
+    /// without.
     static Routine WaitForRemoteConfig();
 
-    static void Describe(auto& fields, auto& self) { fields("gameLogo", self.gameLogo)("version", self.version)("meta", self.meta); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("gameLogo", self.gameLogo)("version", self.version)("meta", self.meta);
+    }
 
 private:
     void WhenCreated() override;

@@ -2,10 +2,10 @@
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/production/currency_generation_info.h"
 #include "economy/rewards/reward_fulfillment.h"
-#include "ui/reveals/item_earned_manager.h"
-#include "ui/ui_manager.h"
 #include "events/cards/card_factory.h"
 #include "events/cards/collectible_card_manager.h"
+#include "ui/reveals/item_earned_manager.h"
+#include "ui/ui_manager.h"
 
 namespace Fennowick
 {
@@ -16,8 +16,8 @@ Owned<IRewardFulfillmentModel> RewardFulfillmentModelFactory::Create()
     const CollectibleCardManager& album = *session.CollectibleCardManager;
     auto cardFactory = MakeOwned<CollectibleCardFactory>(*album.CardDatabase, RandomProvider::Instance());
     return MakeOwned<RewardFulfillmentModel>(CurrencyGenerationInfoProvider::Instance(),
-                                             *session.UIManager->ItemEarnedFeedback, std::move(cardFactory), *album.Model,
-                                             session.TimedBoostManager->IncomeBoost());
+                                             *session.UIManager->ItemEarnedFeedback, std::move(cardFactory),
+                                             *album.Model, session.TimedBoostManager->IncomeBoost());
 }
 
 }

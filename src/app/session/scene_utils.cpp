@@ -3,7 +3,8 @@
 namespace Velmora::Utils
 {
 
-Routine SceneUtils::LoadSceneAsync(std::string sceneName, std::function<void(std::shared_ptr<SceneOperation>)> onStarted, LoadSceneMode mode)
+Routine SceneUtils::LoadSceneAsync(std::string sceneName,
+                                   std::function<void(std::shared_ptr<SceneOperation>)> onStarted, LoadSceneMode mode)
 {
     const std::shared_ptr<SceneOperation> load = Scenes::LoadAsync(std::move(sceneName), mode);
     if (onStarted)

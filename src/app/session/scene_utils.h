@@ -12,6 +12,7 @@ namespace Velmora::Utils::SceneUtils
 inline constexpr float ReadyProgress = 0.9f;
 
 /// Loads a scene, but not within the first fifth of a second. The callback gets the load, to show its progress.
-Routine LoadSceneAsync(std::string sceneName, std::function<void(std::shared_ptr<SceneOperation>)> onStarted, LoadSceneMode mode);
+Routine LoadSceneAsync(std::string sceneName, std::function<void(std::shared_ptr<SceneOperation>)> onStarted,
+                       LoadSceneMode mode);
 
 }

@@ -19,7 +19,8 @@ public:
 
     static void Describe(auto& fields, auto& self)
     {
-        fields("version", self.version)("splashScreenSfx", self.splashScreenSfx)("splashScreenEndingSfx", self.splashScreenEndingSfx);
+        fields("version", self.version)("splashScreenSfx", self.splashScreenSfx)("splashScreenEndingSfx",
+                                                                                 self.splashScreenEndingSfx);
     }
 
 private:

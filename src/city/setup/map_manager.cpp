@@ -2,6 +2,7 @@
 
 #include "app/config/seasonal_theme.h"
 #include "app/save/game_context_data.h"
+#include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "app/session/scene_transitions.h"
 #include "city/generators/timed_generator_model.h"
@@ -22,14 +23,13 @@
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/epic/epic_upgrade_manager_model.h"
 #include "engine/scene/scene.h"
+#include "events/calendar/calendar_manager.h"
+#include "events/calendar/calendar_world_notification.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"
 #include "ui/audio/audio_model.h"
 #include "ui/ui_manager.h"
-#include "app/session/game_context.h"
-#include "events/calendar/calendar_manager.h"
-#include "events/calendar/calendar_world_notification.h"
 
 #include <algorithm>
 #include <utility>

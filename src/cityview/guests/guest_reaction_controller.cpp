@@ -1,12 +1,12 @@
 #include "cityview/guests/guest_reaction_controller.h"
 
 #include "app/session/game_session.h"
-#include "progression/tutorial/tutorial_model.h"
 #include "city/guests/guest_reaction_model.h"
 #include "city/management/management_center.h"
 #include "cityview/guests/guest_reaction_view.h"
 #include "cityview/guests/reaction_speech_database.h"
 #include "foundation/pools/object_pool_manager.h"
+#include "progression/tutorial/tutorial_model.h"
 
 namespace Fennowick
 {
@@ -76,7 +76,9 @@ void GuestReactionControllerUI::OnViewClick(GuestReaction reaction)
     const std::string speech =
         ReactionSpeechDatabase::Instance().Pick(reaction, map, managementCenter.GetAttractionsBuilt(map));
     const bool angry = reaction != GuestReaction::Happy && reaction != GuestReaction::Neutral;
-    const auto speak = [speech, angry](TutorialCompanion& companion) { companion.ShowCustomSmall(CompanionAnchor::MidRight, speech, angry); };
+    const auto speak = [speech, angry](TutorialCompanion& companion) {
+        companion.ShowCustomSmall(CompanionAnchor::MidRight, speech, angry);
+    };
     GameSession::Current()->TutorialModel->CompanionManager.ScheduleExecution(*this, speak, false);
 }
 

@@ -1,9 +1,9 @@
 #include "cityview/scene/map_view.h"
 
-#include "cityview/panels/management/management_center_view.h"
 #include "cityview/camera/camera_bounds.h"
 #include "cityview/entrance/map_entrance_view.h"
 #include "cityview/generators/timed_generator_view.h"
+#include "cityview/panels/management/management_center_view.h"
 #include "cityview/transport/guests_transport_view.h"
 #include "cityview/venues/map_attraction_view.h"
 #include "engine/scene/scene.h"

@@ -3,8 +3,8 @@
 #include "economy/boosts/timed_boost_provider.h"
 #include "economy/production/currency_generation_info.h"
 #include "events/cards/card_collection_model.h"
-#include "ui/reveals/earn_item_feedback.h"
 #include "events/cards/card_factory.h"
+#include "ui/reveals/earn_item_feedback.h"
 
 namespace Fennowick
 {

@@ -134,7 +134,8 @@ bool DebugConsole::Button(const std::string& name, const std::string& label, flo
 
     const ImVec2 corner = ImGui::GetItemRectMin();
     const ImVec2 middle(corner.x + width / 2, corner.y + RowHeight / 2);
-    buttons[name] = {ToScreen({middle.x, middle.y}), ImGui::IsRectVisible({middle.x, middle.y + 1}, {middle.x + 1, middle.y - 1})};
+    buttons[name] = {ToScreen({middle.x, middle.y}),
+                     ImGui::IsRectVisible({middle.x, middle.y + 1}, {middle.x + 1, middle.y - 1})};
     return tapped;
 }
 

@@ -39,7 +39,8 @@ std::string DebugOption::Shown() const
 void DebugOption::Write(double value) const
 {
     value = IsWhole ? std::trunc(value) : value;
-    Set(Choices.empty() ? std::clamp(value, Min, Max) : std::clamp(value, 0.0, static_cast<double>(Choices.size() - 1)));
+    Set(Choices.empty() ? std::clamp(value, Min, Max)
+                        : std::clamp(value, 0.0, static_cast<double>(Choices.size() - 1)));
 }
 
 void DebugOptions::Add(Handle<Object> container, DebugOption option)
@@ -52,7 +53,8 @@ std::vector<DebugOption> DebugOptions::All()
     std::vector<DebugOption> options;
     for (const Entry& entry : LiveEntries())
         options.push_back(entry.Option);
-    std::ranges::stable_sort(options, {}, [](const DebugOption& option) { return std::tie(option.Category, option.Sort); });
+    std::ranges::stable_sort(options, {},
+                             [](const DebugOption& option) { return std::tie(option.Category, option.Sort); });
     return options;
 }
 

@@ -176,9 +176,15 @@ void ImGuiPanel::Paint(Painter& painter)
             const Rect window = Rect::FromCorners(place(clip.x, clip.w), place(clip.z, clip.y));
             for (unsigned first = command.IdxOffset; first < command.IdxOffset + command.ElemCount; first += 3)
             {
-                const auto vertex = [&](unsigned corner) { return list->VtxBuffer[list->IdxBuffer[static_cast<int>(first + corner)]]; };
-                const auto cornerOf = [&](const ImDrawVert& at) { return Painter::Corner{place(at.pos.x, at.pos.y), {at.uv.x, at.uv.y}}; };
-                painter.DrawTriangle(*context->FontPage, {cornerOf(vertex(0)), cornerOf(vertex(1)), cornerOf(vertex(2))}, ColorOf(vertex(0).col), window);
+                const auto vertex = [&](unsigned corner) {
+                    return list->VtxBuffer[list->IdxBuffer[static_cast<int>(first + corner)]];
+                };
+                const auto cornerOf = [&](const ImDrawVert& at) {
+                    return Painter::Corner{place(at.pos.x, at.pos.y), {at.uv.x, at.uv.y}};
+                };
+                painter.DrawTriangle(*context->FontPage,
+                                     {cornerOf(vertex(0)), cornerOf(vertex(1)), cornerOf(vertex(2))},
+                                     ColorOf(vertex(0).col), window);
             }
         }
 }

@@ -36,7 +36,8 @@ Bitmap Bitmap::Decode(std::string_view bytes)
     const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
     int width = 0;
     int height = 0;
-    const bool sane = stbi_info_from_memory(data, size, &width, &height, nullptr) && std::max(width, height) <= LargestSide;
+    const bool sane =
+        stbi_info_from_memory(data, size, &width, &height, nullptr) && std::max(width, height) <= LargestSide;
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         sane ? stbi_load_from_memory(data, size, &width, &height, nullptr, 4) : nullptr, stbi_image_free);
     if (!pixels)

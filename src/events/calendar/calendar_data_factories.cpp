@@ -32,7 +32,9 @@ const CalendarWorkstationTexts& CalendarEventTextsData::Of(MapId map, Workstatio
     throw KeyNotFoundError(fmt::format("There are no event texts for {} of {}.", EnumName(venue), EnumName(map)));
 }
 
-CalendarEventDataFactory::CalendarEventDataFactory(IRandomProvider& random, std::vector<CalendarEventSettings> entries, const std::vector<IMapAttractionModel*>& venues, CalendarEventTextsData texts)
+CalendarEventDataFactory::CalendarEventDataFactory(IRandomProvider& random, std::vector<CalendarEventSettings> entries,
+                                                   const std::vector<IMapAttractionModel*>& venues,
+                                                   CalendarEventTextsData texts)
     : random(random), entries(std::move(entries)), venues(venues.begin(), venues.end()), texts(std::move(texts))
 {
 }

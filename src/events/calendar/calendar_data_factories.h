@@ -45,7 +45,8 @@ struct CalendarEventTextsData
 class CalendarEventDataFactory
 {
 public:
-    CalendarEventDataFactory(IRandomProvider& random, std::vector<CalendarEventSettings> entries, const std::vector<IMapAttractionModel*>& venues, CalendarEventTextsData texts);
+    CalendarEventDataFactory(IRandomProvider& random, std::vector<CalendarEventSettings> entries,
+                             const std::vector<IMapAttractionModel*>& venues, CalendarEventTextsData texts);
 
     CalendarEventData CreateRandom(DateTime eventStartTime) const;
     CalendarEventData CreateTutorialEvent(DateTime eventStartTime) const;
@@ -76,7 +77,8 @@ public:
 class CalendarScheduleDataFactory final : public ICalendarScheduleDataFactory
 {
 public:
-    CalendarScheduleDataFactory(IDateTimeProvider& clock, IRandomProvider& random, const CalendarGeneralSettings& settings, CalendarEventDataFactory events)
+    CalendarScheduleDataFactory(IDateTimeProvider& clock, IRandomProvider& random,
+                                const CalendarGeneralSettings& settings, CalendarEventDataFactory events)
         : clock(clock), random(random), settings(settings), events(std::move(events))
     {
     }

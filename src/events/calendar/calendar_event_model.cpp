@@ -33,7 +33,8 @@ class RoundTimeCalendarEventModel final : public CalendarEventModel
 
     void OnTrigger(ITimedBoostManager& boosts, float seconds) override
     {
-        boosts.RoundTimeBoost().ActivateWorkstationBoost(BOOST_ID, BoostMultiplier(), seconds, MapId(), WorkstationId());
+        boosts.RoundTimeBoost().ActivateWorkstationBoost(BOOST_ID, BoostMultiplier(), seconds, MapId(),
+                                                         WorkstationId());
     }
 };
 
@@ -55,7 +56,9 @@ const CalendarEventData* EventAfter(const CalendarScheduleData& schedule, size_t
 
 }
 
-AcceptEndTimeCalculator::AcceptEndTimeCalculator(const CalendarEventData& currentData, const CalendarEventData* nextData, const CalendarEventServices& services, bool appStarting)
+AcceptEndTimeCalculator::AcceptEndTimeCalculator(const CalendarEventData& currentData,
+                                                 const CalendarEventData* nextData,
+                                                 const CalendarEventServices& services, bool appStarting)
     : currentData(currentData), nextData(nextData), services(services)
 {
     subscriptions += services.PauseNotifier.OnPause.Subscribe([this](bool paused) {
@@ -82,7 +85,8 @@ void AcceptEndTimeCalculator::TriggerOfflineTimer()
         customEndTime = now.AddSeconds(services.Settings.OfflineTimeToAccept);
 }
 
-CalendarEventModel::CalendarEventModel(std::shared_ptr<CalendarScheduleData> record, size_t index, const CalendarEventServices& shared, ICoroutineRunner& runner, bool appStarting)
+CalendarEventModel::CalendarEventModel(std::shared_ptr<CalendarScheduleData> record, size_t index,
+                                       const CalendarEventServices& shared, ICoroutineRunner& runner, bool appStarting)
     : Title(Localization::Translate(record->EventsData.at(index).Title)),
       Description(Localization::Translate(record->EventsData[index].Description)), schedule(std::move(record)),
       data(schedule->EventsData[index]), services(shared),
@@ -107,7 +111,8 @@ void CalendarEventModel::Trigger()
 {
     if (!Available() && !TimeToAcceptExpired())
     {
-        Log::Warning(Format("TriggerTime.HasValue={0}, utcNow={1}, StartTime{2}, AcceptEndTime={3}, EventId={4}", BoostTriggered(), Now(), StartTime(), AcceptEndTime(), EventId()));
+        Log::Warning(Format("TriggerTime.HasValue={0}, utcNow={1}, StartTime{2}, AcceptEndTime={3}, EventId={4}",
+                            BoostTriggered(), Now(), StartTime(), AcceptEndTime(), EventId()));
         throw InvalidOperationError("Unable to trigger expired event");
     }
     if (!BoostTriggered())
@@ -149,10 +154,13 @@ CalendarEventModelFactory CalendarEventModelFactory::Instance()
     static const Subscription forget = Frame::OnShutdown().Subscribe([] { settings.reset(); });
     if (!settings)
         settings = RemoteCalendarEventSettings::Instance()->GeneralSettings;
-    return CalendarEventModelFactory({*settings, DateTimeProvider::Instance(), *ApplicationSession::PauseNotifier, AnalyticsManager::Instance(), *GameSession::Current()->TimedBoostManager});
+    return CalendarEventModelFactory({*settings, DateTimeProvider::Instance(), *ApplicationSession::PauseNotifier,
+                                      AnalyticsManager::Instance(), *GameSession::Current()->TimedBoostManager});
 }
 
-std::shared_ptr<CalendarEventModel> CalendarEventModelFactory::Create(const std::shared_ptr<CalendarScheduleData>& schedule, size_t index, ICoroutineRunner& runner, bool appStarting) const
+std::shared_ptr<CalendarEventModel> CalendarEventModelFactory::Create(
+    const std::shared_ptr<CalendarScheduleData>& schedule, size_t index, ICoroutineRunner& runner,
+    bool appStarting) const
 {
     switch (schedule->EventsData.at(index).EventType)
     {

@@ -35,7 +35,8 @@ class AcceptEndTimeCalculator : public Disposable
 {
 public:
     /// `nextData` is null for the last event of a schedule.
-    AcceptEndTimeCalculator(const CalendarEventData& currentData, const CalendarEventData* nextData, const CalendarEventServices& services, bool appStarting);
+    AcceptEndTimeCalculator(const CalendarEventData& currentData, const CalendarEventData* nextData,
+                            const CalendarEventServices& services, bool appStarting);
 
     DateTime AcceptEndTime() const;
 
@@ -65,7 +66,8 @@ public:
     const std::string Description;
 
     /// It keeps the schedule's record, which the save may drop at any time.
-    CalendarEventModel(std::shared_ptr<CalendarScheduleData> schedule, size_t index, const CalendarEventServices& services, ICoroutineRunner& runner, bool appStarting);
+    CalendarEventModel(std::shared_ptr<CalendarScheduleData> schedule, size_t index,
+                       const CalendarEventServices& services, ICoroutineRunner& runner, bool appStarting);
 
     const std::string& EventId() const { return data.EventId; }
     bool IsTutorialEvent() const { return data.EventId == TUTORIAL_EVENT_ID; }
@@ -122,7 +124,8 @@ public:
     /// Over the running session. Its settings are those of the first call in this process.
     static CalendarEventModelFactory Instance();
 
-    std::shared_ptr<CalendarEventModel> Create(const std::shared_ptr<CalendarScheduleData>& schedule, size_t index, ICoroutineRunner& runner, bool appStarting) const;
+    std::shared_ptr<CalendarEventModel> Create(const std::shared_ptr<CalendarScheduleData>& schedule, size_t index,
+                                               ICoroutineRunner& runner, bool appStarting) const;
 
 private:
     CalendarEventServices services;

@@ -14,10 +14,13 @@ namespace Fennowick
 
 bool HasCalendarLessonBegun(const ITutorialStepStateProvider& tutorial)
 {
-    return tutorial.IsStepComplete(TutorialStepId::ScheduleUnlock) || tutorial.IsStepInProgress(TutorialStepId::ScheduleUnlock);
+    return tutorial.IsStepComplete(TutorialStepId::ScheduleUnlock) ||
+           tutorial.IsStepInProgress(TutorialStepId::ScheduleUnlock);
 }
 
-OpenCalendarButtonUIController::OpenCalendarButtonUIController(CalendarModel& model, OpenCalendarButton& view, const MapSettings& mapSettings, ITutorialStepStateProvider& tutorialStepState)
+OpenCalendarButtonUIController::OpenCalendarButtonUIController(CalendarModel& model, OpenCalendarButton& view,
+                                                               const MapSettings& mapSettings,
+                                                               ITutorialStepStateProvider& tutorialStepState)
     : model(model), view(view), mapSettings(mapSettings), tutorialStepState(tutorialStepState), timerRoutine(view)
 {
     const auto evaluate = [this] { EvaluateNotification(); };

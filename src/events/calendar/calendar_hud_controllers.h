@@ -18,7 +18,8 @@ bool HasCalendarLessonBegun(const ITutorialStepStateProvider& tutorial);
 class OpenCalendarButtonUIController : public Disposable
 {
 public:
-    OpenCalendarButtonUIController(CalendarModel& model, OpenCalendarButton& view, const MapSettings& mapSettings, ITutorialStepStateProvider& tutorialStepState);
+    OpenCalendarButtonUIController(CalendarModel& model, OpenCalendarButton& view, const MapSettings& mapSettings,
+                                   ITutorialStepStateProvider& tutorialStepState);
 
 private:
     void WhenDisposed() override { timerRoutine.Dispose(); }

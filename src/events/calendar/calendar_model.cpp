@@ -6,8 +6,15 @@
 namespace Fennowick
 {
 
-CalendarModel::CalendarModel(IDateTimeProvider& clock, SportsCalendarData& data, const CalendarGeneralSettings& settings, std::unique_ptr<ICalendarScheduleDataFactory> scheduleGenerator, const CalendarEventModelFactory& eventModelFactory, HardCurrencyWallet& wallet, ICoroutineRunner& runner, IAnalyticsManager& analytics, IManagementCenterModel& managementCenter)
-    : clock(clock), data(data), settings(settings), scheduleGenerator(std::move(scheduleGenerator)), eventModelFactory(eventModelFactory), wallet(wallet), runner(runner), analytics(analytics), scheduleTimerRoutine(runner)
+CalendarModel::CalendarModel(IDateTimeProvider& clock, SportsCalendarData& data,
+                             const CalendarGeneralSettings& settings,
+                             std::unique_ptr<ICalendarScheduleDataFactory> scheduleGenerator,
+                             const CalendarEventModelFactory& eventModelFactory, HardCurrencyWallet& wallet,
+                             ICoroutineRunner& runner, IAnalyticsManager& analytics,
+                             IManagementCenterModel& managementCenter)
+    : clock(clock), data(data), settings(settings), scheduleGenerator(std::move(scheduleGenerator)),
+      eventModelFactory(eventModelFactory), wallet(wallet), runner(runner), analytics(analytics),
+      scheduleTimerRoutine(runner)
 {
     // The new city gets a schedule of its own when it opens.
     subscriptions += managementCenter.OnNewMapUnlock.Subscribe([&data] { data.ActiveSchedule.reset(); });
@@ -41,7 +48,8 @@ void CalendarModel::EvaluateSchedule(bool appStarting)
         data.ActiveSchedule = std::make_shared<CalendarScheduleData>(scheduleGenerator->CreateSchedule(0));
     }
 
-    activeSchedule = MakeOwned<CalendarScheduleModel>(data.ActiveSchedule, eventModelFactory, wallet, settings, runner, analytics);
+    activeSchedule =
+        MakeOwned<CalendarScheduleModel>(data.ActiveSchedule, eventModelFactory, wallet, settings, runner, analytics);
     CalendarScheduleModel& schedule = *activeSchedule;
     subscriptions += schedule.OnEventAvailable.Subscribe([this](auto& event) { OnEventAvailable.Raise(event); });
     subscriptions += schedule.OnEventTriggered.Subscribe([this](auto& event) { OnEventTriggered.Raise(event); });

@@ -21,7 +21,10 @@ public:
     Event<> OnAvailableEventExpired;
     Event<> OnDisposed;
 
-    CalendarModel(IDateTimeProvider& clock, SportsCalendarData& data, const CalendarGeneralSettings& settings, std::unique_ptr<ICalendarScheduleDataFactory> scheduleGenerator, const CalendarEventModelFactory& eventModelFactory, HardCurrencyWallet& wallet, ICoroutineRunner& runner, IAnalyticsManager& analytics, IManagementCenterModel& managementCenter);
+    CalendarModel(IDateTimeProvider& clock, SportsCalendarData& data, const CalendarGeneralSettings& settings,
+                  std::unique_ptr<ICalendarScheduleDataFactory> scheduleGenerator,
+                  const CalendarEventModelFactory& eventModelFactory, HardCurrencyWallet& wallet,
+                  ICoroutineRunner& runner, IAnalyticsManager& analytics, IManagementCenterModel& managementCenter);
 
     /// Null until the tutorial has handed out its schedule, or been skipped.
     CalendarScheduleModel* ActiveSchedule() const { return activeSchedule.Get(); }

@@ -6,8 +6,12 @@
 namespace Fennowick
 {
 
-CalendarScheduleModel::CalendarScheduleModel(std::shared_ptr<CalendarScheduleData> data, const CalendarEventModelFactory& eventModelFactory, HardCurrencyWallet& wallet, const CalendarGeneralSettings& settings, ICoroutineRunner& runner, IAnalyticsManager& analytics)
-    : data(std::move(data)), eventModelFactory(eventModelFactory), wallet(wallet), settings(settings), runner(runner), analytics(analytics)
+CalendarScheduleModel::CalendarScheduleModel(std::shared_ptr<CalendarScheduleData> data,
+                                             const CalendarEventModelFactory& eventModelFactory,
+                                             HardCurrencyWallet& wallet, const CalendarGeneralSettings& settings,
+                                             ICoroutineRunner& runner, IAnalyticsManager& analytics)
+    : data(std::move(data)), eventModelFactory(eventModelFactory), wallet(wallet), settings(settings), runner(runner),
+      analytics(analytics)
 {
 }
 

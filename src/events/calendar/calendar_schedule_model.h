@@ -17,7 +17,10 @@ public:
     Event<> OnAvailableEventExpired;
     Event<const CurrencyInfo&> OnScheduleRewardGranted;
 
-    CalendarScheduleModel(std::shared_ptr<CalendarScheduleData> data, const CalendarEventModelFactory& eventModelFactory, HardCurrencyWallet& wallet, const CalendarGeneralSettings& settings, ICoroutineRunner& runner, IAnalyticsManager& analytics);
+    CalendarScheduleModel(std::shared_ptr<CalendarScheduleData> data,
+                          const CalendarEventModelFactory& eventModelFactory, HardCurrencyWallet& wallet,
+                          const CalendarGeneralSettings& settings, ICoroutineRunner& runner,
+                          IAnalyticsManager& analytics);
 
     /// Builds the events. `appStarting` counts as a return to the game.
     void Initialize(bool appStarting);

@@ -3,7 +3,8 @@
 namespace Fennowick
 {
 
-RemoteConfigObject<CalendarSettings> RemoteSettings::CalendarSettings{"calendarSettings", DefaultResource{"calendar-settings"}};
+RemoteConfigObject<CalendarSettings> RemoteSettings::CalendarSettings{"calendarSettings",
+                                                                      DefaultResource{"calendar-settings"}};
 RemoteConfigObject<bool> RemoteSettings::CalendarAB{"scheduleEnabled", true};
 
 }

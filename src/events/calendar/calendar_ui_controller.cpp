@@ -47,7 +47,8 @@ void CalendarEventUIController::SyncView()
     const IWorkstationVisualSettings& venue = mapSettings.GetWorkstationVisualSettings(model->WorkstationId());
     view->SetTexts(model->Title, model->Description);
     view->SetVenue(venue.Icon, venue.FullScreenUIColor().UnlockedSelection);
-    view->SetBoost(DescribeBoost(*model), CalendarBoostIconDatabase::Instance()->Get(model->Type()), venue.FullScreenUIColor().InactiveTabColor);
+    view->SetBoost(DescribeBoost(*model), CalendarBoostIconDatabase::Instance()->Get(model->Type()),
+                   venue.FullScreenUIColor().InactiveTabColor);
     view->SetInteractButton(model->State());
 }
 
@@ -82,7 +83,8 @@ void CalendarEventUIController::WhenDisposed()
     timerRoutine.Dispose();
 }
 
-CalendarScheduleUIController::CalendarScheduleUIController(CalendarScheduleUIView& view, const MapSettings& mapSettings, IEarnItemFeedback& earnItemFeedback)
+CalendarScheduleUIController::CalendarScheduleUIController(CalendarScheduleUIView& view, const MapSettings& mapSettings,
+                                                           IEarnItemFeedback& earnItemFeedback)
     : view(view), mapSettings(mapSettings), earnItemFeedback(earnItemFeedback), timerRoutine(view)
 {
 }
@@ -93,7 +95,8 @@ void CalendarScheduleUIController::SetCalendarScheduleModel(CalendarScheduleMode
     modelSubscriptions.Clear();
     if (schedule)
     {
-        modelSubscriptions += schedule->OnScheduleRewardGranted.Subscribe([this](const CurrencyInfo& prize) { earnItemFeedback.Show(prize); });
+        modelSubscriptions += schedule->OnScheduleRewardGranted.Subscribe(
+            [this](const CurrencyInfo& prize) { earnItemFeedback.Show(prize); });
         modelSubscriptions += schedule->OnEventTriggered.Subscribe([this] { SyncView(); });
     }
     SyncView();
@@ -125,8 +128,10 @@ void CalendarScheduleUIController::SyncView()
     timerRoutine.Stop();
     if (!isRegular)
         return;
-    view->SetBonusRewardText(LocalizedText("Main/schedule_bonus_reward_description").Format(model->HardCurrencyReward()));
-    view->SetProgress(std::min(model->TriggeredEventCount(), model->EventsRequiredForReward()), static_cast<int>(model->Events().size()));
+    view->SetBonusRewardText(
+        LocalizedText("Main/schedule_bonus_reward_description").Format(model->HardCurrencyReward()));
+    view->SetProgress(std::min(model->TriggeredEventCount(), model->EventsRequiredForReward()),
+                      static_cast<int>(model->Events().size()));
     timerRoutine.Start(CountDownToNextSchedule());
 }
 
@@ -136,7 +141,8 @@ void CalendarScheduleUIController::FillEntries()
     while (view->EventViews.size() < count)
         view->EventViews.emplace_back(CalendarViewFactory::CreateCalendarEventUIView(view->EventsContainer()));
     while (eventControllers.size() < view->EventViews.size())
-        eventControllers.push_back(&Own<CalendarEventUIController>(*view->EventViews[eventControllers.size()], mapSettings));
+        eventControllers.push_back(
+            &Own<CalendarEventUIController>(*view->EventViews[eventControllers.size()], mapSettings));
 
     for (size_t index = 0; index < eventControllers.size(); ++index)
     {
@@ -164,7 +170,8 @@ void CalendarScheduleUIController::WhenDisposed()
     timerRoutine.Dispose();
 }
 
-CalendarUIController::CalendarUIController(CalendarModel& model, LazyView<CalendarUIView> lazyView, const MapSettings& mapSettings, IEarnItemFeedback& earnItemFeedback)
+CalendarUIController::CalendarUIController(CalendarModel& model, LazyView<CalendarUIView> lazyView,
+                                           const MapSettings& mapSettings, IEarnItemFeedback& earnItemFeedback)
     : model(model), view(std::move(lazyView)), mapSettings(mapSettings), earnItemFeedback(earnItemFeedback)
 {
     subscriptions += model.OnInteract.Subscribe([this] { Enable(); });
@@ -181,7 +188,8 @@ void CalendarUIController::Enable()
     if (!scheduleController)
     {
         subscriptions += screen.CloseableUI::OnClose.Subscribe([this] { Disable(); });
-        scheduleController = MakeOwned<CalendarScheduleUIController>(*screen.ScheduleView, mapSettings, earnItemFeedback);
+        scheduleController =
+            MakeOwned<CalendarScheduleUIController>(*screen.ScheduleView, mapSettings, earnItemFeedback);
     }
     screen.SetActive(true);
     scheduleController->SetCalendarScheduleModel(model.ActiveSchedule());

@@ -39,7 +39,8 @@ private:
 class CalendarScheduleUIController : public Disposable
 {
 public:
-    CalendarScheduleUIController(CalendarScheduleUIView& view, const MapSettings& mapSettings, IEarnItemFeedback& earnItemFeedback);
+    CalendarScheduleUIController(CalendarScheduleUIView& view, const MapSettings& mapSettings,
+                                 IEarnItemFeedback& earnItemFeedback);
 
     /// Null shows an empty list.
     void SetCalendarScheduleModel(CalendarScheduleModel* schedule);
@@ -66,7 +67,8 @@ class CalendarUIController : public Disposable, public INonStackableUI
 {
 public:
     /// `mapSettings` are those of the city whose venues host the events.
-    CalendarUIController(CalendarModel& model, LazyView<CalendarUIView> view, const MapSettings& mapSettings, IEarnItemFeedback& earnItemFeedback);
+    CalendarUIController(CalendarModel& model, LazyView<CalendarUIView> view, const MapSettings& mapSettings,
+                         IEarnItemFeedback& earnItemFeedback);
 
     void Enable();
     void Close() override { Disable(); }

@@ -72,7 +72,10 @@ public:
     Node& EventsContainer() const { return *eventsContainer; }
     void SetBonusRewardActive(bool active) { bonusRewardContainer->SetActive(active); }
     void SetBonusRewardText(std::string text) { bonusRewardText->SetText(std::move(text)); }
-    void SetProgress(int current, int max) { fillbar->UpdateSlider(static_cast<float>(current), static_cast<float>(max)); }
+    void SetProgress(int current, int max)
+    {
+        fillbar->UpdateSlider(static_cast<float>(current), static_cast<float>(max));
+    }
     void SetNextScheduleActive(bool active) { nextSchedule->GetNode().SetActive(active); }
     void SetNextScheduleTimerText(std::string text) { nextSchedule->SetTimerText(std::move(text)); }
     void SetNextScheduleEntryAsLastSibling() { nextSchedule->GetNode().SetAsLastSibling(); }

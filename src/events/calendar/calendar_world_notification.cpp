@@ -10,7 +10,9 @@ namespace Fennowick
 
 REGISTER_COMPONENT(CalendarWorldNotificationView);
 
-CalendarWorldNotificationController::CalendarWorldNotificationController(MapId mapId, CalendarModel& model, MapAttractionView& attractionView, ITutorialStepStateProvider& tutorialStepState)
+CalendarWorldNotificationController::CalendarWorldNotificationController(MapId mapId, CalendarModel& model,
+                                                                         MapAttractionView& attractionView,
+                                                                         ITutorialStepStateProvider& tutorialStepState)
     : mapId(mapId), model(model), attractionView(attractionView), tutorialStepState(tutorialStepState),
       view(CreateLazyView<CalendarWorldNotificationView>("CalendarWorldNotification", attractionView.GetNode()))
 {
@@ -27,7 +29,8 @@ CalendarWorldNotificationController::CalendarWorldNotificationController(MapId m
 bool CalendarWorldNotificationController::HasAvailableEvent() const
 {
     const auto isHere = [this](const auto& event) {
-        return event->MapId() == mapId && event->WorkstationId() == attractionView->WorkstationId() && event->Available();
+        return event->MapId() == mapId && event->WorkstationId() == attractionView->WorkstationId() &&
+               event->Available();
     };
     return model.ActiveSchedule() && std::ranges::any_of(model.ActiveSchedule()->Events(), isHere);
 }
@@ -35,7 +38,8 @@ bool CalendarWorldNotificationController::HasAvailableEvent() const
 void CalendarWorldNotificationController::EvaluateNotification()
 {
     const QueueView* queue = attractionView->LineView().QueueView();
-    if (!*RemoteSettings::CalendarAB.Value() || !HasCalendarLessonBegun(tutorialStepState) || !queue || !HasAvailableEvent())
+    if (!*RemoteSettings::CalendarAB.Value() || !HasCalendarLessonBegun(tutorialStepState) || !queue ||
+        !HasAvailableEvent())
     {
         HideView();
         return;

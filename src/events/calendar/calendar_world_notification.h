@@ -28,7 +28,8 @@ private:
 class CalendarWorldNotificationController : public Disposable
 {
 public:
-    CalendarWorldNotificationController(MapId mapId, CalendarModel& model, MapAttractionView& attractionView, ITutorialStepStateProvider& tutorialStepState);
+    CalendarWorldNotificationController(MapId mapId, CalendarModel& model, MapAttractionView& attractionView,
+                                        ITutorialStepStateProvider& tutorialStepState);
 
 private:
     void WhenDisposed() override { HideView(); }

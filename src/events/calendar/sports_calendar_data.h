@@ -23,7 +23,10 @@ struct CalendarEventBoostData
     /// When the player accepted the event (UTC). Empty until then, and never emptied again.
     std::optional<DateTime> TriggerTime;
 
-    static void Describe(auto& fields, auto& self) { fields("multiplier", self.Multiplier)("duration", self.Duration)("triggerTime", self.TriggerTime); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("multiplier", self.Multiplier)("duration", self.Duration)("triggerTime", self.TriggerTime);
+    }
 };
 
 struct CalendarEventData
@@ -83,7 +86,11 @@ struct SportsCalendarData
     /// No regular schedule is made before the tutorial's own.
     bool WasTutorialScheduleTriggered = false;
 
-    static void Describe(auto& fields, auto& self) { fields("activeSchedule", self.ActiveSchedule)("wasTutorialScheduleTriggered", self.WasTutorialScheduleTriggered); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("activeSchedule", self.ActiveSchedule)("wasTutorialScheduleTriggered",
+                                                      self.WasTutorialScheduleTriggered);
+    }
 };
 
 }

@@ -16,7 +16,8 @@ namespace
 constexpr LayerMask CityAndInterface = 0x7FFFFFFF;
 }
 
-CollectibleCardCollectionScrollUIController::CollectibleCardCollectionScrollUIController(CollectibleCardCollectionModel& model, CollectibleCardCollectionScrollUIView& view)
+CollectibleCardCollectionScrollUIController::CollectibleCardCollectionScrollUIController(
+    CollectibleCardCollectionModel& model, CollectibleCardCollectionScrollUIView& view)
     : model(model), view(view)
 {
     subscriptions += model.OnFilterUpdate.Subscribe([this] { Sync(); });
@@ -36,8 +37,11 @@ void CollectibleCardCollectionScrollUIController::Sync()
     view->ScrollToTop();
 }
 
-CollectibleCardCollectionUIController::CollectibleCardCollectionUIController(CollectibleCardCollectionModel& model, LazyView<CollectibleCardCollectionView> view, CameraManager& cameraManager, OpenCardCollectionButtonView& openCollectionButtonView)
-    : model(model), view(std::move(view)), cameraManager(cameraManager), openCollectionButtonView(openCollectionButtonView)
+CollectibleCardCollectionUIController::CollectibleCardCollectionUIController(
+    CollectibleCardCollectionModel& model, LazyView<CollectibleCardCollectionView> view, CameraManager& cameraManager,
+    OpenCardCollectionButtonView& openCollectionButtonView)
+    : model(model), view(std::move(view)), cameraManager(cameraManager),
+      openCollectionButtonView(openCollectionButtonView)
 {
     subscriptions += model.OnInteract.Subscribe([this] { HandleModelInteract(); });
 }
@@ -46,7 +50,8 @@ void CollectibleCardCollectionUIController::InitializeView()
 {
     CollectibleCardCollectionView& window = *view.Value();
     subscriptions += window.CloseableUI::OnClose.Subscribe([this] { HandleViewClose(); });
-    auto& dropdown = Own<FilterDropdownUIController>(CreateLazyView<FilterDropdownUIView>("FilterDropdownUIView", window.GetNode()));
+    auto& dropdown =
+        Own<FilterDropdownUIController>(CreateLazyView<FilterDropdownUIView>("FilterDropdownUIView", window.GetNode()));
     filterSelectionController = &Own<CollectibleCardFilterSelectionController>(model, *window.FilterTabs, dropdown);
     Own<CollectibleCardCollectionScrollUIController>(model, *window.CollectibleCardCollectionScrollUIView);
 }
@@ -80,7 +85,9 @@ void CollectibleCardCollectionUIController::SetCullingMask(LayerMask mask)
     cameraManager->ActiveCamera->Camera().CullingMask = mask;
 }
 
-OpenCardCollectionButtonUIController::OpenCardCollectionButtonUIController(CollectibleCardCollectionModel& model, OpenCardCollectionButtonView& view, ISoundEffectsModel& sounds)
+OpenCardCollectionButtonUIController::OpenCardCollectionButtonUIController(CollectibleCardCollectionModel& model,
+                                                                           OpenCardCollectionButtonView& view,
+                                                                           ISoundEffectsModel& sounds)
 {
     subscriptions += view.OnClick.Subscribe([&model, &sounds] {
         sounds.PlayEntityUI();

@@ -17,7 +17,8 @@ class OpenCardCollectionButtonView;
 class CollectibleCardCollectionScrollUIController : public Disposable
 {
 public:
-    CollectibleCardCollectionScrollUIController(CollectibleCardCollectionModel& model, CollectibleCardCollectionScrollUIView& view);
+    CollectibleCardCollectionScrollUIController(CollectibleCardCollectionModel& model,
+                                                CollectibleCardCollectionScrollUIView& view);
 
 private:
     void Sync();
@@ -31,7 +32,9 @@ private:
 class CollectibleCardCollectionUIController : public Disposable
 {
 public:
-    CollectibleCardCollectionUIController(CollectibleCardCollectionModel& model, LazyView<CollectibleCardCollectionView> view, CameraManager& cameraManager, OpenCardCollectionButtonView& openCollectionButtonView);
+    CollectibleCardCollectionUIController(CollectibleCardCollectionModel& model,
+                                          LazyView<CollectibleCardCollectionView> view, CameraManager& cameraManager,
+                                          OpenCardCollectionButtonView& openCollectionButtonView);
 
 private:
     void InitializeView();
@@ -49,7 +52,8 @@ private:
 class OpenCardCollectionButtonUIController : public Disposable
 {
 public:
-    OpenCardCollectionButtonUIController(CollectibleCardCollectionModel& model, OpenCardCollectionButtonView& view, ISoundEffectsModel& sounds);
+    OpenCardCollectionButtonUIController(CollectibleCardCollectionModel& model, OpenCardCollectionButtonView& view,
+                                         ISoundEffectsModel& sounds);
 };
 
 }

@@ -48,7 +48,8 @@ void ShowOptions(FilterDropdownUIController& dropdown, CollectibleCardFilterMode
 
 }
 
-CollectibleCardFilterEntryUIController::CollectibleCardFilterEntryUIController(CollectibleFilterEntryUIView& view) : View(view)
+CollectibleCardFilterEntryUIController::CollectibleCardFilterEntryUIController(CollectibleFilterEntryUIView& view)
+    : View(view)
 {
     subscriptions += view.OnClick.Subscribe([this] {
         if (model)
@@ -69,7 +70,8 @@ void CollectibleCardFilterEntryUIController::Clear()
     selectedChange = {};
 }
 
-void FilterDropdownUIController::Enable(CollectibleCardFilterOption& selectAll, const std::vector<Row>& rows, Vector3 position)
+void FilterDropdownUIController::Enable(CollectibleCardFilterOption& selectAll, const std::vector<Row>& rows,
+                                        Vector3 position)
 {
     FilterDropdownUIView& dropdown = *view.Value();
     if (entries.empty())
@@ -114,7 +116,8 @@ void FilterDropdownUIController::Disable()
         dropdown->Withdraw();
 }
 
-CollectibleCardFilterSelectionController::CollectibleCardFilterSelectionController(CollectibleCardCollectionModel& model, TabSelectionUI& tabs, FilterDropdownUIController& dropdown)
+CollectibleCardFilterSelectionController::CollectibleCardFilterSelectionController(
+    CollectibleCardCollectionModel& model, TabSelectionUI& tabs, FilterDropdownUIController& dropdown)
     : model(model), tabs(tabs), dropdown(dropdown)
 {
     subscriptions += tabs.OnTabSelected.Subscribe([this](int id) { HandleTabChanged(static_cast<FilterTabId>(id)); });
@@ -138,7 +141,9 @@ void CollectibleCardFilterSelectionController::HandleTabChanged(FilterTabId id)
     {
     case FilterTabId::DisableFilters: model.ResetFilters(); break;
     case FilterTabId::Rarity: ShowOptions(dropdown, model.RarityFilter, tab.DropdownPosition()); break;
-    case FilterTabId::WorkstationVisualId: ShowOptions(dropdown, model.WorkstationFilter, tab.DropdownPosition()); break;
+    case FilterTabId::WorkstationVisualId:
+        ShowOptions(dropdown, model.WorkstationFilter, tab.DropdownPosition());
+        break;
     case FilterTabId::Country: ShowOptions(dropdown, model.CountryFilter, tab.DropdownPosition()); break;
     }
 }

@@ -56,7 +56,8 @@ private:
 class CollectibleCardFilterSelectionController : public Disposable
 {
 public:
-    CollectibleCardFilterSelectionController(CollectibleCardCollectionModel& model, TabSelectionUI& tabs, FilterDropdownUIController& dropdown);
+    CollectibleCardFilterSelectionController(CollectibleCardCollectionModel& model, TabSelectionUI& tabs,
+                                             FilterDropdownUIController& dropdown);
 
     /// Releases the pressed tab and closes its dropdown.
     void Disable();

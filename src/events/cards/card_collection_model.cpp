@@ -33,11 +33,13 @@ CardList ByCountry(CardList cards)
 
 CardList BySportName(CardList cards)
 {
-    std::ranges::stable_sort(cards, {}, [](const Card* card) { return StringExtensions::ToLower(EnumName(card->Sport)); });
+    std::ranges::stable_sort(cards, {},
+                             [](const Card* card) { return StringExtensions::ToLower(EnumName(card->Sport)); });
     return cards;
 }
 
-float SumOfOwned(const std::vector<Item>& items, const CollectibleCardBoostSettings& boosts, float CollectibleCardBoostValues::*value)
+float SumOfOwned(const std::vector<Item>& items, const CollectibleCardBoostSettings& boosts,
+                 float CollectibleCardBoostValues::*value)
 {
     float sum = 0;
     for (const Item& item : items)
@@ -58,7 +60,12 @@ int CollectibleCardInventoryItemModel::Count() const
     return Inventory.GetItemCount(Data.CatalogItemData.Id);
 }
 
-CollectibleCardCollectionModel::CollectibleCardCollectionModel(CollectibleCardCollectionData& data, IInventoryModel& inventory, CollectibleCardDatabase& database, const ICollectibleCardSettings& settings, IAnalyticsManager& analytics, const ICollectibleCardBoostSettings& boostSettings)
+CollectibleCardCollectionModel::CollectibleCardCollectionModel(CollectibleCardCollectionData& data,
+                                                               IInventoryModel& inventory,
+                                                               CollectibleCardDatabase& database,
+                                                               const ICollectibleCardSettings& settings,
+                                                               IAnalyticsManager& analytics,
+                                                               const ICollectibleCardBoostSettings& boostSettings)
     : RarityFilter(Occurring(database.AllCards(), &Card::Rarity)),
       WorkstationFilter(Occurring(BySportName(database.AllCards()), &Card::Sport)),
       CountryFilter(Occurring(ByCountry(database.AllCards()), &Card::Country)), data(data), inventory(inventory),
@@ -81,7 +88,8 @@ void CollectibleCardCollectionModel::Initialize()
 
 const Item* CollectibleCardCollectionModel::Find(const std::string& catalogId) const
 {
-    const auto found = std::ranges::find_if(items, [&](const Item& item) { return item.Data.CatalogItemData.Id == catalogId; });
+    const auto found =
+        std::ranges::find_if(items, [&](const Item& item) { return item.Data.CatalogItemData.Id == catalogId; });
     return found == items.end() ? nullptr : &*found;
 }
 
@@ -160,12 +168,15 @@ void CollectibleCardCollectionModel::ApplyFilters()
 {
     shown.clear();
     for (const Item& item : items)
-        if (RarityFilter.Matches(item.Data.Rarity) && WorkstationFilter.Matches(item.Data.Sport) && CountryFilter.Matches(item.Data.Country))
+        if (RarityFilter.Matches(item.Data.Rarity) && WorkstationFilter.Matches(item.Data.Sport) &&
+            CountryFilter.Matches(item.Data.Country))
             shown.push_back(&item);
     OnFilterUpdate.Raise();
 }
 
-CollectibleCardBoostManager::CollectibleCardBoostManager(const ICollectibleCardBoostSettings& settings, ITimedBoostProvider& incomeBoost, CollectibleCardCollectionModel& album)
+CollectibleCardBoostManager::CollectibleCardBoostManager(const ICollectibleCardBoostSettings& settings,
+                                                         ITimedBoostProvider& incomeBoost,
+                                                         CollectibleCardCollectionModel& album)
     : settings(settings), incomeBoost(incomeBoost), album(album)
 {
     subscriptions += album.OnCardEarned.Subscribe([this] { Evaluate(); });

@@ -39,7 +39,9 @@ public:
     CollectibleCardFilterModel<WorkstationVisualId> WorkstationFilter;
     CollectibleCardFilterModel<CountryInfo> CountryFilter;
 
-    CollectibleCardCollectionModel(CollectibleCardCollectionData& data, IInventoryModel& inventory, CollectibleCardDatabase& database, const ICollectibleCardSettings& settings, IAnalyticsManager& analytics, const ICollectibleCardBoostSettings& boostSettings);
+    CollectibleCardCollectionModel(CollectibleCardCollectionData& data, IInventoryModel& inventory,
+                                   CollectibleCardDatabase& database, const ICollectibleCardSettings& settings,
+                                   IAnalyticsManager& analytics, const ICollectibleCardBoostSettings& boostSettings);
 
     /// Lays the album out. A later change of language does not reorder it.
     void Initialize();
@@ -84,7 +86,8 @@ class CollectibleCardBoostManager : public Disposable
 public:
     static constexpr const char* BOOST_ID = "COLLECTIBLE_CARD_BOOST_MULTIPLIER";
 
-    CollectibleCardBoostManager(const ICollectibleCardBoostSettings& settings, ITimedBoostProvider& incomeBoost, CollectibleCardCollectionModel& album);
+    CollectibleCardBoostManager(const ICollectibleCardBoostSettings& settings, ITimedBoostProvider& incomeBoost,
+                                CollectibleCardCollectionModel& album);
 
     /// After the album's own.
     void Initialize() { Evaluate(); }

@@ -38,13 +38,18 @@ bool CountryInfo::operator<(const CountryInfo& other) const
 }
 
 CollectibleCardCatalogData::CollectibleCardCatalogData(const Fennowick::CatalogItemData& item)
-    : CollectibleCardCatalogData(item.Id, item.Name, CustomValue<CollectibleCardRarity>(item, "rarity"), CustomValue<std::string>(item, "country"), CustomValue<WorkstationVisualId>(item, "sportId"))
+    : CollectibleCardCatalogData(item.Id, item.Name, CustomValue<CollectibleCardRarity>(item, "rarity"),
+                                 CustomValue<std::string>(item, "country"),
+                                 CustomValue<WorkstationVisualId>(item, "sportId"))
 {
     CatalogItemData = item;
 }
 
-CollectibleCardCatalogData::CollectibleCardCatalogData(std::string catalogId, std::string name, CollectibleCardRarity rarity, std::string country, WorkstationVisualId sport)
-    : Id(Platform::RandomToken()), CatalogItemData{std::move(catalogId), std::move(name), nullptr}, Rarity(rarity), Country(std::move(country)), Sport(sport)
+CollectibleCardCatalogData::CollectibleCardCatalogData(std::string catalogId, std::string name,
+                                                       CollectibleCardRarity rarity, std::string country,
+                                                       WorkstationVisualId sport)
+    : Id(Platform::RandomToken()), CatalogItemData{std::move(catalogId), std::move(name), nullptr}, Rarity(rarity),
+      Country(std::move(country)), Sport(sport)
 {
 }
 
@@ -84,7 +89,8 @@ const CollectibleCardCatalogData* CollectibleCardDatabase::TryGetCard(std::strin
 
 const CollectibleCardCatalogData* CollectibleCardDatabase::FindByCatalogId(std::string_view catalogId) const
 {
-    const auto found = std::ranges::find_if(cards, [&](const auto& card) { return card.CatalogItemData.Id == catalogId; });
+    const auto found =
+        std::ranges::find_if(cards, [&](const auto& card) { return card.CatalogItemData.Id == catalogId; });
     return found == cards.end() ? nullptr : &*found;
 }
 

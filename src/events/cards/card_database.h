@@ -50,7 +50,8 @@ public:
 
     /// Throws unless the item's custom data names a rarity, a country and a sport.
     explicit CollectibleCardCatalogData(const Fennowick::CatalogItemData& item);
-    CollectibleCardCatalogData(std::string catalogId, std::string name, CollectibleCardRarity rarity, std::string country, WorkstationVisualId sport);
+    CollectibleCardCatalogData(std::string catalogId, std::string name, CollectibleCardRarity rarity,
+                               std::string country, WorkstationVisualId sport);
 
     /// The portrait.
     Sprite Icon() const;

@@ -55,7 +55,8 @@ public:
         for (const T& option : options)
             subscriptions += Entries.emplace_back(option).OnSelectedChange.Subscribe([this](bool, bool userInput) {
                 if (userInput)
-                    SelectAllOption.SetSelected(std::ranges::all_of(Entries, &CollectibleCardFilterOption::Selected), false);
+                    SelectAllOption.SetSelected(std::ranges::all_of(Entries, &CollectibleCardFilterOption::Selected),
+                                                false);
             });
         subscriptions += SelectAllOption.OnSelectedChange.Subscribe([this](bool selected, bool userInput) {
             if (userInput)
@@ -69,7 +70,8 @@ public:
         for (const auto& entry : Entries)
             if (entry.Value == value)
                 return entry.Selected();
-        throw NotSupportedError(Format("{0} is not a valid option for filter of type {1}", value, ShortTypeName(typeid(T))));
+        throw NotSupportedError(
+            Format("{0} is not a valid option for filter of type {1}", value, ShortTypeName(typeid(T))));
     }
 
     void Open() { OnOpen.Raise(); }

@@ -17,7 +17,10 @@ public:
     const CollectibleCardCatalogData& CardData;
     const CollectibleCardCollectionModel& Model;
 
-    EarnedItemCollectibleCard(const CollectibleCardCatalogData& cardData, const CollectibleCardCollectionModel& model) : CardData(cardData), Model(model) {}
+    EarnedItemCollectibleCard(const CollectibleCardCatalogData& cardData, const CollectibleCardCollectionModel& model)
+        : CardData(cardData), Model(model)
+    {
+    }
 
     EarnableItemType Type() const override { return EarnableItemType::CollectibleCard; }
     std::string Title() const override { return {}; }

@@ -3,8 +3,10 @@
 namespace Fennowick
 {
 
-RemoteConfigObject<CollectibleCardSettings> RemoteSettings::CollectibleCardSettings{"collectibleCardSettings", DefaultResource{"collectible-card-settings"}};
-RemoteConfigObject<CollectibleCardBoostSettings> RemoteSettings::CollectibleCardBoostSettings{"collectibleCardBoostSettings", DefaultResource{"collectible-card-boost-settings"}};
+RemoteConfigObject<CollectibleCardSettings> RemoteSettings::CollectibleCardSettings{
+    "collectibleCardSettings", DefaultResource{"collectible-card-settings"}};
+RemoteConfigObject<CollectibleCardBoostSettings> RemoteSettings::CollectibleCardBoostSettings{
+    "collectibleCardBoostSettings", DefaultResource{"collectible-card-boost-settings"}};
 
 CollectibleCardBoostValues CollectibleCardBoostSettings::ValuesOf(CollectibleCardRarity rarity) const
 {

@@ -21,7 +21,10 @@ struct CollectibleCardSettings
 
     bool operator==(const CollectibleCardSettings&) const = default;
 
-    static void Describe(auto& fields, auto& self) { fields("amountToFoil", self.AmountToFoil)("hcReward", self.HCReward); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("amountToFoil", self.AmountToFoil)("hcReward", self.HCReward);
+    }
 };
 
 struct CollectibleCardBoostValues
@@ -33,7 +36,10 @@ struct CollectibleCardBoostValues
 
     bool operator==(const CollectibleCardBoostValues&) const = default;
 
-    static void Describe(auto& fields, auto& self) { fields("realValue", self.RealValue)("visualValue", self.VisualValue); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("realValue", self.RealValue)("visualValue", self.VisualValue);
+    }
 };
 
 struct CollectibleCardBoostSettings

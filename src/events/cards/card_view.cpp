@@ -92,7 +92,8 @@ void CollectibleCardView::SetFaceUp(bool isFaceUp)
     UnavailableState->GetNode().SetActive(!isFaceUp);
 }
 
-void CollectibleCardUIController::Sync(const CollectibleCardInventoryItemModel& item, const CollectibleCardCatalogData* lastCardEarned)
+void CollectibleCardUIController::Sync(const CollectibleCardInventoryItemModel& item,
+                                       const CollectibleCardCatalogData* lastCardEarned)
 {
     view->SetFaceUp(item.Count() != 0);
     if (item.Count() == 0)
@@ -104,7 +105,8 @@ void CollectibleCardUIController::Sync(const CollectibleCardInventoryItemModel& 
     view->AvailableState->ShowEarnedCardGlow(&item.Data == lastCardEarned);
 }
 
-void CollectibleCardUIController::PrepareReveal(const CollectibleCardInventoryItemModel& item, HardCurrencyParticles& particles)
+void CollectibleCardUIController::PrepareReveal(const CollectibleCardInventoryItemModel& item,
+                                                HardCurrencyParticles& particles)
 {
     FillFront(item);
     view->SetGlowColor(RarityDatabase::Instance()->Get(item.Data.Rarity).Color);

@@ -43,7 +43,8 @@ public:
 
 private:
     std::vector<Handle<Image>> backgrounds;
-    Handle<Image> shadow, gradient, topDetail, rarityColor, rarityIcon, portrait, countryFlag, sportIcon, sportBackground;
+    Handle<Image> shadow, gradient, topDetail, rarityColor, rarityIcon, portrait, countryFlag, sportIcon,
+        sportBackground;
     Handle<Text> nameText, progressText, stickerBoostText;
     Handle<TextContinuousFillBarUI> slider;
     Handle<Node> stickerBoostContent, newCardBadge, cardEarnedGlow, frameFoil, rarityFrameFoil;

@@ -9,12 +9,18 @@
 namespace Fennowick
 {
 
-CollectibleCardManager::CollectibleCardManager(CollectibleCardCollectionData& data, IInventoryModel& inventory, const ICatalogModel& catalog, PersistentUI& hud, CameraManager& cameraManager, IAnalyticsManager& analytics, ISoundEffectsModel& sounds)
+CollectibleCardManager::CollectibleCardManager(CollectibleCardCollectionData& data, IInventoryModel& inventory,
+                                               const ICatalogModel& catalog, PersistentUI& hud,
+                                               CameraManager& cameraManager, IAnalyticsManager& analytics,
+                                               ISoundEffectsModel& sounds)
 {
     CardDatabase = Own<CollectibleCardDatabase>(catalog);
-    Model = Own<CollectibleCardCollectionModel>(data, inventory, *CardDatabase, RemoteCollectibleCardSettings::Instance(), analytics, RemoteCollectibleCardBoostSettings::Instance());
+    Model =
+        Own<CollectibleCardCollectionModel>(data, inventory, *CardDatabase, RemoteCollectibleCardSettings::Instance(),
+                                            analytics, RemoteCollectibleCardBoostSettings::Instance());
 
-    const auto window = CreateLazyView<CollectibleCardCollectionView>("CollectibleCardCollectionView", hud.FullScreenUIContainer);
+    const auto window =
+        CreateLazyView<CollectibleCardCollectionView>("CollectibleCardCollectionView", hud.FullScreenUIContainer);
     Own<CollectibleCardCollectionUIController>(*Model, window, cameraManager, *hud.OpenCardCollectionButtonView);
     Own<OpenCardCollectionButtonUIController>(*Model, *hud.OpenCardCollectionButtonView, sounds);
 }

@@ -21,7 +21,9 @@ public:
     Handle<CollectibleCardDatabase> CardDatabase;
     Handle<CollectibleCardCollectionModel> Model;
 
-    CollectibleCardManager(CollectibleCardCollectionData& data, IInventoryModel& inventory, const ICatalogModel& catalog, PersistentUI& hud, CameraManager& cameraManager, IAnalyticsManager& analytics, ISoundEffectsModel& sounds);
+    CollectibleCardManager(CollectibleCardCollectionData& data, IInventoryModel& inventory,
+                           const ICatalogModel& catalog, PersistentUI& hud, CameraManager& cameraManager,
+                           IAnalyticsManager& analytics, ISoundEffectsModel& sounds);
 
     void Initialize();
 };

@@ -11,9 +11,15 @@
 namespace Fennowick
 {
 
-FindTobbinManager::FindTobbinManager(FindTobbinSpawnerData& data, ISoundEffectsModel& soundEffects, IManagementCenterWrapper& managementCenter, IMapModelWrapper& modelWrapper, CollectibleCardDatabase& cardDatabase, IEarnItemFeedback& reveals, IAnalytics& analytics, OpenCardCollectionButtonView& albumButton, ITutorialStepStateProvider& tutorial)
-    : FindTobbinModel(FindTobbinModelFactory::Create(data, managementCenter, modelWrapper, cardDatabase, analytics, tutorial)),
-      soundEffects(soundEffects), managementCenter(managementCenter), reveals(reveals), albumButton(albumButton), tutorial(tutorial)
+FindTobbinManager::FindTobbinManager(FindTobbinSpawnerData& data, ISoundEffectsModel& soundEffects,
+                                     IManagementCenterWrapper& managementCenter, IMapModelWrapper& modelWrapper,
+                                     CollectibleCardDatabase& cardDatabase, IEarnItemFeedback& reveals,
+                                     IAnalytics& analytics, OpenCardCollectionButtonView& albumButton,
+                                     ITutorialStepStateProvider& tutorial)
+    : FindTobbinModel(
+          FindTobbinModelFactory::Create(data, managementCenter, modelWrapper, cardDatabase, analytics, tutorial)),
+      soundEffects(soundEffects), managementCenter(managementCenter), reveals(reveals), albumButton(albumButton),
+      tutorial(tutorial)
 {
     subscriptions += FindTobbinModel->OnSpawn.Subscribe([this](const auto& tobbin) { Show(tobbin); });
     subscriptions += managementCenter.OnManagementCenterChange.Subscribe([this] { HandleCityChange(); });
@@ -22,16 +28,20 @@ FindTobbinManager::FindTobbinManager(FindTobbinSpawnerData& data, ISoundEffectsM
 void FindTobbinManager::Initialize()
 {
     const PersistentUI& hud = *UIManager::Current()->PersistentUIView;
-    BadgeUIController = MakeOwned<TobbinBadgeUIController>(*FindTobbinModel, CreateLazyView<FindTobbinBadgeUIView>("FindTobbinBadgeUIView", hud.UpperBadgeContainer), CreateLazyView<FindTobbinPopupUIView>("FindTobbinPopupUIView", hud.PopupsContainer));
+    BadgeUIController = MakeOwned<TobbinBadgeUIController>(
+        *FindTobbinModel, CreateLazyView<FindTobbinBadgeUIView>("FindTobbinBadgeUIView", hud.UpperBadgeContainer),
+        CreateLazyView<FindTobbinPopupUIView>("FindTobbinPopupUIView", hud.PopupsContainer));
     FindTobbinModel->Initialize();
 }
 
 void FindTobbinManager::Show(const std::shared_ptr<TobbinModel>& tobbin)
 {
     auto& view = Resources::Instantiate<TobbinView>("TobbinView");
-    const auto dialog = CreateLazyView<TobbinFoundDialogBoxUIView>("TobbinFoundDialogBoxUIView", UIManager::Current()->PersistentUIView->PopupsContainer);
+    const auto dialog = CreateLazyView<TobbinFoundDialogBoxUIView>(
+        "TobbinFoundDialogBoxUIView", UIManager::Current()->PersistentUIView->PopupsContainer);
     controllers.emplace_back(MakeOwned<TobbinController>(tobbin, view, soundEffects));
-    controllers.emplace_back(MakeOwned<TobbinUIController>(*tobbin, view, dialog, *FindTobbinModel, reveals, *albumButton, tutorial));
+    controllers.emplace_back(
+        MakeOwned<TobbinUIController>(*tobbin, view, dialog, *FindTobbinModel, reveals, *albumButton, tutorial));
 }
 
 void FindTobbinManager::HandleCityChange()

@@ -26,7 +26,10 @@ public:
     /// From `Initialize` on.
     Owned<TobbinBadgeUIController> BadgeUIController;
 
-    FindTobbinManager(FindTobbinSpawnerData& data, ISoundEffectsModel& soundEffects, IManagementCenterWrapper& managementCenter, IMapModelWrapper& modelWrapper, CollectibleCardDatabase& cardDatabase, IEarnItemFeedback& reveals, IAnalytics& analytics, OpenCardCollectionButtonView& albumButton, ITutorialStepStateProvider& tutorial);
+    FindTobbinManager(FindTobbinSpawnerData& data, ISoundEffectsModel& soundEffects,
+                      IManagementCenterWrapper& managementCenter, IMapModelWrapper& modelWrapper,
+                      CollectibleCardDatabase& cardDatabase, IEarnItemFeedback& reveals, IAnalytics& analytics,
+                      OpenCardCollectionButtonView& albumButton, ITutorialStepStateProvider& tutorial);
 
     void Initialize();
 

@@ -13,7 +13,8 @@
 namespace Fennowick
 {
 
-FindTobbinModel::FindTobbinModel(Owned<FindTobbinSpawnerModel> cycle, const IFindTobbinSettings& settings, IManagementCenterWrapper& managementCenter, ITutorialStepStateProvider& tutorial)
+FindTobbinModel::FindTobbinModel(Owned<FindTobbinSpawnerModel> cycle, const IFindTobbinSettings& settings,
+                                 IManagementCenterWrapper& managementCenter, ITutorialStepStateProvider& tutorial)
     : spawner(std::move(cycle)), settings(settings), managementCenter(managementCenter), tutorial(tutorial)
 {
     subscriptions += spawner->OnSpawn.Subscribe([this](const auto& tobbin) { HandleSpawn(tobbin); });
@@ -111,7 +112,11 @@ void FindTobbinModel::WhenDisposed()
     spawner.Reset();
 }
 
-Owned<FindTobbinModel> FindTobbinModelFactory::Create(FindTobbinSpawnerData& data, IManagementCenterWrapper& managementCenter, IMapModelWrapper& modelWrapper, CollectibleCardDatabase& cardDatabase, IAnalytics& analytics, ITutorialStepStateProvider& tutorial)
+Owned<FindTobbinModel> FindTobbinModelFactory::Create(FindTobbinSpawnerData& data,
+                                                      IManagementCenterWrapper& managementCenter,
+                                                      IMapModelWrapper& modelWrapper,
+                                                      CollectibleCardDatabase& cardDatabase, IAnalytics& analytics,
+                                                      ITutorialStepStateProvider& tutorial)
 {
     const GameSession& session = *GameSession::Current();
     const auto& reward = RemoteFindTobbinRewardSettings::Instance();
@@ -119,8 +124,16 @@ Owned<FindTobbinModel> FindTobbinModelFactory::Create(FindTobbinSpawnerData& dat
     IDateTimeProvider& clock = DateTimeProvider::Instance();
     IRandomProvider& random = RandomProvider::Instance();
 
-    const TobbinModelFactory mascots{reward, modelWrapper, session.RewardFulfillment->CollectibleCardFulfillment(), CollectibleCardFactory(cardDatabase, *reward.Value(), random), *session.CollectibleCardManager->Model, session.Player->WalletsManager.HardCurrencyWallet(), cardDatabase, clock};
-    auto spawner = MakeOwned<FindTobbinSpawnerModel>(settings, data, *session.CoroutineRunner, clock, managementCenter, mascots, AnalyticsManager::Instance(), random, analytics);
+    const TobbinModelFactory mascots{reward,
+                                     modelWrapper,
+                                     session.RewardFulfillment->CollectibleCardFulfillment(),
+                                     CollectibleCardFactory(cardDatabase, *reward.Value(), random),
+                                     *session.CollectibleCardManager->Model,
+                                     session.Player->WalletsManager.HardCurrencyWallet(),
+                                     cardDatabase,
+                                     clock};
+    auto spawner = MakeOwned<FindTobbinSpawnerModel>(settings, data, *session.CoroutineRunner, clock, managementCenter,
+                                                     mascots, AnalyticsManager::Instance(), random, analytics);
     return MakeOwned<FindTobbinModel>(std::move(spawner), settings, managementCenter, tutorial);
 }
 

@@ -24,7 +24,8 @@ public:
     /// Not raised if the hunt is open from the start of the session.
     Event<> OnFeatureEnabled;
 
-    FindTobbinModel(Owned<FindTobbinSpawnerModel> spawner, const IFindTobbinSettings& settings, IManagementCenterWrapper& managementCenter, ITutorialStepStateProvider& tutorial);
+    FindTobbinModel(Owned<FindTobbinSpawnerModel> spawner, const IFindTobbinSettings& settings,
+                    IManagementCenterWrapper& managementCenter, ITutorialStepStateProvider& tutorial);
 
     bool IsFeatureAvailable() const;
     /// Null while none is out.
@@ -62,7 +63,9 @@ using IFindTobbinModel = FindTobbinModel;
 namespace FindTobbinModelFactory
 {
 /// Takes the rest from the running session.
-Owned<FindTobbinModel> Create(FindTobbinSpawnerData& data, IManagementCenterWrapper& managementCenter, IMapModelWrapper& modelWrapper, CollectibleCardDatabase& cardDatabase, IAnalytics& analytics, ITutorialStepStateProvider& tutorial);
+Owned<FindTobbinModel> Create(FindTobbinSpawnerData& data, IManagementCenterWrapper& managementCenter,
+                              IMapModelWrapper& modelWrapper, CollectibleCardDatabase& cardDatabase,
+                              IAnalytics& analytics, ITutorialStepStateProvider& tutorial);
 }
 
 }

@@ -3,7 +3,9 @@
 namespace Fennowick
 {
 
-RemoteConfigObject<FindTobbinSettings> RemoteSettings::FindTobbinSettings{"findTobbinSettings", DefaultResource{"find-tobbin-settings"}};
-RemoteConfigObject<FindTobbinRewardSettings> RemoteSettings::FindTobbinRewardSettings{"findTobbinRewardSettings", DefaultResource{"find-tobbin-reward-settings"}};
+RemoteConfigObject<FindTobbinSettings> RemoteSettings::FindTobbinSettings{"findTobbinSettings",
+                                                                          DefaultResource{"find-tobbin-settings"}};
+RemoteConfigObject<FindTobbinRewardSettings> RemoteSettings::FindTobbinRewardSettings{
+    "findTobbinRewardSettings", DefaultResource{"find-tobbin-reward-settings"}};
 
 }

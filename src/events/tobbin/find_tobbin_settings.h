@@ -24,7 +24,10 @@ struct TobbinSpawnPositionMapSettings
     Fennowick::MapId MapId = Fennowick::MapId::Map0;
     std::vector<Vector3> SpawnPositions;
 
-    static void Describe(auto& fields, auto& self) { fields("mapId", self.MapId)("spawnPositions", self.SpawnPositions); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("mapId", self.MapId)("spawnPositions", self.SpawnPositions);
+    }
 };
 
 struct FindTobbinSettings

@@ -9,8 +9,13 @@
 namespace Fennowick
 {
 
-FindTobbinSpawnerModel::FindTobbinSpawnerModel(const IFindTobbinSettings& settings, FindTobbinSpawnerData& data, ICoroutineRunner& runner, IDateTimeProvider& clock, IManagementCenterWrapper& managementCenter, const TobbinModelFactory& modelFactory, IAnalyticsManager& analytics, IRandomProvider& random, IAnalytics& playCounters)
-    : settings(settings), data(data), clock(clock), managementCenter(managementCenter), modelFactory(modelFactory), analytics(analytics), random(random), playCounters(playCounters), spawnRoutine(runner), cycleRoutine(runner)
+FindTobbinSpawnerModel::FindTobbinSpawnerModel(const IFindTobbinSettings& settings, FindTobbinSpawnerData& data,
+                                               ICoroutineRunner& runner, IDateTimeProvider& clock,
+                                               IManagementCenterWrapper& managementCenter,
+                                               const TobbinModelFactory& modelFactory, IAnalyticsManager& analytics,
+                                               IRandomProvider& random, IAnalytics& playCounters)
+    : settings(settings), data(data), clock(clock), managementCenter(managementCenter), modelFactory(modelFactory),
+      analytics(analytics), random(random), playCounters(playCounters), spawnRoutine(runner), cycleRoutine(runner)
 {
 }
 

@@ -19,7 +19,10 @@ public:
     Event<const std::shared_ptr<TobbinModel>&> OnSpawn;
     Event<> OnNewCycleStarted;
 
-    FindTobbinSpawnerModel(const IFindTobbinSettings& settings, FindTobbinSpawnerData& data, ICoroutineRunner& runner, IDateTimeProvider& clock, IManagementCenterWrapper& managementCenter, const TobbinModelFactory& modelFactory, IAnalyticsManager& analytics, IRandomProvider& random, IAnalytics& playCounters);
+    FindTobbinSpawnerModel(const IFindTobbinSettings& settings, FindTobbinSpawnerData& data, ICoroutineRunner& runner,
+                           IDateTimeProvider& clock, IManagementCenterWrapper& managementCenter,
+                           const TobbinModelFactory& modelFactory, IAnalyticsManager& analytics,
+                           IRandomProvider& random, IAnalytics& playCounters);
 
     int SpawnedTobbinsInCycle() const { return data.SpawnedTobbinsInCycle; }
     int FoundTobbinsInCycle() const { return data.FoundTobbinsInCycle; }

@@ -45,13 +45,21 @@ void TobbinController::DestroyView()
         view->GetNode().Destroy();
 }
 
-TobbinUIController::TobbinUIController(TobbinModel& model, TobbinView& tobbinView, LazyView<TobbinFoundDialogBoxUIView> dialog, const FindTobbinModel& hunt, IEarnItemFeedback& reveals, OpenCardCollectionButtonView& albumButton, const ITutorialStepStateProvider& tutorial)
-    : tobbinView(tobbinView), dialog(std::move(dialog)), hunt(hunt), reveals(reveals), albumButton(albumButton), tutorial(tutorial)
+TobbinUIController::TobbinUIController(TobbinModel& model, TobbinView& tobbinView,
+                                       LazyView<TobbinFoundDialogBoxUIView> dialog, const FindTobbinModel& hunt,
+                                       IEarnItemFeedback& reveals, OpenCardCollectionButtonView& albumButton,
+                                       const ITutorialStepStateProvider& tutorial)
+    : tobbinView(tobbinView), dialog(std::move(dialog)), hunt(hunt), reveals(reveals), albumButton(albumButton),
+      tutorial(tutorial)
 {
-    subscriptions += model.OnRewardCollected.Subscribe([this](const auto& card, auto& collection, const auto& money) { HandleRewardCollected(card, collection, money); });
+    subscriptions += model.OnRewardCollected.Subscribe([this](const auto& card, auto& collection, const auto& money) {
+        HandleRewardCollected(card, collection, money);
+    });
 }
 
-void TobbinUIController::HandleRewardCollected(const CollectibleCardCatalogData& card, CollectibleCardCollectionModel& collection, const AbsoluteCurrency& money)
+void TobbinUIController::HandleRewardCollected(const CollectibleCardCatalogData& card,
+                                               CollectibleCardCollectionModel& collection,
+                                               const AbsoluteCurrency& money)
 {
     if (!label)
         label = Resources::Instantiate<TobbinUIView>("TobbinUIView");
@@ -66,7 +74,8 @@ void TobbinUIController::HandleRewardCollected(const CollectibleCardCatalogData&
     label->StartCoroutine(Present(&card, &collection, CurrencyInfo::FromAbsoluteCurrency(money)));
 }
 
-Routine TobbinUIController::Present(const CollectibleCardCatalogData* card, CollectibleCardCollectionModel* collection, CurrencyInfo money)
+Routine TobbinUIController::Present(const CollectibleCardCatalogData* card, CollectibleCardCollectionModel* collection,
+                                    CurrencyInfo money)
 {
     co_yield WaitForSeconds(SHOW_TOBBIN_FOUND_UI_DELAY);
     BehaviourExtensions::DelayCall(*label, TEXT_DURATION, [this] { label->HideCurrencyText(); });
@@ -95,7 +104,8 @@ void TobbinUIController::WhenDisposed()
         label->Dispose();
 }
 
-TobbinBadgeUIController::TobbinBadgeUIController(FindTobbinModel& model, LazyView<FindTobbinBadgeUIView> view, LazyView<FindTobbinPopupUIView> popupView)
+TobbinBadgeUIController::TobbinBadgeUIController(FindTobbinModel& model, LazyView<FindTobbinBadgeUIView> view,
+                                                 LazyView<FindTobbinPopupUIView> popupView)
     : model(model), view(std::move(view)), popupView(std::move(popupView))
 {
     for (Event<>* change : {&model.OnTobbinActiveChange, &model.OnNewCycleStarted, &model.OnFeatureEnabled})

@@ -38,12 +38,16 @@ public:
     static constexpr float SHOW_TOBBIN_FOUND_UI_DELAY = 3.8f;
     static constexpr float TEXT_DURATION = 1.3f;
 
-    TobbinUIController(TobbinModel& model, TobbinView& tobbinView, LazyView<TobbinFoundDialogBoxUIView> dialog, const FindTobbinModel& hunt, IEarnItemFeedback& reveals, OpenCardCollectionButtonView& albumButton, const ITutorialStepStateProvider& tutorial);
+    TobbinUIController(TobbinModel& model, TobbinView& tobbinView, LazyView<TobbinFoundDialogBoxUIView> dialog,
+                       const FindTobbinModel& hunt, IEarnItemFeedback& reveals,
+                       OpenCardCollectionButtonView& albumButton, const ITutorialStepStateProvider& tutorial);
 
 private:
     void WhenDisposed() override;
-    void HandleRewardCollected(const CollectibleCardCatalogData& card, CollectibleCardCollectionModel& collection, const AbsoluteCurrency& money);
-    Routine Present(const CollectibleCardCatalogData* card, CollectibleCardCollectionModel* collection, CurrencyInfo money);
+    void HandleRewardCollected(const CollectibleCardCatalogData& card, CollectibleCardCollectionModel& collection,
+                               const AbsoluteCurrency& money);
+    Routine Present(const CollectibleCardCatalogData* card, CollectibleCardCollectionModel* collection,
+                    CurrencyInfo money);
     void ReleaseAlbumButton();
 
     Handle<TobbinView> tobbinView;
@@ -60,7 +64,8 @@ private:
 class TobbinBadgeUIController : public Disposable
 {
 public:
-    TobbinBadgeUIController(FindTobbinModel& model, LazyView<FindTobbinBadgeUIView> view, LazyView<FindTobbinPopupUIView> popupView);
+    TobbinBadgeUIController(FindTobbinModel& model, LazyView<FindTobbinBadgeUIView> view,
+                            LazyView<FindTobbinPopupUIView> popupView);
 
     void Sync();
     /// Shows the badge even before the hunt is open, for the tutorial; it opens nothing then.

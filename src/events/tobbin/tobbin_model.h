@@ -38,12 +38,16 @@ public:
     Event<> OnInteract;
     /// He is to leave the city.
     Event<> OnDestroy;
-    Event<const CollectibleCardCatalogData&, CollectibleCardCollectionModel&, const AbsoluteCurrency&> OnRewardCollected;
+    Event<const CollectibleCardCatalogData&, CollectibleCardCollectionModel&, const AbsoluteCurrency&>
+        OnRewardCollected;
 
     /// The tutorial clears this, and collects the reward when it is ready to.
     bool CollectRewardOnInteract = true;
 
-    TobbinModel(std::shared_ptr<TobbinData> data, const TobbinModelFactory& services) : data(std::move(data)), services(services) {}
+    TobbinModel(std::shared_ptr<TobbinData> data, const TobbinModelFactory& services)
+        : data(std::move(data)), services(services)
+    {
+    }
 
     Fennowick::MapId MapId() const { return data->MapId; }
     void SetMapId(Fennowick::MapId value) { data->MapId = value; }

@@ -59,7 +59,8 @@ public:
         if (const Operation* running = inProgressOperations.Find(name))
             return Register(*running);
         if (!manifest->IsDone())
-            return Register(std::make_shared<WaitForManifestOperation>(name, UrlOf(name), manifest, [this, name] { return CreateBundle(name); }));
+            return Register(std::make_shared<WaitForManifestOperation>(name, UrlOf(name), manifest,
+                                                                       [this, name] { return CreateBundle(name); }));
         if (ManifestResult().Failed())
             return std::make_shared<AssetBundleFromResultOperation>(name, ManifestResult());
         return Register(CreateBundle(name));
@@ -90,11 +91,14 @@ private:
         return std::make_shared<AssetBundleWaitForDependenciesOperation>(download, std::move(dependencies));
     }
 
-    /// Whether `from` is `to` or waits for it. A manifest may hold a cycle, and the wait that would close it is left out.
+    /// Whether `from` is `to` or waits for it. A manifest may hold a cycle, and the wait that would close it is left
+    /// out.
     bool LeadsTo(const std::string& from, const std::string& to, std::set<std::string>& seen) const
     {
         const Names* awaited = waitsFor.Find(from);
-        return from == to || (awaited && seen.insert(from).second && std::ranges::any_of(*awaited, [&](const std::string& next) { return LeadsTo(next, to, seen); }));
+        return from == to ||
+               (awaited && seen.insert(from).second &&
+                std::ranges::any_of(*awaited, [&](const std::string& next) { return LeadsTo(next, to, seen); }));
     }
 
     Operation Register(Operation operation)
@@ -129,7 +133,8 @@ private:
         inProgressOperations.erase(name);
         if (operation->Result().Failed())
         {
-            Log::Error("Failed downloading bundle {} from {}: {}", name, operation->BundleUrl(), operation->Result().Error);
+            Log::Error("Failed downloading bundle {} from {}: {}", name, operation->BundleUrl(),
+                       operation->Result().Error);
             Log::Info(name);
             failedOperations[name] = operation;
         }
@@ -171,7 +176,9 @@ void AssetBundleManager::Initialize(const std::string& customHost)
 {
     static const Subscription engineShutdown = Frame::OnShutdown().Subscribe([] { downloads.reset(); });
     if (!downloads)
-        downloads = std::make_unique<Downloads>(customHost.starts_with("file://") ? customHost : Combine(customHost.empty() ? DEFAULT_HOST : customHost, PLATFORM));
+        downloads = std::make_unique<Downloads>(
+            customHost.starts_with("file://") ? customHost
+                                              : Combine(customHost.empty() ? DEFAULT_HOST : customHost, PLATFORM));
     else if (downloads->ManifestResult().Failed())
         Log::Info(downloads->ManifestResult().Error);
 }
@@ -192,7 +199,8 @@ void AssetBundleContent::Load()
     CoroutineRunner::Instance().StartCoroutine(AwaitLoad(*this, loadOperation));
 }
 
-Routine AssetBundleContent::AwaitLoad(Handle<AssetBundleContent> content, std::shared_ptr<IAssetBundleLoadOperation> operation)
+Routine AssetBundleContent::AwaitLoad(Handle<AssetBundleContent> content,
+                                      std::shared_ptr<IAssetBundleLoadOperation> operation)
 {
     if (operation)
     {
@@ -202,7 +210,8 @@ Routine AssetBundleContent::AwaitLoad(Handle<AssetBundleContent> content, std::s
     if (!operation || operation->Result().Failed())
     {
         const std::string code = operation ? std::to_string(operation->Result().ErrorCode) : "";
-        Log::Error("Failed loading AssetBundle content. ErrorCode: {} Error: {}", code, operation ? operation->Result().Error : "");
+        Log::Error("Failed loading AssetBundle content. ErrorCode: {} Error: {}", code,
+                   operation ? operation->Result().Error : "");
     }
     else if (content)
         content->OnLoadComplete.Raise();

@@ -44,7 +44,10 @@ public:
     /// What the names of the package's assets begin with.
     const std::string BundleRoot;
 
-    explicit AssetBundleContent(const std::string& name) : BundleRoot(ASSET_BUNDLES_ROOT + name), bundleName(SEASON_ROOT + name) {}
+    explicit AssetBundleContent(const std::string& name)
+        : BundleRoot(ASSET_BUNDLES_ROOT + name), bundleName(SEASON_ROOT + name)
+    {
+    }
 
     /// Does nothing once there is an operation.
     void Load();

@@ -2,8 +2,8 @@
 
 #include "foundation/assetbundles/asset_bundle.h"
 
-/// Downloaded packages, kept in the data folder as "BundleCache/<file name of the address>/<hash>". The cache only saves
-/// a download, so its failures are warnings.
+/// Downloaded packages, kept in the data folder as "BundleCache/<file name of the address>/<hash>". The cache only
+/// saves a download, so its failures are warnings.
 namespace Velmora::AssetBundles::BundleCache
 {
 bool IsVersionCached(std::string_view url, const Hash128& hash);

@@ -41,7 +41,8 @@ AssetBundleFromResultOperation::AssetBundleFromResultOperation(std::string name,
 AssetBundleLoadOperation::AssetBundleLoadOperation(std::string name, std::string url, const Hash128& hash)
     : AssetBundleOperation(std::move(name), std::move(url))
 {
-    Log::Info("Loading \"{}\" from cache? {} hash:{}", BundleName(), BundleCache::IsVersionCached(BundleUrl(), hash) ? "True" : "False", hash.ToString());
+    Log::Info("Loading \"{}\" from cache? {} hash:{}", BundleName(),
+              BundleCache::IsVersionCached(BundleUrl(), hash) ? "True" : "False", hash.ToString());
     Request(hash);
 }
 
@@ -123,8 +124,10 @@ void AssetBundleManifestLoadOperation::WhenRequestFailed(AssetBundleLoadResult f
         Finish(std::move(failure));
 }
 
-AssetBundleWaitForDependenciesOperation::AssetBundleWaitForDependenciesOperation(std::shared_ptr<AssetBundleOperation> download, Dependencies dependencies)
-    : AssetBundleOperation(download->BundleName(), download->BundleUrl()), download(download), dependencies(std::move(dependencies))
+AssetBundleWaitForDependenciesOperation::AssetBundleWaitForDependenciesOperation(
+    std::shared_ptr<AssetBundleOperation> download, Dependencies dependencies)
+    : AssetBundleOperation(download->BundleName(), download->BundleUrl()), download(download),
+      dependencies(std::move(dependencies))
 {
 }
 
@@ -151,8 +154,11 @@ void AssetBundleWaitForDependenciesOperation::Update()
         Finish(download->Result());
 }
 
-WaitForManifestOperation::WaitForManifestOperation(std::string name, std::string url, std::shared_ptr<AssetBundleOperation> manifest, Factory dependencyFactory)
-    : AssetBundleOperation(std::move(name), std::move(url)), manifest(std::move(manifest)), dependencyFactory(std::move(dependencyFactory))
+WaitForManifestOperation::WaitForManifestOperation(std::string name, std::string url,
+                                                   std::shared_ptr<AssetBundleOperation> manifest,
+                                                   Factory dependencyFactory)
+    : AssetBundleOperation(std::move(name), std::move(url)), manifest(std::move(manifest)),
+      dependencyFactory(std::move(dependencyFactory))
 {
 }
 

@@ -27,7 +27,10 @@ struct AssetBundleLoadResult
 
     bool Failed() const { return ErrorCode != AssetBundleResultCode::Success; }
     /// No connection, or one of the two time-out statuses.
-    bool CanRetry() const { return ErrorCode == AssetBundleResultCode::NetworkError || ErrorCode == 408 || ErrorCode == 504; }
+    bool CanRetry() const
+    {
+        return ErrorCode == AssetBundleResultCode::NetworkError || ErrorCode == 408 || ErrorCode == 504;
+    }
 };
 
 /// One package on its way.
@@ -155,7 +158,8 @@ class WaitForManifestOperation final : public AssetBundleOperation, public IOper
 public:
     using Factory = std::function<std::shared_ptr<AssetBundleOperation>()>;
 
-    WaitForManifestOperation(std::string name, std::string url, std::shared_ptr<AssetBundleOperation> manifest, Factory dependencyFactory);
+    WaitForManifestOperation(std::string name, std::string url, std::shared_ptr<AssetBundleOperation> manifest,
+                             Factory dependencyFactory);
 
     std::uint64_t LoadedBytes() const override;
     std::uint64_t TotalBytes() const override;

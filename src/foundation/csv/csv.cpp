@@ -59,7 +59,8 @@ std::int64_t CSV::ParseMembers(const std::string& cell, const EnumNames& names)
     for (const std::string& piece : StringExtensions::Split(cell, ','))
     {
         const std::string_view name = StringExtensions::Trim(piece);
-        if (const auto member = std::ranges::find(names.Entries(), name, &EnumNames::Entry::Name); member != names.Entries().end())
+        if (const auto member = std::ranges::find(names.Entries(), name, &EnumNames::Entry::Name);
+            member != names.Entries().end())
             flags |= member->Number;
         else if (const auto number = TryParseInt(name))
             flags |= *number;

@@ -29,9 +29,9 @@ public:
 
     int RowCount() const { return static_cast<int>(csv.size()); }
 
-    /// The cell as a text, number, truth value or described enumeration; nothing beyond the end of the table or its row.
-    /// Throws FormatError for a cell of another form, OverflowError for a number that does not fit, and ArgumentError
-    /// for an unknown member of an enumeration.
+    /// The cell as a text, number, truth value or described enumeration; nothing beyond the end of the table or its
+    /// row. Throws FormatError for a cell of another form, OverflowError for a number that does not fit, and
+    /// ArgumentError for an unknown member of an enumeration.
     template <class T>
     std::optional<T> GetValue(int row, int column) const
     {
@@ -122,7 +122,8 @@ private:
             }
             catch (const FormatError&)
             {
-                Log::Error("Failed to parse {} to {}", *Table.GetValue<std::string>(Row, columnIndex), ShortTypeName(typeid(Field)));
+                Log::Error("Failed to parse {} to {}", *Table.GetValue<std::string>(Row, columnIndex),
+                           ShortTypeName(typeid(Field)));
             }
             return *this;
         }

@@ -39,7 +39,10 @@ public:
     void DeleteKey(const std::string& key) override { Phone::DeleteKey(key); }
     float GetFloat(const std::string& key, float defaultValue) override { return Phone::GetFloat(key, defaultValue); }
     int GetInt(const std::string& key, int defaultValue) override { return Phone::GetInt(key, defaultValue); }
-    std::string GetString(const std::string& key, const std::string& defaultValue) override { return Phone::GetString(key, defaultValue); }
+    std::string GetString(const std::string& key, const std::string& defaultValue) override
+    {
+        return Phone::GetString(key, defaultValue);
+    }
     bool HasKey(const std::string& key) override { return Phone::HasKey(key); }
     void Save() override { Phone::Save(); }
     void SetFloat(const std::string& key, float value) override { Phone::SetFloat(key, value); }

@@ -13,8 +13,7 @@ void QuaternionConverter::Read(const Value& value, Quaternion& rotation, const R
 {
     if (!value.IsObject())
         value.Fail("a rotation must be an object");
-    const auto read = [&value](std::string_view key, float& component)
-    {
+    const auto read = [&value](std::string_view key, float& component) {
         if (const Value* member = value.FindIgnoringCase(key))
             component = member->AsFloat();
     };

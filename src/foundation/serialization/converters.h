@@ -13,7 +13,8 @@ template <class Vector>
 using VectorConverter = Codec<Vector>;
 using ColorConverter = Codec<Color>;
 
-/// An object with "x", "y", "z", "w" and "eulerAngles" in degrees. Reading takes whichever are present, the angles last.
+/// An object with "x", "y", "z", "w" and "eulerAngles" in degrees. Reading takes whichever are present, the angles
+/// last.
 struct QuaternionConverter
 {
     static Value Write(const Quaternion& rotation, const WriteOptions& options = {});

@@ -76,7 +76,10 @@ struct Codec<Velmora::Serialization::SerializableDateTime>
 {
     using Subject = Velmora::Serialization::SerializableDateTime;
 
-    static Value Write(const Subject& date, const WriteOptions&) { return Value::Object({{"value", date.Value.ToBinary()}}); }
+    static Value Write(const Subject& date, const WriteOptions&)
+    {
+        return Value::Object({{"value", date.Value.ToBinary()}});
+    }
 
     static void Read(const Value& value, Subject& date, const ReadOptions&)
     {

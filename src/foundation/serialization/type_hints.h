@@ -12,55 +12,55 @@
 //
 //     template <> struct Engine::Codec<std::shared_ptr<IShape>> :
 //     Velmora::Serialization::HintedCodec<IShape, Circle, Square> {};
-namespace Velmora::Serialization {
+namespace Velmora::Serialization
+{
 /// The record with "$type": "<full name>, Harbourdale" in front.
-Value WithTypeHint(Value record, const std::type_info &type);
+Value WithTypeHint(Value record, const std::type_info& type);
 /// Only the type's own name counts: older saves spell its namespace and module
 /// differently.
-bool HintNames(const Value &hint, const std::type_info &type);
+bool HintNames(const Value& hint, const std::type_info& type);
 
 /// `Declared` may itself be among the `Records`. It then needs no hint, and is
 /// what an object without one reads as.
-template <class Declared, class... Records> struct HintedCodec {
-  static Value Write(const std::shared_ptr<Declared> &holder,
-                     const WriteOptions &options) {
-    Value written;
-    if (holder && !(WriteAs<Records>(*holder, options, written) || ...))
-      throw NotSupportedError("A member of type " +
-                              ShortTypeName(typeid(Declared)) +
-                              " holds a record that is not listed for it.");
-    return written;
-  }
+template <class Declared, class... Records>
+struct HintedCodec
+{
+    static Value Write(const std::shared_ptr<Declared>& holder, const WriteOptions& options)
+    {
+        Value written;
+        if (holder && !(WriteAs<Records>(*holder, options, written) || ...))
+            throw NotSupportedError("A member of type " + ShortTypeName(typeid(Declared)) +
+                                    " holds a record that is not listed for it.");
+        return written;
+    }
 
-  static void Read(const Value &value, std::shared_ptr<Declared> &holder,
-                   const ReadOptions &options) {
-    holder.reset();
-    if (!value.IsNull() && !(ReadAs<Records>(value, options, holder) || ...))
-      value.Fail("\"$type\" must name a kind of " +
-                 ShortTypeName(typeid(Declared)));
-  }
+    static void Read(const Value& value, std::shared_ptr<Declared>& holder, const ReadOptions& options)
+    {
+        holder.reset();
+        if (!value.IsNull() && !(ReadAs<Records>(value, options, holder) || ...))
+            value.Fail("\"$type\" must name a kind of " + ShortTypeName(typeid(Declared)));
+    }
 
 private:
-  template <class Record>
-  static bool WriteAs(const Declared &held, const WriteOptions &options,
-                      Value &written) {
-    if (typeid(held) != typeid(Record))
-      return false;
-    written = WriteValue(static_cast<const Record &>(held), options);
-    if constexpr (!std::is_same_v<Record, Declared>)
-      written = WithTypeHint(std::move(written), typeid(Record));
-    return true;
-  }
+    template <class Record>
+    static bool WriteAs(const Declared& held, const WriteOptions& options, Value& written)
+    {
+        if (typeid(held) != typeid(Record))
+            return false;
+        written = WriteValue(static_cast<const Record&>(held), options);
+        if constexpr (!std::is_same_v<Record, Declared>)
+            written = WithTypeHint(std::move(written), typeid(Record));
+        return true;
+    }
 
-  template <class Record>
-  static bool ReadAs(const Value &value, const ReadOptions &options,
-                     std::shared_ptr<Declared> &holder) {
-    const Value *hint = value.Find("$type");
-    if (hint ? !HintNames(*hint, typeid(Record))
-             : !std::is_same_v<Record, Declared>)
-      return false;
-    holder = std::make_shared<Record>(ReadValue<Record>(value, options));
-    return true;
-  }
+    template <class Record>
+    static bool ReadAs(const Value& value, const ReadOptions& options, std::shared_ptr<Declared>& holder)
+    {
+        const Value* hint = value.Find("$type");
+        if (hint ? !HintNames(*hint, typeid(Record)) : !std::is_same_v<Record, Declared>)
+            return false;
+        holder = std::make_shared<Record>(ReadValue<Record>(value, options));
+        return true;
+    }
 };
 } // namespace Velmora::Serialization

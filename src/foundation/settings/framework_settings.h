@@ -20,7 +20,10 @@ struct VelmoraFrameworkSettings
     static const VelmoraFrameworkSettings* TryLoadFromResources();
     static const VelmoraFrameworkSettings* TryLoad() { return TryLoadFromResources(); }
 
-    bool IsPathFromRemoteSettings(std::string_view path) const { return path.find(RemoteSettingsPath) != std::string_view::npos; }
+    bool IsPathFromRemoteSettings(std::string_view path) const
+    {
+        return path.find(RemoteSettingsPath) != std::string_view::npos;
+    }
 
     static void Describe(auto& fields, auto& self)
     {

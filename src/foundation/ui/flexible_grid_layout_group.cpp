@@ -73,12 +73,14 @@ void FlexibleGridLayoutGroup::LayoutRow(const Row& row, int axis) const
     float x = Padding.Left + (ChildForceExpandWidth ? 0 : spare * AlignmentShare(ChildAlignment, 0));
     for (RectTransform* child : row.Children)
     {
-        const float width = std::min(Layout::Measure(*child, 0).Preferred + (isFlexible(child) ? extra : 0), WorkingWidth());
+        const float width =
+            std::min(Layout::Measure(*child, 0).Preferred + (isFlexible(child) ? extra : 0), WorkingWidth());
         const float height = ChildForceExpandHeight ? row.Size.y : Layout::Measure(*child, 1).Preferred;
         if (axis == 0)
             child->Drive(0, x, width);
         else
-            child->Drive(1, CalculateRowVerticalOffset(row) + (row.Size.y - height) * AlignmentShare(ChildAlignment, 1), height);
+            child->Drive(1, CalculateRowVerticalOffset(row) + (row.Size.y - height) * AlignmentShare(ChildAlignment, 1),
+                         height);
         x += width + Spacing;
     }
 }

@@ -22,7 +22,8 @@ public:
     static void Describe(auto& fields, auto& self)
     {
         LayoutGroup::Describe(fields, self);
-        fields("expandHeight", self.ChildForceExpandHeight)("expandWidth", self.ChildForceExpandWidth)("spacing", self.Spacing);
+        fields("expandHeight", self.ChildForceExpandHeight)("expandWidth", self.ChildForceExpandWidth)("spacing",
+                                                                                                       self.Spacing);
     }
 
     void CalculateLayoutInputHorizontal() override;

@@ -33,7 +33,8 @@ void HyperlinkListener::OnPointerClick(PointerEventData& pointer)
 void LayoutResetter::ResetLayout(Node& node, bool includeInactive)
 {
     std::vector<Handle<Component>> layouts;
-    for (Component* component : node.GetComponentsInChildren<Component>(includeInactive ? Search::IncludeInactive : Search::ActiveOnly))
+    for (Component* component :
+         node.GetComponentsInChildren<Component>(includeInactive ? Search::IncludeInactive : Search::ActiveOnly))
         if (dynamic_cast<LayoutGroup*>(component) || dynamic_cast<ContentSizeFitter*>(component))
         {
             component->SetEnabled(true);

@@ -99,12 +99,14 @@ Vector2 GetPositionToScroll(ScrollRect& scrollRect, const Node& target)
     const Node& view = scrollRect.GetNode();
     const Vector3 content = view.InverseTransformPoint(scrollRect.Content().GetNode().Position());
     const Vector3 wanted = view.InverseTransformPoint(target.Position());
-    return {scrollRect.Horizontal ? content.x - wanted.x : content.x, scrollRect.Vertical ? content.y - wanted.y : content.y};
+    return {scrollRect.Horizontal ? content.x - wanted.x : content.x,
+            scrollRect.Vertical ? content.y - wanted.y : content.y};
 }
 
 Routine SmoothScrollRoutine(Handle<ScrollRect> scrollRect, Vector2 targetPosition, float scrollTime)
 {
-    // Both ends are local positions. They equal anchored positions only for content that is anchored at the view's pivot.
+    // Both ends are local positions. They equal anchored positions only for content that is anchored at the view's
+    // pivot.
     const Vector2 start = scrollRect->Content().GetNode().LocalPosition();
     const Vector2 anchoredStart = scrollRect->Content().AnchoredPosition();
     for (float elapsed = 0; scrollRect && elapsed < scrollTime;)

@@ -43,18 +43,12 @@ void KeepInsideSafeArea::WhenStarted()
         else
             MovedDirection = None;
         break;
-    case SafeAreaSettings::MoveDownwards:
-        Move(Downwards, -topInset);
-        break;
-    case SafeAreaSettings::MoveUpwards:
-        Move(Upwards, safe.Y);
-        break;
+    case SafeAreaSettings::MoveDownwards: Move(Downwards, -topInset); break;
+    case SafeAreaSettings::MoveUpwards: Move(Upwards, safe.Y); break;
     case SafeAreaSettings::SnapTop:
         Move(Top, safe.Max().y - RectTransformExtensions::GetTopRightWorldCorner(rect).y - SNAP_OFFSET);
         break;
-    case SafeAreaSettings::SnapBottom:
-        Move(Bottom, safe.Y);
-        break;
+    case SafeAreaSettings::SnapBottom: Move(Bottom, safe.Y); break;
     case SafeAreaSettings::Shrink:
         rect.SetOffsetMax(rect.OffsetMax() - Vector2(0, ToUnits(topInset)));
         rect.SetOffsetMin(rect.OffsetMin() + Vector2(0, ToUnits(safe.Y)));

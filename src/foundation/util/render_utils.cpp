@@ -63,7 +63,9 @@ Bounds BoundsUtils::GetAggregatedBounds(std::span<const Bounds> bounds)
 void BoundsUtils::DebugBounds(const Bounds& box, Color color)
 {
     constexpr float Seconds = 100;
-    const auto corner = [&box](int bits) { return glm::mix(box.Min, box.Max, glm::bvec3(bits & 1, bits & 2, bits & 4)); };
+    const auto corner = [&box](int bits) {
+        return glm::mix(box.Min, box.Max, glm::bvec3(bits & 1, bits & 2, bits & 4));
+    };
     for (int bits = 0; bits < 8; ++bits)
         for (const int axis : {1, 2, 4})
             if ((bits & axis) == 0)

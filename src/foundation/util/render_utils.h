@@ -26,8 +26,8 @@ namespace CombinedMeshUtils
 void UnloadCombinedMeshes(Node& root);
 }
 
-/// These two keep a background texture undistorted on any screen. Whenever one is enabled, it repeats the texture of the
-/// mesh or image on its node as densely down the screen as across it.
+/// These two keep a background texture undistorted on any screen. Whenever one is enabled, it repeats the texture of
+/// the mesh or image on its node as densely down the screen as across it.
 class ScrollingTextureShaderAspectFixerRenderer final : public Component
 {
     void WhenEnabled() override;

@@ -25,7 +25,10 @@ struct DailyRewardData
     /// Local time.
     DateTime LastRewardDate;
 
-    static void Describe(auto& fields, auto& self) { fields("entries", self.Entries)("lastRewardDate", self.LastRewardDate); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("entries", self.Entries)("lastRewardDate", self.LastRewardDate);
+    }
 };
 
 }

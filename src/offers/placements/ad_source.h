@@ -19,6 +19,7 @@ enum class AdSource
     CityBoost,
     DailyReward,
 };
-DESCRIBE_ENUM(AdSource, Tests, Unknown, Hack, IdleReward, InvestorReward, ExtraGuests, ExpressRounds, ProductionMultiplier, CityBoost, DailyReward)
+DESCRIBE_ENUM(AdSource, Tests, Unknown, Hack, IdleReward, InvestorReward, ExtraGuests, ExpressRounds,
+              ProductionMultiplier, CityBoost, DailyReward)
 
 }

@@ -28,7 +28,8 @@ enum class AdErrorCode
     FormUnavailable,
     FormNotRequired,
 };
-DESCRIBE_ENUM(AdErrorCode, NotInitialized, NoNetwork, NoFill, AdNotReady, AdAlreadyShowing, AdDisplayFailed, FormUnavailable, FormNotRequired)
+DESCRIBE_ENUM(AdErrorCode, NotInitialized, NoNetwork, NoFill, AdNotReady, AdAlreadyShowing, AdDisplayFailed,
+              FormUnavailable, FormNotRequired)
 
 struct AdError
 {

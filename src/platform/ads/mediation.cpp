@@ -23,7 +23,8 @@ struct UnitConditions
 
     static void Describe(auto& fields, auto& self)
     {
-        fields("revenue", self.Revenue)("loadSeconds", self.LoadSeconds)("noFill", self.NoFill)("displayFails", self.DisplayFails);
+        fields("revenue", self.Revenue)("loadSeconds", self.LoadSeconds)("noFill", self.NoFill)("displayFails",
+                                                                                                self.DisplayFails);
     }
 };
 
@@ -47,8 +48,9 @@ struct AdConditions : UnitConditions
         constexpr float UsualLoadSeconds = 0.5f;
         const UnitConditions& unit = Units[name];
         const double usualRevenue = name.ends_with("high") ? 0.02 : name.ends_with("medium") ? 0.01 : 0.004;
-        return {unit.Revenue.value_or(Revenue.value_or(usualRevenue)), unit.LoadSeconds.value_or(LoadSeconds.value_or(UsualLoadSeconds)),
-                NoFill || unit.NoFill, DisplayFails || unit.DisplayFails};
+        return {unit.Revenue.value_or(Revenue.value_or(usualRevenue)),
+                unit.LoadSeconds.value_or(LoadSeconds.value_or(UsualLoadSeconds)), NoFill || unit.NoFill,
+                DisplayFails || unit.DisplayFails};
     }
 };
 
@@ -163,7 +165,9 @@ Routine Mediation::Present(AdInfo ad)
 
 void Mediation::ShowConsentForm(std::function<void(const std::optional<AdError>&)> whenFinished)
 {
-    const auto finishWith = [&](std::optional<AdError> error) { return [whenFinished, error] { whenFinished(error); }; };
+    const auto finishWith = [&](std::optional<AdError> error) {
+        return [whenFinished, error] { whenFinished(error); };
+    };
     if (configuration.Geography != ConsentGeography::Gdpr)
         Later(finishWith(AdError{AdErrorCode::FormNotRequired, "No consent is needed in this region."}));
     else if (Conditions::Offline() || Conditions::TakeError("ads.consentForm"))
@@ -174,8 +178,9 @@ void Mediation::ShowConsentForm(std::function<void(const std::optional<AdError>&
 
 void Mediation::ShowMediationDebugger() const
 {
-    std::string page = fmt::format("Started: {}\nKey: {}\nUser: {}\nRegion: {}\n", configuration.IsSuccessfullyInitialized ? "yes" : "no",
-                                   hasKey ? "set" : "none", userId.empty() ? "none" : userId, EnumName(configuration.Geography));
+    std::string page = fmt::format("Started: {}\nKey: {}\nUser: {}\nRegion: {}\n",
+                                   configuration.IsSuccessfullyInitialized ? "yes" : "no", hasKey ? "set" : "none",
+                                   userId.empty() ? "none" : userId, EnumName(configuration.Geography));
     for (const auto& [unit, ad] : ready)
         page += fmt::format("\n{}: ready, {} USD", unit, ad.Revenue);
     for (const std::string& unit : loading)

@@ -10,11 +10,12 @@
 
 namespace Platform
 {
-/// The local advertisement mediation service. Its units fill, pay and fail as the "ads" section of conditions.json says,
-/// and an advertisement is a full-screen card. Every event comes on the main thread, in a later frame than its request.
+/// The local advertisement mediation service. Its units fill, pay and fail as the "ads" section of conditions.json
+/// says, and an advertisement is a full-screen card. Every event comes on the main thread, in a later frame than its
+/// request.
 ///
-/// A viewing reports displayed, revenue, the reward if the card was finished, and hidden. A unit is no longer ready from
-/// the moment it is asked to show. There are no interstitial units.
+/// A viewing reports displayed, revenue, the reward if the card was finished, and hidden. A unit is no longer ready
+/// from the moment it is asked to show. There are no interstitial units.
 class Mediation final : public Engine::Component
 {
 public:

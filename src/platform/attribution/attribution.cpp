@@ -15,9 +15,11 @@ void Attribution::WhenStarted()
 void Attribution::Initialize()
 {
     if (!std::exchange(initialized, true))
-        Record("initialize", Value::Object({{"collectOaid", CollectOaid}, {"sessionTimeout", SessionTimeoutSeconds},
+        Record("initialize", Value::Object({{"collectOaid", CollectOaid},
+                                            {"sessionTimeout", SessionTimeoutSeconds},
                                             {"shortLinkResolveTimeout", ShortLinkResolveTimeoutSeconds},
-                                            {"deferredDeepLinkTimeout", DeferredDeepLinkTimeoutSeconds}, {"socialAppId", SocialAppId}}));
+                                            {"deferredDeepLinkTimeout", DeferredDeepLinkTimeoutSeconds},
+                                            {"socialAppId", SocialAppId}}));
 }
 
 void Attribution::RegisterAppForAdNetworkAttribution() const

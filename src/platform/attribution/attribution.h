@@ -19,12 +19,13 @@ struct AdRevenueReport
     static void Describe(auto& fields, auto& self)
     {
         fields("platform", self.AdPlatform)("currency", self.Currency).Always("revenue", self.Revenue);
-        fields("adUnitId", self.AdUnitId)("networkName", self.NetworkName)("placementName", self.PlacementName)("adType", self.AdType);
+        fields("adUnitId", self.AdUnitId)("networkName", self.NetworkName)("placementName",
+                                                                           self.PlacementName)("adType", self.AdType);
     }
 };
 
-/// The local attribution service, which writes each call as a line of "attribution.jsonl". What it is told before it has
-/// been started is dropped: nobody has agreed to it yet. The key and the secret are written nowhere.
+/// The local attribution service, which writes each call as a line of "attribution.jsonl". What it is told before it
+/// has been started is dropped: nobody has agreed to it yet. The key and the secret are written nowhere.
 class Attribution final : public Engine::Component
 {
 public:

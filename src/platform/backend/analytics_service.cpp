@@ -25,7 +25,8 @@ void LocalAnalytics::Append(Value entry)
 {
     if (!enabled)
         return;
-    const std::int64_t now = std::chrono::floor<std::chrono::seconds>(Engine::WallClock::UtcNow()).time_since_epoch().count();
+    const std::int64_t now =
+        std::chrono::floor<std::chrono::seconds>(Engine::WallClock::UtcNow()).time_since_epoch().count();
     if (now - std::exchange(lastEvent, now) > sessionTimeout.count())
         sessionStart = now;
     entry.Set("time", now);

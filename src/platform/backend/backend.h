@@ -21,7 +21,8 @@ enum class DependencyStatus
     UnavailableUpdating,
     UnavailableOther,
 };
-DESCRIBE_ENUM(DependencyStatus, Available, UnavailableDisabled, UnavailableInvalid, UnavilableMissing, UnavailablePermission, UnavailableUpdaterequired, UnavailableUpdating, UnavailableOther)
+DESCRIBE_ENUM(DependencyStatus, Available, UnavailableDisabled, UnavailableInvalid, UnavilableMissing,
+              UnavailablePermission, UnavailableUpdaterequired, UnavailableUpdating, UnavailableOther)
 
 /// The cloud backend as the app first meets it: the check that must pass before any service is used, and the three
 /// services that need no account.

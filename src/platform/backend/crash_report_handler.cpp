@@ -15,8 +15,8 @@ std::atomic<CrashReportHandler*> installed = nullptr;
 }
 
 CrashReportHandler::CrashReportHandler(std::size_t logBufferSize)
-    : reporter("engine", logBufferSize),
-      logSubscription(Engine::Log::OnEntry().Subscribe([this](const Engine::LogEntry& entry) { reporter.Log(entry.Message); })),
+    : reporter("engine", logBufferSize), logSubscription(Engine::Log::OnEntry().Subscribe(
+                                             [this](const Engine::LogEntry& entry) { reporter.Log(entry.Message); })),
       previousHandler(std::set_terminate(ReportAndAbort))
 {
     installed = this;
@@ -33,7 +33,8 @@ void CrashReportHandler::ReportAndAbort()
     if (CrashReportHandler* handler = installed.exchange(nullptr))
     {
         const std::exception_ptr failure = std::current_exception();
-        handler->reporter.LogException({"Crash", failure ? Engine::MessageOf(failure) : "The process was terminated.", ""});
+        handler->reporter.LogException(
+            {"Crash", failure ? Engine::MessageOf(failure) : "The process was terminated.", ""});
         handler->previousHandler();
     }
     std::abort();

@@ -8,8 +8,8 @@
 namespace Platform
 {
 
-/// The engine's own crash reports, which need no backend: when an uncaught exception ends the process, it leaves a report
-/// with the last lines of the log and the metadata given here. One exists at a time.
+/// The engine's own crash reports, which need no backend: when an uncaught exception ends the process, it leaves a
+/// report with the last lines of the log and the metadata given here. One exists at a time.
 class CrashReportHandler
 {
 public:

@@ -36,7 +36,10 @@ void LocalCrashReporter::Log(const std::string& line)
 
 void LocalCrashReporter::LogException(const ExceptionReport& exception)
 {
-    Value report = Value::Object({{"reporter", name}, {"type", exception.Type}, {"message", exception.Message}, {"stackTrace", exception.StackTrace}});
+    Value report = Value::Object({{"reporter", name},
+                                  {"type", exception.Type},
+                                  {"message", exception.Message},
+                                  {"stackTrace", exception.StackTrace}});
     {
         const std::scoped_lock lock(mutex);
         report.Set("userId", userId);

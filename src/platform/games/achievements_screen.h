@@ -12,7 +12,8 @@ class AchievementsScreen : public Engine::Component
 public:
     static void Describe(auto& fields, auto& self)
     {
-        fields("rows", self.rows)("count", self.count)("summary", self.summary)("signedOut", self.signedOut)("close", self.close);
+        fields("rows", self.rows)("count", self.count)("summary", self.summary)("signedOut",
+                                                                                self.signedOut)("close", self.close);
     }
 
     /// `progress` maps the ids of achievements to percentages.

@@ -21,7 +21,8 @@ void Record(const Value& entry)
 
 void SocialNetwork::Initialize(std::function<void()> whenInitialized)
 {
-    static const Engine::Subscription engineShutdown = Engine::Frame::OnShutdown().Subscribe([] { initialized = false; });
+    static const Engine::Subscription engineShutdown =
+        Engine::Frame::OnShutdown().Subscribe([] { initialized = false; });
     Later([whenInitialized = std::move(whenInitialized)] {
         if (Conditions::TakeError("social.initialize"))
             return;

@@ -10,7 +10,8 @@ namespace Fennowick
 AchievementManagerModel::AchievementManagerModel(AchievementProgressData& data, IAchievementSettings& settings,
                                                  IActiveAchievementFactory achievementFactory,
                                                  IAchievementReporter& reporter, ISocialAuthProvider& authProvider)
-    : data(data), settings(settings), achievementFactory(achievementFactory), reporter(reporter), authProvider(authProvider)
+    : data(data), settings(settings), achievementFactory(achievementFactory), reporter(reporter),
+      authProvider(authProvider)
 {
     subscriptions += settings.OnUpdate.Subscribe([this] { EvaluateTrackedAchievements(); });
 }
@@ -30,13 +31,15 @@ void AchievementManagerModel::EvaluateTrackedAchievements()
     const auto list = settings.Value();
     for (const AchievementData& record : list->Achievements)
         if (!IsAchievementComplete(record.Id))
-            Log::Guard([&] { toStart.emplace_back(*trackedAchievements.emplace_back(achievementFactory.Create(record))); });
+            Log::Guard(
+                [&] { toStart.emplace_back(*trackedAchievements.emplace_back(achievementFactory.Create(record))); });
 
     for (const Handle<IActiveAchievementModel>& achievement : toStart)
     {
         if (!achievement)
             return;
-        completions += achievement->OnAchievementCompleted.Subscribe([this](IActiveAchievementModel& met) { CompleteAchievement(met); });
+        completions += achievement->OnAchievementCompleted.Subscribe(
+            [this](IActiveAchievementModel& met) { CompleteAchievement(met); });
         Log::Guard([&] { achievement->StartTracking(); });
     }
 }

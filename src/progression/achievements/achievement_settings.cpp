@@ -3,6 +3,7 @@
 namespace Fennowick
 {
 
-RemoteConfigObject<AchievementSettings> RemoteSettings::AchievementSettings{"achievementSettings", DefaultResource{"achievement-settings"}};
+RemoteConfigObject<AchievementSettings> RemoteSettings::AchievementSettings{"achievementSettings",
+                                                                            DefaultResource{"achievement-settings"}};
 
 }

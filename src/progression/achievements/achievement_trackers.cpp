@@ -96,9 +96,11 @@ std::unique_ptr<IAchievementTracker> AchievementTrackerFactory::Create(const Ach
     case AchievementCategoryId::UpgradeStadium:
         return std::make_unique<UpgradeStadiumAchievementTracker>(goal, managementCenter);
     case AchievementCategoryId::BuildCity:
-        return std::make_unique<BuildCityAchievementTracker>(static_cast<MapId>(std::max(goal, 0) - 1), managementCenter);
+        return std::make_unique<BuildCityAchievementTracker>(static_cast<MapId>(std::max(goal, 0) - 1),
+                                                             managementCenter);
     }
-    throw ArgumentError(fmt::format("Invalid achievement category id. CategoryId: {}", static_cast<int>(data.CategoryId)));
+    throw ArgumentError(
+        fmt::format("Invalid achievement category id. CategoryId: {}", static_cast<int>(data.CategoryId)));
 }
 
 }

@@ -3,7 +3,8 @@
 namespace Fennowick
 {
 
-ActiveAchievementModel::ActiveAchievementModel(const AchievementData& data, const AchievementTrackerFactory& trackerFactory)
+ActiveAchievementModel::ActiveAchievementModel(const AchievementData& data,
+                                               const AchievementTrackerFactory& trackerFactory)
     : data(data), tracker(trackerFactory.Create(data))
 {
 }

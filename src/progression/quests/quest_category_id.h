@@ -56,7 +56,17 @@ enum class QuestCategoryId
     FencingTicketLevel,
     BoxingTicketLevel,
 };
-DESCRIBE_ENUM(QuestCategoryId, HarbourdaleReachStadium, HarbourdaleEntranceEfficiencyLevel, TennisTicketLevel, AthleticsTicketLevel, PoolTicketLevel, RacingTicketLevel, SoccerTicketLevel, VipAdUses, CityBoostAdUses, AdvertisementCampaignAdUses, SummerCityReachStadium, SummerCityEntranceEfficiencyLevel, BeachVolleyTicketLevels, BeachSoccerTicketLevel, SurfingTicketLevel, SailingTicketLevel, BmxTicketLevel, SnowlandReachStadium, SnowlandEntranceEfficiencyLevel, SkiingTicketLevel, BobsledTicketLevel, FigureSkatingTicketLevel, HockeyTicketLevel, SnowballFightTicketLevel, ExtremeTownReachStadium, ExtremeTownEntranceEfficiencyLevel, ClimbingTicketLevel, RaftingTicketLevel, SkateboardingTicketLevel, ZorbingTicketLevel, SkydivingFightTicketLevel, SpringTownReachStadium, SpringTownEntranceEfficiencyLevel, BasketballTicketLevel, BaseballTicketLevel, EquestrianismTicketLevel, GolfTicketLevel, AmericanFootballTicketLevel, FightingCityReachStadium, FightingCityEntranceEfficiencyLevel, MMATicketLevel, KungFuTicketLevel, WrestlingTicketLevel, FencingTicketLevel, BoxingTicketLevel)
+DESCRIBE_ENUM(QuestCategoryId, HarbourdaleReachStadium, HarbourdaleEntranceEfficiencyLevel, TennisTicketLevel,
+              AthleticsTicketLevel, PoolTicketLevel, RacingTicketLevel, SoccerTicketLevel, VipAdUses, CityBoostAdUses,
+              AdvertisementCampaignAdUses, SummerCityReachStadium, SummerCityEntranceEfficiencyLevel,
+              BeachVolleyTicketLevels, BeachSoccerTicketLevel, SurfingTicketLevel, SailingTicketLevel, BmxTicketLevel,
+              SnowlandReachStadium, SnowlandEntranceEfficiencyLevel, SkiingTicketLevel, BobsledTicketLevel,
+              FigureSkatingTicketLevel, HockeyTicketLevel, SnowballFightTicketLevel, ExtremeTownReachStadium,
+              ExtremeTownEntranceEfficiencyLevel, ClimbingTicketLevel, RaftingTicketLevel, SkateboardingTicketLevel,
+              ZorbingTicketLevel, SkydivingFightTicketLevel, SpringTownReachStadium, SpringTownEntranceEfficiencyLevel,
+              BasketballTicketLevel, BaseballTicketLevel, EquestrianismTicketLevel, GolfTicketLevel,
+              AmericanFootballTicketLevel, FightingCityReachStadium, FightingCityEntranceEfficiencyLevel,
+              MMATicketLevel, KungFuTicketLevel, WrestlingTicketLevel, FencingTicketLevel, BoxingTicketLevel)
 
 namespace QuestCategoryIdExtensions
 {

@@ -35,12 +35,32 @@ struct CityCategories
 };
 
 constexpr CityCategories Cities[] = {
-    {MapId::Map0, HarbourdaleReachStadium, HarbourdaleEntranceEfficiencyLevel, {TennisTicketLevel, AthleticsTicketLevel, PoolTicketLevel, RacingTicketLevel, SoccerTicketLevel}},
-    {MapId::Map1, SummerCityReachStadium, SummerCityEntranceEfficiencyLevel, {BeachVolleyTicketLevels, BeachSoccerTicketLevel, SurfingTicketLevel, SailingTicketLevel, BmxTicketLevel}},
-    {MapId::Map2, SnowlandReachStadium, SnowlandEntranceEfficiencyLevel, {SkiingTicketLevel, BobsledTicketLevel, FigureSkatingTicketLevel, HockeyTicketLevel, SnowballFightTicketLevel}},
-    {MapId::Map3, ExtremeTownReachStadium, ExtremeTownEntranceEfficiencyLevel, {ClimbingTicketLevel, RaftingTicketLevel, SkateboardingTicketLevel, ZorbingTicketLevel, SkydivingFightTicketLevel}},
-    {MapId::Map4, SpringTownReachStadium, SpringTownEntranceEfficiencyLevel, {BasketballTicketLevel, BaseballTicketLevel, EquestrianismTicketLevel, GolfTicketLevel, AmericanFootballTicketLevel}},
-    {MapId::Map5, FightingCityReachStadium, FightingCityEntranceEfficiencyLevel, {BoxingTicketLevel, FencingTicketLevel, MMATicketLevel, WrestlingTicketLevel, KungFuTicketLevel}},
+    {MapId::Map0,
+     HarbourdaleReachStadium,
+     HarbourdaleEntranceEfficiencyLevel,
+     {TennisTicketLevel, AthleticsTicketLevel, PoolTicketLevel, RacingTicketLevel, SoccerTicketLevel}},
+    {MapId::Map1,
+     SummerCityReachStadium,
+     SummerCityEntranceEfficiencyLevel,
+     {BeachVolleyTicketLevels, BeachSoccerTicketLevel, SurfingTicketLevel, SailingTicketLevel, BmxTicketLevel}},
+    {MapId::Map2,
+     SnowlandReachStadium,
+     SnowlandEntranceEfficiencyLevel,
+     {SkiingTicketLevel, BobsledTicketLevel, FigureSkatingTicketLevel, HockeyTicketLevel, SnowballFightTicketLevel}},
+    {MapId::Map3,
+     ExtremeTownReachStadium,
+     ExtremeTownEntranceEfficiencyLevel,
+     {ClimbingTicketLevel, RaftingTicketLevel, SkateboardingTicketLevel, ZorbingTicketLevel,
+      SkydivingFightTicketLevel}},
+    {MapId::Map4,
+     SpringTownReachStadium,
+     SpringTownEntranceEfficiencyLevel,
+     {BasketballTicketLevel, BaseballTicketLevel, EquestrianismTicketLevel, GolfTicketLevel,
+      AmericanFootballTicketLevel}},
+    {MapId::Map5,
+     FightingCityReachStadium,
+     FightingCityEntranceEfficiencyLevel,
+     {BoxingTicketLevel, FencingTicketLevel, MMATicketLevel, WrestlingTicketLevel, KungFuTicketLevel}},
 };
 
 constexpr std::pair<QuestCategoryId, AdSource> Placements[] = {
@@ -120,8 +140,7 @@ std::unique_ptr<IRequirementTracker> RequirementTrackerFactory::Create(const Req
     const int goal = static_cast<int>(data.Value);
     switch (data.Id)
     {
-    case RequirementId::CityBuiltRequirement:
-        return std::make_unique<CityBuiltRequirement>(goal, ManagementCenter());
+    case RequirementId::CityBuiltRequirement: return std::make_unique<CityBuiltRequirement>(goal, ManagementCenter());
     case RequirementId::StadiumBuiltRequirement:
         return std::make_unique<StadiumBuiltRequirement>(goal, ManagementCenter());
     }

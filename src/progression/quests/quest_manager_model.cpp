@@ -71,8 +71,10 @@ void QuestManagerModel::EvaluateTrackedQuests()
     // A quest whose goal is already reached says so while it starts, and by then the list must be whole.
     for (const auto& quest : QuestList(trackedQuests))
     {
-        questEvents += quest->OnQuestCompleted.Subscribe([this](IActiveQuestModel& done) { HandleQuestCompleted(done); });
-        questEvents += quest->OnQuestProgress.Subscribe([this](IActiveQuestModel& moved) { OnQuestProgress.Raise(moved.Id()); });
+        questEvents +=
+            quest->OnQuestCompleted.Subscribe([this](IActiveQuestModel& done) { HandleQuestCompleted(done); });
+        questEvents +=
+            quest->OnQuestProgress.Subscribe([this](IActiveQuestModel& moved) { OnQuestProgress.Raise(moved.Id()); });
         quest->StartTracking();
     }
     OnTrackedQuestsUpdated.Raise();

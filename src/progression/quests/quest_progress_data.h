@@ -17,7 +17,10 @@ struct QuestProgressData
     /// The quests on each city's screen, from top to bottom.
     OrderedMap<MapId, std::vector<int>> VisibleQuestIds;
 
-    static void Describe(auto& fields, auto& self) { fields("completedQuestIds", self.CompletedQuestIds)("visibleQuestIds", self.VisibleQuestIds); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("completedQuestIds", self.CompletedQuestIds)("visibleQuestIds", self.VisibleQuestIds);
+    }
 };
 
 }

@@ -34,7 +34,8 @@ void QuestTabUIController::Enable()
     SyncView();
     modelEvents += model.OnVisibleQuestsUpdated.Subscribe([this] { SyncView(); });
     modelEvents += model.OnQuestProgress.Subscribe([this](int id) { HandleQuestProgress(id); });
-    modelEvents += model.OnQuestRewarded.Subscribe([this](const AbsoluteCurrency& reward) { HandleQuestRewarded(reward); });
+    modelEvents +=
+        model.OnQuestRewarded.Subscribe([this](const AbsoluteCurrency& reward) { HandleQuestRewarded(reward); });
     view->Open();
 }
 

@@ -23,7 +23,10 @@ protected:
     virtual void AddListeners() = 0;
     void RemoveListeners() { listener = {}; }
 
-    void ListenTo(auto& event) { listener = event.Subscribe([this] { Evaluate(); }); }
+    void ListenTo(auto& event)
+    {
+        listener = event.Subscribe([this] { Evaluate(); });
+    }
 
     int goal;
     Handle<IManagementCenterModel> managementCenter;

@@ -35,7 +35,10 @@ protected:
     virtual void AddListeners() = 0;
     void RemoveListeners() { listener = {}; }
 
-    void ListenTo(auto& event) { listener = event.Subscribe([this] { EvaluateProgress(); }); }
+    void ListenTo(auto& event)
+    {
+        listener = event.Subscribe([this] { EvaluateProgress(); });
+    }
     void LookLike(Fennowick::MapId city, WorkstationId building);
 
     Sprite icon;

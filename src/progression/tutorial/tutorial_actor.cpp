@@ -112,7 +112,8 @@ Routine TutorialActor::AwaitCalm(Action action)
     // At least a frame: the welcome-back popup opens just after a city has said that it is ready.
     do
         co_yield NextFrame();
-    while (!ReadyCity() || Map().PrestigeAnimationManager->Running() || Closeables().AnyCloseableOpen() || GameSession->UIManager->FullscreenRaycastBlocker->GetNode().IsActive());
+    while (!ReadyCity() || Map().PrestigeAnimationManager->Running() || Closeables().AnyCloseableOpen() ||
+           GameSession->UIManager->FullscreenRaycastBlocker->GetNode().IsActive());
     action();
 }
 

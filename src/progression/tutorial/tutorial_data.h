@@ -15,7 +15,10 @@ struct TutorialStepData
     int Substep = 0;
     bool Completed = false;
 
-    static void Describe(auto& fields, auto& self) { fields("stepId", self.StepId)("substep", self.Substep)("completed", self.Completed); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("stepId", self.StepId)("substep", self.Substep)("completed", self.Completed);
+    }
 };
 
 struct SequenceTutorialStepData : TutorialStepData
@@ -36,7 +39,10 @@ struct TutorialSequenceData
     SequenceTutorialStepData ActiveStep;
     bool Completed = false;
 
-    static void Describe(auto& fields, auto& self) { fields("activeStep", self.ActiveStep)("completed", self.Completed); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("activeStep", self.ActiveStep)("completed", self.Completed);
+    }
 };
 
 struct TutorialDynamicData

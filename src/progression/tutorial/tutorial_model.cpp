@@ -8,8 +8,10 @@
 namespace Fennowick
 {
 
-TutorialModel::TutorialModel(GameSession& gameSession, TutorialData& data, ITutorialSettings& settings, const TutorialConfig& config)
-    : CompanionManager(Own<TutorialCompanionManager>(MakeOwned<TutorialCompanion>(TutorialCompanionModelFactory::Create(), *this))),
+TutorialModel::TutorialModel(GameSession& gameSession, TutorialData& data, ITutorialSettings& settings,
+                             const TutorialConfig& config)
+    : CompanionManager(
+          Own<TutorialCompanionManager>(MakeOwned<TutorialCompanion>(TutorialCompanionModelFactory::Create(), *this))),
       gameSession(gameSession), settings(settings),
       mainSequence(Own<TutorialSequence>(data.Main, gameSession, settings, config, CompanionManager)),
       dynamic(Own<TutorialSequenceDynamic>(data.Dynamic, gameSession, settings, config, CompanionManager))
@@ -31,7 +33,8 @@ void TutorialModel::Initialize()
 
 void TutorialModel::UpdateCrashlyticsMetadata() const
 {
-    ApplicationSession::Crashlytics->SetMetadata("tutorial_main", Completed() ? "complete" : EnumName(mainSequence.ActiveStepId()));
+    ApplicationSession::Crashlytics->SetMetadata("tutorial_main",
+                                                 Completed() ? "complete" : EnumName(mainSequence.ActiveStepId()));
 }
 
 void TutorialModel::WhenDisposed()

@@ -14,19 +14,32 @@ class TutorialModel final : public Disposable, public ITutorialStepStateProvider
 public:
     TutorialCompanionManager& CompanionManager;
 
-    TutorialModel(GameSession& gameSession, TutorialData& data, ITutorialSettings& settings, const TutorialConfig& config);
+    TutorialModel(GameSession& gameSession, TutorialData& data, ITutorialSettings& settings,
+                  const TutorialConfig& config);
 
     /// Creates the current main step, and then the lessons.
     void Initialize();
     /// Of the main sequence.
     bool Completed() const { return mainSequence.Completed(); }
 
-    bool WasStepTriggered(TutorialStepId id) const override { return mainSequence.WasStepTriggered(id) || dynamic.WasStepTriggered(id); }
-    bool IsStepInProgress(TutorialStepId id) const override { return mainSequence.IsStepInProgress(id) || dynamic.IsStepInProgress(id); }
-    bool IsStepComplete(TutorialStepId id) const override { return mainSequence.IsStepComplete(id) || dynamic.IsStepComplete(id); }
+    bool WasStepTriggered(TutorialStepId id) const override
+    {
+        return mainSequence.WasStepTriggered(id) || dynamic.WasStepTriggered(id);
+    }
+    bool IsStepInProgress(TutorialStepId id) const override
+    {
+        return mainSequence.IsStepInProgress(id) || dynamic.IsStepInProgress(id);
+    }
+    bool IsStepComplete(TutorialStepId id) const override
+    {
+        return mainSequence.IsStepComplete(id) || dynamic.IsStepComplete(id);
+    }
     /// For a lesson in progress; false for any other. Throws for a main step.
     bool SkipStep(TutorialStepId id) { return dynamic.SkipStep(id) || mainSequence.SkipStep(id); }
-    std::optional<TutorialStepSettings> TryGetSettings(TutorialStepId step) const override { return settings->Find(step); }
+    std::optional<TutorialStepSettings> TryGetSettings(TutorialStepId step) const override
+    {
+        return settings->Find(step);
+    }
 
 private:
     void WhenDisposed() override;

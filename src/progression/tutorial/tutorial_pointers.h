@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/prelude.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "foundation/prelude.h"
 #include "foundation/timers/unique_coroutine.h"
 #include "ui/world/canvas_id.h"
 

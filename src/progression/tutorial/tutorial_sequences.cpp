@@ -12,7 +12,8 @@ namespace Fennowick
 
 REGISTER_DATABASE(TutorialConfig);
 
-BaseTutorialSequence::BaseTutorialSequence(GameSession& gameSession, ITutorialSettings& settings, const TutorialConfig& config, TutorialCompanionManager& companionManager)
+BaseTutorialSequence::BaseTutorialSequence(GameSession& gameSession, ITutorialSettings& settings,
+                                           const TutorialConfig& config, TutorialCompanionManager& companionManager)
     : gameSession(gameSession), config(config), settings(settings), companionManager(companionManager)
 {
     subscriptions += settings.OnUpdate.Subscribe([this] { OnSettingsUpdate(); });
@@ -68,7 +69,8 @@ void BaseTutorialSequence::WhenDisposed()
             DestroyStep(**step);
 }
 
-TutorialSequence::TutorialSequence(TutorialSequenceData& data, GameSession& gameSession, ITutorialSettings& settings, const TutorialConfig& config, TutorialCompanionManager& companionManager)
+TutorialSequence::TutorialSequence(TutorialSequenceData& data, GameSession& gameSession, ITutorialSettings& settings,
+                                   const TutorialConfig& config, TutorialCompanionManager& companionManager)
     : BaseTutorialSequence(gameSession, settings, config, companionManager), data(data)
 {
 }
@@ -150,7 +152,9 @@ void TutorialSequence::Advance()
     CreateActiveStep();
 }
 
-TutorialSequenceDynamic::TutorialSequenceDynamic(TutorialDynamicData& data, GameSession& gameSession, ITutorialSettings& settings, const TutorialConfig& config, TutorialCompanionManager& companionManager)
+TutorialSequenceDynamic::TutorialSequenceDynamic(TutorialDynamicData& data, GameSession& gameSession,
+                                                 ITutorialSettings& settings, const TutorialConfig& config,
+                                                 TutorialCompanionManager& companionManager)
     : BaseTutorialSequence(gameSession, settings, config, companionManager), data(data)
 {
 }

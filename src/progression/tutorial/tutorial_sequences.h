@@ -18,7 +18,10 @@ struct TutorialConfig : ResourcesDatabase<TutorialConfig>
     std::vector<TutorialStepId> StepSequences;
     std::vector<TutorialStepId> DynamicSteps;
 
-    static void Describe(auto& fields, auto& self) { fields("mainSequence", self.StepSequences)("dynamicSteps", self.DynamicSteps); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("mainSequence", self.StepSequences)("dynamicSteps", self.DynamicSteps);
+    }
 };
 
 class ITutorialSequence
@@ -43,7 +46,8 @@ public:
     /// When a step ends, which may be well after its record was marked.
     Event<TutorialStepId> OnStepCompleted;
 
-    BaseTutorialSequence(GameSession& gameSession, ITutorialSettings& settings, const TutorialConfig& config, TutorialCompanionManager& companionManager);
+    BaseTutorialSequence(GameSession& gameSession, ITutorialSettings& settings, const TutorialConfig& config,
+                         TutorialCompanionManager& companionManager);
 
     virtual bool SkipStep(TutorialStepId id) = 0;
     bool ShouldSkipStep(TutorialStepId stepId) const;
@@ -73,7 +77,8 @@ private:
 class TutorialSequence final : public BaseTutorialSequence
 {
 public:
-    TutorialSequence(TutorialSequenceData& data, GameSession& gameSession, ITutorialSettings& settings, const TutorialConfig& config, TutorialCompanionManager& companionManager);
+    TutorialSequence(TutorialSequenceData& data, GameSession& gameSession, ITutorialSettings& settings,
+                     const TutorialConfig& config, TutorialCompanionManager& companionManager);
 
     void Initialize();
     /// `Invalid` while no step is alive.
@@ -100,7 +105,8 @@ private:
 class TutorialSequenceDynamic final : public BaseTutorialSequence
 {
 public:
-    TutorialSequenceDynamic(TutorialDynamicData& data, GameSession& gameSession, ITutorialSettings& settings, const TutorialConfig& config, TutorialCompanionManager& companionManager);
+    TutorialSequenceDynamic(TutorialDynamicData& data, GameSession& gameSession, ITutorialSettings& settings,
+                            const TutorialConfig& config, TutorialCompanionManager& companionManager);
 
     void Initialize();
 

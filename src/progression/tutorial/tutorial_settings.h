@@ -20,7 +20,10 @@ struct CompanionSpeechSettings
     bool SkipsSpeech() const;
     bool operator==(const CompanionSpeechSettings&) const = default;
 
-    static void Describe(auto& fields, auto& self) { fields("speechTerm", self.SpeechTerm)("dialogSkips", self.DialogSkips); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("speechTerm", self.SpeechTerm)("dialogSkips", self.DialogSkips);
+    }
 };
 
 struct TutorialStepSettings
@@ -34,7 +37,10 @@ struct TutorialStepSettings
     TutorialStepId Step() const;
     bool operator==(const TutorialStepSettings&) const = default;
 
-    static void Describe(auto& fields, auto& self) { fields("step", self.StepName)("skip", self.Skip)("speechSettings", self.SpeechSettings); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("step", self.StepName)("skip", self.Skip)("speechSettings", self.SpeechSettings);
+    }
 };
 
 /// Lets the game's operators skip steps, and single pages of Ovric's speeches. By default nothing is skipped.

@@ -7,7 +7,8 @@
 namespace Fennowick
 {
 
-void TutorialStep::Setup(TutorialStepData& record, Fennowick::GameSession& gameSession, TutorialCompanionManager& companionManager)
+void TutorialStep::Setup(TutorialStepData& record, Fennowick::GameSession& gameSession,
+                         TutorialCompanionManager& companionManager)
 {
     data = &record;
     stepId = record.StepId;
@@ -79,24 +80,30 @@ void TutorialStep::End()
 void TutorialStep::HoldCompanion(Action action)
 {
     if (IsAlive())
-        CompanionManager->ScheduleExecution(*this, [run = Guarded(std::move(action))](TutorialCompanion&) { run(); }, true);
+        CompanionManager->ScheduleExecution(
+            *this, [run = Guarded(std::move(action))](TutorialCompanion&) { run(); }, true);
 }
 
 void TutorialStep::SayBig(std::string_view speechTerm, Action onEnd)
 {
-    HoldCompanion([this, speechTerm, onEnd] { CompanionManager->TryGetOwnedInstance(*this)->ShowBig(stepId, speechTerm, Guarded(onEnd)); });
+    HoldCompanion([this, speechTerm, onEnd] {
+        CompanionManager->TryGetOwnedInstance(*this)->ShowBig(stepId, speechTerm, Guarded(onEnd));
+    });
 }
 
 void TutorialStep::SaySmall(std::string_view speechTerm, Action onEnd)
 {
     HoldCompanion([this, speechTerm, onEnd] {
-        CompanionManager->TryGetOwnedInstance(*this)->ShowSmall(stepId, CompanionAnchor::BotLeft, speechTerm, Guarded(onEnd));
+        CompanionManager->TryGetOwnedInstance(*this)->ShowSmall(stepId, CompanionAnchor::BotLeft, speechTerm,
+                                                                Guarded(onEnd));
     });
 }
 
 void TutorialStep::SayLocked()
 {
-    const auto speak = [id = stepId](TutorialCompanion& companion) { companion.ShowSmall(id, CompanionAnchor::BotLeft, LockedSpeech); };
+    const auto speak = [id = stepId](TutorialCompanion& companion) {
+        companion.ShowSmall(id, CompanionAnchor::BotLeft, LockedSpeech);
+    };
     CompanionManager->ScheduleExecution(*this, speak, OwnsCompanion());
 }
 

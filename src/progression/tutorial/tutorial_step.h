@@ -6,8 +6,8 @@
 namespace Fennowick
 {
 
-/// One step or lesson, made by its sequence from the template "TutorialSteps/<id>". It is completed when the save should
-/// count it as done, which may be well before its last speech, and it ends when there is nothing left to show.
+/// One step or lesson, made by its sequence from the template "TutorialSteps/<id>". It is completed when the save
+/// should count it as done, which may be well before its last speech, and it ends when there is nothing left to show.
 ///
 /// Only the step that owns the companion locks input. That is what keeps two guides from locking each other's way out.
 class TutorialStep : public TutorialActor
@@ -17,7 +17,8 @@ public:
     /// The sequence destroys the step inside this raise.
     Event<TutorialStep&> OnEnd;
 
-    void Setup(TutorialStepData& record, Fennowick::GameSession& gameSession, TutorialCompanionManager& companionManager);
+    void Setup(TutorialStepData& record, Fennowick::GameSession& gameSession,
+               TutorialCompanionManager& companionManager);
     TutorialStepId StepId() const { return stepId; }
     bool StepStarted() const { return stepStarted; }
 

@@ -28,6 +28,8 @@ enum class TutorialStepId
     CityManagementUnlock,
     TobbinTutorialStep,
 };
-DESCRIBE_ENUM(TutorialStepId, Invalid, Welcome, Start, FirstGuests, StadiumUpgrade, EntranceUpgrade, TimedGenerator, FinalExplanation, BuildSecondStadium, FirstPrestige, PrestigeCompleted, EntranceBottleneck, QuestsUnlock, ScheduleUnlock, AdvertisementCampaignUnlock, ShopEpicUpgrade, CityManagementUnlock, TobbinTutorialStep)
+DESCRIBE_ENUM(TutorialStepId, Invalid, Welcome, Start, FirstGuests, StadiumUpgrade, EntranceUpgrade, TimedGenerator,
+              FinalExplanation, BuildSecondStadium, FirstPrestige, PrestigeCompleted, EntranceBottleneck, QuestsUnlock,
+              ScheduleUnlock, AdvertisementCampaignUnlock, ShopEpicUpgrade, CityManagementUnlock, TobbinTutorialStep)
 
 }

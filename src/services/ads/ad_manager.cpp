@@ -21,9 +21,11 @@ void PausableSession::WhenCreated()
     subscriptions += Platform::Application::OnPause.Subscribe([this](bool paused) { OnPause.Raise(paused); });
 }
 
-AdManager::AdManager(IPausableSession& session, IRemoteAdsAnalytics& remoteAnalytics, const IAdsAnalyticsSettings& settings,
-                     ATT::IAppTrackingTransparencyModel& att, Owned<IAdProvider> adProvider, ILoadingManager* loadingManager)
-    : remoteAnalytics(remoteAnalytics), settings(settings), att(att), provider(std::move(adProvider)), loadingManager(loadingManager)
+AdManager::AdManager(IPausableSession& session, IRemoteAdsAnalytics& remoteAnalytics,
+                     const IAdsAnalyticsSettings& settings, ATT::IAppTrackingTransparencyModel& att,
+                     Owned<IAdProvider> adProvider, ILoadingManager* loadingManager)
+    : remoteAnalytics(remoteAnalytics), settings(settings), att(att), provider(std::move(adProvider)),
+      loadingManager(loadingManager)
 {
     subscriptions += session.OnPause.Subscribe([this](bool paused) {
         if (!paused)
@@ -89,7 +91,8 @@ void AdManager::ListenToProvider()
         Log::Error("{} Failed to show ad. {}: {}", LogTag(), ad.MediationAdapterClassName(), message);
         ReportAvailability(ad);
     });
-    providerEvents += provider->OnUserEarnedReward.Subscribe([this](const IRewardedAd& ad) { HandleUserEarnedReward(ad); });
+    providerEvents +=
+        provider->OnUserEarnedReward.Subscribe([this](const IRewardedAd& ad) { HandleUserEarnedReward(ad); });
     providerEvents += provider->OnAdClosed.Subscribe([this](const IRewardedAd& ad) {
         ReportAvailability(ad);
         if (OnAdFinish)
@@ -116,7 +119,8 @@ void AdManager::ShowRewardedAd(AdType type, const std::string& source, std::func
         return;
     }
     Log::Info("{} Show {} Ad Requested. IsReady? {}", LogTag(), EnumName(type), ToText(IsReady(type)));
-    provider->ShowAd(source, [this, callback = std::move(rewardedCallback)] { Reward(callback); }, type);
+    provider->ShowAd(
+        source, [this, callback = std::move(rewardedCallback)] { Reward(callback); }, type);
 }
 
 void AdManager::Reward(std::function<void()> rewardedCallback)
@@ -136,7 +140,8 @@ void AdManager::HandleUserEarnedReward(const IRewardedAd& ad)
         localAnalytics->OnAdWatched();
     if (!IsDummy(ad))
     {
-        if (localAnalytics && IReadonlyListExtensions::Contains(settings.AdsToNotify(), localAnalytics->TotalAdsWatched()))
+        if (localAnalytics &&
+            IReadonlyListExtensions::Contains(settings.AdsToNotify(), localAnalytics->TotalAdsWatched()))
             remoteAnalytics.AdsWatched(localAnalytics->TotalAdsWatched());
         remoteAnalytics.AdRewarded(ad.MediationAdapterClassName(), ad.Source());
     }
@@ -161,10 +166,13 @@ IPausableSession& AdManagerFactory::CreatePausableSession()
     return node.AddComponent<PausableSession>();
 }
 
-Owned<IAdManager> AdManagerFactory::Create(Handle<ILocalAdsAnalytics> localAnalytics, IRemoteAdsAnalytics& remoteAnalytics, const IAdsAnalyticsSettings& settings,
-                                           ATT::IAppTrackingTransparencyModel& att, Owned<IAdProvider> adProvider, ILoadingManager* loadingManager)
+Owned<IAdManager> AdManagerFactory::Create(Handle<ILocalAdsAnalytics> localAnalytics,
+                                           IRemoteAdsAnalytics& remoteAnalytics, const IAdsAnalyticsSettings& settings,
+                                           ATT::IAppTrackingTransparencyModel& att, Owned<IAdProvider> adProvider,
+                                           ILoadingManager* loadingManager)
 {
-    Owned<IAdManager> manager = MakeOwned<AdManager>(CreatePausableSession(), remoteAnalytics, settings, att, std::move(adProvider), loadingManager);
+    Owned<IAdManager> manager = MakeOwned<AdManager>(CreatePausableSession(), remoteAnalytics, settings, att,
+                                                     std::move(adProvider), loadingManager);
     manager->UpdateLocalAnalyticsInstance(std::move(localAnalytics));
     return manager;
 }

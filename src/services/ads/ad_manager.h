@@ -61,7 +61,10 @@ public:
     bool IsShowing() const override { return provider && provider->IsShowing(); }
     Task<> Initialize(bool autoLoadAds) override;
     void ShowRewardedAd(AdType type, const std::string& source, std::function<void()> rewardedCallback) override;
-    void UpdateLocalAnalyticsInstance(Handle<ILocalAdsAnalytics> counters) override { localAnalytics = std::move(counters); }
+    void UpdateLocalAnalyticsInstance(Handle<ILocalAdsAnalytics> counters) override
+    {
+        localAnalytics = std::move(counters);
+    }
     void ShowPrivacySettings() override { provider->ShowPrivacySettings(); }
     bool IsReady(AdType type) const override { return provider && provider->IsReady(type); }
     bool IsGDPRGeography() const override { return provider && provider->IsGDPRUser(); }
@@ -97,7 +100,8 @@ namespace AdManagerFactory
 /// On a node of its own that survives scene changes.
 IPausableSession& CreatePausableSession();
 
-Owned<IAdManager> Create(Handle<ILocalAdsAnalytics> localAnalytics, IRemoteAdsAnalytics& remoteAnalytics, const IAdsAnalyticsSettings& settings,
-                         ATT::IAppTrackingTransparencyModel& att, Owned<IAdProvider> adProvider, ILoadingManager* loadingManager = nullptr);
+Owned<IAdManager> Create(Handle<ILocalAdsAnalytics> localAnalytics, IRemoteAdsAnalytics& remoteAnalytics,
+                         const IAdsAnalyticsSettings& settings, ATT::IAppTrackingTransparencyModel& att,
+                         Owned<IAdProvider> adProvider, ILoadingManager* loadingManager = nullptr);
 }
 } // namespace Velmora::Ads

@@ -5,52 +5,52 @@
 #include <functional>
 #include <string>
 
-namespace Velmora::Ads {
-class IAdPaidNotifier {
+namespace Velmora::Ads
+{
+class IAdPaidNotifier
+{
 public:
-  virtual ~IAdPaidNotifier() = default;
+    virtual ~IAdPaidNotifier() = default;
 
-  Event<const PaidAdDetails &> OnAdPaid;
+    Event<const PaidAdDetails&> OnAdPaid;
 };
 
 /// The rewarded advertisements of the whole process. Main thread only.
-class IAdManager : public IAdPaidNotifier {
+class IAdManager : public IAdPaidNotifier
+{
 public:
-  /// Whether an advertisement is ready, after each load, failure and closing.
-  Event<bool> OnAvailabilityChanged;
+    /// Whether an advertisement is ready, after each load, failure and closing.
+    Event<bool> OnAvailabilityChanged;
 
-  virtual bool IsShowing() const = 0;
-  virtual Task<> Initialize(bool autoLoadAds) = 0;
+    virtual bool IsShowing() const = 0;
+    virtual Task<> Initialize(bool autoLoadAds) = 0;
 
-  /// `source` names the placement. The callback runs at most once, and only if
-  /// the reward was earned. By then the city may have changed or the game
-  /// reloaded, so a callback that uses `this` goes through the form with an
-  /// owner.
-  virtual void ShowRewardedAd(AdType type, const std::string &source,
-                              std::function<void()> rewardedCallback) = 0;
+    /// `source` names the placement. The callback runs at most once, and only if
+    /// the reward was earned. By then the city may have changed or the game
+    /// reloaded, so a callback that uses `this` goes through the form with an
+    /// owner.
+    virtual void ShowRewardedAd(AdType type, const std::string& source, std::function<void()> rewardedCallback) = 0;
 
-  /// The callback is dropped if `owner` has ended when the reward is earned.
-  void ShowRewardedAd(AdType type, const std::string &source, Object &owner,
-                      std::function<void()> rewardedCallback) {
-    ShowRewardedAd(type, source,
-                   [alive = Handle<Object>(owner),
-                    callback = std::move(rewardedCallback)] {
-                     if (alive)
-                       callback();
-                   });
-  }
+    /// The callback is dropped if `owner` has ended when the reward is earned.
+    void ShowRewardedAd(AdType type, const std::string& source, Object& owner, std::function<void()> rewardedCallback)
+    {
+        ShowRewardedAd(type, source, [alive = Handle<Object>(owner), callback = std::move(rewardedCallback)] {
+            if (alive)
+                callback();
+        });
+    }
 
-  /// Each loaded save hands over its counters, which are used for as long as
-  /// they live.
-  virtual void
-  UpdateLocalAnalyticsInstance(Handle<ILocalAdsAnalytics> localAnalytics) = 0;
-  virtual void ShowPrivacySettings() = 0;
-  virtual bool IsReady(AdType type) const = 0;
-  virtual bool IsGDPRGeography() const = 0;
+    /// Each loaded save hands over its counters, which are used for as long as
+    /// they live.
+    virtual void UpdateLocalAnalyticsInstance(Handle<ILocalAdsAnalytics> localAnalytics) = 0;
+    virtual void ShowPrivacySettings() = 0;
+    virtual bool IsReady(AdType type) const = 0;
+    virtual bool IsGDPRGeography() const = 0;
 };
 } // namespace Velmora::Ads
 
-namespace Fennowick {
+namespace Fennowick
+{
 using Velmora::Ads::AdType;
 using Velmora::Ads::IAdManager;
 } // namespace Fennowick

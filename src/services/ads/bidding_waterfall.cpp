@@ -18,7 +18,8 @@ double SecondsSinceRequest(const AdUnitWaterfallModel& unit)
 }
 
 AdUnitWaterfallModel::AdUnitWaterfallModel(std::string adUnit, std::string nominalIdentifier)
-    : AdUnit(std::move(adUnit)), NominalIdentifier(std::move(nominalIdentifier)), retryCountdown(CoroutineRunner::Instance())
+    : AdUnit(std::move(adUnit)), NominalIdentifier(std::move(nominalIdentifier)),
+      retryCountdown(CoroutineRunner::Instance())
 {
 }
 
@@ -59,21 +60,25 @@ Routine AdUnitWaterfallModel::CountDown()
     OnCountdownFinished.Raise(AdUnit);
 }
 
-BiddingWaterfallProvider::BiddingWaterfallProvider(IMaxSDK& sdk, const IAppLovinSettings& settings, IRewardedCallbacks& rewardedCallbacks, ICoroutineRunner& runner)
+BiddingWaterfallProvider::BiddingWaterfallProvider(IMaxSDK& sdk, const IAppLovinSettings& settings,
+                                                   IRewardedCallbacks& rewardedCallbacks, ICoroutineRunner& runner)
     : sdk(sdk), settings(settings), orderedSettings(settings.RewardUnitTiers()), adReadyCooldown(runner)
 {
     std::ranges::stable_sort(orderedSettings, {}, &BiddingAdUnitId::Priority);
 
-    subscriptions += rewardedCallbacks.OnAdLoadedEvent.Subscribe([this](const std::string& adUnit, const AdInfo& ad) { HandleLoaded(adUnit, ad); });
-    subscriptions += rewardedCallbacks.OnAdLoadFailedEvent.Subscribe([this](const std::string& adUnit, const AdError& error) { HandleLoadFailed(adUnit, error); });
+    subscriptions += rewardedCallbacks.OnAdLoadedEvent.Subscribe(
+        [this](const std::string& adUnit, const AdInfo& ad) { HandleLoaded(adUnit, ad); });
+    subscriptions += rewardedCallbacks.OnAdLoadFailedEvent.Subscribe(
+        [this](const std::string& adUnit, const AdError& error) { HandleLoadFailed(adUnit, error); });
     subscriptions += rewardedCallbacks.OnAdHiddenEvent.Subscribe([this](const std::string& adUnit, const AdInfo&) {
         Log::Info("[VELM::AppLovin] Ad HIDDEN for {}, consuming", adUnit);
         Consume(adUnit);
     });
-    subscriptions += rewardedCallbacks.OnAdDisplayFailedEvent.Subscribe([this](const std::string& adUnit, const AdError&, const AdInfo&) {
-        Log::Info("[VELM::AppLovin] Display FAILED for {}, consuming", adUnit);
-        Consume(adUnit);
-    });
+    subscriptions += rewardedCallbacks.OnAdDisplayFailedEvent.Subscribe(
+        [this](const std::string& adUnit, const AdError&, const AdInfo&) {
+            Log::Info("[VELM::AppLovin] Display FAILED for {}, consuming", adUnit);
+            Consume(adUnit);
+        });
 }
 
 void BiddingWaterfallProvider::LoadWaterfallStrategy()
@@ -125,7 +130,8 @@ void BiddingWaterfallProvider::LoadSpecificAdUnit(const std::string& adUnit)
 void BiddingWaterfallProvider::HandleLoaded(const std::string& adUnit, const AdInfo& ad)
 {
     AdUnitWaterfallModel& unit = ModelOf(adUnit);
-    Log::Info("[Velm::Applovin]: AdUnit {} is ready. Payload: {} kb.\n TimeToLoad --- {} 's to load. Waiting for use.", unit.NominalIdentifier, ad.Revenue, SecondsSinceRequest(unit));
+    Log::Info("[Velm::Applovin]: AdUnit {} is ready. Payload: {} kb.\n TimeToLoad --- {} 's to load. Waiting for use.",
+              unit.NominalIdentifier, ad.Revenue, SecondsSinceRequest(unit));
     unit.HandleAdLoaded(ad);
 
     if (std::ranges::count_if(units, &AdUnitWaterfallModel::AdReady) > 1)
@@ -145,9 +151,11 @@ Routine BiddingWaterfallProvider::WaitForBetterUnit()
 
 void BiddingWaterfallProvider::HandleLoadFailed(const std::string& adUnit, const AdError& error)
 {
-    Log::Info("[Velmora::Applovin] Error on Waterfall load -- {} (Error Code: {})", error.Message, EnumName(error.Code));
+    Log::Info("[Velmora::Applovin] Error on Waterfall load -- {} (Error Code: {})", error.Message,
+              EnumName(error.Code));
     AdUnitWaterfallModel& unit = ModelOf(adUnit);
-    Log::Info("[Velm::Applovin]: AdUnit {} failed. TimeToFail --- {} 's. Restarting with delay", unit.NominalIdentifier, SecondsSinceRequest(unit));
+    Log::Info("[Velm::Applovin]: AdUnit {} failed. TimeToFail --- {} 's. Restarting with delay", unit.NominalIdentifier,
+              SecondsSinceRequest(unit));
     unit.HandleAdFailed();
     OnBiddingTierFailedToLoad.Raise(adUnit, error);
 }
@@ -172,6 +180,7 @@ bool BiddingWaterfallProvider::IsAdReady(Ads::AdType type, const std::optional<s
     const std::string unit = adUnit ? *adUnit : GetLoadedAdUnit();
     if (unit.empty())
         return false;
-    return type == Ads::AdType::Rewarded ? sdk.IsRewardedAdReady(unit) : type == Ads::AdType::Interstitial && sdk.IsInterstitialReady(unit);
+    return type == Ads::AdType::Rewarded ? sdk.IsRewardedAdReady(unit)
+                                         : type == Ads::AdType::Interstitial && sdk.IsInterstitialReady(unit);
 }
 }

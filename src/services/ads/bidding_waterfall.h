@@ -69,7 +69,8 @@ public:
 class BiddingWaterfallProvider final : public Disposable, public IBiddingWaterfallProvider
 {
 public:
-    BiddingWaterfallProvider(IMaxSDK& sdk, const IAppLovinSettings& settings, IRewardedCallbacks& rewardedCallbacks, ICoroutineRunner& runner);
+    BiddingWaterfallProvider(IMaxSDK& sdk, const IAppLovinSettings& settings, IRewardedCallbacks& rewardedCallbacks,
+                             ICoroutineRunner& runner);
 
     void LoadWaterfallStrategy() override;
     void LoadSpecificAdUnit(const std::string& adUnit) override;

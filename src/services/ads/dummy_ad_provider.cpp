@@ -17,7 +17,8 @@ void Providers::DummyAdProvider::ShowAd(const std::string& source, std::function
 
 Routine Providers::DummyAdProvider::View(Handle<DummyAdProvider> provider, DummyRewardedAd ad)
 {
-    static constexpr std::array Steps = {&IAdProvider::OnAdOpening, &IAdProvider::OnUserEarnedReward, &IAdProvider::OnAdClosed};
+    static constexpr std::array Steps = {&IAdProvider::OnAdOpening, &IAdProvider::OnUserEarnedReward,
+                                         &IAdProvider::OnAdClosed};
     for (const auto step : Steps)
     {
         co_yield NextFrame();

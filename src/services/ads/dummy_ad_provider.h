@@ -8,7 +8,10 @@ namespace Velmora::Ads
 class DummyRewardedAd final : public IRewardedAd
 {
 public:
-    DummyRewardedAd(std::string source, std::function<void()> rewardCallback) : source(std::move(source)), rewardCallback(std::move(rewardCallback)) {}
+    DummyRewardedAd(std::string source, std::function<void()> rewardCallback)
+        : source(std::move(source)), rewardCallback(std::move(rewardCallback))
+    {
+    }
 
     AdType Type() const override { return AdType::Rewarded; }
     std::string Source() const override { return source; }

@@ -9,7 +9,8 @@ using Platform::Mediation;
 
 MaxSDKAdapter::MaxSDKAdapter()
 {
-    subscriptions += Mediation::Instance().OnSdkInitializedEvent.Subscribe([this](const Platform::MediationConfiguration& configuration) { OnSdkInitializedEvent.Raise(configuration); });
+    subscriptions += Mediation::Instance().OnSdkInitializedEvent.Subscribe(
+        [this](const Platform::MediationConfiguration& configuration) { OnSdkInitializedEvent.Raise(configuration); });
 }
 
 void MaxSDKAdapter::InitializeSdk()

@@ -9,10 +9,13 @@ using Ads::AdType;
 using Platform::AdError;
 using Platform::AdInfo;
 
-AppLovinProvider::AppLovinProvider(IMaxSDK& sdk, IAppLovinSettings& settings, IConnectionVerifier& connectionVerifier, IRewardedCallbacks& rewardedCallbacks,
-                                   Utils::IDeveloperDetectionModel& developerDetection, IBiddingWaterfallProvider& biddingWaterfallProvider, IAppLovinOverrideSettings* overrideSettings)
-    : sdk(sdk), settings(settings), connectionVerifier(connectionVerifier), rewardedCallbacks(rewardedCallbacks), developerDetection(developerDetection),
-      waterfall(biddingWaterfallProvider), overrideSettings(overrideSettings)
+AppLovinProvider::AppLovinProvider(IMaxSDK& sdk, IAppLovinSettings& settings, IConnectionVerifier& connectionVerifier,
+                                   IRewardedCallbacks& rewardedCallbacks,
+                                   Utils::IDeveloperDetectionModel& developerDetection,
+                                   IBiddingWaterfallProvider& biddingWaterfallProvider,
+                                   IAppLovinOverrideSettings* overrideSettings)
+    : sdk(sdk), settings(settings), connectionVerifier(connectionVerifier), rewardedCallbacks(rewardedCallbacks),
+      developerDetection(developerDetection), waterfall(biddingWaterfallProvider), overrideSettings(overrideSettings)
 {
 }
 
@@ -38,14 +41,16 @@ void AppLovinProvider::ListenToService()
         initializationCompletionSource.SetResult(initialized);
         Log::Info("AppLovin SDK successfully initialized.");
     });
-    subscriptions += developerDetection.OnSettingsRefresh.Subscribe([this] { sdk.SetCreativeDebuggerEnabled(developerDetection.IsDeveloper()); });
+    subscriptions += developerDetection.OnSettingsRefresh.Subscribe(
+        [this] { sdk.SetCreativeDebuggerEnabled(developerDetection.IsDeveloper()); });
     subscriptions += waterfall.OnAdLoadedEvent.Subscribe([this](const std::string& unit) {
         if (unit.empty())
             Log::Info("[Velm::Applovin] AdReady with empty string - shouldn't happen");
         else
             OnAdLoaded.Raise(RewardedAd(unit, lastAdSource));
     });
-    subscriptions += waterfall.OnBiddingTierFailedToLoad.Subscribe([this](const std::string&, const AdError& error) { OnAdFailedToLoad.Raise(RewardedAd(), error.Message); });
+    subscriptions += waterfall.OnBiddingTierFailedToLoad.Subscribe(
+        [this](const std::string&, const AdError& error) { OnAdFailedToLoad.Raise(RewardedAd(), error.Message); });
     subscriptions += connectionVerifier.OnConnectionStatusChanged.Subscribe([this](bool connected) {
         if (connected && loadWhenOnline)
             LoadAllAds();
@@ -59,27 +64,32 @@ void AppLovinProvider::ListenToService()
 
 void AppLovinProvider::ListenToViewings()
 {
-    subscriptions += rewardedCallbacks.OnAdDisplayedEvent.Subscribe([this](const std::string& unit, const AdInfo&) { OnAdOpening.Raise(RewardedAd(unit, lastAdSource)); });
-    subscriptions += rewardedCallbacks.OnAdRevenuePaidEvent.Subscribe([this](const std::string& unit, const AdInfo& ad) {
-        OnAdPaid.Raise(RewardedAd(unit, lastAdSource), {ad.AdUnitIdentifier, "USD", ad.Revenue, ad.NetworkName, ad.Placement, EnumName(AdType::Rewarded)});
-    });
+    subscriptions += rewardedCallbacks.OnAdDisplayedEvent.Subscribe(
+        [this](const std::string& unit, const AdInfo&) { OnAdOpening.Raise(RewardedAd(unit, lastAdSource)); });
+    subscriptions +=
+        rewardedCallbacks.OnAdRevenuePaidEvent.Subscribe([this](const std::string& unit, const AdInfo& ad) {
+            OnAdPaid.Raise(RewardedAd(unit, lastAdSource), {ad.AdUnitIdentifier, "USD", ad.Revenue, ad.NetworkName,
+                                                            ad.Placement, EnumName(AdType::Rewarded)});
+        });
     subscriptions += rewardedCallbacks.OnAdHiddenEvent.Subscribe([this](const std::string& unit, const AdInfo&) {
         showing = false;
         OnAdClosed.Raise(RewardedAd(unit, lastAdSource));
         LoadAllAds();
     });
-    subscriptions += rewardedCallbacks.OnAdDisplayFailedEvent.Subscribe([this](const std::string&, const AdError& error, const AdInfo&) {
-        showing = false;
-        lastRewardedCallback = nullptr;
-        OnAdFailedToShow.Raise(RewardedAd(), error.ToString());
-        LoadAllAds();
-    });
-    subscriptions += rewardedCallbacks.OnAdReceivedRewardEvent.Subscribe([this](const std::string& unit, const Platform::AdReward&, const AdInfo&) {
-        const auto callback = std::exchange(lastRewardedCallback, nullptr);
-        OnUserEarnedReward.Raise(RewardedAd(unit, lastAdSource));
-        if (callback)
-            callback();
-    });
+    subscriptions += rewardedCallbacks.OnAdDisplayFailedEvent.Subscribe(
+        [this](const std::string&, const AdError& error, const AdInfo&) {
+            showing = false;
+            lastRewardedCallback = nullptr;
+            OnAdFailedToShow.Raise(RewardedAd(), error.ToString());
+            LoadAllAds();
+        });
+    subscriptions += rewardedCallbacks.OnAdReceivedRewardEvent.Subscribe(
+        [this](const std::string& unit, const Platform::AdReward&, const AdInfo&) {
+            const auto callback = std::exchange(lastRewardedCallback, nullptr);
+            OnUserEarnedReward.Raise(RewardedAd(unit, lastAdSource));
+            if (callback)
+                callback();
+        });
 }
 
 void AppLovinProvider::ApplyOverride()
@@ -105,7 +115,8 @@ void AppLovinProvider::LoadAd(AdType type)
 void AppLovinProvider::LoadCustom(const std::string& adUnitId, AdType type)
 {
     if (!initialized)
-        Log::Error("[AppLovinProvider] Attempting to load custom {} with ad unit id {} Ad before initialization", EnumName(type), adUnitId);
+        Log::Error("[AppLovinProvider] Attempting to load custom {} with ad unit id {} Ad before initialization",
+                   EnumName(type), adUnitId);
     else if (connectionVerifier.HasConnection())
         waterfall.LoadSpecificAdUnit(adUnitId);
 }
@@ -140,7 +151,9 @@ void AppLovinProvider::ShowMediationDebugger()
 
 SROptionsAppLovin::SROptionsAppLovin(IAppLovinProvider& provider) : provider(provider)
 {
-    DebugOptions::Add(this, {.Category = "Advertisements", .Name = "ShowMediationDebugger", .Run = [this] { ShowMediationDebugger(); }});
+    DebugOptions::Add(this, {.Category = "Advertisements", .Name = "ShowMediationDebugger", .Run = [this] {
+                                 ShowMediationDebugger();
+                             }});
     DebugOptions::Add(this, {.Category = "Advertisements", .Name = "ShowCMPForm", .Run = ShowCMPForm});
 }
 
@@ -153,7 +166,9 @@ void SROptionsAppLovin::ShowCMPForm()
     });
 }
 
-Owned<IAppLovinProvider> AppLovinProviderFactory::Create(IConnectionVerifier& connectionVerifier, ICoroutineRunner& runner, Utils::IDeveloperDetectionModel& developerDetection,
+Owned<IAppLovinProvider> AppLovinProviderFactory::Create(IConnectionVerifier& connectionVerifier,
+                                                         ICoroutineRunner& runner,
+                                                         Utils::IDeveloperDetectionModel& developerDetection,
                                                          IAppLovinOverrideSettings* overrideSettings)
 {
     auto sdk = MakeOwned<MaxSDKAdapter>();
@@ -161,7 +176,8 @@ Owned<IAppLovinProvider> AppLovinProviderFactory::Create(IConnectionVerifier& co
     IRewardedCallbacks& callbacks = RewardedCallbacksAdapter();
     // The waterfall subscribes first, so a used unit is out of the running before the provider reports the closing.
     auto waterfall = MakeOwned<BiddingWaterfallProvider>(*sdk, settings, callbacks, runner);
-    auto provider = MakeOwned<AppLovinProvider>(*sdk, settings, connectionVerifier, callbacks, developerDetection, *waterfall, overrideSettings);
+    auto provider = MakeOwned<AppLovinProvider>(*sdk, settings, connectionVerifier, callbacks, developerDetection,
+                                                *waterfall, overrideSettings);
     provider->Adopt(std::move(sdk));
     provider->Adopt(std::move(waterfall));
     provider->Own<SROptionsAppLovin>(*provider);

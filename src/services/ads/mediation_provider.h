@@ -13,7 +13,10 @@ class RewardedAd final : public Ads::IRewardedAd
 public:
     const std::string AdUnitId;
 
-    explicit RewardedAd(std::string adUnitId = "", std::string source = "") : AdUnitId(std::move(adUnitId)), source(std::move(source)) {}
+    explicit RewardedAd(std::string adUnitId = "", std::string source = "")
+        : AdUnitId(std::move(adUnitId)), source(std::move(source))
+    {
+    }
 
     Ads::AdType Type() const override { return Ads::AdType::Rewarded; }
     std::string Source() const override { return source; }
@@ -36,8 +39,9 @@ class AppLovinProvider final : public Disposable, public IAppLovinProvider
 {
 public:
     /// `overrideSettings` may be null.
-    AppLovinProvider(IMaxSDK& sdk, IAppLovinSettings& settings, IConnectionVerifier& connectionVerifier, IRewardedCallbacks& rewardedCallbacks,
-                     Utils::IDeveloperDetectionModel& developerDetection, IBiddingWaterfallProvider& biddingWaterfallProvider, IAppLovinOverrideSettings* overrideSettings);
+    AppLovinProvider(IMaxSDK& sdk, IAppLovinSettings& settings, IConnectionVerifier& connectionVerifier,
+                     IRewardedCallbacks& rewardedCallbacks, Utils::IDeveloperDetectionModel& developerDetection,
+                     IBiddingWaterfallProvider& biddingWaterfallProvider, IAppLovinOverrideSettings* overrideSettings);
 
     bool IsInitialized() const { return initialized; }
 
@@ -98,7 +102,8 @@ private:
 namespace AppLovinProviderFactory
 {
 /// The provider owns its adapter and its waterfall.
-Owned<IAppLovinProvider> Create(IConnectionVerifier& connectionVerifier, ICoroutineRunner& runner, Utils::IDeveloperDetectionModel& developerDetection,
+Owned<IAppLovinProvider> Create(IConnectionVerifier& connectionVerifier, ICoroutineRunner& runner,
+                                Utils::IDeveloperDetectionModel& developerDetection,
                                 IAppLovinOverrideSettings* overrideSettings = nullptr);
 }
 }

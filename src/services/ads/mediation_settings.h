@@ -27,7 +27,10 @@ struct BiddingAdUnitId
     /// How the log names the unit.
     std::string NominalIdentifier;
 
-    static void Describe(auto& fields, auto& self) { fields("priority", self.Priority)("id", self.AdUnitId)("name", self.NominalIdentifier); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("priority", self.Priority)("id", self.AdUnitId)("name", self.NominalIdentifier);
+    }
 };
 
 class IAppLovinOverrideSettings
@@ -66,7 +69,10 @@ public:
     const std::vector<BiddingAdUnitId>& RewardUnitTiers() const override { return rewardUnitTiers; }
     int TimeoutMS() const override { return timeoutMS; }
     const BiddingAdUnitId& ParallelFallbackUnit() const override { return parallelFallbackUnit; }
-    void ApplyOverride(const IAppLovinOverrideSettings& overrideSettings) override { timeoutMS = overrideSettings.TimeoutMS(); }
+    void ApplyOverride(const IAppLovinOverrideSettings& overrideSettings) override
+    {
+        timeoutMS = overrideSettings.TimeoutMS();
+    }
 
     static void Describe(auto& fields, auto& self)
     {

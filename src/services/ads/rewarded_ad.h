@@ -4,63 +4,65 @@
 
 #include <string>
 
-namespace Velmora::Ads {
+namespace Velmora::Ads
+{
 /// The game only ever asks for rewarded advertisements.
-enum class AdType {
-  Rewarded = 0,
-  Interstitial = 1,
+enum class AdType
+{
+    Rewarded = 0,
+    Interstitial = 1,
 };
 DESCRIBE_ENUM(AdType, Rewarded, Interstitial)
 
 /// One advertisement, as its provider reports it.
-class IRewardedAd {
+class IRewardedAd
+{
 public:
-  virtual ~IRewardedAd() = default;
+    virtual ~IRewardedAd() = default;
 
-  virtual AdType Type() const = 0;
-  /// The placement that asked for it; empty if none did.
-  virtual std::string Source() const = 0;
-  /// The network's name, for analytics.
-  virtual std::string MediationAdapterClassName() const = 0;
-  /// Hands out the reward, where the advertisement itself carries the callback.
-  virtual void ApplyReward() const = 0;
+    virtual AdType Type() const = 0;
+    /// The placement that asked for it; empty if none did.
+    virtual std::string Source() const = 0;
+    /// The network's name, for analytics.
+    virtual std::string MediationAdapterClassName() const = 0;
+    /// Hands out the reward, where the advertisement itself carries the callback.
+    virtual void ApplyReward() const = 0;
 };
 
 /// What one impression earned.
-struct PaidAdDetails {
-  std::string AdUnitId;
-  std::string CurrencyCode;
-  double Value = 0;
-  /// The network that served it.
-  std::string AdapterName;
-  /// As the mediation service knows it.
-  std::string PlacementName;
-  std::string AdType;
+struct PaidAdDetails
+{
+    std::string AdUnitId;
+    std::string CurrencyCode;
+    double Value = 0;
+    /// The network that served it.
+    std::string AdapterName;
+    /// As the mediation service knows it.
+    std::string PlacementName;
+    std::string AdType;
 };
 using IPaidAdDetails = PaidAdDetails;
 
 /// Where advertisements are reported: the analytics facade.
-class IRemoteAdsAnalytics {
+class IRemoteAdsAnalytics
+{
 public:
-  virtual ~IRemoteAdsAnalytics() = default;
+    virtual ~IRemoteAdsAnalytics() = default;
 
-  virtual void AdsWatched(int count) = 0;
-  virtual void AdStarted(const std::string &adNetwork,
-                         const std::string &source) = 0;
-  virtual void AdRewarded(const std::string &adNetwork,
-                          const std::string &source) = 0;
-  virtual void AdImpression(const IRewardedAd &ad,
-                            const PaidAdDetails &paidAdDetails) = 0;
-  virtual void AdFail(const std::string &adNetwork,
-                      const std::string &description) = 0;
+    virtual void AdsWatched(int count) = 0;
+    virtual void AdStarted(const std::string& adNetwork, const std::string& source) = 0;
+    virtual void AdRewarded(const std::string& adNetwork, const std::string& source) = 0;
+    virtual void AdImpression(const IRewardedAd& ad, const PaidAdDetails& paidAdDetails) = 0;
+    virtual void AdFail(const std::string& adNetwork, const std::string& description) = 0;
 };
 
 /// Where advertisements are counted: the loaded save's play counters.
-class ILocalAdsAnalytics {
+class ILocalAdsAnalytics
+{
 public:
-  virtual ~ILocalAdsAnalytics() = default;
+    virtual ~ILocalAdsAnalytics() = default;
 
-  virtual int TotalAdsWatched() const = 0;
-  virtual void OnAdWatched() = 0;
+    virtual int TotalAdsWatched() const = 0;
+    virtual void OnAdWatched() = 0;
 };
 } // namespace Velmora::Ads

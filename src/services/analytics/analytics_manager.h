@@ -50,7 +50,8 @@ public:
 
     bool CanSendEvents() const override;
     void SendSafeEvent(const std::function<void()>& event) override;
-    void LogException(const Platform::ExceptionReport& exception, const std::optional<std::string>& description) override;
+    void LogException(const Platform::ExceptionReport& exception,
+                      const std::optional<std::string>& description) override;
 
     /// From any thread. A forced event is spared the sink's second look at the gate, not the first one here.
     Task<> SendEvent(std::string eventName, Value parameters, Analytics listeners, bool forceSend);
@@ -58,7 +59,8 @@ public:
 private:
     void SendEvent(const std::string& eventName, Value parameters) override;
     bool ValidateEvent(Value& parameters) const;
-    static void DispatchEvent(const std::string& eventName, const Value& parameters, Analytics listeners, bool forceSend);
+    static void DispatchEvent(const std::string& eventName, const Value& parameters, Analytics listeners,
+                              bool forceSend);
     Task<> ReportException(Platform::ExceptionReport exception, Value parameters);
     std::string UserId() const;
 

@@ -58,7 +58,8 @@ void SendFirebaseEvent(const std::string& eventName, const Value& parameters, bo
     {
         auto& pending = Platform::InstanceOf<PendingFirebaseEvents>();
         if (pending.Events.empty())
-            pending.Result = firebase->OnFirebaseDependenciesResult.Subscribe([&pending, firebase] { pending.Dispatch(*firebase); });
+            pending.Result =
+                firebase->OnFirebaseDependenciesResult.Subscribe([&pending, firebase] { pending.Dispatch(*firebase); });
         pending.Events.emplace_back(eventName, std::move(texts));
     }
     else if (firebase->Available())
@@ -87,17 +88,25 @@ void FirebaseAdImpression(const Ads::PaidAdDetails& paidAdDetails)
 
 void FirebaseHardCurrencyEarned(int amount)
 {
-    SendStandardEvent("earn_virtual_currency", Value::Object({{"virtual_currency_name", EnumName(CurrencyType::Hard)}, {"value", amount}}));
+    SendStandardEvent("earn_virtual_currency",
+                      Value::Object({{"virtual_currency_name", EnumName(CurrencyType::Hard)}, {"value", amount}}));
 }
 
 void FirebaseHardCurrencySpent(int amount, HardCurrencySpentSource source)
 {
-    SendStandardEvent("spend_virtual_currency", Value::Object({{"virtual_currency_name", EnumName(CurrencyType::Hard)}, {"item_name", EnumName(source)}, {"value", amount}}));
+    SendStandardEvent("spend_virtual_currency", Value::Object({{"virtual_currency_name", EnumName(CurrencyType::Hard)},
+                                                               {"item_name", EnumName(source)},
+                                                               {"value", amount}}));
 }
 
 Value AdImpressionParameters(const Ads::PaidAdDetails& paidAdDetails)
 {
-    return Value::Object({{"ad_platform", "AppLovin"}, {"ad_source", paidAdDetails.AdapterName}, {"ad_unit_name", paidAdDetails.AdUnitId}, {"ad_format", paidAdDetails.AdType}, {"value", paidAdDetails.Value}, {"currency", "USD"}});
+    return Value::Object({{"ad_platform", "AppLovin"},
+                          {"ad_source", paidAdDetails.AdapterName},
+                          {"ad_unit_name", paidAdDetails.AdUnitId},
+                          {"ad_format", paidAdDetails.AdType},
+                          {"value", paidAdDetails.Value},
+                          {"currency", "USD"}});
 }
 
 }

@@ -18,8 +18,8 @@ enum class HardCurrencySpentSource
 };
 DESCRIBE_ENUM(HardCurrencySpentSource, Unknown, EpicUpgrade, CurrencyExchange, IdleReward, InvestorReward)
 
-/// The sink that takes analytics events to the backend. While the backend is still checking its dependencies they wait in
-/// a queue, to be sent or dropped when the check ends. Main thread only.
+/// The sink that takes analytics events to the backend. While the backend is still checking its dependencies they wait
+/// in a queue, to be sent or dropped when the check ends. Main thread only.
 namespace FirebaseAnalyticsManager
 {
 

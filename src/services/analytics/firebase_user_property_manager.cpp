@@ -14,8 +14,10 @@ struct Tier
     int Threshold;
 };
 
-constexpr Tier AdTiers[] = {{"ad_none", 0}, {"ad_minnow", 1}, {"ad_dolphin", 20}, {"ad_whale", 100}, {"ad_kraken", 500}, {"ad_cthulhu", 1000}};
-constexpr Tier ShopTiers[] = {{"shop_none", 0}, {"shop_minnow", 1}, {"shop_dolphin", 5}, {"shop_whale", 20}, {"shop_kraken", 50}};
+constexpr Tier AdTiers[] = {{"ad_none", 0},    {"ad_minnow", 1},   {"ad_dolphin", 20},
+                            {"ad_whale", 100}, {"ad_kraken", 500}, {"ad_cthulhu", 1000}};
+constexpr Tier ShopTiers[] = {
+    {"shop_none", 0}, {"shop_minnow", 1}, {"shop_dolphin", 5}, {"shop_whale", 20}, {"shop_kraken", 50}};
 
 const char* TierOf(std::span<const Tier> tiers, int count)
 {

@@ -18,7 +18,10 @@ struct AnalyticsData;
 class FirebaseUserPropertyManager final : public Disposable
 {
 public:
-    FirebaseUserPropertyManager(const IFirebaseManager& firebase, Platform::IAnalyticsService& service) : firebase(firebase), service(service) {}
+    FirebaseUserPropertyManager(const IFirebaseManager& firebase, Platform::IAnalyticsService& service)
+        : firebase(firebase), service(service)
+    {
+    }
 
     /// Reports both tiers as the counters stand.
     void Initialize(const AnalyticsData& counters);

@@ -1,12 +1,14 @@
 #pragma once
 
-namespace Velmora::Singular {
+namespace Velmora::Singular
+{
 /// All that the adapters of the outside services know of the analytics facade.
-class IAnalyticsManager {
+class IAnalyticsManager
+{
 public:
-  virtual ~IAnalyticsManager() = default;
+    virtual ~IAnalyticsManager() = default;
 
-  /// False while a save is being migrated, and for a developer's account.
-  virtual bool CanSendEvents() const = 0;
+    /// False while a save is being migrated, and for a developer's account.
+    virtual bool CanSendEvents() const = 0;
 };
 } // namespace Velmora::Singular

@@ -22,9 +22,11 @@ std::optional<int> MilestoneInterval::TryGetInterval(std::int64_t key) const
     return interval > 0 && key % interval == 0 ? std::optional(interval) : std::nullopt;
 }
 
-TimePlayedAnalytics::TimePlayedAnalytics(IAnalyticsManager& analytics, const IMilestoneInterval& milestoneInterval, IAnalytics& analyticsData,
-                                         const IDateTimeProvider& dateTimeProvider, IApplicationPauseNotifier& pauseNotifier)
-    : analytics(analytics), milestoneInterval(milestoneInterval), analyticsData(analyticsData), dateTimeProvider(dateTimeProvider)
+TimePlayedAnalytics::TimePlayedAnalytics(IAnalyticsManager& analytics, const IMilestoneInterval& milestoneInterval,
+                                         IAnalytics& analyticsData, const IDateTimeProvider& dateTimeProvider,
+                                         IApplicationPauseNotifier& pauseNotifier)
+    : analytics(analytics), milestoneInterval(milestoneInterval), analyticsData(analyticsData),
+      dateTimeProvider(dateTimeProvider)
 {
     subscriptions += pauseNotifier.OnPause.Subscribe([this](bool paused) {
         if (!paused)

@@ -47,8 +47,9 @@ public:
     static constexpr int SESSION_DURATION_CAP = 1200;
     static constexpr int SESSION_MAX_OFFLINE_TIME = 300;
 
-    TimePlayedAnalytics(IAnalyticsManager& analytics, const IMilestoneInterval& milestoneInterval, IAnalytics& analyticsData,
-                        const IDateTimeProvider& dateTimeProvider, IApplicationPauseNotifier& pauseNotifier);
+    TimePlayedAnalytics(IAnalyticsManager& analytics, const IMilestoneInterval& milestoneInterval,
+                        IAnalytics& analyticsData, const IDateTimeProvider& dateTimeProvider,
+                        IApplicationPauseNotifier& pauseNotifier);
 
     /// Ends the analytics session if play stopped long enough ago. Every resume does this.
     void Initialize();

@@ -21,7 +21,8 @@ struct AttributionSettings
 REGISTER_TABLE(AttributionSettings, SettingsPath);
 }
 
-SingularManager::SingularManager(ATT::IAppTrackingTransparencyModel& att, const IAnalyticsManager& analytics, Ads::IAdPaidNotifier& adPaidNotifier, std::string facebookAppId)
+SingularManager::SingularManager(ATT::IAppTrackingTransparencyModel& att, const IAnalyticsManager& analytics,
+                                 Ads::IAdPaidNotifier& adPaidNotifier, std::string facebookAppId)
     : att(att), analytics(analytics), adPaidNotifier(adPaidNotifier)
 {
     Node& node = Node::Create("SingularSDKObject");
@@ -52,7 +53,8 @@ void SingularManager::WhenDisposed()
 void SingularManager::Initialize()
 {
     subscriptions.Clear();
-    subscriptions += adPaidNotifier.OnAdPaid.Subscribe([this](const Ads::PaidAdDetails& details) { HandleAdPaid(details); });
+    subscriptions +=
+        adPaidNotifier.OnAdPaid.Subscribe([this](const Ads::PaidAdDetails& details) { HandleAdPaid(details); });
     if (att.IsConsentDefined())
         DoInitialize();
     else
@@ -74,7 +76,8 @@ void SingularManager::LogCustomEvent(const std::string& eventName)
 
 void SingularManager::HandleAdPaid(const Ads::PaidAdDetails& paymentDetails)
 {
-    service->AdRevenue({CurrentProvider, paymentDetails.CurrencyCode, paymentDetails.Value, paymentDetails.AdUnitId, paymentDetails.AdapterName, paymentDetails.PlacementName, paymentDetails.AdType});
+    service->AdRevenue({CurrentProvider, paymentDetails.CurrencyCode, paymentDetails.Value, paymentDetails.AdUnitId,
+                        paymentDetails.AdapterName, paymentDetails.PlacementName, paymentDetails.AdType});
     Log::Info("[VELM] Sent Ad payment details.");
 }
 }

@@ -16,7 +16,8 @@ namespace Velmora::Singular
 class SingularManager final : public Disposable
 {
 public:
-    SingularManager(ATT::IAppTrackingTransparencyModel& att, const IAnalyticsManager& analytics, Ads::IAdPaidNotifier& adPaidNotifier, std::string facebookAppId = "");
+    SingularManager(ATT::IAppTrackingTransparencyModel& att, const IAnalyticsManager& analytics,
+                    Ads::IAdPaidNotifier& adPaidNotifier, std::string facebookAppId = "");
 
     /// Every game session calls it, so it runs again after a reload.
     void Initialize();

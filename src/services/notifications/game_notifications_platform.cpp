@@ -17,8 +17,9 @@ void AndroidGameNotification::SetDeliveryTime(std::optional<DateTime> time)
 {
     if (!time)
         throw ArgumentNullError("value");
-    notification.FireTime =
-        WallClock::TimePoint(std::chrono::seconds(DateTimeExtensions::ToUnixTimestamp(time->ToUniversalTime())));
+    // To the nearest second: a time worked out from a delay may fall a hair short of the minute that was meant.
+    const DateTime rounded = time->ToUniversalTime().AddSeconds(0.5);
+    notification.FireTime = WallClock::TimePoint(std::chrono::seconds(DateTimeExtensions::ToUnixTimestamp(rounded)));
 }
 
 void AndroidGameNotificationsPlatform::Initialize()

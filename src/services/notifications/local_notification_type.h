@@ -20,6 +20,8 @@ enum class LocalNotificationType
     DailyRewardExpiring,
     DailyRewardNotCollected,
 };
-DESCRIBE_ENUM(LocalNotificationType, Invalid, IdleRewardCap, DailyReturn, ProductionMultiplier, BetweenTennisAndAthletics, BetweenTennisAndAthleticsExtra, BetweenAthleticsAndPool, SportsCalendarScheduleReady, DailyReward, DailyRewardExpiring, DailyRewardNotCollected)
+DESCRIBE_ENUM(LocalNotificationType, Invalid, IdleRewardCap, DailyReturn, ProductionMultiplier,
+              BetweenTennisAndAthletics, BetweenTennisAndAthleticsExtra, BetweenAthleticsAndPool,
+              SportsCalendarScheduleReady, DailyReward, DailyRewardExpiring, DailyRewardNotCollected)
 
 }

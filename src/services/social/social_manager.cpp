@@ -64,7 +64,8 @@ void FacebookManager::OnInitializedListener()
     OnInitialize.Raise();
 }
 
-void FacebookManager::LogAppEvent(const std::string& logEvent, std::optional<float> valueToSum, const Value& parameters) const
+void FacebookManager::LogAppEvent(const std::string& logEvent, std::optional<float> valueToSum,
+                                  const Value& parameters) const
 {
     if (AnalyticsManager::Instance().CanSendEvents())
         SocialNetwork::LogAppEvent(logEvent, valueToSum, parameters);
@@ -80,7 +81,8 @@ void FacebookManager::LogAdRewarded(int totalAdsWatched) const
 
 void FacebookManager::LogSpentCredits(HardCurrencySpentSource source, int amount) const
 {
-    LogAppEvent("fb_mobile_spent_credits", static_cast<float>(amount), Value::Object({{"fb_content_id", EnumName(source)}}));
+    LogAppEvent("fb_mobile_spent_credits", static_cast<float>(amount),
+                Value::Object({{"fb_content_id", EnumName(source)}}));
 }
 
 void FacebookManager::UpdateATTConsent(bool hasPermission) const

@@ -26,7 +26,8 @@ public:
     void Initialize();
 
     /// `parameters` is an object, or null.
-    void LogAppEvent(const std::string& logEvent, std::optional<float> valueToSum = {}, const Value& parameters = {}) const;
+    void LogAppEvent(const std::string& logEvent, std::optional<float> valueToSum = {},
+                     const Value& parameters = {}) const;
     void LogCompletedTutorial() const { LogAppEvent("fb_mobile_tutorial_completion"); }
     void LogAchievedLevel() const { LogAppEvent("fb_mobile_level_achieved", 1.0f); }
     /// Only every fifth advertisement is a milestone, up to the 35th.

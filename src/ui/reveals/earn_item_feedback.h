@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/prelude.h"
 #include "events/cards/card_interfaces.h"
+#include "foundation/prelude.h"
 
 #include <string>
 

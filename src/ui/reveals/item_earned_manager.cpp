@@ -1,10 +1,10 @@
 #include "ui/reveals/item_earned_manager.h"
 
-#include "ui/reveals/earned_item_controller.h"
 #include "app/config/map_settings.h"
 #include "events/calendar/calendar_event_model.h"
 #include "events/calendar/calendar_reveal.h"
 #include "events/cards/card_reveal.h"
+#include "ui/reveals/earned_item_controller.h"
 
 namespace Fennowick
 {
@@ -13,7 +13,8 @@ ItemEarnedManager::ItemEarnedManager(Node& container)
     : controllers{&Own<EarnedItemController>(EarnedItemViewFactory::CreateDefaultViewLazy(container)),
                   &Own<EarnedItemController>(EarnedItemViewFactory::CreateCalendarViewLazy(container)),
                   &Own<EarnedItemController>(EarnedItemViewFactory::CreateDefaultViewLazy(container)),
-                  &Own<EarnedItemCollectibleCardController>(EarnedItemViewFactory::CreateCollectibleViewLazy(container))},
+                  &Own<EarnedItemCollectibleCardController>(
+                      EarnedItemViewFactory::CreateCollectibleViewLazy(container))},
       activeController(controllers.front())
 {
     for (EarnedItemController* controller : controllers)

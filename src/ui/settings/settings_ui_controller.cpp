@@ -1,7 +1,7 @@
 #include "ui/settings/settings_ui_controller.h"
 
-#include "engine/console/debug_console.h"
 #include "account/signin/auth_state.h"
+#include "engine/console/debug_console.h"
 #include "foundation/versions/version_info.h"
 #include "platform/games/games_service.h"
 #include "platform/phone/application.h"

@@ -20,7 +20,10 @@ using RemoteConfig::RemoteConfigManager;
 class RemoteSettingsTest : public GameTest
 {
 protected:
-    static void Publish(const std::string& key, std::string_view text) { Platform::ServicesFolder::Write("remote-config/" + key + ".json", text); }
+    static void Publish(const std::string& key, std::string_view text)
+    {
+        Platform::ServicesFolder::Write("remote-config/" + key + ".json", text);
+    }
     static RemoteConfigManager& Manager() { return *ApplicationSession::Firebase->RemoteConfig; }
     static SeasonalTheme Theme() { return RemoteSettings::SeasonalThemeSettings->Theme; }
 
@@ -70,7 +73,8 @@ TEST_F(RemoteSettingsTest, AValueThatDoesNotParseLeavesTheLastGoodOne)
         Publish("seasonalThemeSettings", text);
         Fetch();
         EXPECT_EQ(Theme(), SeasonalTheme::Halloween) << text;
-        EXPECT_GE(CountLogged(fmt::format("Key=seasonalThemeSettings Value={} TargetType=SeasonalThemeSettings", text)), 1);
+        EXPECT_GE(CountLogged(fmt::format("Key=seasonalThemeSettings Value={} TargetType=SeasonalThemeSettings", text)),
+                  1);
     }
 }
 
@@ -131,7 +135,9 @@ TEST_F(RemoteSettingsTest, ARemoteVariantIsSwappedOnlyWhileHiddenAndNotAfterDisp
 {
     Resources::Provide("templates/Plain.yaml", "AudioSource: {}");
     Resources::Provide("templates/Fancy.yaml", "AudioSource: {}");
-    Resources::Provide("tables/Databases/RemoteVariantDatabase.yaml", "variants: [{variants: [{template: AudioListener}]}, {variants: [{template: Plain}, {template: Fancy, variant: 1}]}]");
+    Resources::Provide("tables/Databases/RemoteVariantDatabase.yaml",
+                       "variants: [{variants: [{template: AudioListener}]}, {variants: [{template: Plain}, {template: "
+                       "Fancy, variant: 1}]}]");
     RemoteConfigObject<int> variant{"speaker", 7};
     Launch();
     StepSeconds(1);

@@ -61,7 +61,8 @@ TEST_F(MigrationTest, TheOldestSavePassesAllTenSteps)
     EXPECT_EQ(Notices(), 1);
     EXPECT_NEAR(static_cast<double>(save.PlayerModel.SoftCurrencyWallets.at(0).Current), 1550, 1e-6);
 
-    EXPECT_EQ(ToJson(save.GameSessionData.Tutorial.Main), R"({"activeStep":{"stepIndex":-1,"stepId":-1,"completed":true},"completed":true})");
+    EXPECT_EQ(ToJson(save.GameSessionData.Tutorial.Main),
+              R"({"activeStep":{"stepIndex":-1,"stepId":-1,"completed":true},"completed":true})");
     const auto& lessons = save.GameSessionData.Tutorial.Dynamic.Steps;
     ASSERT_EQ(lessons.size(), 7u);
     EXPECT_EQ(ToJson(lessons.front()), R"({"stepId":102,"completed":true})");
@@ -73,7 +74,7 @@ TEST_F(MigrationTest, OnlyStepsBetweenTheSaveAndTheTargetRun)
 {
     const std::tuple<const char*, SemanticVersion, size_t> cases[] = {
         {"1.18.0", AppVersion, 1}, {"1.17.9", AppVersion, 2}, {"1.20.10", AppVersion, 0},
-        {"2.0.0", AppVersion, 0}, {"1.0.0", {1, 12, 5}, 1},
+        {"2.0.0", AppVersion, 0},  {"1.0.0", {1, 12, 5}, 1},
     };
     for (const auto& [version, target, steps] : cases)
     {
@@ -86,12 +87,15 @@ TEST_F(MigrationTest, OnlyStepsBetweenTheSaveAndTheTargetRun)
 TEST_F(MigrationTest, WalletsAreReadWithEitherDecimalMarkAndWithoutTheirZeros)
 {
     const std::pair<const char*, double> cases[] = {
-        {R"({"0":{"current":"2,5E+3"}})", 2500}, {R"({"0":{"current":"2.5E+3"}})", 2500},
-        {R"([{"key":0,"value":{"current":"12,5"}}])", 12.5}, {R"({"0":{"totalEarned":"5"}})", 0},
+        {R"({"0":{"current":"2,5E+3"}})", 2500},
+        {R"({"0":{"current":"2.5E+3"}})", 2500},
+        {R"([{"key":0,"value":{"current":"12,5"}}])", 12.5},
+        {R"({"0":{"totalEarned":"5"}})", 0},
     };
     for (const auto& [wallets, expected] : cases)
     {
-        const GameSaveData& save = Migrate("1.12.0", fmt::format(R"("playerModel":{{"softCurrencyWallets":{}}})", wallets));
+        const GameSaveData& save =
+            Migrate("1.12.0", fmt::format(R"("playerModel":{{"softCurrencyWallets":{}}})", wallets));
         EXPECT_DOUBLE_EQ(static_cast<double>(save.PlayerModel.SoftCurrencyWallets.at(0).Current), expected) << wallets;
     }
 }
@@ -100,14 +104,17 @@ TEST_F(MigrationTest, RaritiesMoveToTheAlbumAndOpenDailyRewardsGetDaysFromToday)
 {
     const GameSessionData& session = Migrate("1.16.0", R"("gameSessionData":{
         "findTobbinData":{"findTobbinRewardData":{"allCardsByRarityCollected":[{"key":0,"value":true},{"key":"epic","value":false}]}},
-        "dailyRewardData":{"entries":[{"rewardCollected":true},{},{}]}})").GameSessionData;
+        "dailyRewardData":{"entries":[{"rewardCollected":true},{},{}]}})")
+                                         .GameSessionData;
 
     EXPECT_EQ(ToJson(session.CardCollectionData.CompletedRarities), "[0,2]");
     EXPECT_EQ(DateTimeExtensions2::DaysSinceBeginning(DateTime(2024, 1, 1, 23, 59, 59)), 738885);
     const int today = DateTimeExtensions2::DaysSinceBeginning(DateTime::Now());
-    EXPECT_EQ(ToJson(session.DailyRewardData.Entries), fmt::format(R"([{{"rewardCollected":true}},{{"day":{}}},{{"day":{}}}])", today, today + 1));
+    EXPECT_EQ(ToJson(session.DailyRewardData.Entries),
+              fmt::format(R"([{{"rewardCollected":true}},{{"day":{}}},{{"day":{}}}])", today, today + 1));
 
-    EXPECT_NO_THROW(Migrate("1.16.0", R"("gameSessionData":{"findTobbinData":{"findTobbinRewardData":{"allCardsByRarityCollected":5}}})"));
+    EXPECT_NO_THROW(Migrate(
+        "1.16.0", R"("gameSessionData":{"findTobbinData":{"findTobbinRewardData":{"allCardsByRarityCollected":5}}})"));
 }
 
 TEST_F(MigrationTest, ASaveOlderThanTheMinimumIsReplaced)
@@ -116,7 +123,9 @@ TEST_F(MigrationTest, ASaveOlderThanTheMinimumIsReplaced)
     result = strict.Migrate(R"({"model":{"version":"1.5.0","playerModel":{"karma":3}}})", {2, 0, 0});
     EXPECT_EQ(result.GameSave->Model.PlayerModel.Karma, 0);
     EXPECT_EQ(result.LoadedVersion, SemanticVersion::ZeroVersion);
-    EXPECT_EQ(CountLogged("Aborting migration from 1.5.0 to 2.0.0. Reason: Support for versions prior to 2.0.0 was deprecated"), 1);
+    EXPECT_EQ(CountLogged(
+                  "Aborting migration from 1.5.0 to 2.0.0. Reason: Support for versions prior to 2.0.0 was deprecated"),
+              1);
 }
 
 }

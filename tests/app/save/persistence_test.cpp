@@ -24,7 +24,8 @@ constexpr SemanticVersion AppVersion{1, 20, 10};
 
 std::string SaveWithGems(int gems)
 {
-    return fmt::format(R"({{"model":{{"version":"1.20.10","playerModel":{{"hardCurrency":{{"current":{}}}}}}}}})", gems);
+    return fmt::format(R"({{"model":{{"version":"1.20.10","playerModel":{{"hardCurrency":{{"current":{}}}}}}}}})",
+                       gems);
 }
 
 class PersistenceTest : public GameTest
@@ -42,7 +43,10 @@ protected:
     /// As a new process would.
     void Load()
     {
-        store = Persistence::Builder().WithoutCryptography().WithMigrations(std::make_unique<SportsSaveMigration>()).Build();
+        store = Persistence::Builder()
+                    .WithoutCryptography()
+                    .WithMigrations(std::make_unique<SportsSaveMigration>())
+                    .Build();
         Finish(store->Load(AppVersion, false));
     }
 
@@ -82,7 +86,8 @@ TEST_F(PersistenceTest, ANewSaveIsStampedAndWrittenOnOneLineWithoutItsDefaults)
     EXPECT_FALSE(Files::Exists(Beside(".tmp")));
 }
 
-// Fails each system call of a flush in turn: alone, as a faulty disk would, or with all after it, as if the process died.
+// Fails each system call of a flush in turn: alone, as a faulty disk would, or with all after it, as if the process
+// died.
 TEST_F(PersistenceTest, WhereverAFlushIsCutShortTheOldSaveOrTheNewOneIsFound)
 {
     ExpectLogError("Cannot");
@@ -277,7 +282,9 @@ TEST_F(PersistenceTest, OtherFilesMayBePackedMarkedOrOutsideTheFolder)
     Finish(SaveFolder::Copy("../b.gzip.json", "c.json", false));
     EXPECT_THROW(Finish(SaveFolder::Copy("Cloud/a.json.gzip", "c.json", false)), Platform::FileError);
 
-    const auto gemsIn = [&](const char* file) { return Finish(store->LoadSaveFile(file, false, AppVersion)).SaveFile->Model.PlayerModel.HardCurrency.Current; };
+    const auto gemsIn = [&](const char* file) {
+        return Finish(store->LoadSaveFile(file, false, AppVersion)).SaveFile->Model.PlayerModel.HardCurrency.Current;
+    };
     EXPECT_EQ(gemsIn("Cloud/a.json.gzip"), 3);
     EXPECT_EQ(gemsIn("c.json"), 4);
     EXPECT_EQ(Gems(), 0);

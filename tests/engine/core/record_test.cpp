@@ -36,7 +36,8 @@ struct Market
 
     static void Describe(auto& fields, auto& self)
     {
-        fields("stamp", self.Stamp)("title", self.Title)("home", self.Home)("prices", self.Prices)("stalls", self.Stalls);
+        fields("stamp", self.Stamp)("title", self.Title)("home", self.Home)("prices", self.Prices)("stalls",
+                                                                                                   self.Stalls);
     }
     bool operator==(const Market&) const = default;
 };
@@ -45,7 +46,8 @@ struct Market
 
 TEST(Records, DefaultsAreLeftOutAndBothDictionaryFormsReadBack)
 {
-    const Market market{9007199254740993, "港 \"1\"", Town::Map1, std::nullopt, {{Town::Map1, {1, 0.1f}}, {Town::Map0, {0, 0}}}};
+    const Market market{
+        9007199254740993, "港 \"1\"", Town::Map1, std::nullopt, {{Town::Map1, {1, 0.1f}}, {Town::Map0, {0, 0}}}};
 
     EXPECT_EQ(ToJson(market), R"({"stamp":9007199254740993,"title":"港 \"1\"","home":1,)"
                               R"("stalls":{"map1":{"rate":0.1},"map0":{"level":0}}})");
@@ -65,16 +67,30 @@ TEST(Records, AMissingMemberReadsAsItsDeclaredDefaultNotItsInitialiser)
 
 TEST(Records, TextsThatDoNotFitAreRefused)
 {
-    const std::string texts[] = {"", "null", "[]", "{\"stamp\":", R"({"stamp":1.5})", R"({"stamp":1e99})", R"({"title":{}})",
-                                 R"({"stalls":{"map9x":{}}})", R"({"stalls":{"map0":{"level":3000000000}}})",
-                                 R"({"stalls":[{"key":0}]})", std::string("{}\0{", 4), std::string(100000, '[')};
+    const std::string texts[] = {"",
+                                 "null",
+                                 "[]",
+                                 "{\"stamp\":",
+                                 R"({"stamp":1.5})",
+                                 R"({"stamp":1e99})",
+                                 R"({"title":{}})",
+                                 R"({"stalls":{"map9x":{}}})",
+                                 R"({"stalls":{"map0":{"level":3000000000}}})",
+                                 R"({"stalls":[{"key":0}]})",
+                                 std::string("{}\0{", 4),
+                                 std::string(100000, '[')};
     for (const std::string& text : texts)
         EXPECT_THROW(FromJson<Market>(text), FormatError) << text.substr(0, 60);
 }
 
 TEST(Records, CamelCaseLowersTheLeadingCapitals)
 {
-    for (const auto& [name, expected] : {std::pair{"Map0", "map0"}, {"UIController", "uiController"}, {"ID", "id"},
-                                         {"URLValue", "urlValue"}, {"AB c", "ab c"}, {"aBC", "aBC"}, {"", ""}})
+    for (const auto& [name, expected] : {std::pair{"Map0", "map0"},
+                                         {"UIController", "uiController"},
+                                         {"ID", "id"},
+                                         {"URLValue", "urlValue"},
+                                         {"AB c", "ab c"},
+                                         {"aBC", "aBC"},
+                                         {"", ""}})
         EXPECT_EQ(CamelCase(name), expected);
 }

@@ -22,15 +22,26 @@ protected:
 
 TEST_F(Expander, FormulasAndTexts)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"$n * 2 + 1", "7"},       {"-$n / 2", "-1.5"},          {"($n + 1) % 3", "1"},
-        {"$p.y + $p.0", "30"},     {"$p", "[10,20]"},            {"round(sin($n * 10) * 8)", "4"},
-        {"A$n", "\"A3\""},         {"$word/$word", "\"b/b\""},   {"Guests/$word/Hat", "\"Guests/b/Hat\""},
-        {"x${n + 1}", "\"x4\""},   {"\"$n + 1\"", "\"3 + 1\""},  {"\"=$n > 2 ? 'big' : 'small'\"", "\"big\""},
-        {"pick($p, $n)", "20"},    {"$$5", "\"$5\""},            {"\"12\"", "\"12\""},
-        {"$n - 1 - 1", "1"},       {"$word == 'b' && !false", "true"}};
+    const std::pair<const char*, const char*> cases[] = {{"$n * 2 + 1", "7"},
+                                                         {"-$n / 2", "-1.5"},
+                                                         {"($n + 1) % 3", "1"},
+                                                         {"$p.y + $p.0", "30"},
+                                                         {"$p", "[10,20]"},
+                                                         {"round(sin($n * 10) * 8)", "4"},
+                                                         {"A$n", "\"A3\""},
+                                                         {"$word/$word", "\"b/b\""},
+                                                         {"Guests/$word/Hat", "\"Guests/b/Hat\""},
+                                                         {"x${n + 1}", "\"x4\""},
+                                                         {"\"$n + 1\"", "\"3 + 1\""},
+                                                         {"\"=$n > 2 ? 'big' : 'small'\"", "\"big\""},
+                                                         {"pick($p, $n)", "20"},
+                                                         {"$$5", "\"$5\""},
+                                                         {"\"12\"", "\"12\""},
+                                                         {"$n - 1 - 1", "1"},
+                                                         {"$word == 'b' && !false", "true"}};
     for (const auto& [text, expected] : cases)
-        EXPECT_EQ(Expand(fmt::format("let: {{n: 3, p: [10, 20], word: b}}\nv: {}", text)), fmt::format("{{\"v\":{}}}", expected));
+        EXPECT_EQ(Expand(fmt::format("let: {{n: 3, p: [10, 20], word: b}}\nv: {}", text)),
+                  fmt::format("{{\"v\":{}}}", expected));
 }
 
 TEST_F(Expander, IncludesTakeParametersAndOverrides)

@@ -21,7 +21,10 @@ public:
     float Period = 1;
     bool Shy = false;
 
-    static void Describe(auto& fields, auto& self) { fields("lamp", self.Lamp)("period", self.Period)("shy", self.Shy); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("lamp", self.Lamp)("period", self.Period)("shy", self.Shy);
+    }
 
     Routine Blink(int times)
     {
@@ -109,7 +112,8 @@ TEST_F(Nodes, ANodeMayDestroyItselfInsideItsOwnRoutine)
 
 TEST_F(Nodes, AMistakeInContentNamesTheFileTheLineAndTheField)
 {
-    for (const auto& [fields, problem] : {std::pair{"lamp: Lump", "no node \"Lump\""}, {"perod: 2", "no field \"perod\""},
+    for (const auto& [fields, problem] : {std::pair{"lamp: Lump", "no node \"Lump\""},
+                                          {"perod: 2", "no field \"perod\""},
                                           {"period: [1]", "in \"period\""}})
         EXPECT_THAT([&] { Make(fields); }, ThrowsMessage<ContentError>(testing::AllOf(
                                                HasSubstr("templates/Test/Tower.yaml:1"), HasSubstr(problem))));

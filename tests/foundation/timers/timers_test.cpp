@@ -89,7 +89,9 @@ TEST_F(Timers, ASlotWhoseRunnerHasGoneRefusesToStart)
 TEST_F(Timers, EachWaitEndsInItsFrameAndEqualWaitsInStartOrder)
 {
     const int64_t start = Time::FrameCount();
-    const auto note = [&](char name) { return [&, name] { journal += fmt::format("{}{} ", name, Time::FrameCount() - start); }; };
+    const auto note = [&](char name) {
+        return [&, name] { journal += fmt::format("{}{} ", name, Time::FrameCount() - start); };
+    };
     CoroutineRunner::DelayCall(Yielder::WaitHalfSecond, note('g'));
     CoroutineRunner::DelayCall(WaitForRealSeconds(0.5f), note('r'));
     CoroutineRunner::DelayCall(WaitFrames(2), note('w'));

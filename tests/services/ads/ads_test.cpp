@@ -1,15 +1,15 @@
+#include "engine/core/clock.h"
+#include "engine/scene/scene.h"
 #include "foundation/timers/coroutine_runner.h"
+#include "platform/ads/ad_screens.h"
 #include "platform/ads/mediation.h"
+#include "platform/services/services_folder.h"
 #include "services/ads/dummy_ad_provider.h"
 #include "services/ads/mediation_provider.h"
 #include "services/analytics/ads_analytics_settings.h"
 #include "services/analytics/analytics_data.h"
 #include "services/analytics/play_counters.h"
 #include "services/attribution/attribution_manager.h"
-#include "engine/core/clock.h"
-#include "engine/scene/scene.h"
-#include "platform/ads/ad_screens.h"
-#include "platform/services/services_folder.h"
 #include "support/engine_test.h"
 #include "support/test_phone.h"
 
@@ -20,7 +20,12 @@ using testing::ElementsAre;
 namespace
 {
 /// Everything round the manager, and what it is told.
-struct Surroundings : IRemoteAdsAnalytics, ATT::IAppTrackingTransparencyModel, IConnectionVerifier, Utils::IDeveloperDetectionModel, ILoadingManager, Singular::IAnalyticsManager
+struct Surroundings : IRemoteAdsAnalytics,
+                      ATT::IAppTrackingTransparencyModel,
+                      IConnectionVerifier,
+                      Utils::IDeveloperDetectionModel,
+                      ILoadingManager,
+                      Singular::IAnalyticsManager
 {
     std::vector<std::string> Reports;
     bool ConsentDefined = true;
@@ -30,7 +35,10 @@ struct Surroundings : IRemoteAdsAnalytics, ATT::IAppTrackingTransparencyModel, I
     void AdsWatched(int count) override { Reports.push_back(fmt::format("watched {}", count)); }
     void AdStarted(const std::string&, const std::string& source) override { Reports.push_back("started " + source); }
     void AdRewarded(const std::string&, const std::string& source) override { Reports.push_back("rewarded " + source); }
-    void AdImpression(const IRewardedAd&, const PaidAdDetails& paid) override { Reports.push_back("paid " + paid.AdUnitId); }
+    void AdImpression(const IRewardedAd&, const PaidAdDetails& paid) override
+    {
+        Reports.push_back("paid " + paid.AdUnitId);
+    }
     void AdFail(const std::string&, const std::string&) override { Reports.emplace_back("failed"); }
     bool IsConsentDefined() const override { return ConsentDefined; }
     bool HasPermission() const override { return false; }
@@ -46,9 +54,15 @@ struct Surroundings : IRemoteAdsAnalytics, ATT::IAppTrackingTransparencyModel, I
 class Advertisements : public EngineTest
 {
 protected:
-    Advertisements() { Use(AppLovinProvider::AppLovinProviderFactory::Create(world, CoroutineRunner::Instance(), world)); }
+    Advertisements()
+    {
+        Use(AppLovinProvider::AppLovinProviderFactory::Create(world, CoroutineRunner::Instance(), world));
+    }
 
-    void Use(Owned<IAdProvider> provider) { ads = AdManagerFactory::Create(*counters, world, settings, world, std::move(provider), &world); }
+    void Use(Owned<IAdProvider> provider)
+    {
+        ads = AdManagerFactory::Create(*counters, world, settings, world, std::move(provider), &world);
+    }
 
     void Start(std::string_view conditions = "{}")
     {
@@ -56,7 +70,10 @@ protected:
         Finish(ads->Initialize(true));
     }
 
-    void Show() { ads->ShowRewardedAd(AdType::Rewarded, "CityBoost", [this] { world.Reports.emplace_back("callback"); }); }
+    void Show()
+    {
+        ads->ShowRewardedAd(AdType::Rewarded, "CityBoost", [this] { world.Reports.emplace_back("callback"); });
+    }
 
     void WatchToTheEnd()
     {
@@ -82,7 +99,8 @@ TEST_F(Advertisements, AViewingIsReportedInOrderAndRewardedOnce)
     Start(R"({"revenue": 0.004})");
     StepSeconds(1);
     WatchToTheEnd();
-    EXPECT_THAT(world.Reports, ElementsAre("started CityBoost", "paid rewarded-fallback", "watched 5", "rewarded CityBoost", "callback"));
+    EXPECT_THAT(world.Reports, ElementsAre("started CityBoost", "paid rewarded-fallback", "watched 5",
+                                           "rewarded CityBoost", "callback"));
     EXPECT_FALSE(ads->IsShowing());
 
     world.Reports.clear();
@@ -107,7 +125,8 @@ TEST_F(Advertisements, NothingLoadsOrIsAttributedBeforeTheConsentIsDefined)
     StepSeconds(1);
     WatchToTheEnd();
     attribution->LogCustomEvent("behind_the_closed_gate");
-    EXPECT_THAT(Platform::ServicesFolder::Read("attribution.jsonl").value(), testing::AllOf(testing::HasSubstr("adRevenue"), testing::Not(testing::HasSubstr("closed_gate"))));
+    EXPECT_THAT(Platform::ServicesFolder::Read("attribution.jsonl").value(),
+                testing::AllOf(testing::HasSubstr("adRevenue"), testing::Not(testing::HasSubstr("closed_gate"))));
 }
 
 TEST_F(Advertisements, AFirstLoadThatWasOfflineIsMadeUpAtTheReconnection)
@@ -135,8 +154,10 @@ TEST_F(Advertisements, ALoneUnitIsAnnouncedOnlyWhenNoBetterOneHasCome)
 {
     std::vector<long> announced;
     const double began = Time::RealTime();
-    const auto listening = ads->OnAvailabilityChanged.Subscribe([&] { announced.push_back(std::lround(Time::RealTime() - began)); });
-    Start(R"({"loadSeconds": 0, "units": {"rewarded-medium": {"loadSeconds": 5}, "rewarded-high": {"loadSeconds": 6}}})");
+    const auto listening =
+        ads->OnAvailabilityChanged.Subscribe([&] { announced.push_back(std::lround(Time::RealTime() - began)); });
+    Start(
+        R"({"loadSeconds": 0, "units": {"rewarded-medium": {"loadSeconds": 5}, "rewarded-high": {"loadSeconds": 6}}})");
     StepSeconds(12);
     EXPECT_THAT(announced, ElementsAre(3, 5, 6));
 }
@@ -146,7 +167,8 @@ TEST_F(Advertisements, AFailingUnitWaitsTwiceAsLongEachTimeInRealSeconds)
     ExpectLogError("Failed to load ad");
     std::vector<long> waits;
     double last = Time::RealTime();
-    const auto listening = Platform::Mediation::Instance().Rewarded.OnAdLoadFailedEvent.Subscribe([&] { waits.push_back(std::lround(Time::RealTime() - std::exchange(last, Time::RealTime()))); });
+    const auto listening = Platform::Mediation::Instance().Rewarded.OnAdLoadFailedEvent.Subscribe(
+        [&] { waits.push_back(std::lround(Time::RealTime() - std::exchange(last, Time::RealTime()))); });
     const char* dry = R"({"ads": {"loadSeconds": 0, "units": {"rewarded-high": {"noFill": true}}}})";
     phone.SetConditions(dry);
     Time::SetTimeScale(0);

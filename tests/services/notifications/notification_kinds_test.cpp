@@ -10,6 +10,7 @@
 #include "offers/placements/ad_placements_manager.h"
 #include "services/notifications/notification_kinds.h"
 #include "support/game_test.h"
+#include "support/taught_save.h"
 
 namespace Velmora::Notifications
 {
@@ -21,6 +22,8 @@ using namespace Fennowick;
 class ReminderKinds : public GameTest
 {
 protected:
+    ReminderKinds() { Testing::WriteTaughtSave(SavePath()); }
+
     static double Delay(const ILocalNotifiable& kind)
     {
         return kind.GetNotifications().at(0).TimeToNotify().TotalSeconds();

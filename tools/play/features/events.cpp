@@ -52,58 +52,66 @@ std::vector<Vector3> HidingPlaces()
 }
 
 const Probe nextEvent{"next-event", "the seconds until the calendar's next event starts", [](Call&) {
-    for (const auto& event : Schedule().Events())
-        if (event->RemainingTimeToAvailable() > TimeSpan::Zero)
-            return Answer(static_cast<int>(event->RemainingTimeToAvailable().TotalSeconds()));
-    throw NothingToRead("every event has begun");
-}};
+                          for (const auto& event : Schedule().Events())
+                              if (event->RemainingTimeToAvailable() > TimeSpan::Zero)
+                                  return Answer(static_cast<int>(event->RemainingTimeToAvailable().TotalSeconds()));
+                          throw NothingToRead("every event has begun");
+                      }};
 
-const Probe acceptedEvents{"events-accepted", "how many of the active schedule", [](Call&) { return Answer(Schedule().TriggeredEventCount()); }};
+const Probe acceptedEvents{"events-accepted", "how many of the active schedule",
+                           [](Call&) { return Answer(Schedule().TriggeredEventCount()); }};
 
 const Command lookAtEvent{"look-at-event", "move the camera to the venue of the available event", [](Call&) {
-    const CalendarEventModel* event = Schedule().FirstAvailableEvent();
-    if (!event)
-        Fail("no event is available");
-    const MapView& city = *Session().ActiveContext->MapManager->ActiveMapView;
-    Session().CameraManager->ActiveCamera->SetPosition(city.Attraction(event->WorkstationId()).Position(), true);
-}};
+                              const CalendarEventModel* event = Schedule().FirstAvailableEvent();
+                              if (!event)
+                                  Fail("no event is available");
+                              const MapView& city = *Session().ActiveContext->MapManager->ActiveMapView;
+                              Session().CameraManager->ActiveCamera->SetPosition(
+                                  city.Attraction(event->WorkstationId()).Position(), true);
+                          }};
 
 const Command lookAtMascot{"look-at-mascot", "move the camera as near to him as its bounds allow", [](Call&) {
-    const std::shared_ptr<TobbinModel>& tobbin = Session().FindTobbinManager->FindTobbinModel->ActiveTobbin();
-    if (!tobbin)
-        Fail("the mascot is not out");
-    Session().CameraManager->ActiveCamera->SetPosition(tobbin->Position(), true);
-}};
+                               const std::shared_ptr<TobbinModel>& tobbin =
+                                   Session().FindTobbinManager->FindTobbinModel->ActiveTobbin();
+                               if (!tobbin)
+                                   Fail("the mascot is not out");
+                               Session().CameraManager->ActiveCamera->SetPosition(tobbin->Position(), true);
+                           }};
 
-const Probe hidingPlaces{"hiding-places", "how many the open city has", [](Call&) { return Answer(HidingPlaces().size()); }};
+const Probe hidingPlaces{"hiding-places", "how many the open city has",
+                         [](Call&) { return Answer(HidingPlaces().size()); }};
 
-const Command hideMascot{"hide-mascot PLACE", "show one outside the cycle, who pays nothing, at that place (from 0), and look there", [](Call& call) {
-    const Vector3 place = HidingPlaces().at(call.Integer());
-    static Subscription tap;
-    const std::shared_ptr<TobbinModel> tobbin = Session().FindTobbinManager->FindTobbinModel->SpawnUntrackedTobbin(place);
-    tobbin->CollectRewardOnInteract = false;
-    tap = tobbin->OnInteract.Subscribe([found = tobbin.get()] { found->Destroy(); });
-    Session().CameraManager->ActiveCamera->SetPosition(place, true);
-}};
+const Command hideMascot{"hide-mascot PLACE",
+                         "show one outside the cycle, who pays nothing, at that place (from 0), and look there",
+                         [](Call& call) {
+                             const Vector3 place = HidingPlaces().at(call.Integer());
+                             static Subscription tap;
+                             const std::shared_ptr<TobbinModel> tobbin =
+                                 Session().FindTobbinManager->FindTobbinModel->SpawnUntrackedTobbin(place);
+                             tobbin->CollectRewardOnInteract = false;
+                             tap = tobbin->OnInteract.Subscribe([found = tobbin.get()] { found->Destroy(); });
+                             Session().CameraManager->ActiveCamera->SetPosition(place, true);
+                         }};
 
 const Probe cardCopies{"card-copies", "the copies of all cards together", [](Call&) {
-    int copies = 0;
-    for (const CollectibleCardInventoryItemModel& item : Album().AllCards())
-        copies += item.Count();
-    return Answer(copies);
-}};
+                           int copies = 0;
+                           for (const CollectibleCardInventoryItemModel& item : Album().AllCards())
+                               copies += item.Count();
+                           return Answer(copies);
+                       }};
 
 const Command giveCard{"give-card ATHLETE COUNT", "add copies to the album, without a reveal", [](Call& call) {
-    const std::string id = std::string(CollectibleCardDatabase::CARD_PREFIX) + call.Text();
-    if (const CollectibleCardInventoryItemModel* item = Album().GetCardItem(id))
-        Album().AddCard(item->Data, call.Integer());
-}};
+                           const std::string id = std::string(CollectibleCardDatabase::CARD_PREFIX) + call.Text();
+                           if (const CollectibleCardInventoryItemModel* item = Album().GetCardItem(id))
+                               Album().AddCard(item->Data, call.Integer());
+                       }};
 
-const Command drawCards{"draw-cards COUNT", "grant cards with the mascot's chances, each with its reveal", [](Call& call) {
-    ICardDrawSettings draw = *RemoteFindTobbinRewardSettings::Instance().Value();
-    draw.AmountToReward = call.Integer();
-    Session().RewardFulfillment->CollectibleCardFulfillment().GrantReward(draw);
-}};
+const Command drawCards{"draw-cards COUNT", "grant cards with the mascot's chances, each with its reveal",
+                        [](Call& call) {
+                            ICardDrawSettings draw = *RemoteFindTobbinRewardSettings::Instance().Value();
+                            draw.AmountToReward = call.Integer();
+                            Session().RewardFulfillment->CollectibleCardFulfillment().GrantReward(draw);
+                        }};
 
 }
 }

@@ -5,7 +5,8 @@
 namespace Fennowick
 {
 
-TutorialCompanion::TutorialCompanion(Owned<TutorialCompanionModel> companionModel, const ITutorialSettingsProvider& settingsProvider)
+TutorialCompanion::TutorialCompanion(Owned<TutorialCompanionModel> companionModel,
+                                     const ITutorialSettingsProvider& settingsProvider)
     : model(std::move(companionModel)), settingsProvider(settingsProvider)
 {
     subscriptions += model->OnDismiss.Subscribe([this] { OnSpeechDismiss(); });
@@ -14,22 +15,29 @@ TutorialCompanion::TutorialCompanion(Owned<TutorialCompanionModel> companionMode
 void TutorialCompanion::Initialize(ISoundEffectsModel& sfxModel)
 {
     const TutorialCompanionViewFactory factory;
-    Own<TutorialCompanionController>(*model, sfxModel, factory.CreateLazy<TutorialCompanionBigUIView>(), factory.CreateLazy<TutorialCompanionSmallUIView>(), factory.CreateLazy<TutorialCompanionSmallCustomUIView>());
+    Own<TutorialCompanionController>(*model, sfxModel, factory.CreateLazy<TutorialCompanionBigUIView>(),
+                                     factory.CreateLazy<TutorialCompanionSmallUIView>(),
+                                     factory.CreateLazy<TutorialCompanionSmallCustomUIView>());
 }
 
-void TutorialCompanion::ShowBig(TutorialStepId stepId, std::string_view speechTerm, Callback onEnd, bool callOnRemoteSkip)
+void TutorialCompanion::ShowBig(TutorialStepId stepId, std::string_view speechTerm, Callback onEnd,
+                                bool callOnRemoteSkip)
 {
     ShowBig(stepId, COMPANION_DEFAULT_NAME_TERM, speechTerm, std::move(onEnd), callOnRemoteSkip);
 }
 
-void TutorialCompanion::ShowBig(TutorialStepId stepId, std::string_view title, std::string_view speechTerm, Callback onEnd, bool callOnRemoteSkip)
+void TutorialCompanion::ShowBig(TutorialStepId stepId, std::string_view title, std::string_view speechTerm,
+                                Callback onEnd, bool callOnRemoteSkip)
 {
-    Show(CompanionType::Big, CompanionAnchor::TopLeft, title, speechTerm, GetSettings(stepId, speechTerm), std::move(onEnd), callOnRemoteSkip);
+    Show(CompanionType::Big, CompanionAnchor::TopLeft, title, speechTerm, GetSettings(stepId, speechTerm),
+         std::move(onEnd), callOnRemoteSkip);
 }
 
-void TutorialCompanion::ShowSmall(TutorialStepId stepId, CompanionAnchor anchor, std::string_view speechTerm, Callback onEnd, bool callOnRemoteSkip)
+void TutorialCompanion::ShowSmall(TutorialStepId stepId, CompanionAnchor anchor, std::string_view speechTerm,
+                                  Callback onEnd, bool callOnRemoteSkip)
 {
-    Show(CompanionType::Small, anchor, {}, speechTerm, GetSettings(stepId, speechTerm), std::move(onEnd), callOnRemoteSkip);
+    Show(CompanionType::Small, anchor, {}, speechTerm, GetSettings(stepId, speechTerm), std::move(onEnd),
+         callOnRemoteSkip);
 }
 
 void TutorialCompanion::ShowCustomOvricSmall(CompanionAnchor anchor, std::string_view speechTerm, Callback onEnd)
@@ -39,7 +47,8 @@ void TutorialCompanion::ShowCustomOvricSmall(CompanionAnchor anchor, std::string
 
 void TutorialCompanion::ShowCustomSmall(CompanionAnchor anchor, std::string_view speechTerm, bool angry, Callback onEnd)
 {
-    Show(angry ? CompanionType::SmallCustomAngry : CompanionType::SmallCustom, anchor, {}, speechTerm, {}, std::move(onEnd), true);
+    Show(angry ? CompanionType::SmallCustomAngry : CompanionType::SmallCustom, anchor, {}, speechTerm, {},
+         std::move(onEnd), true);
 }
 
 void TutorialCompanion::Hide(const Object& step, bool instantHide)
@@ -57,7 +66,9 @@ CompanionSpeechSettings TutorialCompanion::GetSettings(TutorialStepId stepId, st
     return {};
 }
 
-void TutorialCompanion::Show(CompanionType type, CompanionAnchor anchor, std::string_view title, std::string_view speechTerm, CompanionSpeechSettings settings, Callback onEnd, bool callOnRemoteSkip)
+void TutorialCompanion::Show(CompanionType type, CompanionAnchor anchor, std::string_view title,
+                             std::string_view speechTerm, CompanionSpeechSettings settings, Callback onEnd,
+                             bool callOnRemoteSkip)
 {
     if (settings.SkipsSpeech())
     {

@@ -25,9 +25,11 @@ public:
 
     /// A big bubble replaces the one on show, whose callback is then never called.
     void ShowBig(TutorialStepId stepId, std::string_view speechTerm, Callback onEnd = {}, bool callOnRemoteSkip = true);
-    void ShowBig(TutorialStepId stepId, std::string_view title, std::string_view speechTerm, Callback onEnd, bool callOnRemoteSkip);
+    void ShowBig(TutorialStepId stepId, std::string_view title, std::string_view speechTerm, Callback onEnd,
+                 bool callOnRemoteSkip);
     /// A small bubble first dismisses the one on show, callback and all.
-    void ShowSmall(TutorialStepId stepId, CompanionAnchor anchor, std::string_view speechTerm, Callback onEnd = {}, bool callOnRemoteSkip = true);
+    void ShowSmall(TutorialStepId stepId, CompanionAnchor anchor, std::string_view speechTerm, Callback onEnd = {},
+                   bool callOnRemoteSkip = true);
     /// No remote skip applies to these two.
     void ShowCustomOvricSmall(CompanionAnchor anchor, std::string_view speechTerm, Callback onEnd = {});
     void ShowCustomSmall(CompanionAnchor anchor, std::string_view speechTerm, bool angry, Callback onEnd = {});
@@ -40,7 +42,8 @@ private:
     void WhenDisposed() override;
 
     CompanionSpeechSettings GetSettings(TutorialStepId stepId, std::string_view speechTerm) const;
-    void Show(CompanionType type, CompanionAnchor anchor, std::string_view title, std::string_view speechTerm, CompanionSpeechSettings settings, Callback onEnd, bool callOnRemoteSkip);
+    void Show(CompanionType type, CompanionAnchor anchor, std::string_view title, std::string_view speechTerm,
+              CompanionSpeechSettings settings, Callback onEnd, bool callOnRemoteSkip);
     void OnSpeechDismiss();
 
     Owned<TutorialCompanionModel> model;

@@ -8,10 +8,15 @@ namespace Fennowick
 
 constexpr float SecondsPerLetter = 1.0f / 60;
 
-TutorialCompanionController::TutorialCompanionController(TutorialCompanionModel& model, ISoundEffectsModel& sfxModel, LazyView<TutorialCompanionBigUIView> viewBig, LazyView<TutorialCompanionSmallUIView> viewSmall, LazyView<TutorialCompanionSmallCustomUIView> viewCustom)
-    : model(model), sfxModel(sfxModel), viewBig(std::move(viewBig)), viewSmall(std::move(viewSmall)), viewCustom(std::move(viewCustom))
+TutorialCompanionController::TutorialCompanionController(TutorialCompanionModel& model, ISoundEffectsModel& sfxModel,
+                                                         LazyView<TutorialCompanionBigUIView> viewBig,
+                                                         LazyView<TutorialCompanionSmallUIView> viewSmall,
+                                                         LazyView<TutorialCompanionSmallCustomUIView> viewCustom)
+    : model(model), sfxModel(sfxModel), viewBig(std::move(viewBig)), viewSmall(std::move(viewSmall)),
+      viewCustom(std::move(viewCustom))
 {
-    subscriptions += model.OnShow.Subscribe([this](CompanionType type, CompanionAnchor anchor) { OnShow(type, anchor); });
+    subscriptions +=
+        model.OnShow.Subscribe([this](CompanionType type, CompanionAnchor anchor) { OnShow(type, anchor); });
     subscriptions += model.OnSpeechUpdate.Subscribe([this](const CompanionSpeech& speech) { OnSpeechUpdate(speech); });
     subscriptions += model.OnEarlyDismiss.Subscribe([this](bool instant) {
         if (activeView)
@@ -26,7 +31,8 @@ void TutorialCompanionController::OnShow(CompanionType type, CompanionAnchor anc
     clickDelay = DEFAULT_CLICK_DELAY;
     if (type == CompanionType::Big || type == CompanionType::Small)
     {
-        Activate(type == CompanionType::Big ? static_cast<BaseTutorialCompanionUIView&>(*viewBig.Value()) : *viewSmall.Value());
+        Activate(type == CompanionType::Big ? static_cast<BaseTutorialCompanionUIView&>(*viewBig.Value())
+                                            : *viewSmall.Value());
         activeView->Show(anchor);
     }
     else

@@ -15,7 +15,10 @@ public:
     static constexpr float INITIAL_DELAY = 0.5f;        // seconds before a speech's first letter
     static constexpr float DEFAULT_CLICK_DELAY = 1.25f; // seconds before the first tap counts
 
-    TutorialCompanionController(TutorialCompanionModel& model, ISoundEffectsModel& sfxModel, LazyView<TutorialCompanionBigUIView> viewBig, LazyView<TutorialCompanionSmallUIView> viewSmall, LazyView<TutorialCompanionSmallCustomUIView> viewCustom);
+    TutorialCompanionController(TutorialCompanionModel& model, ISoundEffectsModel& sfxModel,
+                                LazyView<TutorialCompanionBigUIView> viewBig,
+                                LazyView<TutorialCompanionSmallUIView> viewSmall,
+                                LazyView<TutorialCompanionSmallCustomUIView> viewCustom);
 
 private:
     void OnShow(CompanionType type, CompanionAnchor anchor);

@@ -25,7 +25,8 @@ TutorialCompanion* TutorialCompanionManager::TryGetOwnedInstance(const Object& c
     return owner.Get() == &caller ? companion.Get() : nullptr;
 }
 
-TutorialCompanionManager::Ticket TutorialCompanionManager::ScheduleExecution(const Object& caller, Action action, bool holdInstance)
+TutorialCompanionManager::Ticket TutorialCompanionManager::ScheduleExecution(const Object& caller, Action action,
+                                                                             bool holdInstance)
 {
     const TutorialCompanionAction request{caller, std::move(action), holdInstance, ++lastTicket};
     if (TryGetInstance(caller))
@@ -37,7 +38,8 @@ TutorialCompanionManager::Ticket TutorialCompanionManager::ScheduleExecution(con
 
 void TutorialCompanionManager::UnscheduleExecution(const Object& caller, Ticket ticket)
 {
-    std::erase_if(executionQueue, [&](const auto& request) { return request.Caller.Get() == &caller && request.Id == ticket; });
+    std::erase_if(executionQueue,
+                  [&](const auto& request) { return request.Caller.Get() == &caller && request.Id == ticket; });
 }
 
 void TutorialCompanionManager::UnscheduleAll(const Object& caller)

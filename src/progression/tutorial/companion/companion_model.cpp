@@ -10,7 +10,8 @@ namespace Fennowick
 constexpr char PAGE_BREAK = '\f';
 constexpr std::string_view ESCAPED_PAGE_BREAK = "\\f";
 
-void TutorialCompanionModel::Show(CompanionType type, CompanionAnchor anchor, std::string_view titleTerm, std::string_view speechTerm, CompanionSpeechSettings speechSettings)
+void TutorialCompanionModel::Show(CompanionType type, CompanionAnchor anchor, std::string_view titleTerm,
+                                  std::string_view speechTerm, CompanionSpeechSettings speechSettings)
 {
     showing = true;
     settings = std::move(speechSettings);

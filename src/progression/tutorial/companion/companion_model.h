@@ -50,13 +50,17 @@ public:
     Event<> OnDismiss;
     Event<> OnDispose;
 
-    explicit TutorialCompanionModel(const ILocalizationProvider& localizationProvider) : localizationProvider(localizationProvider) {}
+    explicit TutorialCompanionModel(const ILocalizationProvider& localizationProvider)
+        : localizationProvider(localizationProvider)
+    {
+    }
 
     bool Showing() const { return showing; }
     int CurrentSpeechIndex() const { return currentSpeechIndex; }
 
     /// An empty title term keeps the last title. A speech with no page to show is dismissed inside this call.
-    void Show(CompanionType type, CompanionAnchor anchor, std::string_view titleTerm, std::string_view speechTerm, CompanionSpeechSettings speechSettings);
+    void Show(CompanionType type, CompanionAnchor anchor, std::string_view titleTerm, std::string_view speechTerm,
+              CompanionSpeechSettings speechSettings);
     /// Turns the page, or dismisses the bubble after the last.
     void EvaluateNextDialogue();
     void Hide(bool instantHide);

@@ -80,7 +80,8 @@ public:
 
     static void Describe(auto& fields, auto& self)
     {
-        fields("nextButton", self.NextButton)("bodyText", self.BodyText)("animator", self.Animator)("endIndicator", self.EndIndicator);
+        fields("nextButton", self.NextButton)("bodyText", self.BodyText)("animator", self.Animator)("endIndicator",
+                                                                                                    self.EndIndicator);
     }
 };
 
@@ -146,7 +147,10 @@ struct CompanionCharactersSpriteDatabase : ResourcesDatabase<CompanionCharacters
     /// A portrait and its scowl.
     std::pair<Sprite, Sprite> GetRandomAngry() const;
 
-    static void Describe(auto& fields, auto& self) { fields("companionSprites", self.CompanionSprites)("companionAngrySprites", self.CompanionAngrySprites); }
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("companionSprites", self.CompanionSprites)("companionAngrySprites", self.CompanionAngrySprites);
+    }
 };
 
 /// The three views live in one template, which is instantiated when the first of them is needed.

@@ -1,4 +1,3 @@
-#include "engine/scene/scene.h"
 #include "app/session/application_session.h"
 #include "app/session/game_session.h"
 #include "city/entrance/entrance.h"
@@ -14,6 +13,7 @@
 #include "cityview/scene/prestige_animation_view.h"
 #include "cityview/venues/map_attraction_view.h"
 #include "economy/boosts/timed_boost_manager.h"
+#include "engine/scene/scene.h"
 #include "foundation/providers/random_provider.h"
 #include "progression/tutorial/tutorial_step.h"
 #include "services/analytics/analytics_manager.h"
@@ -37,7 +37,8 @@ void FollowFirstGuest(CameraDrag& camera)
     constexpr float SmoothSeconds = 0.3f;
     GuestView* first = nullptr;
     for (const Node* node : Scenes::Persistent().Roots())
-        if (auto* guest = node->GetComponent<GuestView>(); guest && node->IsActive() && (!first || guest->Id() < first->Id()))
+        if (auto* guest = node->GetComponent<GuestView>();
+            guest && node->IsActive() && (!first || guest->Id() < first->Id()))
             first = guest;
     if (first)
         camera.FollowTarget(first->GetNode(), SmoothSeconds);
@@ -140,7 +141,8 @@ class StartTutorialStep final : public EssentialTutorialStep
     void SpawnGuest()
     {
         const auto offset = [] { return RandomProvider::Instance().Range(-1.0f, 1.0f); };
-        Map().ActiveMap->GuestGenerator().TrySpawnGuest(GuestInitializeState::Tutorial, Vector3{offset(), offset(), offset()});
+        Map().ActiveMap->GuestGenerator().TrySpawnGuest(GuestInitializeState::Tutorial,
+                                                        Vector3{offset(), offset(), offset()});
     }
 
     void OnLeave() override
@@ -183,7 +185,8 @@ class FirstGuestsTutorialStep final : public EssentialTutorialStep
             });
         });
         Once(venue.RoundRunner().OnRoundReadyToStart, [this] {
-            Map().Modifiers->RoundTimeBoost.ActivateLocalBoost(BOOST_ID, RoundMultiplier, Venue(FirstVenue).RoundDuration() / 2, MapId::Map0);
+            Map().Modifiers->RoundTimeBoost.ActivateLocalBoost(BOOST_ID, RoundMultiplier,
+                                                               Venue(FirstVenue).RoundDuration() / 2, MapId::Map0);
         });
         Once(venue.RoundRunner().OnRoundStarted, [this] {
             WalkingBoosts().ClearBoost(BOOST_ID);

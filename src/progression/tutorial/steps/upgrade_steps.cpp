@@ -28,7 +28,8 @@ class UpgradeTutorialStep : public EssentialTutorialStep
 public:
     static void Describe(auto& fields, auto& self)
     {
-        fields("tutorialHandWorldSpace", self.tutorialHandWorldSpace)("tutorialHandScreenSpace", self.tutorialHandScreenSpace);
+        fields("tutorialHandWorldSpace", self.tutorialHandWorldSpace)("tutorialHandScreenSpace",
+                                                                      self.tutorialHandScreenSpace);
     }
 
 protected:
@@ -142,7 +143,10 @@ private:
     IMapAttractionModel& FirstAttractionModel() const { return Venue(WorkstationId::Workstation1); }
     MapAttractionUIView* Panel() const override { return FindInHud<MapAttractionUIView>(); }
     Node& PanelCloseButton() const override { return Panel()->CloseButton->GetNode(); }
-    MapAttractionCommonUpgradesUIView& Upgrades() const { return *Panel()->CommonUpgradesTabContents->CurrentAttractionView; }
+    MapAttractionCommonUpgradesUIView& Upgrades() const
+    {
+        return *Panel()->CommonUpgradesTabContents->CurrentAttractionView;
+    }
 
     void OnStartInGameContext() override
     {
@@ -175,7 +179,9 @@ private:
         LockPanel();
         const AttractionUpgradeElementUI& income = *Upgrades().UpgradeIncomeButton;
         TutorialScreenSpacePointer& hand = *tutorialHandScreenSpaceUpgrade;
-        hand.GetNode().GetComponentInChildren<TutorialStadiumUpgradeAnimation>(Search::IncludeInactive)->Setup(*GameSession->CoroutineRunner, *income.Button);
+        hand.GetNode()
+            .GetComponentInChildren<TutorialStadiumUpgradeAnimation>(Search::IncludeInactive)
+            ->Setup(*GameSession->CoroutineRunner, *income.Button);
         hand.PlacePointer(income.Button->GetNode(), CanvasId::PersistentUIOverlays);
         After(PanelSlideSeconds, [&hand] { hand.Show(); });
 
@@ -211,7 +217,10 @@ class EntranceUpgradeTutorialStep final : public UpgradeTutorialStep
     IMapEntranceModel& EntranceModel() const { return Map().ActiveMap->Entrance(); }
     MapEntranceUIView* Panel() const override { return FindInHud<MapEntranceUIView>(); }
     Node& PanelCloseButton() const override { return Panel()->CloseButton->GetNode(); }
-    void SetOtherUpgradesLocked(bool locked) override { Panel()->CommonUpgradesTabContents->SetQueueUpgradeButtonLocked(locked); }
+    void SetOtherUpgradesLocked(bool locked) override
+    {
+        Panel()->CommonUpgradesTabContents->SetQueueUpgradeButtonLocked(locked);
+    }
 
     void OnStartInGameContext() override
     {
@@ -223,7 +232,8 @@ class EntranceUpgradeTutorialStep final : public UpgradeTutorialStep
     {
         MapEntranceView& view = *Map().ActiveMapView->Entrance;
         const CameraPositionDatabase& positions = MapSettings::Load(MapId::Map0).CameraPositions;
-        PointAt(positions.GetByInterestPoint(InterestPoint::EntranceCentered).Position, view.TutorialPointerPivot().Position());
+        PointAt(positions.GetByInterestPoint(InterestPoint::EntranceCentered).Position,
+                view.TutorialPointerPivot().Position());
         view.SetInteractable(true);
         Once(EntranceModel().OnInteraction, [this] { PointOverUpgradeButton(); });
     }
@@ -232,15 +242,19 @@ class EntranceUpgradeTutorialStep final : public UpgradeTutorialStep
     {
         LockPanel();
         EnsureSoftCurrencyForCapacityUpgrade();
-        tutorialHandScreenSpace->PlacePointer(Panel()->CommonUpgradesTabContents->UpgradeRoundTimeButton->Button->GetNode(), CanvasId::PersistentUIOverlays);
+        tutorialHandScreenSpace->PlacePointer(
+            Panel()->CommonUpgradesTabContents->UpgradeRoundTimeButton->Button->GetNode(),
+            CanvasId::PersistentUIOverlays);
         tutorialHandScreenSpace->Show();
-        untilPanelCloses += When(EntranceModel().OnRoundTimeUpgrade, [this] { Finish("Main/tutorial_entranceupgrade_2"); });
+        untilPanelCloses +=
+            When(EntranceModel().OnRoundTimeUpgrade, [this] { Finish("Main/tutorial_entranceupgrade_2"); });
     }
 
     void EnsureSoftCurrencyForCapacityUpgrade()
     {
         ISoftCurrencyWalletModel& wallet = GameSession->Player->WalletsManager.GetSoftCurrencyWallet(Map().MapId());
-        wallet.EarnSilent(std::max(Number(0), EntranceModel().RoundTimeUpgradeCost() - wallet.Current()), CurrencyEarnSource::Tutorial);
+        wallet.EarnSilent(std::max(Number(0), EntranceModel().RoundTimeUpgradeCost() - wallet.Current()),
+                          CurrencyEarnSource::Tutorial);
     }
 };
 
