@@ -7,7 +7,7 @@ game_packages=(
     nlohmann-json3-dev libyaml-cpp-dev zlib1g-dev libssl-dev libcurl4-openssl-dev libfmt-dev libbenchmark-dev
 )
 test_packages=("${game_packages[@]}" libgtest-dev libgmock-dev libcpp-httplib-dev locales)
-ci_packages=("${test_packages[@]}" git clang-format xvfb xauth xdotool)
+ci_packages=("${test_packages[@]}" git clang-format)
 
 install_missing() {
     local package missing=() as_root=()

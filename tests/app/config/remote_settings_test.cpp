@@ -42,6 +42,7 @@ TEST_F(RemoteSettingsTest, EveryGroupHasAKeyOfItsOwnFromTheList)
         EXPECT_THAT(RemoteSettings::Keys(), testing::Contains(group->Key()));
         EXPECT_TRUE(seen.insert(group->Key()).second) << group->Key();
     }
+    EXPECT_EQ(seen.size(), std::size(RemoteSettings::Keys()));
 }
 
 TEST_F(RemoteSettingsTest, OnlyAChangedValueIsAnnouncedAndBeforeTheFetchIsApplied)
