@@ -32,10 +32,10 @@ struct Track
 {
     const char* Name;
     int MapAttractionData::*Saved;
-    int (Venue::*Level)() const;
-    int (Venue::*MaxLevel)() const;
-    Number (Venue::*Cost)() const;
-    void (Venue::*Upgrade)();
+    int (IUpgradeableAttraction::*Level)() const;
+    int (IUpgradeableAttraction::*MaxLevel)() const;
+    Number (IUpgradeableAttraction::*Cost)() const;
+    void (IUpgradeableAttraction::*Upgrade)();
 };
 
 const Track Tracks[] = {

@@ -8,7 +8,7 @@ namespace Testing
 {
 
 /// Writes the save of a new game whose tutorial and lessons are finished.
-inline void WriteTaughtSave(const std::filesystem::path& file)
+inline void WriteTaughtSave(const std::filesystem::path& file, bool startCalendar = true)
 {
     using namespace Fennowick;
     GameSave save;
@@ -18,7 +18,7 @@ inline void WriteTaughtSave(const std::filesystem::path& file)
     for (const TutorialStepId step : EnumValues<TutorialStepId>())
         if (step >= TutorialStepId::EntranceBottleneck)
             session.Tutorial.Dynamic.Steps.push_back({step, 0, true});
-    session.SportsCalendar.WasTutorialScheduleTriggered = true;
+    session.SportsCalendar.WasTutorialScheduleTriggered = startCalendar;
     Platform::Files::Replace(file, save.ToJson());
 }
 

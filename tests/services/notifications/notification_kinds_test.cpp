@@ -22,7 +22,7 @@ using namespace Fennowick;
 class ReminderKinds : public GameTest
 {
 protected:
-    ReminderKinds() { Testing::WriteTaughtSave(SavePath()); }
+    ReminderKinds() { Testing::WriteTaughtSave(SavePath(), false); }
 
     static double Delay(const ILocalNotifiable& kind)
     {
