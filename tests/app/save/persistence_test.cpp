@@ -252,8 +252,17 @@ TEST_F(PersistenceTest, OneLoadAtATimeAndNoFlushEventWithoutASave)
     const Subscription listener = store->OnFlush.Subscribe([&](bool force) { flushes.push_back(force); });
     Finish(store->Flush(false));
 
+    // The first load is held at the disk, so that it is surely still running when the second is asked for.
+    std::promise<void> release;
+    Files::SetFaultHook([released = release.get_future().share()](std::string_view operation, const Path&) {
+        if (operation == "open")
+            released.wait();
+        return 0;
+    });
     const Task<> first = store->Load(AppVersion, false);
     EXPECT_THROW(Finish(store->Load(AppVersion, false)), InvalidOperationError);
+    release.set_value();
+    Files::SetFaultHook(nullptr);
     Finish(first);
     Finish(RunOnWorker([&] { return store->Flush(true); }));
     EXPECT_THAT(flushes, testing::ElementsAre(true));
