@@ -34,6 +34,8 @@ Routine LoadingScene::Load()
     co_yield WaitFor(Scenes::LoadAsync(SceneNames::Main));
     cityOpened = GameContext::OnGameContextInitialized.Subscribe([this] {
         cityOpened.Unsubscribe();
+        Log::Info(fmt::format("The city is open, {:.2f} s after the start of the process",
+                              Platform::Application::SecondsSinceStart()));
         Scenes::UnloadAsync(SceneNames::Loading);
     });
     ApplicationSession::InitializeGame();

@@ -6,6 +6,7 @@
 #include "platform/phone/preferences.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace Platform
@@ -13,6 +14,8 @@ namespace Platform
 namespace
 {
 
+// Set before main, as the process starts.
+const auto processStart = std::chrono::steady_clock::now();
 bool inBackground = false;
 bool quitRequested = false;
 
@@ -35,6 +38,11 @@ std::string Escaped(std::string_view text)
 std::string Application::Version()
 {
     return HARBOURDALE_VERSION;
+}
+
+double Application::SecondsSinceStart()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
 }
 
 bool Application::IsPaused()

@@ -23,6 +23,8 @@ public:
     static std::string Version();
     static bool IsPaused();
     static bool IsQuitRequested();
+    /// Real seconds since the process started, for reports of how long the start took.
+    static double SecondsSinceStart();
 
     /// Ends the main loop after this frame.
     static void Quit();

@@ -8,6 +8,9 @@
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" void __sanitizer_print_memory_profile(size_t top_percent, size_t max_number_of_contexts);
+#endif
 
 namespace Play
 {
@@ -35,6 +38,15 @@ const Probe theme{"theme", "the name of the seasonal theme", [](Call&) {
                           throw NothingToRead("There is no game session.");
                       return EnumName(session->SeasonalTheme->ActiveTheme());
                   }};
+
+const Command heapProfile{"heap-profile", "print where most of the live heap was allocated (AddressSanitizer only)",
+                          [](Call&) {
+#if defined(__SANITIZE_ADDRESS__)
+                              __sanitizer_print_memory_profile(95, 40);
+#else
+                              throw std::runtime_error("heap-profile needs the test build");
+#endif
+                          }};
 
 const Probe heap{"heap", "the kilobytes that the game's process has allocated",
                  [](Call&) { return Answer(AllocatedBytes() / 1024); }};
