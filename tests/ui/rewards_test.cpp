@@ -96,9 +96,13 @@ TEST_F(Rewards, EveryCoinOfABurstArrivesUnlessTheEffectIsStopped)
 
     EXPECT_EQ(coins.CreateAndPlay(200), 80);
     ASSERT_TRUE(StepUntil([&] { return arrived == 80; }, 3));
-    EXPECT_LT(glm::distance(Vector2(NodeAt("Soft/Shine").Position()), CenterOf("SoftCurrency/ParticlePivot")), 1);
+    Node& shine = NodeAt("Soft/Shine");
+    EXPECT_LT(glm::distance(Vector2(shine.Position()), CenterOf("SoftCurrency/ParticlePivot")), 1);
 
+    // The next coin to set out puts out the shine of the last one.
+    ASSERT_TRUE(shine.IsActive());
     coins.CreateAndPlay(40);
+    EXPECT_FALSE(shine.IsActive());
     StepSeconds(0.1);
     coins.GetNode().SetActive(false);
     EXPECT_EQ(coins.CreateAndPlay(5), 5);

@@ -168,9 +168,19 @@ void CurrencyParticles::PlaySoundOnParticleDestroy()
         session->AudioModel->SFX().PlayCurrencyParticle();
 }
 
+Handle<Node> CurrencyParticles::AimAt(Handle<Node> pivot)
+{
+    if (shineOnDie && pivot)
+    {
+        shineOnDie->SetPosition(pivot->Position());
+        shineOnDie->SetActive(false);
+    }
+    return pivot;
+}
+
 Handle<Node> SoftCurrencyParticles::Destination()
 {
-    return Hud() ? Hud()->SoftCurrencyUIView->ParticlePivot : nullptr;
+    return AimAt(Hud() ? Hud()->SoftCurrencyUIView->ParticlePivot : nullptr);
 }
 
 std::pair<MapId, CurrencyType> SoftCurrencyParticles::Currency() const
@@ -181,7 +191,7 @@ std::pair<MapId, CurrencyType> SoftCurrencyParticles::Currency() const
 
 Handle<Node> HardCurrencyParticles::Destination()
 {
-    return Hud() ? Hud()->HardCurrencyUIView->ParticlePivot : nullptr;
+    return AimAt(Hud() ? Hud()->HardCurrencyUIView->ParticlePivot : nullptr);
 }
 
 void UIParticlesManager::SetCamera(Camera& camera)

@@ -85,6 +85,8 @@ protected:
     void PlaySoundOnParticleDestroy() override;
 
     virtual std::pair<MapId, CurrencyType> Currency() const = 0;
+    /// The wallet's pivot. Each new coin takes the shine there and puts out the one still showing.
+    Handle<Node> AimAt(Handle<Node> pivot);
 };
 
 /// They show the coin of the city that is open when they set out.
