@@ -18,7 +18,7 @@ class GameSession;
 class VelmoraDebugOptions final : public Disposable
 {
 public:
-    /// Makes the one container, and lists its options.
+    /// Makes the one container, and lists its options. The launch has it called once the first scene has loaded.
     static void Init();
 
     VelmoraDebugOptions();
@@ -39,6 +39,8 @@ private:
     void AddButton(std::string category, std::string name, std::function<void()> action);
 
     std::int64_t moneyPower = 0;
+    /// The last city asked for. Only kept: what the option shows is the city that is open.
+    int activeMap = 0;
     WorkstationId selectedWorkstation = WorkstationId::Invalid;
     Handle<Node> fpsCounter;
 };

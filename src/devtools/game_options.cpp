@@ -25,6 +25,7 @@
 #include "ui/ui_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Fennowick
 {
@@ -58,13 +59,15 @@ int HardCurrency()
     return session && session->Player ? session->Player->WalletsManager.HardCurrencyWallet().Current() : 0;
 }
 
+/// A value below zero asks for more than the wallet holds, which it refuses as it refuses any price it cannot pay.
 void SetHardCurrency(int value)
 {
     HardCurrencyWallet& wallet = Session().Player->WalletsManager.HardCurrencyWallet();
-    if (value < wallet.Current())
-        wallet.Spend(wallet.Current() - value);
+    const std::int64_t difference = std::int64_t{value} - wallet.Current();
+    if (difference < 0)
+        wallet.Spend(static_cast<int>(std::min<std::int64_t>(-difference, std::numeric_limits<int>::max())));
     else
-        wallet.Earn(value - wallet.Current(), CurrencyEarnSource::Hack);
+        wallet.Earn(static_cast<int>(difference), CurrencyEarnSource::Hack);
 }
 
 int ActiveMap()
@@ -72,10 +75,14 @@ int ActiveMap()
     return static_cast<int>(GameContext::Current() ? GameContext::Current()->Id() : MapId::Invalid);
 }
 
-void SetActiveMap(int value)
+/// A number that names no city of the balance is ignored.
+bool SetActiveMap(int value)
 {
-    if (const auto city = static_cast<MapId>(value); Session().Balance->TryGetMap(city))
-        Session().ChangeGameContext(city);
+    const auto city = static_cast<MapId>(value);
+    if (!Session().Balance->TryGetMap(city))
+        return false;
+    Session().ChangeGameContext(city);
+    return true;
 }
 
 void SkipTutorial()
@@ -163,18 +170,17 @@ void VelmoraDebugOptions::AddCurrencyOptions()
                              .Max = LargestPower});
     DebugOptions::Add(this,
                       {.Category = "Currency", .Name = "GetMoney", .Sort = 1, .Run = [this] { GetMoney(moneyPower); }});
-    DebugOptions::Add(this, {.Category = "Currency",
-                             .Name = "HardCurrency",
-                             .Sort = 2,
-                             .Get = HardCurrency,
-                             .Set = SetHardCurrency,
-                             .Min = 0});
+    DebugOptions::Add(
+        this, {.Category = "Currency", .Name = "HardCurrency", .Sort = 2, .Get = HardCurrency, .Set = SetHardCurrency});
 }
 
 void VelmoraDebugOptions::AddGameplayOptions()
 {
     const std::string category = "Gameplay";
-    DebugOptions::Add(this, {.Category = category, .Name = "ActiveMap", .Get = ActiveMap, .Set = SetActiveMap});
+    DebugOptions::Add(this, {.Category = category, .Name = "ActiveMap", .Get = ActiveMap, .Set = [this](int value) {
+                                 if (SetActiveMap(value))
+                                     activeMap = value;
+                             }});
     DebugOptions::Add(this, {.Category = category,
                              .Name = "TimeScale",
                              .Get = Time::TimeScale,

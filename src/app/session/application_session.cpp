@@ -88,7 +88,7 @@ void LaunchGame()
 {
     LogHistory::Start();
     ApplicationSession::OnAppLaunch();
-    VelmoraDebugOptions::Init();
+    Scenes::AfterFirstLoad(VelmoraDebugOptions::Init);
     Scenes::LoadAsync(SceneNames::SplashScreen, LoadSceneMode::Single);
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace Engine
 {
@@ -37,6 +38,27 @@ void Unload(Scene* scene)
     scenes.erase(found);
     leaving.Reset();
     Log::Guard([&] { Scenes::OnUnloaded().Raise(scene->Name()); });
+}
+
+/// What waits for the first scene. Empty and false again after a shutdown.
+struct FirstLoad
+{
+    std::vector<std::function<void()>> Hooks;
+    bool Happened = false;
+};
+
+FirstLoad& First()
+{
+    static auto* first = new FirstLoad;
+    return *first;
+}
+
+void RunFirstLoadHooks()
+{
+    if (std::exchange(First().Happened, true))
+        return;
+    for (const auto& hook : std::exchange(First().Hooks, {}))
+        Log::Guard(hook);
 }
 
 void UnloadAll()
@@ -85,6 +107,7 @@ public:
             const Owned<Scene> persistent = std::move(Loaded().Persistent);
         }
         Waiting().clear();
+        First() = {};
     }
 
 private:
@@ -132,6 +155,7 @@ std::shared_ptr<SceneOperation> LoadAsync(std::string name, LoadSceneMode mode)
         Scene& scene = Create(name);
         TreeBuilder::PlaceAsScene(tree, scene);
         Log::Guard([&] { OnLoaded().Raise(scene); });
+        RunFirstLoadHooks();
         return &scene;
     });
 }
@@ -197,6 +221,14 @@ Event<Scene&>& OnLoaded()
 {
     static Event<Scene&> event;
     return event;
+}
+
+void AfterFirstLoad(std::function<void()> hook)
+{
+    if (First().Happened)
+        Log::Guard(hook);
+    else
+        First().Hooks.push_back(std::move(hook));
 }
 
 Event<const std::string&>& OnUnloaded()

@@ -5,6 +5,7 @@
 #include "engine/core/routine.h"
 #include "engine/scene/node.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -98,6 +99,9 @@ std::vector<Scene*> All();
 
 /// Raised after the creation hooks of the scene's nodes have run.
 Event<Scene&>& OnLoaded();
+/// Runs the hook once, right after the first scene that is loaded; at once if that has happened already. Shutting down
+/// forgets the hooks and that a scene was loaded.
+void AfterFirstLoad(std::function<void()> hook);
 Event<const std::string&>& OnUnloaded();
 
 template <class T>

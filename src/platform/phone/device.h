@@ -11,8 +11,12 @@ namespace Platform
 /// these from the next frame on.
 struct DisplaySettings
 {
-    int TargetFrameRate = 60; // frames a second; 0 or less: as fast as it goes
-    int VSyncCount = 1;       // 0: do not wait for the screen's refresh
+    /// The rate that the phone keeps unless told otherwise, and what -1 asks for.
+    static constexpr int DefaultFrameRate = 60;
+
+    /// Frames a second. -1 is the default, and 0 or any other below it is as fast as it goes.
+    int TargetFrameRate = DefaultFrameRate;
+    int VSyncCount = 1; // 0: do not wait for the screen's refresh
     bool NeverSleep = false;
 };
 

@@ -21,7 +21,9 @@ constexpr int BackgroundRate = 20; // rounds of posted work a second
 
 Seconds FramePeriod()
 {
-    const int rate = Application::IsPaused() ? BackgroundRate : Device::Display.TargetFrameRate;
+    int rate = Application::IsPaused() ? BackgroundRate : Device::Display.TargetFrameRate;
+    if (rate == -1)
+        rate = DisplaySettings::DefaultFrameRate;
     return Seconds(rate > 0 ? 1.0 / rate : 0);
 }
 

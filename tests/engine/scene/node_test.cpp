@@ -155,3 +155,18 @@ TEST_F(Nodes, ScenesArriveLaterCanBeHeldBackAndCanBeReloadedInOneFrame)
     EXPECT_FALSE(first);
     EXPECT_TRUE(Scenes::FindComponent<Lighthouse>());
 }
+
+TEST_F(Nodes, TheFirstLoadHookRunsOnceAfterTheFirstSceneHasArrived)
+{
+    Resources::Provide("scenes/Bay.yaml", "children: [{name: Tower, Lighthouse: {}}]");
+    Scenes::AfterFirstLoad([] { journal += Scenes::FindComponent<Lighthouse>() ? "hook " : "early "; });
+    Scenes::LoadAsync("Bay");
+    EXPECT_EQ(journal, "");
+    StepFrames();
+    Scenes::LoadAsync("Bay", LoadSceneMode::Single);
+    StepFrames();
+    EXPECT_EQ(journal, "created enabled hook started updated disabled destroyed created enabled started updated ");
+
+    Scenes::AfterFirstLoad([] { journal = "late"; });
+    EXPECT_EQ(journal, "late");
+}
