@@ -173,6 +173,6 @@ TEST(SeasonEventInfoTest, NeedsOnlyTheActiveFlag)
         Value::ParseJson(R"({"active": true, "seasonId": 4, "endTimeUtc": 86400, "minAppVersion": "1.2.3"})"));
     EXPECT_THAT(info.ToString(), testing::MatchesRegex(
                                      "Active=True, EventName=, SeasonId=4, .*EndTimeUtc=1970-01-02.*MinVersion=1.2.3"));
-    EXPECT_THROW(SeasonEventInfo(Value::Object()), Error);
+    EXPECT_THROW((void)SeasonEventInfo(Value::Object()), Error);
     EXPECT_TRUE(SeasonEventInfo().Active);
 }

@@ -112,7 +112,9 @@ ScreenView::ScreenView()
         if (!shows || look.Hidden || look.Alpha < FaintestAlpha)
             continue;
         auto area = Overlap(label ? label->ScreenBounds() : look.Plane.BoundsOf(look.Area), look.Clip);
-        if (!area || !(area = Overlap(*area, WholeScreen())))
+        if (area)
+            area = Overlap(*area, WholeScreen());
+        if (!area)
             continue;
 
         Node& node = element->GetNode();

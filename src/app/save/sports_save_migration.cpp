@@ -187,9 +187,10 @@ void Version_1_17_0(Step step)
         for (const auto& [rarity, collected] : old.IsNull() ? Rarities() : ReadValue<Rarities>(old))
             step.Save.GameSessionData.CardCollectionData.CompletedRarities.insert(rarity);
     }
-    catch (const Error&)
+    catch (const Error& error)
     {
         // All that is lost with it is the memory of a few analytics events.
+        Log::Warning("The collected rarities were left behind: {}", error.what());
     }
 }
 

@@ -26,7 +26,10 @@ void InventoryModel::RemoveItem(const CatalogItemData& item, int count)
 
 void InventoryModel::RemoveItem(const std::string& id, int count)
 {
-    if (HasItem(id) && (data.Items[id] -= count) <= 0)
+    if (!HasItem(id))
+        return;
+    data.Items[id] -= count;
+    if (data.Items[id] <= 0)
         data.Items.erase(id);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/animation/animation_clip.h"
 
+#include "engine/animation/clip_pose.h"
 #include "engine/animation/clip_reader.h"
-#include "engine/animation/pose.h"
 #include "engine/core/frame.h"
 #include "engine/resources/content_check.h"
 
@@ -44,7 +44,7 @@ void Codec<AnimationClip>::Read(const Value& value, AnimationClip& clip, const R
 
     if (!options.Owner)
         return;
-    if (const std::string mistake = Pose::FindMistake(*options.Owner, *clip.Data); !mistake.empty())
+    if (const std::string mistake = ClipPose::FindMistake(*options.Owner, *clip.Data); !mistake.empty())
         value.Fail(mistake);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/animation/clip_player.h"
 
-#include "engine/animation/pose.h"
+#include "engine/animation/clip_pose.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
@@ -28,7 +28,7 @@ void Codec<StartPhase>::Read(const Value& value, StartPhase& phase, const ReadOp
     phase.Share = phase.Random ? 0 : value.AsFloat();
 }
 
-ClipPlayer::ClipPlayer() : pose(std::make_unique<Pose>()) {}
+ClipPlayer::ClipPlayer() : pose(std::make_unique<ClipPose>()) {}
 
 ClipPlayer::~ClipPlayer() = default;
 

@@ -10,7 +10,7 @@
 namespace Engine
 {
 
-class Pose;
+class ClipPose;
 
 /// How far into its first clip a player starts, as a share of the length.
 /// Content may also say "random".
@@ -62,7 +62,7 @@ private:
     static void AdvanceAll();
     void Advance();
 
-    std::unique_ptr<Pose> pose;
+    std::unique_ptr<ClipPose> pose;
     StartPhase phase;
     bool realTime = false;
     bool advanced = false; ///< whether the current clip has had its first step

@@ -1,7 +1,7 @@
 #include "engine/animation/clip_reader.h"
 
 #include "engine/animation/animated_property.h"
-#include "engine/animation/pose.h"
+#include "engine/animation/clip_pose.h"
 
 #include <algorithm>
 #include <charconv>
@@ -196,7 +196,7 @@ private:
             track.Property = "position";
         else
             track.Property = name == "turn" ? "rotation" : name == "grow" ? "scale" : name;
-        if (!Pose::IsNodeProperty(track.Property) && !AnimatedProperty::IsKnown(track.Property))
+        if (!ClipPose::IsNodeProperty(track.Property) && !AnimatedProperty::IsKnown(track.Property))
             where.Fail("nothing has the property '" + name + "'");
     }
 

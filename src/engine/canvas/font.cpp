@@ -101,7 +101,7 @@ std::vector<std::uint8_t> MeasureDistances(const std::vector<float>& coverage, i
     for (size_t i = 0; i < distances.size(); ++i)
     {
         const float inside = std::copysign(std::sqrt(squared[i]), coverage[i] - 0.5f);
-        distances[i] = static_cast<std::uint8_t>(127.5f * (1 + inside / spread) + 0.5f);
+        distances[i] = static_cast<std::uint8_t>(std::lround(127.5f * (1 + inside / spread)));
     }
     return distances;
 }

@@ -111,7 +111,10 @@ void GridLayoutGroup::SetLayoutVertical()
     const int columns = ColumnCount();
     const float start = AlignedStart(1, Span(1, RowCount(), Cell.y));
     for (int index = 0; RectTransform * child : RectChildren())
-        child->Drive(1, start + static_cast<float>(index++ / columns) * (Cell.y + Spacing.y), Cell.y);
+    {
+        const int row = index++ / columns;
+        child->Drive(1, start + static_cast<float>(row) * (Cell.y + Spacing.y), Cell.y);
+    }
 }
 
 }

@@ -104,7 +104,7 @@ void Write(const Value& value, int indent, int depth, std::string& out)
 {
     const auto breakLine = [&](int level) {
         if (indent > 0)
-            (out += '\n').append(static_cast<size_t>(indent * level), ' ');
+            (out += '\n').append(static_cast<size_t>(indent) * static_cast<size_t>(level), ' ');
     };
     const auto writeAll = [&](char opening, const auto& entries, char closing, const auto& writeEntry) {
         out += opening;

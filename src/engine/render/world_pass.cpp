@@ -196,8 +196,10 @@ void WorldPass::DrawMeshes(const View& view, bool isTranslucentPass)
         const Mesh& mesh = *first.GetMesh();
         instances.clear();
         do
+        {
             instances.push_back({Pack(visible[next]->GetNode().WorldMatrix()), visible[next]->Tint});
-        while (++next < visible.size() && CanShareCall(first, *visible[next]));
+            ++next;
+        } while (next < visible.size() && CanShareCall(first, *visible[next]));
 
         const bool isFaded = first.Tint.A < 1;
         if (isTranslucentPass ? !isFaded && !mesh.HasTranslucentParts() : isFaded)

@@ -246,7 +246,9 @@ Node* FindNode(std::string_view path)
             Node* found = nullptr;
             if (root->Name() == path.substr(0, slash))
                 found = slash == std::string_view::npos ? root : root->Find(path.substr(slash + 1));
-            if (found || (found = root->Find(path)))
+            if (!found)
+                found = root->Find(path);
+            if (found)
                 return found;
         }
     return nullptr;

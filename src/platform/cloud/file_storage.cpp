@@ -1,5 +1,6 @@
 #include "platform/cloud/file_storage.h"
 
+#include "engine/core/log.h"
 #include "platform/files.h"
 #include "platform/identity/authentication.h"
 #include "platform/identity/social_login.h"
@@ -54,13 +55,16 @@ public:
     StorageMetadata Put(const std::string& bytes, const MetadataChange& change) const
     {
         StoredMetadata metadata{.Created = MillisecondsNow()};
-        try
+        if (Files::Exists(ServicesFolder::Path(BytesPath())))
         {
-            metadata.Created = ReadMetadata().Created;
-        }
-        catch (const StorageError&)
-        {
-            // A new object, or one whose damaged metadata this put repairs.
+            try
+            {
+                metadata.Created = ReadMetadata().Created;
+            }
+            catch (const StorageError& error)
+            {
+                Engine::Log::Warning("The damaged metadata of {} is written anew: {}", path, error.what());
+            }
         }
         ServicesFolder::Write(BytesPath(), bytes);
         return WriteMetadata(metadata, change);

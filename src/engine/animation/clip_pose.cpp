@@ -1,4 +1,4 @@
-#include "engine/animation/pose.h"
+#include "engine/animation/clip_pose.h"
 
 #include "engine/animation/animated_property.h"
 
@@ -78,12 +78,12 @@ std::pair<Component*, const AnimatedProperty*> FindOwner(const Node& node, std::
 
 } // namespace
 
-bool Pose::IsNodeProperty(std::string_view name)
+bool ClipPose::IsNodeProperty(std::string_view name)
 {
     return std::ranges::find(NodeProperties, name) != NodeProperties.end();
 }
 
-std::string Pose::FindMistake(Node& root, const ClipData& clip)
+std::string ClipPose::FindMistake(Node& root, const ClipData& clip)
 {
     for (const Track& track : clip.Tracks)
     {
@@ -101,7 +101,7 @@ std::string Pose::FindMistake(Node& root, const ClipData& clip)
     return {};
 }
 
-void Pose::Bind(Node& root, std::shared_ptr<const ClipData> clip)
+void ClipPose::Bind(Node& root, std::shared_ptr<const ClipData> clip)
 {
     if (clip == bound)
         return;
@@ -140,7 +140,7 @@ void Pose::Bind(Node& root, std::shared_ptr<const ClipData> clip)
     }
 }
 
-size_t Pose::ChannelOf(Node& node, const std::string& property)
+size_t ClipPose::ChannelOf(Node& node, const std::string& property)
 {
     for (size_t index = 0; index < channels.size(); ++index)
     {
@@ -158,7 +158,7 @@ size_t Pose::ChannelOf(Node& node, const std::string& property)
     return channels.size() - 1;
 }
 
-void Pose::Apply(double time)
+void ClipPose::Apply(double time)
 {
     for (Channel& channel : channels)
     {
@@ -189,7 +189,7 @@ void Pose::Apply(double time)
     }
 }
 
-void Pose::Face(Drive& drive, Vector3 here, double time)
+void ClipPose::Face(Drive& drive, Vector3 here, double time)
 {
     constexpr double Glance = 0.08; // seconds each way, which also rounds sharp corners
     constexpr float Jump = 8;       // a step this much longer than the other is the loop starting over
@@ -214,7 +214,7 @@ void Pose::Face(Drive& drive, Vector3 here, double time)
         rotation.x = drive.Heading->x;
 }
 
-Vector4 Pose::Channel::Read() const
+Vector4 ClipPose::Channel::Read() const
 {
     if (!Target)
         return Authored;
@@ -230,7 +230,7 @@ Vector4 Pose::Channel::Read() const
     return Authored;
 }
 
-void Pose::Channel::Write(Vector4 value) const
+void ClipPose::Channel::Write(Vector4 value) const
 {
     if (!Target)
         return;

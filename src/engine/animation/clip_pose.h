@@ -14,7 +14,7 @@ struct AnimatedProperty;
 /// Puts the nodes under one player into the pose of a clip. It finds them when
 /// the clip is chosen, and remembers how each property was authored, for the
 /// tracks that work on top of that.
-class Pose
+class ClipPose
 {
 public:
     static bool IsNodeProperty(std::string_view name);
