@@ -129,3 +129,21 @@ TEST_F(Timers, AnEventAwaiterCompletesAtTheFirstRaiseAndLetsGo)
     EXPECT_TRUE(awaiter.Task().Result());
     EXPECT_FALSE(event.HasSubscribers());
 }
+
+TEST_F(Timers, RoutinesEndWithTheNodeOfTheirRunner)
+{
+    Node& owner = Node::Create("Owner");
+    auto& ownRunner = owner.AddComponent<CoroutineRunner>();
+    BehaviourExtensions::DelayCall(ownRunner, 1.5f, [&] { journal += 'x'; });
+    slot.Start(Note('a', 999));
+    slot.Setup(ownRunner);
+    slot.Start(Note('b', 999));
+    StepSeconds(1);
+    owner.SetActive(false);
+    const std::string before = journal;
+    StepSeconds(1);
+    owner.SetActive(true);
+    StepSeconds(1);
+    EXPECT_EQ(journal, before);
+    EXPECT_EQ(before.find_first_not_of('b', 1), std::string::npos) << before;
+}
