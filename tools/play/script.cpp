@@ -138,8 +138,12 @@ std::string Substitute(std::string_view text, const Variables& variables)
         for (i = start; i < text.size() && IsNameCharacter(text[i]);)
             ++i;
         const std::string name(text.substr(start, i - start));
-        if (braced && (i == text.size() || text[i++] != '}'))
-            throw std::runtime_error("a ${ is not closed");
+        if (braced)
+        {
+            if (i == text.size() || text[i] != '}')
+                throw std::runtime_error("a ${ is not closed");
+            ++i;
+        }
 
         const auto found = variables.find(name);
         if (found == variables.end())
