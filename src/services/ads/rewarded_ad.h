@@ -2,6 +2,7 @@
 
 #include "foundation/prelude.h"
 
+#include <optional>
 #include <string>
 
 namespace Velmora::Ads
@@ -50,10 +51,12 @@ public:
     virtual ~IRemoteAdsAnalytics() = default;
 
     virtual void AdsWatched(int count) = 0;
-    virtual void AdStarted(const std::string& adNetwork, const std::string& source) = 0;
-    virtual void AdRewarded(const std::string& adNetwork, const std::string& source) = 0;
+    /// A network that is not named at all is reported as unknown. An empty name is a name: it is sent as it is.
+    virtual void AdStarted(const std::optional<std::string>& adNetwork, const std::string& source) = 0;
+    virtual void AdRewarded(const std::optional<std::string>& adNetwork, const std::string& source) = 0;
     virtual void AdImpression(const IRewardedAd& ad, const PaidAdDetails& paidAdDetails) = 0;
-    virtual void AdFail(const std::string& adNetwork, const std::string& description) = 0;
+    /// A missing description is sent as the empty text.
+    virtual void AdFail(const std::optional<std::string>& adNetwork, const std::optional<std::string>& description) = 0;
 };
 
 /// Where advertisements are counted: the loaded save's play counters.

@@ -44,9 +44,9 @@ std::int64_t BuiltVenueCount()
     return count;
 }
 
-std::string NetworkName(const std::string& adNetwork)
+std::string NetworkName(const std::optional<std::string>& adNetwork)
 {
-    return adNetwork.empty() ? "unknown" : adNetwork;
+    return adNetwork.value_or("unknown");
 }
 
 void LogAttributionEvent(const std::string& name)
@@ -332,7 +332,7 @@ void IAnalyticsManager::AdsWatched(int count)
     Send(fmt::format("AdsWatched{}", count));
 }
 
-void IAnalyticsManager::AdStarted(const std::string& adNetwork, const std::string& source)
+void IAnalyticsManager::AdStarted(const std::optional<std::string>& adNetwork, const std::string& source)
 {
     if (!HasCounters())
         return;
@@ -344,7 +344,7 @@ void IAnalyticsManager::AdStarted(const std::string& adNetwork, const std::strin
     });
 }
 
-void IAnalyticsManager::AdRewarded(const std::string& adNetwork, const std::string& source)
+void IAnalyticsManager::AdRewarded(const std::optional<std::string>& adNetwork, const std::string& source)
 {
     if (!HasCounters())
         return;
@@ -369,9 +369,11 @@ void IAnalyticsManager::AdImpression(const Ads::IRewardedAd& ad, const Ads::Paid
     });
 }
 
-void IAnalyticsManager::AdFail(const std::string& adNetwork, const std::string& description)
+void IAnalyticsManager::AdFail(const std::optional<std::string>& adNetwork,
+                               const std::optional<std::string>& description)
 {
-    Send("AdFail", Value::Object({{"ad_network", NetworkName(adNetwork)}, {"ad_description", description}}));
+    Send("AdFail",
+         Value::Object({{"ad_network", NetworkName(adNetwork)}, {"ad_description", description.value_or("")}}));
 }
 
 void IAnalyticsManager::AppTrackingTransparencyEnabled()

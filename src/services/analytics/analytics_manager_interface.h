@@ -83,10 +83,10 @@ public:
 
     // Advertisements.
     void AdsWatched(int count) override;
-    void AdStarted(const std::string& adNetwork, const std::string& source) override;
-    void AdRewarded(const std::string& adNetwork, const std::string& source) override;
+    void AdStarted(const std::optional<std::string>& adNetwork, const std::string& source) override;
+    void AdRewarded(const std::optional<std::string>& adNetwork, const std::string& source) override;
     void AdImpression(const Ads::IRewardedAd& ad, const Ads::PaidAdDetails& paidAdDetails) override;
-    void AdFail(const std::string& adNetwork, const std::string& description) override;
+    void AdFail(const std::optional<std::string>& adNetwork, const std::optional<std::string>& description) override;
 
     void AppTrackingTransparencyEnabled() override;
     void AppTrackingTransparencyDisabled() override;

@@ -33,13 +33,22 @@ struct Surroundings : IRemoteAdsAnalytics,
     bool Loading = false;
 
     void AdsWatched(int count) override { Reports.push_back(fmt::format("watched {}", count)); }
-    void AdStarted(const std::string&, const std::string& source) override { Reports.push_back("started " + source); }
-    void AdRewarded(const std::string&, const std::string& source) override { Reports.push_back("rewarded " + source); }
+    void AdStarted(const std::optional<std::string>&, const std::string& source) override
+    {
+        Reports.push_back("started " + source);
+    }
+    void AdRewarded(const std::optional<std::string>&, const std::string& source) override
+    {
+        Reports.push_back("rewarded " + source);
+    }
     void AdImpression(const IRewardedAd&, const PaidAdDetails& paid) override
     {
         Reports.push_back("paid " + paid.AdUnitId);
     }
-    void AdFail(const std::string&, const std::string&) override { Reports.emplace_back("failed"); }
+    void AdFail(const std::optional<std::string>&, const std::optional<std::string>&) override
+    {
+        Reports.emplace_back("failed");
+    }
     bool IsConsentDefined() const override { return ConsentDefined; }
     bool HasPermission() const override { return false; }
     void Initialize() override {}
