@@ -25,6 +25,11 @@ void ManagementCenterBuildTabController::SetView(ManagementCenterBuildTabUIView&
     EvaluateUnlockableEntities();
 }
 
+ManagementCenterTabId ManagementCenterBuildTabController::Id() const
+{
+    return ManagementCenterTabId::Build;
+}
+
 void ManagementCenterBuildTabController::Enable()
 {
     subscriptions += model.OnEntityBuilt.Subscribe([this] { HandleEntityBuilt(); });
