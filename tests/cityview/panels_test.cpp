@@ -1,7 +1,9 @@
 #include "cityview/panels/cities/city_management_ui_view.h"
 #include "cityview/panels/epic/epic_upgrade_view_model.h"
+#include "cityview/panels/management/management_center_view.h"
 #include "cityview/panels/upgrades/upgrade_elements.h"
 #include "cityview/panels/venue/map_attraction_ui_view.h"
+#include "support/city_test.h"
 #include "support/engine_test.h"
 
 namespace Fennowick
@@ -94,6 +96,38 @@ TEST_F(CityPanelsTest, AnEpicUpgradeNamesWhatItsNextLevelAdds)
         upgrade.NextValue = next;
         upgrade.IsMaxLevel = isMax;
         EXPECT_EQ(upgrade.Description(), expected) << value << " to " << next;
+    }
+}
+
+using ManagementCenterBubbles = CityTest;
+
+TEST_F(ManagementCenterBubbles, TheCityBubbleRisesAfterTheLastTwoVenuesOfACityThatHasANextOne)
+{
+    using enum WorkstationId;
+    for (const MapId map : {MapId::Map0, MapId::Map2})
+    {
+        Open(map);
+        auto& building = Template("City/ManagementCenter").Instantiate<ManagementCenterView>();
+        const Node& build = building.Notification->GetNode();
+        Node& next = building.CityAvailableNotification->GetNode();
+        const Owned<ManagementCenterController> controller =
+            MakeOwned<ManagementCenterController>(*city->Center, building);
+        EXPECT_FALSE(build.IsActive());
+        EXPECT_FALSE(next.IsActive());
+
+        Give(1e9);
+        EXPECT_TRUE(build.IsActive());
+        const bool hasNext = map != MapId::Map2;
+        for (const auto& [venue, shown] : std::vector<std::pair<WorkstationId, bool>>{
+                 {Workstation2, false}, {Workstation3, false}, {Workstation4, hasNext}})
+        {
+            city->Center->BuildEntity(venue);
+            EXPECT_EQ(next.IsActive(), shown) << EnumName(map) << " " << EnumName(venue);
+        }
+        next.SetActive(true);
+        city->Center->BuildEntity(Workstation5);
+        EXPECT_EQ(next.IsActive(), hasNext) << EnumName(map);
+        EXPECT_FALSE(build.IsActive());
     }
 }
 
