@@ -9,6 +9,7 @@
 #include "cityview/panels/cities/city_management_ui_controller.h"
 #include "cityview/panels/entrance/map_entrance_ui_controller.h"
 #include "cityview/panels/management/management_center_badge.h"
+#include "cityview/panels/management/management_center_factories.h"
 #include "cityview/panels/management/management_center_ui_controller.h"
 #include "cityview/panels/map_ui_view.h"
 #include "cityview/panels/venue/map_attraction_ui_controller.h"
@@ -19,16 +20,28 @@
 
 namespace Fennowick
 {
+namespace
+{
+template <class T>
+T& Keep(Disposable& owner, Owned<T> part)
+{
+    T& made = *part;
+    owner.Adopt(std::move(part));
+    return made;
+}
+}
+
 MapUIController::MapUIController(MapModel& map, ManagementCenterModel& managementCenter, IWalletsProvider& wallets,
                                  MapUIView& view, ManagementCenterView& building, const PanelServices& services)
-    : ManagementCenter(Own<ManagementCenterUIController>(managementCenter, view.ManagementCenter, services)),
-      CityManagement(
-          Own<CityManagementUIController>(managementCenter, wallets, view.CityManagement, building, services)),
+    : ManagementCenter(
+          Keep(*this, ManagementCenterControllerFactory::CreateUIController(managementCenter, view, services))),
+      CityManagement(Keep(*this, ManagementCenterControllerFactory::CreateCityManagementUIController(
+                                     managementCenter, wallets, view, building, services))),
       Entrance(Own<MapEntranceUIController>(map.Entrance(), map.GuestGenerator(), view.Entrance, services)),
       Attraction(
           Own<MapAttractionUIController>(map.Attractions(), view.Attractions, MapSettings::Load(map.MapId()), services))
 {
-    Own<ManagementCenterNotificationBadgeUIController>(managementCenter, view.ManagementCenterNotificationBadge);
+    Adopt(ManagementCenterControllerFactory::CreateNotificationBadgeUIController(managementCenter, view));
     Own<EntranceBottleneckBadgeUIController>(map.Entrance(), view.EntranceBottleneckBadge);
     Own<OpenCityManagementButtonUIController>(managementCenter, *view.OpenAttractionButton);
 }

@@ -4,6 +4,7 @@
 #include "cityview/panels/cities/city_management_ui_view.h"
 #include "cityview/panels/entrance/map_entrance_ui_view.h"
 #include "cityview/panels/management/management_center_badge.h"
+#include "cityview/panels/management/management_center_factories.h"
 #include "cityview/panels/management/management_center_ui_view.h"
 #include "cityview/panels/venue/map_attraction_ui_view.h"
 #include "ui/hud/hud_buttons.h"
@@ -27,12 +28,12 @@ void MapUIView::CreateMapUI(PersistentUI& hud)
 {
     Entrance = CreateLazyView<MapEntranceUIView>("MapEntranceUIView", GetNode());
     Attractions = CreateLazyView<MapAttractionUIView>("MapAttractionUIView", GetNode());
-    ManagementCenter = CreateLazyView<ManagementCenterUIView>("ManagementCenterUIView", GetNode());
-    CityManagement = CreateLazyView<CityManagementUIView>("CityManagementUIView", GetNode());
+    ManagementCenter = ManagementCenterViewFactory::LazyCreateUIView(GetNode());
+    CityManagement = ManagementCenterViewFactory::LazyCreateCityManagementUIView(GetNode());
     EntranceBottleneckBadge =
         CreateLazyView<EntranceBottleneckBadgeUIView>("EntranceBottleneckBadgeUIView", hud.UpperBadgeContainer);
-    ManagementCenterNotificationBadge = CreateLazyView<ManagementCenterNotificationBadgeUIView>(
-        "ManagementCenterNotificationBadgeUIView", hud.UpperBadgeContainer);
+    ManagementCenterNotificationBadge =
+        ManagementCenterViewFactory::LazyNotificationBadgeUIView(hud.UpperBadgeContainer);
     OpenAttractionButton = hud.OpenCityManagementButton;
     OpenProductionMultiplierButton = hud.OpenProductionMultiplierButton;
 }

@@ -8,6 +8,7 @@
 #include "cityview/generators/timed_generator_controller.h"
 #include "cityview/guests/guest_controller.h"
 #include "cityview/guests/guest_reaction_controller.h"
+#include "cityview/panels/management/management_center_factories.h"
 #include "cityview/panels/management/management_center_view.h"
 #include "cityview/scene/map_view.h"
 #include "cityview/venues/build_feedback.h"
@@ -45,7 +46,7 @@ MapController::MapController(MapModel& model, ManagementCenterModel& managementC
 
     Own<GuestGeneratorController>(model.GuestGenerator(), guestFactory);
     Own<GuestReactionControllerUI>(model.GuestReactionModel(), view, managementCenter);
-    Own<ManagementCenterController>(managementCenter, *view.ManagementCenter);
+    Adopt(ManagementCenterControllerFactory::CreateController(managementCenter, view));
     for (MapAttractionModel* venue : model.AvailableAttractions())
         Own<MapAttractionController>(*venue, epicUpgrades, view.Attraction(venue->Id()), sounds);
     Own<MapEntranceController>(model.Entrance(), epicUpgrades, *view.Entrance, sounds);

@@ -25,7 +25,12 @@ void MapEntranceCommonUpgradesUIController::SetView(MapEntranceCommonUpgradeUIVi
     view = rows;
 }
 
-void MapEntranceCommonUpgradesUIController::Enable()
+EntranceTabId MapEntranceCommonUpgradesUIController::Id() const
+{
+    return EntranceTabId::CommonUpgrades;
+}
+
+void MapEntranceCommonUpgradesUIController::Enable(WorkstationId)
 {
     SyncView();
     subscriptions += model.OnQueueUpgrade.Subscribe([this] { SetQueueData(); });
@@ -151,7 +156,7 @@ void MapEntranceUIController::SetupView()
 void MapEntranceUIController::HandleTabChanged(EntranceTabId tab)
 {
     commonUpgradesTab.Disable();
-    commonUpgradesTab.Enable();
+    commonUpgradesTab.Enable(WorkstationId::Entrance);
     epicUpgrades->Enable(WorkstationId::Entrance);
     view.Value()->Open(tab);
 }

@@ -2,6 +2,7 @@
 
 #include "cityview/camera/ui_camera_movement.h"
 #include "cityview/panels/panel_services.h"
+#include "cityview/panels/tab_controller.h"
 #include "ui/closeables/non_stackable_ui.h"
 #include "ui/lazy_view.h"
 
@@ -16,14 +17,16 @@ class MapEntranceUIView;
 enum class EntranceTabId;
 
 /// Shows the entrance's figures and prices in the panel's rows, and buys what the player taps.
-class MapEntranceCommonUpgradesUIController final : public Disposable
+class MapEntranceCommonUpgradesUIController final : public Disposable, public IEntranceTabUIController
 {
 public:
     MapEntranceCommonUpgradesUIController(IMapEntranceModel& model, IGuestRate& guests, const PanelServices& services);
 
     void SetView(MapEntranceCommonUpgradeUIView& rows);
-    void Enable();
-    void Disable() { subscriptions.Clear(); }
+    EntranceTabId Id() const override;
+    /// The entrance is the only thing it shows.
+    void Enable(WorkstationId id) override;
+    void Disable() override { subscriptions.Clear(); }
 
 private:
     void SyncView();

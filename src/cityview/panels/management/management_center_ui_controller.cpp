@@ -25,6 +25,11 @@ void ManagementCenterBuildTabController::SetView(ManagementCenterBuildTabUIView&
     EvaluateUnlockableEntities();
 }
 
+ManagementCenterTabId ManagementCenterBuildTabController::Id() const
+{
+    return ManagementCenterTabId::Build;
+}
+
 void ManagementCenterBuildTabController::Enable()
 {
     subscriptions += model.OnEntityBuilt.Subscribe([this] { HandleEntityBuilt(); });
@@ -107,11 +112,15 @@ void ManagementCenterUIController::WhenDisposed()
 
 void ManagementCenterUIController::Enable()
 {
+    // The HUD's badge stays in reach above the open panel. A second tap must not take the centre for the place that
+    // the camera goes back to.
+    const bool alreadyOpen = viewIsSetUp && view.Value()->IsOpen();
     OnOpen.Raise(*this);
     if (!std::exchange(viewIsSetUp, true))
         SetupView();
     view.Value()->SetBuildNotificationActive(model.IsNextEntityAvailable());
-    camera.FocusCamera(InterestPoint::ManagementCenterUI);
+    if (!alreadyOpen)
+        camera.FocusCamera(InterestPoint::ManagementCenterUI);
     sounds.PlayEntityUI();
     HandleTabChanged(ManagementCenterTabId::Build);
 }

@@ -14,16 +14,28 @@ class ManagementCenterBuildTabUIView;
 class ManagementCenterUIView;
 enum class ManagementCenterTabId;
 
+/// The controller of one page of the management panel.
+class IManagementCenterTabController
+{
+public:
+    virtual ~IManagementCenterTabController() = default;
+
+    virtual ManagementCenterTabId Id() const = 0;
+    virtual void Enable() = 0;
+    virtual void Disable() = 0;
+};
+
 /// Gives each row of the build list its look, keeps the prices in step with the wallet, and builds on a tap.
-class ManagementCenterBuildTabController final : public Disposable
+class ManagementCenterBuildTabController final : public Disposable, public IManagementCenterTabController
 {
 public:
     ManagementCenterBuildTabController(IManagementCenterModel& model, ISoftCurrencyWalletModel& wallet,
                                        ISoundEffectsModel& sounds);
 
     void SetView(ManagementCenterBuildTabUIView& list);
-    void Enable();
-    void Disable() { subscriptions.Clear(); }
+    ManagementCenterTabId Id() const override;
+    void Enable() override;
+    void Disable() override { subscriptions.Clear(); }
 
 private:
     void EvaluateUnlockableEntities();

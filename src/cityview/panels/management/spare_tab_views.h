@@ -33,6 +33,7 @@ public:
     void Close() override { GetNode().SetActive(false); }
 
     void Initialize(const std::vector<MapVisualData>&) { Initialized = true; }
+    void CreateUnlockableElements(const std::vector<MapVisualData>&) {}
     void RaiseUnlockableElementClick(MapId map) { OnUnlockablePrestigeMapClick.Raise(map); }
 };
 

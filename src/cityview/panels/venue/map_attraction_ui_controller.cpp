@@ -35,6 +35,11 @@ void MapAttractionCommonUpgradesCollectionUIController::SetView(MapAttractionCom
     epicUpgradeView = epicUpgrades;
 }
 
+AttractionTabId MapAttractionCommonUpgradesCollectionUIController::Id() const
+{
+    return AttractionTabId::CommonUpgrades;
+}
+
 void MapAttractionCommonUpgradesCollectionUIController::Enable(WorkstationId id)
 {
     if (!FindAttraction(attractions, id).IsEntityBuilt())

@@ -3,6 +3,7 @@
 #include "app/config/map_settings.h"
 #include "cityview/camera/ui_camera_movement.h"
 #include "cityview/panels/panel_services.h"
+#include "cityview/panels/tab_controller.h"
 #include "economy/ids/workstation_id.h"
 #include "ui/closeables/non_stackable_ui.h"
 #include "ui/lazy_view.h"
@@ -21,7 +22,7 @@ enum class AttractionTabId;
 
 /// The venue panel's page of upgrades. It moves the rows, the selector and the camera from one built venue to
 /// the next.
-class MapAttractionCommonUpgradesCollectionUIController final : public Disposable
+class MapAttractionCommonUpgradesCollectionUIController final : public Disposable, public IAttractionTabUIController
 {
 public:
     MapAttractionCommonUpgradesCollectionUIController(std::vector<IMapAttractionModel*> attractions,
@@ -30,9 +31,10 @@ public:
     Event<WorkstationId> OnAttractionChanged;
 
     void SetView(MapAttractionCommonUpgradesCollectionUIView& page, EpicUpgradeUIView& epicUpgrades);
+    AttractionTabId Id() const override;
     /// Does nothing for a venue that is not built.
-    void Enable(WorkstationId id);
-    void Disable();
+    void Enable(WorkstationId id) override;
+    void Disable() override;
 
 private:
     void WhenDisposed() override { currentController.Reset(); }

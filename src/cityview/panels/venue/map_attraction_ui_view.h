@@ -47,6 +47,12 @@ public:
         fields("roundTime", self.RoundTime)("queueSize", self.QueueSize)("capacity", self.Capacity);
         fields("income", self.Income)("progressUI", self.ProgressUI);
     }
+
+    void SetBonusProgress(float nextBonus, int currentBonusLevel, int currentLevel, int nextBonusLevel,
+                          int hardCurrencyBonus, const std::string& currencyEmoji)
+    {
+        ProgressUI->Setup(nextBonus, currentBonusLevel, currentLevel, nextBonusLevel, hardCurrencyBonus, currencyEmoji);
+    }
 };
 
 /// A venue's figures and its three upgrade rows.
