@@ -97,8 +97,10 @@ TEST_F(CloudSaveTest, UploadsAfterFlushesButOnlyEveryFiveMinutesUnlessForced)
 {
     UploadFirstSave();
     EXPECT_EQ(conflicts, 0);
-    EXPECT_EQ(Compression::Decompress(*ServicesFolder::Read(CloudFile())),
-              ToJson(App::Persistence->GameSaveFile()->Model));
+    const std::string copy = *ServicesFolder::Read(CloudFile());
+    EXPECT_EQ(Compression::Decompress(copy), ToJson(App::Persistence->GameSaveFile()->Model));
+    ASSERT_GT(copy.size(), 8u);
+    EXPECT_EQ(copy[8], '\x02') << "the gzip header says whether the copy was packed at the best level";
 
     int& karma = App::Persistence->GameSaveFile()->Model.PlayerModel.Karma;
     karma = 2;

@@ -45,8 +45,7 @@ std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp
 std::string Compress(std::string_view text)
 {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY) !=
-        Z_OK)
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::bad_alloc();
     return Pump(stream, text, deflate, Z_FINISH, deflateEnd);
 }
