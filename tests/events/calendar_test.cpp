@@ -1,3 +1,4 @@
+#include "app/config/map_settings.h"
 #include "app/session/application_session.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
@@ -7,10 +8,19 @@
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/wallets/player.h"
 #include "engine/resources/localization.h"
+#include "engine/scene/scene.h"
+#include "events/calendar/calendar_hud_controllers.h"
 #include "events/calendar/calendar_model.h"
+#include "events/calendar/calendar_ui_controller.h"
+#include "events/calendar/calendar_views.h"
 #include "foundation/timers/coroutine_runner.h"
+#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/analytics/analytics_manager.h"
 #include "support/game_test.h"
+#include "ui/hud/hud_buttons.h"
+#include "ui/hud/persistent_ui.h"
+#include "ui/reveals/item_earned_manager.h"
+#include "ui/ui_manager.h"
 
 #include <set>
 
@@ -19,8 +29,8 @@ namespace Fennowick
 namespace
 {
 
-/// A calendar of its own, with a clock that the test moves, in a running first city.
-class CalendarTest : public GameTest, public IDateTimeProvider
+/// A calendar of its own, with a clock that the test moves, in a running first city whose calendar lesson is done.
+class CalendarTest : public GameTest, public IDateTimeProvider, public ITutorialStepStateProvider
 {
 protected:
     CalendarTest()
@@ -32,10 +42,14 @@ protected:
     DateTime UtcNow() const override { return start.AddSeconds(elapsed); }
     DateTime Now() const override { return UtcNow(); }
     DateTime Today() const override { return UtcNow().Date(); }
+    bool WasStepTriggered(TutorialStepId) const override { return true; }
+    bool IsStepInProgress(TutorialStepId) const override { return false; }
+    bool IsStepComplete(TutorialStepId) const override { return true; }
 
     static GameSession& Session() { return *GameSession::Current(); }
     static ManagementCenterModel& City() { return *GameContext::Current()->MapManager->ManagementCenter; }
     static HardCurrencyWallet& Gems() { return Session().Player->WalletsManager.HardCurrencyWallet(); }
+    static PersistentUI& Hud() { return *Session().UIManager->PersistentUIView; }
 
     CalendarEventDataFactory EventFactory() const
     {
@@ -258,6 +272,34 @@ TEST_F(CalendarTest, TheTutorialComesFirstAndThenOneScheduleEachCycle)
     City().OnNewMapUnlock.Raise(MapId::Map1);
     EXPECT_FALSE(data.ActiveSchedule);
     EXPECT_FALSE(First().Available());
+}
+
+TEST_F(CalendarTest, AnEventWhoseBoostHasRunIsDoneWithWhileItsWindowIsStillOpen)
+{
+    settings.TimeToAccept = 1800;
+    Plan({0, 150});
+    Open();
+    calendar->TriggerAvailableEvent();
+    PlayUntil(70);
+    ASSERT_TRUE(First().IsOver());
+
+    // The list shows only the event to come.
+    const MapSettings& looks = MapSettings::Load(MapId::Map0);
+    const CalendarUIController screen(*calendar,
+                                      CalendarViewFactory::CreateLazyCalendarUIView(Hud().FullScreenUIContainer), looks,
+                                      *Session().UIManager->ItemEarnedFeedback);
+    calendar->Interact();
+    const auto& cards = CalendarViewFactory::Create(*Hud().FullScreenUIContainer).ScheduleView->EventViews;
+    ASSERT_EQ(cards.size(), 2);
+    EXPECT_FALSE(cards[0]->GetNode().IsActiveInHierarchy());
+    EXPECT_TRUE(cards[1]->GetNode().IsActiveInHierarchy());
+
+    // The button counts down to it, 80 seconds ahead.
+    OpenCalendarButton& button = *Hud().OpenCalendarButton;
+    button.SetActive(true);
+    const OpenCalendarButtonUIController countdown(*calendar, button, looks, *this);
+    const Node& shown = *Scenes::FindNode("CalendarButton/Countdown");
+    EXPECT_TRUE(shown.IsActiveInHierarchy());
 }
 
 }

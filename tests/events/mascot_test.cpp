@@ -3,7 +3,7 @@
 #include "economy/wallets/player.h"
 #include "events/cards/card_collection_model.h"
 #include "events/cards/collectible_card_manager.h"
-#include "events/tobbin/find_tobbin_model.h"
+#include "events/mascot/find_tobbin_model.h"
 #include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/analytics/play_counters.h"
 #include "support/game_test.h"

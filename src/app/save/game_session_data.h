@@ -4,7 +4,7 @@
 #include "economy/ids/map_id.h"
 #include "events/calendar/sports_calendar_data.h"
 #include "events/cards/collectible_card_collection_data.h"
-#include "events/tobbin/find_tobbin_spawner_data.h"
+#include "events/mascot/find_tobbin_spawner_data.h"
 #include "offers/daily/daily_reward_data.h"
 #include "offers/placements/ad_placements_data.h"
 #include "progression/achievements/achievement_progress_data.h"

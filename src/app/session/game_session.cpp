@@ -27,7 +27,7 @@
 #include "engine/scene/scene.h"
 #include "events/cards/card_collection_model.h"
 #include "events/cards/collectible_card_manager.h"
-#include "events/tobbin/find_tobbin_manager.h"
+#include "events/mascot/find_tobbin_manager.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "offers/offer_manager.h"

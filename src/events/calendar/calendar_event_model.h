@@ -92,6 +92,9 @@ public:
     TimeSpan RemainingTimeToAvailable() const { return StartTime() - Now(); }
     TimeSpan TimeSinceStart() const { return Now() - StartTime(); }
     bool Available() const { return !BoostTriggered() && Now() >= StartTime() && !TimeToAcceptExpired(); }
+    /// Nothing more can come of it: its boost has run, or its window has closed unaccepted. An accepted event is over
+    /// when its boost ends, even while its window would still be open.
+    bool IsOver() const { return !BoostActive() && (BoostTriggered() || TimeToAcceptExpired()); }
     CalendarEventState State() const;
 
     /// Accepts the event. Throws unless it is available or its window has run out.

@@ -74,7 +74,7 @@ void OpenCalendarButtonUIController::ShowSchedule(const CalendarScheduleModel& s
         bubble.SetBoostIcon(CalendarBoostIconDatabase::Instance()->Get(available->Type()));
         return;
     }
-    const auto isAhead = [](const auto& event) { return !event->TimeToAcceptExpired() && !event->BoostActive(); };
+    const auto isAhead = [](const auto& event) { return !event->IsOver() && !event->BoostActive(); };
     if (const auto next = std::ranges::find_if(schedule.Events(), isAhead); next != schedule.Events().end())
         timerRoutine.Start(CountDownTo(next->get()));
 }

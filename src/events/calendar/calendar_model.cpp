@@ -48,13 +48,16 @@ void CalendarModel::EvaluateSchedule(bool appStarting)
         data.ActiveSchedule = std::make_shared<CalendarScheduleData>(scheduleGenerator->CreateSchedule(0));
     }
 
-    activeSchedule =
+    auto schedule =
         MakeOwned<CalendarScheduleModel>(data.ActiveSchedule, eventModelFactory, wallet, settings, runner, analytics);
-    CalendarScheduleModel& schedule = *activeSchedule;
-    subscriptions += schedule.OnEventAvailable.Subscribe([this](auto& event) { OnEventAvailable.Raise(event); });
-    subscriptions += schedule.OnEventTriggered.Subscribe([this](auto& event) { OnEventTriggered.Raise(event); });
-    subscriptions += schedule.OnAvailableEventExpired.Subscribe([this] { OnAvailableEventExpired.Raise(); });
-    schedule.Initialize(appStarting);
+    scheduleSubscriptions.Clear();
+    scheduleSubscriptions +=
+        schedule->OnEventAvailable.Subscribe([this](auto& event) { OnEventAvailable.Raise(event); });
+    scheduleSubscriptions +=
+        schedule->OnEventTriggered.Subscribe([this](auto& event) { OnEventTriggered.Raise(event); });
+    scheduleSubscriptions += schedule->OnAvailableEventExpired.Subscribe([this] { OnAvailableEventExpired.Raise(); });
+    activeSchedule = std::move(schedule);
+    activeSchedule->Initialize(appStarting);
 
     OnActiveScheduleChange.Raise();
     scheduleTimerRoutine.Start(AwaitNextSchedule());
@@ -72,6 +75,7 @@ Routine CalendarModel::AwaitNextSchedule()
 void CalendarModel::WhenDisposed()
 {
     scheduleTimerRoutine.Dispose();
+    scheduleSubscriptions.Clear();
     activeSchedule.Reset();
     OnDisposed.Raise();
 }

@@ -51,6 +51,8 @@ private:
     ICoroutineRunner& runner;
     IAnalyticsManager& analytics;
     Owned<CalendarScheduleModel> activeSchedule;
+    /// What the active schedule passes on; a replaced schedule is no longer heard.
+    Subscriptions scheduleSubscriptions;
     UniqueCoroutine scheduleTimerRoutine;
 };
 

@@ -147,7 +147,7 @@ void CalendarScheduleUIController::FillEntries()
     for (size_t index = 0; index < eventControllers.size(); ++index)
     {
         CalendarEventModel* event = index < count ? model->Events()[index].get() : nullptr;
-        if (event && (!event->TimeToAcceptExpired() || event->BoostActive()))
+        if (event && !event->IsOver())
             eventControllers[index]->Enable(*event);
         else
             eventControllers[index]->Disable();

@@ -10,8 +10,8 @@
 #include "events/calendar/calendar_model.h"
 #include "events/cards/card_collection_model.h"
 #include "events/cards/collectible_card_manager.h"
-#include "events/tobbin/find_tobbin_manager.h"
-#include "events/tobbin/find_tobbin_model.h"
+#include "events/mascot/find_tobbin_manager.h"
+#include "events/mascot/find_tobbin_model.h"
 #include "play/command.h"
 
 namespace Play

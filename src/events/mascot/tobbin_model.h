@@ -2,8 +2,8 @@
 
 #include "economy/currency/currency.h"
 #include "events/cards/card_factory.h"
-#include "events/tobbin/find_tobbin_settings.h"
-#include "events/tobbin/find_tobbin_spawner_data.h"
+#include "events/mascot/find_tobbin_settings.h"
+#include "events/mascot/find_tobbin_spawner_data.h"
 #include "foundation/providers/date_time_provider.h"
 
 namespace Fennowick

@@ -1,9 +1,9 @@
-#include "events/tobbin/find_tobbin_manager.h"
+#include "events/mascot/find_tobbin_manager.h"
 
 #include "city/management/management_center.h"
 #include "engine/resources/resources.h"
-#include "events/tobbin/tobbin_controllers.h"
-#include "events/tobbin/tobbin_views.h"
+#include "events/mascot/tobbin_controllers.h"
+#include "events/mascot/tobbin_views.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/hud/persistent_ui.h"
 #include "ui/ui_manager.h"

@@ -1,4 +1,4 @@
-#include "events/tobbin/find_tobbin_spawner_model.h"
+#include "events/mascot/find_tobbin_spawner_model.h"
 
 #include "city/management/management_center.h"
 #include "foundation/collections/list_extensions.h"

@@ -1,4 +1,4 @@
-#include "events/tobbin/tobbin_views.h"
+#include "events/mascot/tobbin_views.h"
 
 #include "economy/currency/currency.h"
 #include "foundation/util/animation_extensions.h"

@@ -1,4 +1,4 @@
-#include "events/tobbin/tobbin_model.h"
+#include "events/mascot/tobbin_model.h"
 
 #include "city/map/map.h"
 #include "economy/rewards/reward_fulfillment.h"

@@ -1,7 +1,7 @@
-#include "events/tobbin/tobbin_controllers.h"
+#include "events/mascot/tobbin_controllers.h"
 
 #include "engine/resources/resources.h"
-#include "events/tobbin/tobbin_views.h"
+#include "events/mascot/tobbin_views.h"
 #include "foundation/localization/localized_text.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "progression/tutorial/tutorial_step_state_provider.h"

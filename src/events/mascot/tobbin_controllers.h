@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/tobbin/find_tobbin_model.h"
+#include "events/mascot/find_tobbin_model.h"
 #include "ui/lazy_view.h"
 
 namespace Fennowick

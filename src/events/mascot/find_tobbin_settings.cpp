@@ -1,4 +1,4 @@
-#include "events/tobbin/find_tobbin_settings.h"
+#include "events/mascot/find_tobbin_settings.h"
 
 namespace Fennowick
 {

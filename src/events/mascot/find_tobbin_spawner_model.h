@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/tobbin/tobbin_model.h"
+#include "events/mascot/tobbin_model.h"
 #include "foundation/timers/unique_coroutine.h"
 
 namespace Fennowick

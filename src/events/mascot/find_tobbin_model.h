@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/ids/workstation_id.h"
-#include "events/tobbin/find_tobbin_spawner_model.h"
+#include "events/mascot/find_tobbin_spawner_model.h"
 
 namespace Fennowick
 {

@@ -1,4 +1,4 @@
-#include "events/tobbin/find_tobbin_model.h"
+#include "events/mascot/find_tobbin_model.h"
 
 #include "app/session/game_session.h"
 #include "city/management/management_center.h"
