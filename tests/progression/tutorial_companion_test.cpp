@@ -1,7 +1,10 @@
 #include "app/session/game_session.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "foundation/localization/localization_provider.h"
 #include "progression/tutorial/companion/companion_manager.h"
+#include "progression/tutorial/companion/companion_views.h"
+#include "progression/tutorial/tutorial_model.h"
 #include "progression/tutorial/tutorial_step.h"
 #include "support/game_test.h"
 
@@ -334,6 +337,29 @@ TEST_F(CompanionStepTest, ASkippedStepHidesHisBubbleWithoutGoingOnToItsNextSpeec
     step.Leave();
     EXPECT_THAT(seen, IsEmpty());
     EXPECT_FALSE(manager->InUse());
+}
+
+/// The session's own Ovric, with his views on screen.
+using CompanionViewTest = GameTest;
+
+TEST_F(CompanionViewTest, ABigBubbleOverASmallOneTakesItAway)
+{
+    Launch();
+    TutorialCompanionManager& manager = GameSession::Current()->TutorialModel->CompanionManager;
+    const Speaker speaker;
+    TutorialCompanion& companion = *manager.TryGetInstance(speaker);
+    const auto showing = [](auto* view) { return view && view->Showing() && view->GetNode().IsActive(); };
+
+    companion.ShowCustomSmall(CompanionAnchor::MidRight, "Main/tutorial_helper_locked_generic", true);
+    StepSeconds(1);
+    const auto* small = Scenes::FindComponent<TutorialCompanionSmallCustomUIView>(Search::IncludeInactive);
+    ASSERT_TRUE(showing(small));
+
+    companion.ShowBig(TutorialStepId::Welcome, "Main/tutorial_welcome_1");
+    StepSeconds(2);
+    EXPECT_FALSE(showing(small));
+    EXPECT_TRUE(showing(Scenes::FindComponent<TutorialCompanionBigUIView>()));
+    manager.FreeInstance(speaker);
 }
 
 }
