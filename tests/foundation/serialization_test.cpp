@@ -154,6 +154,7 @@ TEST_F(Readers, MangledTextsFailWithOurOwnErrorsOnly)
     };
     const std::string alphabet = std::string("09E+-.,:=\"[{\n\xff") + '\0';
     std::mt19937 random(1);
+    int refused = 0;
     for (const auto& [sample, read] : readers)
         for (int i = 0; i < 300; ++i)
         {
@@ -166,7 +167,9 @@ TEST_F(Readers, MangledTextsFailWithOurOwnErrorsOnly)
             }
             catch (const Error&)
             {
+                ++refused; // a refusal is an answer; a crash or a hang is not
             }
         }
+    EXPECT_GT(refused, 300);
 }
 }

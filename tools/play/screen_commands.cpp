@@ -138,7 +138,9 @@ std::string Enabled(Call& call)
 {
     const Node& node = TakeVisible(call, ScreenView());
     const Button* button = node.GetComponentInChildren<Button>();
-    if (!button && !(button = node.GetComponentInParent<Button>()))
+    if (!button)
+        button = node.GetComponentInParent<Button>();
+    if (!button)
         Fail("{} is not a button", node.Path());
     return Answer(button->AcceptsClicks());
 }

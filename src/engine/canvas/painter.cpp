@@ -18,7 +18,9 @@ constexpr float PlainFillPixels = 60000;
 
 std::array<std::uint8_t, 4> Premultiplied(Color color, float alpha)
 {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    };
     alpha *= color.A;
     return {byte(color.R * alpha), byte(color.G * alpha), byte(color.B * alpha), byte(alpha)};
 }

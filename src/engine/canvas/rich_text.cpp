@@ -64,9 +64,11 @@ std::optional<Color> ParseTint(std::string_view value)
 std::optional<float> ParseScale(std::string_view value, float fontSize)
 {
     const bool percent = value.ends_with('%');
-    const char* end = value.data() + value.size() - (percent ? 1 : 0);
+    const std::string_view digits = value.substr(0, value.size() - (percent ? 1 : 0));
+    const char* const begin = digits.data();
+    const char* const end = begin + digits.size();
     float number = 0;
-    if (std::from_chars(value.data(), end, number).ptr != end || !(number > 0 && number < 10000))
+    if (std::from_chars(begin, end, number).ptr != end || !(number > 0 && number < 10000))
         return std::nullopt;
     return number / (percent ? 100 : fontSize);
 }

@@ -99,9 +99,10 @@ private:
             part.Wild == 0 && (part.Row > 0 || part.Grid || part.Around > 0 || part.At.Points.size() > 1 ||
                                !part.Along.Points.empty() || !part.Mirror.empty());
         unsigned dice = here.Seed;
+        // Choices are members of the part, which outlives every use of what is picked.
         const auto pick = [&](const Value& choice) -> const Value& {
             if (!choice.IsArray())
-                return choice;
+                return choice; // NOLINT(bugprone-return-const-ref-from-parameter)
             if (choice.Items().empty())
                 choice.Fail("the list is empty");
             dice = Mix(dice, 1);

@@ -51,7 +51,8 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments)
     {
         const std::string_view flag = arguments[i];
         const auto value = [&]() -> std::string_view {
-            if (++i == arguments.size() || arguments[i][0] == '\0')
+            ++i;
+            if (i == arguments.size() || arguments[i][0] == '\0')
                 throw std::invalid_argument(fmt::format("{} needs a value", flag));
             return arguments[i];
         };

@@ -21,7 +21,8 @@ void CurrencyButtonUI::SetPrice(const CurrencyInfo& price)
 
 void CurrencyButtonUI::SetInteractable(bool value)
 {
-    Button::SetInteractable(value);
+    // Only the flag: a price shows that it is out of reach by its own colours, never by the dimming of other buttons.
+    Button::SetInteractable(value); // NOLINT(bugprone-parent-virtual-call)
     const bool isHard = currentPrice.Type == CurrencyType::Hard;
     currentEmoji = isHard && !value ? "HardLocked" : defaultEmoji;
 
