@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/phone/application.h"
 #include "progression/tutorial/tutorial_step_id.h"
+#include "support/taught_save.h"
 #include "support/test_phone.h"
 
 #include <benchmark/benchmark.h>
@@ -35,14 +36,7 @@ public:
     {
         Screen::Resize(540, 960);
         Random::Seed(1);
-        GameSave save;
-        save.Model.UpdateVersion(SemanticVersion(Platform::Application::Version()));
-        GameSessionData& session = save.Model.GameSessionData;
-        session.Tutorial.Main.Completed = true;
-        for (const TutorialStepId step : EnumValues<TutorialStepId>())
-            if (step >= TutorialStepId::EntranceBottleneck)
-                session.Tutorial.Dynamic.Steps.push_back({step, 0, true});
-        Platform::Files::Replace(Platform::DataFolder::Path() / "GameSaves/ActiveSave.json", save.ToJson());
+        Testing::WriteTaughtSave(Platform::DataFolder::Path() / "GameSaves/ActiveSave.json", false);
         LaunchGame();
         AwaitCity();
     }

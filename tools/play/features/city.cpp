@@ -17,7 +17,7 @@
 #include "economy/balance/map_balance.h"
 #include "economy/production/currency_generation_info.h"
 #include "engine/scene/scene.h"
-#include "play/command.h"
+#include "play/features/open_city.h"
 
 #include <algorithm>
 #include <set>
@@ -30,22 +30,19 @@ namespace
 
 using namespace Fennowick;
 
-MapManager& OpenCity()
+MapManager& OpenMap()
 {
-    const GameContext* context = GameContext::Current();
-    if (!context || !context->Initialized)
-        throw NothingToRead("no city is open");
-    return *context->MapManager;
+    return *OpenCity().MapManager;
 }
 
 ICurrencyGenerationInfo& Production()
 {
-    return OpenCity().ActiveMap->CurrencyGenerationInfo();
+    return OpenMap().ActiveMap->CurrencyGenerationInfo();
 }
 
 IMapAttractionModel& Venue(Call& call)
 {
-    return *OpenCity().ActiveMap->Attractions().at(call.Integer() - 1);
+    return *OpenMap().ActiveMap->Attractions().at(call.Integer() - 1);
 }
 
 MapId City(Call& call)
@@ -54,7 +51,7 @@ MapId City(Call& call)
 }
 
 const Probe city{"city", "the number of the open city, once it runs",
-                 [](Call&) { return Answer(static_cast<int>(OpenCity().MapId())); }};
+                 [](Call&) { return Answer(static_cast<int>(OpenMap().MapId())); }};
 
 const Probe cityMoney{"city-money", "the open city's soft currency",
                       [](Call&) { return Answer(double(Production().SoftCurrencyWallet().Current())); }};
@@ -70,11 +67,11 @@ const Probe productionOf{"production-of CITY", "the same for any reached city, a
                          }};
 
 const Probe cityPrice{"city-price CITY", "what it costs", [](Call& call) {
-                          return Answer(double(OpenCity().ManagementCenter->Maps().at(City(call))->MapCost().Value));
+                          return Answer(double(OpenMap().ManagementCenter->Maps().at(City(call))->MapCost().Value));
                       }};
 
 const Probe guests{"guests", "how many guests count against the open city's cap",
-                   [](Call&) { return Answer(OpenCity().ActiveMap->GuestGenerator().Guests().size()); }};
+                   [](Call&) { return Answer(OpenMap().ActiveMap->GuestGenerator().Guests().size()); }};
 
 const Probe venueLevel{"venue-level VENUE", "its income level; 0 until it is built",
                        [](Call& call) { return Answer(Venue(call).IncomeLevel()); }};
@@ -84,7 +81,7 @@ const Command earn{"city-earn AMOUNT", "add soft currency to the open city", [](
                    }};
 
 const Command build{"build-venue VENUE", "build it from the city's money",
-                    [](Call& call) { OpenCity().ManagementCenter->BuildEntity(Venue(call).Id()); }};
+                    [](Call& call) { OpenMap().ManagementCenter->BuildEntity(Venue(call).Id()); }};
 
 const Command upgrade{"upgrade-venue VENUE", "buy one income level with the city's money",
                       [](Call& call) { Venue(call).UpgradeIncome(); }};
@@ -98,7 +95,7 @@ const Command growVenue{"grow-venue VENUE", "buy its next seat and queue place, 
                         }};
 
 const Command growEntrance{"grow-entrance", "buy its next lane and round time, while there are any", [](Call&) {
-                               IMapEntranceModel& entrance = OpenCity().ActiveMap->Entrance();
+                               IMapEntranceModel& entrance = OpenMap().ActiveMap->Entrance();
                                if (!entrance.IsMaxQueueLevel())
                                    entrance.UpgradeQueue();
                                if (!entrance.IsMaxRoundTimeLevel())
@@ -106,10 +103,10 @@ const Command growEntrance{"grow-entrance", "buy its next lane and round time, w
                            }};
 
 const Command completeCity{"complete-city", "build every venue and buy every seat, queue place and lane", [](Call&) {
-                               for (IMapAttractionModel* venue : OpenCity().ActiveMap->Attractions())
+                               for (IMapAttractionModel* venue : OpenMap().ActiveMap->Attractions())
                                {
                                    if (!venue->IsEntityBuilt())
-                                       OpenCity().ManagementCenter->BuildEntity(venue->Id());
+                                       OpenMap().ManagementCenter->BuildEntity(venue->Id());
                                    for (int level = venue->CapacityLevel(); level < venue->MaxCapacityLevel(); ++level)
                                        venue->UpgradeCapacity();
                                    for (int level = venue->QueueLevel(); level < venue->MaxQueueLevel(); ++level)
@@ -118,17 +115,17 @@ const Command completeCity{"complete-city", "build every venue and buy every sea
                                        !venue->IsMaxQueueLevel())
                                        Fail("the city's money does not suffice");
                                }
-                               IMapEntranceModel& entrance = OpenCity().ActiveMap->Entrance();
+                               IMapEntranceModel& entrance = OpenMap().ActiveMap->Entrance();
                                for (int level = entrance.QueueLevel(); level < entrance.MaxQueueLevel(); ++level)
                                    entrance.UpgradeQueue();
                            }};
 
 const Probe emptySeats{"empty-seats VENUE", "the seats of its stand on which nobody sits", [](Call& call) {
                            const SeatingsView* stand =
-                               OpenCity().ActiveMapView->Attraction(Venue(call).Id()).Grandstand().Seatings();
+                               OpenMap().ActiveMapView->Attraction(Venue(call).Id()).Grandstand().Seatings();
                            if (!stand)
                                throw NothingToRead("that venue has no stand");
-                           const auto& crowd = OpenCity().ActiveMap->GuestGenerator().Guests();
+                           const auto& crowd = OpenMap().ActiveMap->GuestGenerator().Guests();
                            return Answer(std::ranges::count_if(stand->Seats(), [&](const Handle<GrandstandSeat>& seat) {
                                return std::ranges::none_of(crowd, [at = seat->Position()](const auto& guest) {
                                    return guest->Position() == at;
@@ -142,7 +139,7 @@ Subscriptions arrivals;
 const Command watchGuests{"watch-guests", "from now on, note which venues and exits guests walk to", [](Call&) {
                               unreached.clear();
                               arrivals.Clear();
-                              const MapEntities& places = OpenCity().ActiveMap->MapEntities();
+                              const MapEntities& places = OpenMap().ActiveMap->MapEntities();
                               const auto watch = [](IGuestInteractable& place) {
                                   unreached.insert(&place);
                                   arrivals += place.OnGuestInteracted.Subscribe([&place] { unreached.erase(&place); });
@@ -158,7 +155,7 @@ const Probe unreachedPlaces{"unreached-places", "the venues and exits that no gu
 
 IGuestModel& SendGuest()
 {
-    const MapModel& map = *OpenCity().ActiveMap;
+    const MapModel& map = *OpenMap().ActiveMap;
     return map.GuestGenerator().SpawnExpressGuest(GuestInitializeState::Entrance,
                                                   map.MapEntities().GuestSpawnPositions.front());
 }
@@ -193,10 +190,10 @@ const Probe followedGuest{"followed-guest", "at-entrance, queueing, watching, ab
                                   return "gone";
                               if (followed->InsideAttraction())
                                   return "watching";
-                              for (const EntranceQueueModel* lane : OpenCity().ActiveMap->Entrance().Queues())
+                              for (const EntranceQueueModel* lane : OpenMap().ActiveMap->Entrance().Queues())
                                   if (StandsIn(*lane))
                                       return "at-entrance";
-                              for (const MapAttractionModel* venue : OpenCity().ActiveMap->AvailableAttractions())
+                              for (const MapAttractionModel* venue : OpenMap().ActiveMap->AvailableAttractions())
                                   if (StandsIn(venue->Queue()))
                                       return "queueing";
                               return "about";
@@ -205,33 +202,33 @@ const Probe followedGuest{"followed-guest", "at-entrance, queueing, watching, ab
 const Command boostVenue{
     "boost-venue VENUE income|rounds TIME", "double one of them, as a calendar event does", [](Call& call) {
         const WorkstationId venue = Venue(call).Id();
-        const MapModifiers& boosts = *OpenCity().Modifiers;
+        const MapModifiers& boosts = *OpenMap().Modifiers;
         auto& store = call.Text() == "income" ? boosts.IncomeBoost : boosts.RoundTimeBoost;
-        store.ActivateWorkstationBoost("venue", 2, static_cast<float>(call.Seconds()), OpenCity().MapId(), venue);
+        store.ActivateWorkstationBoost("venue", 2, static_cast<float>(call.Seconds()), OpenMap().MapId(), venue);
     }};
 
 const Probe venueStretch{"venue-stretch VENUE", "how far its look is stretched upwards; 1 at rest", [](Call& call) {
-                             const MapAttractionView& view = OpenCity().ActiveMapView->Attraction(Venue(call).Id());
+                             const MapAttractionView& view = OpenMap().ActiveMapView->Attraction(Venue(call).Id());
                              return Answer(view.Transform().LocalScale().y);
                          }};
 
 const Command stopGuests{"stop-guests", "let no more guests come",
-                         [](Call&) { OpenCity().ActiveMap->GuestGenerator().StopGuestGeneration(); }};
+                         [](Call&) { OpenMap().ActiveMap->GuestGenerator().StopGuestGeneration(); }};
 
 const Command abandonCity{"abandon-city CITY", "open it, and come back before its scene has arrived", [](Call& call) {
-                              const MapId home = OpenCity().MapId();
+                              const MapId home = OpenMap().MapId();
                               GameSession::Current()->ChangeGameContext(City(call));
                               GameSession::Current()->ChangeGameContext(home);
                           }};
 
 const Command buyCity{"buy-city CITY", "ask to buy it, as the city screen does",
-                      [](Call& call) { OpenCity().ManagementCenter->PromptUnlockNewMap(City(call)); }};
+                      [](Call& call) { OpenMap().ManagementCenter->PromptUnlockNewMap(City(call)); }};
 
 const Command visitCity{"visit-city CITY", "change to a city that has been reached",
-                        [](Call& call) { OpenCity().ManagementCenter->ChangeMap(City(call)); }};
+                        [](Call& call) { OpenMap().ManagementCenter->ChangeMap(City(call)); }};
 
 const Command openEntrance{"open-entrance", "ask for the entrance's panel, also while another covers the city",
-                           [](Call&) { OpenCity().ActiveMap->Entrance().Interact(); }};
+                           [](Call&) { OpenMap().ActiveMap->Entrance().Interact(); }};
 
 }
 }

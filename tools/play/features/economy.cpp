@@ -4,7 +4,7 @@
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/idle/idle_reward_manager.h"
 #include "economy/wallets/player.h"
-#include "play/command.h"
+#include "play/features/open_city.h"
 
 namespace Play
 {
@@ -12,14 +12,6 @@ namespace
 {
 
 using namespace Fennowick;
-
-GameSession& Session()
-{
-    const GameContext* context = GameContext::Current();
-    if (!context || !context->Initialized)
-        throw NothingToRead("no city is open");
-    return *GameSession::Current();
-}
 
 const Command setMoney{"set-money AMOUNT", "set the open city's soft currency", [](Call& call) {
                            ISoftCurrencyWalletModel& wallet =

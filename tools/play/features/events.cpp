@@ -12,7 +12,7 @@
 #include "events/cards/collectible_card_manager.h"
 #include "events/mascot/find_tobbin_manager.h"
 #include "events/mascot/find_tobbin_model.h"
-#include "play/command.h"
+#include "play/features/open_city.h"
 
 namespace Play
 {
@@ -20,14 +20,6 @@ namespace
 {
 
 using namespace Fennowick;
-
-GameSession& Session()
-{
-    const GameContext* context = GameContext::Current();
-    if (!context || !context->Initialized)
-        throw NothingToRead("no city is open");
-    return *GameSession::Current();
-}
 
 CalendarScheduleModel& Schedule()
 {
