@@ -7,6 +7,8 @@
 #include "platform/phone/preferences.h"
 #include "platform/services/instance.h"
 
+#include <limits>
+
 namespace Platform
 {
 namespace
@@ -44,6 +46,13 @@ struct Statistics
     }
 };
 
+/// The counts come back from the preferences, where anything may stand: at the largest number they stop.
+void CountOne(int& count)
+{
+    if (count < std::numeric_limits<int>::max())
+        ++count;
+}
+
 void Update(const std::function<void(Statistics&)>& change)
 {
     Statistics statistics = Statistics::Load();
@@ -71,7 +80,7 @@ void RateBox::Initialize(std::string storePage, const RateConditions& showCondit
     if (std::exchange(sessionCounted, true))
         return;
     Update([](Statistics& statistics) {
-        ++statistics.Sessions;
+        CountOne(statistics.Sessions);
         if (statistics.InstalledAt == 0)
             statistics.InstalledAt = SecondsNow();
     });
@@ -79,7 +88,7 @@ void RateBox::Initialize(std::string storePage, const RateConditions& showCondit
 
 void RateBox::CountCustomEvent()
 {
-    Update([](Statistics& statistics) { ++statistics.CustomEvents; });
+    Update([](Statistics& statistics) { CountOne(statistics.CustomEvents); });
 }
 
 bool RateBox::ConditionsHold() const
