@@ -34,8 +34,11 @@ Routine LoadingScene::Load()
     co_yield WaitFor(Scenes::LoadAsync(SceneNames::Main));
     cityOpened = GameContext::OnGameContextInitialized.Subscribe([this] {
         cityOpened.Unsubscribe();
-        Log::Info(fmt::format("The city is open, {:.2f} s after the start of the process",
-                              Platform::Application::SecondsSinceStart()));
+        // Only the launch is timed: a reload after a change of language comes whenever the player asks.
+        static bool launched = false;
+        if (!std::exchange(launched, true))
+            Log::Info(fmt::format("The city is open, {:.2f} s after the start of the process",
+                                  Platform::Application::SecondsSinceStart()));
         Scenes::UnloadAsync(SceneNames::Loading);
     });
     ApplicationSession::InitializeGame();
