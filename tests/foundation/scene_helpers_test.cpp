@@ -26,6 +26,9 @@ TEST_F(SceneHelpers, APoolNeverGivesOneObjectToTwoUsers)
     Resources::Provide("templates/Spark.yaml", "BasicPoolableObject: {}");
     ObjectPool& pool = ObjectPoolManager::Instance().GetOrCreatePool("Sparks", Template("Spark"), 1);
     EXPECT_EQ(&ObjectPoolManager::Instance().GetOrCreatePool("Sparks", Template("Ignored")), &pool);
+    EXPECT_EQ(&ObjectPoolManager::Instance().GetPool("Sparks"), &pool);
+    EXPECT_THROW(ObjectPoolManager::Instance().GetPool("Embers"), KeyNotFoundError);
+    EXPECT_THROW(ObjectPoolManager::Instance().CreatePool("Sparks", Template("Spark")), DuplicateKeyError);
 
     PoolableObject& first = pool.GetElement();
     first.GetNode().SetParent(&canvas);

@@ -118,6 +118,16 @@ TEST_F(Timers, TheManualRunnerStepsOnlyWhenToldAndCanBreakOutOfANestedRoutine)
     manual.MoveToEndBreakFunc = [&] { return journal == "nn"; };
     manual.MoveToEnd();
     EXPECT_EQ(journal, "nn.");
+
+    // Held, it cannot be wound back; dropped, there is nothing left to step.
+    manual.StartCoroutine(Nest());
+    manual.StopAllCoroutines();
+    EXPECT_TRUE(manual.IsRunning());
+    EXPECT_THROW(manual.Reset(), NotSupportedError);
+    manual.StopCoroutine({});
+    EXPECT_FALSE(manual.IsRunning());
+    EXPECT_NO_THROW(manual.Reset());
+    EXPECT_FALSE(manual.MoveNext());
 }
 
 TEST_F(Timers, AnEventAwaiterCompletesAtTheFirstRaiseAndLetsGo)
