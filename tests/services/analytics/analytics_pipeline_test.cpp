@@ -41,6 +41,8 @@ TEST_F(AnalyticsPipelineTest, ValuesArriveAsShortTextsBesideTheCommonParameters)
         return analytics.SendEvent("Probe", parameters, AnalyticsManager::Analytics::Default, false);
     }));
     FirebaseAnalyticsManager::FirebaseLevelUp();
+    FirebaseAnalyticsManager::FirebaseHardCurrencyEarned(5);
+    FirebaseAnalyticsManager::FirebaseHardCurrencySpent(3, HardCurrencySpentSource::EpicUpgrade);
 
     const Value expected = Value::Object({{"long", std::string(100, 'x')},
                                           {"none", ""},
@@ -50,6 +52,11 @@ TEST_F(AnalyticsPipelineTest, ValuesArriveAsShortTextsBesideTheCommonParameters)
                                           {"version_number", "1.20.10"}});
     EXPECT_THAT(AnalyticsEvents("Probe"), testing::ElementsAre(expected));
     EXPECT_THAT(AnalyticsEvents("level_up"), testing::ElementsAre(Value::Object()));
+    EXPECT_THAT(AnalyticsEvents("earn_virtual_currency"),
+                testing::ElementsAre(Value::Object({{"virtual_currency_name", "Hard"}, {"value", "5"}})));
+    EXPECT_THAT(AnalyticsEvents("spend_virtual_currency"),
+                testing::ElementsAre(
+                    Value::Object({{"virtual_currency_name", "Hard"}, {"item_name", "EpicUpgrade"}, {"value", "3"}})));
 }
 
 TEST_F(AnalyticsPipelineTest, EventsOfTheDependencyCheckFollowItInOrder)
