@@ -154,6 +154,24 @@ TEST_F(SceneHelpers, AnAnchorFollowsUntilItsTargetIsGone)
     target.SetPosition({100, 300, 0});
     StepFrames(2);
     EXPECT_EQ(anchor.GetNode().Position(), Vector3(110, 300, 0));
+
+    // The canvas halves every size on this screen.
+    using namespace RectTransformExtensions;
+    RectTransform& rect = RectTransform::Of(target);
+    EXPECT_EQ(GetTopExtent(rect, true), 50);
+    EXPECT_EQ(GetBottomExtent(rect), 25);
+    EXPECT_EQ(GetLeftExtent(rect, true), 50);
+    EXPECT_EQ(GetBottomLeftWorldCorner(rect), Vector3(75, 275, 0));
+    EXPECT_EQ(GetTopLeftWorldCorner(rect), Vector3(75, 325, 0));
+    EXPECT_EQ(GetBottomRightWorldCorner(rect), Vector3(175, 275, 0));
+    EXPECT_THAT(GetWorldRect(rect), IsRect(75, 275, 100, 50));
+    EXPECT_THAT(ToScreenSpace(rect), IsRect(50, 275, 100, 50));
+    EXPECT_EQ(GetRandomAnchoredPosition(rect), Vector2(0, 1));
+    for (int i = 0; i < 20; ++i)
+    {
+        const Vector2 inside = GetRandomLocalPosition(rect);
+        EXPECT_TRUE(inside.x >= -50 && inside.x <= 150 && inside.y >= -50 && inside.y <= 50) << inside.x << inside.y;
+    }
     target.Destroy();
     StepFrames();
     EXPECT_FALSE(anchor.IsEnabled());
