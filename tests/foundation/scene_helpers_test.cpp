@@ -1,3 +1,5 @@
+#include "engine/animation/animation.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/text.h"
@@ -104,6 +106,28 @@ TEST_F(SceneHelpers, AnAnimatorIsDisabledAfterItsClipHasPlayedOut)
     StepFrames(4);
     EXPECT_FALSE(animator.IsEnabled());
     EXPECT_EQ(animator.GetNode().LocalScale(), Vector3(2));
+}
+
+TEST_F(SceneHelpers, AClipCanBeWoundBackToItsFirstFrameWithoutPlaying)
+{
+    Node& card = Show("CanvasGroup: {}\nAnimation: {clips: {Fade: {length: 1, tracks: {.: {opacity: [1, 0.5]}}}}}");
+    auto& fade = card.RequireComponent<Animation>();
+    fade.Play("Fade");
+    StepSeconds(2);
+    EXPECT_EQ(card.RequireComponent<CanvasGroup>().Alpha, 0.5f);
+    AnimationExtensions::ResetToFirstFrame(fade, "Fade");
+    EXPECT_EQ(card.RequireComponent<CanvasGroup>().Alpha, 1);
+    EXPECT_FALSE(fade.IsPlaying("Fade"));
+    StepSeconds(0.5);
+    EXPECT_EQ(card.RequireComponent<CanvasGroup>().Alpha, 1);
+}
+
+TEST(BoundsHelpers, TheAggregateEnclosesEveryBox)
+{
+    const Bounds one{{0, 0, 0}, {1, 2, 3}};
+    EXPECT_EQ(BoundsUtils::GetAggregatedBounds(std::array{one}), one);
+    const Bounds boxes[] = {one, {{-4, 1, 1}, {-3, 5, 2}}, {{2, -1, 0}, {2, 0, 9}}};
+    EXPECT_EQ(BoundsUtils::GetAggregatedBounds(boxes), (Bounds{{-4, -1, 0}, {2, 5, 9}}));
 }
 
 TEST_F(SceneHelpers, AFlowLayoutWrapsAndAligns)
