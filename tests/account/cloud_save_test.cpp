@@ -338,3 +338,25 @@ TEST_F(CloudSaveTest, ThePopupWaitsForTheConsentQuestion)
     EXPECT_TRUE(model->CanShowPopup());
     EXPECT_EQ(enabled, 1);
 }
+
+namespace
+{
+
+TEST_F(CloudSaveTest, TheCopyInTheCloudTakesNewMarksAndCanBeDeleted)
+{
+    UploadFirstSave();
+    const PersistenceCloudStorageHandler bucket("user/", Platform::StableId(Platform::Issuer::GamesService, "player"));
+    const Platform::StorageMetadata before = Finish(bucket.DownloadMetadata());
+    Finish(bucket.UpdateMetadata({{"device", "tablet"}}));
+    const Platform::StorageMetadata marked = Finish(bucket.DownloadMetadata());
+    EXPECT_EQ(marked.Custom.at("device"), "tablet");
+    EXPECT_EQ(marked.ContentType, "application/octet-stream");
+    EXPECT_EQ(marked.CreationTime, before.CreationTime);
+    EXPECT_EQ(CloudKarma(), 1);
+
+    Finish(bucket.DeleteSave());
+    EXPECT_EQ(CloudKarma(), -1);
+    EXPECT_FALSE(ServicesFolder::Read(CloudFile()));
+}
+
+}

@@ -154,6 +154,15 @@ TEST_F(SignInTest, TheGamesServiceOutranksTheSocialNetwork)
     Settle();
     EXPECT_THAT(published, ElementsAre(Disconnected, Connecting, Connected));
     EXPECT_EQ(Backend().FirebaseId(), gamesId);
+
+    Finish(Social().SignIn(true));
+    Settle();
+    ASSERT_TRUE(Social().Authenticated());
+    App::User->AuthHandler->SignOutFromAll(true);
+    Settle();
+    EXPECT_FALSE(Games().Authenticated());
+    EXPECT_FALSE(Social().Authenticated());
+    EXPECT_EQ(App::User->FirebaseAuthState(), Disconnected);
 }
 
 TEST_F(SignInTest, ASessionWithoutAnyAutomaticSignInIsEnded)

@@ -110,6 +110,16 @@ TEST_F(EntranceTest, ExpressGuestsPayWithoutQueueing)
     EXPECT_EQ(admitted, 1);
 }
 
+TEST_F(EntranceTest, HasNoSinglePlaceToQueueOrMeetAGuest)
+{
+    const auto& gate = Entrance().GuestInteractionManager();
+    EXPECT_THROW_SAYING(gate.InteractionPosition(), "Entrance has multiple interaction positions.");
+    EXPECT_THROW_SAYING(gate.FirstQueueSlotPosition(), "Entrance has multiple queues.");
+    EXPECT_THROW_SAYING(gate.GetPositionInQueue(0), "Entrance has multiple queues.");
+    IGuestModel& guest = city->Guests().SpawnExpressGuest(GuestInitializeState::Entrance, FixtureCity::BusStop);
+    EXPECT_THROW(Entrance().GuestInteractionManager().ForceInteract(guest), NotSupportedError);
+}
+
 TEST_F(EntranceTest, BottlenecksHaveACooldownUntilOneRunsOutByItself)
 {
     EntranceBottleneckDetector detector(TimeProvider::Instance(), *save.Runner);

@@ -68,6 +68,14 @@ TEST_F(QueueTest, SpotsAndWalksFollowTheWaypoints)
     EXPECT_THROW_SAYING(path.GetPositionInQueue(4), "Queue is not big enough for position 4");
     ExpectLogError("Queue is not big enough for position 4");
     EXPECT_THAT(path.GetPath(QueuePath::FROM_OUTSIDE, 4), ElementsAre(Z(12)));
+    EXPECT_THROW_SAYING(path.GetPathToTail(), "Queue can only move to head");
+
+    // A plain line walks its points in order, or back to its head.
+    LinePath exit;
+    exit.SetWaypoints(line);
+    EXPECT_THAT(exit.GetPath(0, 2), ElementsAre(Z(0), Z(4), Z(12)));
+    EXPECT_THAT(exit.GetPath(2, 0), ElementsAre(Z(12), Z(4), Z(0)));
+    EXPECT_THAT(exit.GetPathToTail(), ElementsAre(Z(0), Z(4), Z(12)));
 }
 
 TEST_F(QueueTest, TheFrontLeavesAndLateArrivalsAreSentOn)

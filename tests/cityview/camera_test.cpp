@@ -45,6 +45,22 @@ children: [{name: Bottom, position: [60, 0, -60]}, {name: Top, position: [-60, 0
 
 }
 
+TEST_F(CameraRig, TheSafeAreaIsSetOnceBothMarkersArePlacedInEitherOrder)
+{
+    auto& bounds = Node::Create("Bounds").AddComponent<CameraBoundsManager>();
+    Node& right = Node::Create("Right");
+    Node& left = Node::Create("Left");
+    right.SetPosition({30, 0, -20});
+    left.SetPosition({-10, 0, 40});
+    bounds.SetSafeBottom(&right);
+    EXPECT_FALSE(bounds.SafeArea().Contains({5, 0, 5}));
+    bounds.SetSafeTop(&left);
+    EXPECT_TRUE(bounds.SafeArea().Contains({5, 0, 5}));
+    EXPECT_TRUE(bounds.SafeArea().Contains({30, 5, 40}));
+    EXPECT_FALSE(bounds.SafeArea().Contains({31, 0, 0}));
+    EXPECT_FALSE(bounds.SafeArea().Contains({0, 0, -21}));
+}
+
 TEST_F(CameraRig, TheGroundStaysUnderADraggingFinger)
 {
     const Vector3 grabbed = rig.GetTouchWorldPosition({200, 400});

@@ -112,10 +112,34 @@ TEST_F(BoostTest, AHandlerFollowsOnlyItsOwnBoostsUntilItIsDisposed)
     EXPECT_EQ(city.TotalMultiplier(), 4);
     EXPECT_TRUE(second.AnyWorkstationBoostActive());
 
+    EXPECT_EQ(second.MinimumDurationLeft().TotalSeconds(), 60);
+    second.ActivateGlobalBoost("gift", 2, 30);
+    second.ActivateLocalBoost("elsewhere", 2, 20);
+    EXPECT_EQ(second.MinimumDurationLeft().TotalSeconds(), 20);
+    EXPECT_EQ(income.GetBoost("elsewhere")->MapId, Map0);
+    EXPECT_EQ(income.GetBoost("gift")->MapId, Invalid);
+
     second.Dispose();
     income.ActivateGlobalBoost("offer", 2, 60);
     EXPECT_EQ(second.TotalMultiplier(), 1);
-    EXPECT_EQ(totals.size(), 3u);
+    EXPECT_EQ(totals.size(), 5u);
+}
+
+TEST_F(BoostTest, ABoostCountsTheTimeItHasRunUpToItsLength)
+{
+    ITimedBoostProvider& guests = boosts.GuestRateBoost();
+    guests.ActivateLocalBoost("bus", 2, 5400, Map1);
+    EXPECT_FALSE(guests.IsAnyBoostActive(Map0));
+    EXPECT_TRUE(guests.IsAnyBoostActive(Map1));
+    const SharedBoost bus = guests.GetBoost("bus");
+    StayAway(30);
+    EXPECT_NEAR(bus->TimeSpent(), 30, 0.1);
+    StayAway(6000);
+    EXPECT_EQ(bus->TimeSpent(), 5400);
+    EXPECT_EQ(bus->FormattedDuration(), "<nobr>1h 30m</nobr>");
+
+    guests.ActivateGlobalPermanentBoost("cards", 1);
+    EXPECT_EQ(guests.GetBoost("cards")->FormattedDuration(), "\u221E");
 }
 }
 }

@@ -1,3 +1,4 @@
+#include "app/config/currency_database.h"
 #include "economy/catalog/catalog_model.h"
 #include "economy/catalog/inventory_model.h"
 #include "economy/currency/currency.h"
@@ -118,6 +119,32 @@ TEST_F(WalletTest, RelativeAmountsAreSecondsOfProductionPaidInTheProducingCity)
     EXPECT_EQ(gems.Current(), 25);
     EXPECT_FALSE(player.SoftCurrencyWallets.contains(3));
     EXPECT_FALSE(AbsoluteCurrency(wallets, Number::One, static_cast<CurrencyType>(7), MapId::Map0).Spend());
+}
+
+TEST_F(WalletTest, AnAmountAsksAndPaysTheWalletOfItsTypeAndCity)
+{
+    const AbsoluteCurrency coins(wallets, Number(100), CurrencyType::Soft, MapId::Map2);
+    const AbsoluteCurrency stones(wallets, Number(3), CurrencyType::Hard, MapId::Map2);
+    const AbsoluteCurrency unknown(wallets, Number(1), static_cast<CurrencyType>(7), MapId::Map0);
+    Listen(gems);
+
+    EXPECT_FALSE(player.SoftCurrencyWallets.contains(2));
+    EXPECT_TRUE(coins.CanSpend());
+    EXPECT_EQ(Money(MapId::Map2), 150);
+    EXPECT_FALSE(stones.CanSpend());
+    stones.EarnSilent(CurrencyEarnSource::Shop);
+    coins.EarnSilent(CurrencyEarnSource::Shop);
+    unknown.EarnSilent(CurrencyEarnSource::Shop);
+    EXPECT_TRUE(stones.CanSpend());
+    EXPECT_FALSE(unknown.CanSpend());
+    EXPECT_EQ(Heard(), "change earn-silent ");
+    EXPECT_EQ(gems.Current(), 3);
+    EXPECT_EQ(Money(MapId::Map2), 250);
+    EXPECT_EQ(Money(MapId::Map0), 150);
+
+    EXPECT_EQ(coins.UIInfo().EmojiIcon.Name(), "inline/Soft2");
+    EXPECT_EQ(stones.UIInfo().EmojiIcon.Name(), "inline/Hard");
+    EXPECT_EQ((Currency{5, CurrencyType::Soft, MapId::Map4}.UIInfo().EmojiIcon.Name()), "inline/Soft4");
 }
 
 TEST_F(WalletTest, AmountsHaveTheirTextForms)

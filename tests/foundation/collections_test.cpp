@@ -140,6 +140,12 @@ TEST(Mathp, WorkedValues)
         {WrapAngle180(180), -180},
         {InverseLerp(2, 2, 5), 0},
         {InverseLerp(0, 10, 15), 1},
+        {InverseLerpUnclamped(2, 2, 5), 0},
+        {InverseLerpUnclamped(0, 10, 15), 1.5},
+        {InverseLerpUnclamped(10, 0, 15), -0.5},
+        {IsPowerOfTwo(0), true},
+        {IsPowerOfTwo(64), true},
+        {IsPowerOfTwo(6), false},
         {Mathfx::Hermite({}, Vector3(8), 0.5f).x, 4},
         {Mathfx::Hermite({}, Vector3(8), 2).x, 0},
     };

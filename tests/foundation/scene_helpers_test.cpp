@@ -1,3 +1,5 @@
+#include "engine/animation/animation.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/text.h"
@@ -26,6 +28,9 @@ TEST_F(SceneHelpers, APoolNeverGivesOneObjectToTwoUsers)
     Resources::Provide("templates/Spark.yaml", "BasicPoolableObject: {}");
     ObjectPool& pool = ObjectPoolManager::Instance().GetOrCreatePool("Sparks", Template("Spark"), 1);
     EXPECT_EQ(&ObjectPoolManager::Instance().GetOrCreatePool("Sparks", Template("Ignored")), &pool);
+    EXPECT_EQ(&ObjectPoolManager::Instance().GetPool("Sparks"), &pool);
+    EXPECT_THROW(ObjectPoolManager::Instance().GetPool("Embers"), KeyNotFoundError);
+    EXPECT_THROW(ObjectPoolManager::Instance().CreatePool("Sparks", Template("Spark")), DuplicateKeyError);
 
     PoolableObject& first = pool.GetElement();
     first.GetNode().SetParent(&canvas);
@@ -103,6 +108,28 @@ TEST_F(SceneHelpers, AnAnimatorIsDisabledAfterItsClipHasPlayedOut)
     EXPECT_EQ(animator.GetNode().LocalScale(), Vector3(2));
 }
 
+TEST_F(SceneHelpers, AClipCanBeWoundBackToItsFirstFrameWithoutPlaying)
+{
+    Node& card = Show("CanvasGroup: {}\nAnimation: {clips: {Fade: {length: 1, tracks: {.: {opacity: [1, 0.5]}}}}}");
+    auto& fade = card.RequireComponent<Animation>();
+    fade.Play("Fade");
+    StepSeconds(2);
+    EXPECT_EQ(card.RequireComponent<CanvasGroup>().Alpha, 0.5f);
+    AnimationExtensions::ResetToFirstFrame(fade, "Fade");
+    EXPECT_EQ(card.RequireComponent<CanvasGroup>().Alpha, 1);
+    EXPECT_FALSE(fade.IsPlaying("Fade"));
+    StepSeconds(0.5);
+    EXPECT_EQ(card.RequireComponent<CanvasGroup>().Alpha, 1);
+}
+
+TEST(BoundsHelpers, TheAggregateEnclosesEveryBox)
+{
+    const Bounds one{{0, 0, 0}, {1, 2, 3}};
+    EXPECT_EQ(BoundsUtils::GetAggregatedBounds(std::array{one}), one);
+    const Bounds boxes[] = {one, {{-4, 1, 1}, {-3, 5, 2}}, {{2, -1, 0}, {2, 0, 9}}};
+    EXPECT_EQ(BoundsUtils::GetAggregatedBounds(boxes), (Bounds{{-4, -1, 0}, {2, 5, 9}}));
+}
+
 TEST_F(SceneHelpers, AFlowLayoutWrapsAndAligns)
 {
     // In pixels, of which there are two units each: the group is 50 square, in the screen's corner.
@@ -151,6 +178,24 @@ TEST_F(SceneHelpers, AnAnchorFollowsUntilItsTargetIsGone)
     target.SetPosition({100, 300, 0});
     StepFrames(2);
     EXPECT_EQ(anchor.GetNode().Position(), Vector3(110, 300, 0));
+
+    // The canvas halves every size on this screen.
+    using namespace RectTransformExtensions;
+    RectTransform& rect = RectTransform::Of(target);
+    EXPECT_EQ(GetTopExtent(rect, true), 50);
+    EXPECT_EQ(GetBottomExtent(rect), 25);
+    EXPECT_EQ(GetLeftExtent(rect, true), 50);
+    EXPECT_EQ(GetBottomLeftWorldCorner(rect), Vector3(75, 275, 0));
+    EXPECT_EQ(GetTopLeftWorldCorner(rect), Vector3(75, 325, 0));
+    EXPECT_EQ(GetBottomRightWorldCorner(rect), Vector3(175, 275, 0));
+    EXPECT_THAT(GetWorldRect(rect), IsRect(75, 275, 100, 50));
+    EXPECT_THAT(ToScreenSpace(rect), IsRect(50, 275, 100, 50));
+    EXPECT_EQ(GetRandomAnchoredPosition(rect), Vector2(0, 1));
+    for (int i = 0; i < 20; ++i)
+    {
+        const Vector2 inside = GetRandomLocalPosition(rect);
+        EXPECT_TRUE(inside.x >= -50 && inside.x <= 150 && inside.y >= -50 && inside.y <= 50) << inside.x << inside.y;
+    }
     target.Destroy();
     StepFrames();
     EXPECT_FALSE(anchor.IsEnabled());

@@ -108,6 +108,10 @@ TEST_F(Readers, TablesSkipHeadersAndBadCells)
     EXPECT_THROW(CSVParser::Parse<PriceRow>("a\nb\n99999999999"), OverflowError);
     EXPECT_THROW(CSVParser::Parse<PriceRow>("a\nb\n1,x,aes"), ArgumentError);
     EXPECT_EQ(CSV::Read("a,,b\nc").ToString(), "a,,b,c,");
+
+    Resources::Provide("tables/Prices.csv", "price,name\nint,text\n3,Jam\n");
+    EXPECT_EQ(CSVParser::ParseFromResources<PriceRow>("tables/Prices").at(0).Name, "Jam");
+    EXPECT_THROW(CSV::ReadFromResources("tables/Absent"), KeyNotFoundError);
 }
 
 TEST(Cryptographer, RoundTripsWithAFreshVector)

@@ -77,6 +77,19 @@ TEST_F(FrameworkServices, PreferencesKeepTheirOrderFromAWorker)
     EXPECT_EQ(Finish(read), 1);
     EXPECT_EQ(Finish(store.GetInt("visits")), 2);
     EXPECT_EQ(Utils::PreferenceStore::Instance().GetString("absent", "default"), "default");
+
+    store.SetString("name", "Anna");
+    store.SetFloat("volume", 0.5f);
+    EXPECT_EQ(Finish(store.GetString("name")), "Anna");
+    EXPECT_EQ(Finish(store.GetFloat("volume")), 0.5f);
+    EXPECT_EQ(Finish(store.GetFloat("absent", 2.5f)), 2.5f);
+    store.DeleteKey("name");
+    EXPECT_FALSE(Finish(store.HasKey("name")));
+    EXPECT_TRUE(Finish(store.HasKey("volume")));
+    store.Save();
+    store.DeleteAll();
+    EXPECT_FALSE(Finish(store.HasKey("volume")));
+    EXPECT_FALSE(Finish(store.HasKey("visits")));
     EXPECT_FALSE(Finish(
         Threading::TaskRunner::Instance().Run<bool>([] { return TaskFromResult(MainThread::IsOnMainThread()); })));
 }

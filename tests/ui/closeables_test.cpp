@@ -192,6 +192,10 @@ TEST_F(Closeables, ReadyMadePopupsRunTheRightActionAndGo)
     PressBack();
     PopupManager::DisplayConfirmation("Sail?", "", note("cancel "), note("confirm "), "No", "Yes", 50);
     TapOn("ConfirmationPopup/Close");
+    const Handle<ConfirmationPopup> question =
+        PopupManager::DisplayConfirmation("Sail?", "", note("cancel "), note("confirm "), "No", "Yes", 50);
+    TapOn("ConfirmationPopup/Confirm");
+    EXPECT_FALSE(question);
     PopupManager::DisplayDialog("Calm", "", 50, note("dialog "));
     TapBeside();
 
@@ -200,7 +204,7 @@ TEST_F(Closeables, ReadyMadePopupsRunTheRightActionAndGo)
     PressBack();
     TapOn("RewardedInfoModal/Collect");
 
-    EXPECT_EQ(ran, "alert cancel dialog modal");
+    EXPECT_EQ(ran, "alert cancel confirm dialog modal");
     EXPECT_FALSE(stack.AnyCloseableOpen());
     EXPECT_FALSE(NodeAt("DimOverlay").IsActive());
 }

@@ -61,12 +61,6 @@ void Text::Show(std::string value)
     Invalidate();
 }
 
-void Text::SetFontSize(float value)
-{
-    fontSize = value;
-    Invalidate();
-}
-
 void Text::SetStyle(const TextStyle& value)
 {
     style = value;

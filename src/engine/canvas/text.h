@@ -51,7 +51,6 @@ public:
     void SetTerm(std::string name);
 
     float FontSize() const { return fontSize; }
-    void SetFontSize(float value);
     void SetAlignment(Alignment value) { alignment = value; }
     const TextStyle& Style() const { return style; }
     void SetStyle(const TextStyle& value);

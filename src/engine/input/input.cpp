@@ -134,11 +134,6 @@ void Input::FeedBackKey()
     ++state.FedBackKeys;
 }
 
-bool Input::HasPendingFeed()
-{
-    return !state.Fed.empty() || state.FedBackKeys > 0;
-}
-
 void Input::Advance()
 {
     std::erase_if(state.Touches, [](const Touch& touch) { return touch.IsOver(); });

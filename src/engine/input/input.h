@@ -64,7 +64,6 @@ public:
     static void FeedCancel(); // every finger is lost without a click, as when the
                               // game goes to the background
     static void FeedBackKey();
-    static bool HasPendingFeed();
 
     /// Takes in what was fed. The frame's input step calls it, and then sends the pointer events.
     static void Advance();

@@ -63,25 +63,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 point) const
     return {Vector2(seen) / seen.z / HalfView() * 0.5f + 0.5f, seen.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 point) const
-{
-    return ViewportToWorldPoint(ScreenToViewportPoint(point));
-}
-
-Vector3 Camera::ViewportToWorldPoint(Vector3 point) const
-{
-    const Vector3 seen = Vector3((Vector2(point) * 2.0f - 1.0f) * HalfView(), 1) * point.z;
-    return GetNode().Position() + GetNode().Rotation() * seen;
-}
-
 Vector3 Camera::ViewportToScreenPoint(Vector3 point) const
 {
     return {Vector2(point) * Screen::Size(), point.z};
 }
-
-Vector3 Camera::ScreenToViewportPoint(Vector3 point) const
-{
-    return {Vector2(point) / Screen::Size(), point.z};
-}
-
 }

@@ -43,10 +43,7 @@ public:
 
     Vector3 WorldToScreenPoint(Vector3 point) const;
     Vector3 WorldToViewportPoint(Vector3 point) const;
-    Vector3 ScreenToWorldPoint(Vector3 point) const;
-    Vector3 ViewportToWorldPoint(Vector3 point) const;
     Vector3 ViewportToScreenPoint(Vector3 point) const;
-    Vector3 ScreenToViewportPoint(Vector3 point) const;
 
 private:
     void WhenEnabled() override { JoinList(); }

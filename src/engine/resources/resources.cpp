@@ -250,12 +250,6 @@ bool HasContent(std::string_view kind, std::string_view path)
     return Exists(FileOf(kind, WithoutArguments(path)));
 }
 
-Template LoadTemplate(std::string path)
-{
-    LoadContent("templates", path);
-    return Template(std::move(path));
-}
-
 std::shared_ptr<ResourceRequest> LoadTemplateAsync(std::string path)
 {
     return RequestQueue::Add("templates", std::move(path));

@@ -55,9 +55,6 @@ std::optional<std::string> LoadText(std::string_view path);
 const Value& LoadContent(std::string_view kind, std::string_view path);
 bool HasContent(std::string_view kind, std::string_view path);
 
-/// Throws `ContentError` if there is none.
-Template LoadTemplate(std::string path);
-
 template <class T>
 T& Instantiate(std::string path, Node* parent = nullptr)
 {

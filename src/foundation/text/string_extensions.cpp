@@ -159,13 +159,6 @@ std::string ToLower(std::string_view text)
     return result;
 }
 
-std::string ToUpper(std::string_view text)
-{
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), Upper);
-    return result;
-}
-
 std::string Replace(std::string_view text, std::string_view from, std::string_view to)
 {
     std::string result;

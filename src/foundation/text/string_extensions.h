@@ -38,7 +38,6 @@ std::string SanitizeQuotes(std::string_view input);
 
 std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 /// Keeps empty pieces, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);

@@ -71,11 +71,6 @@ DateTime DateTime::UtcNow()
     return UnixEpoch.AddTicks(chrono::duration_cast<Ticks>(WallClock::UtcNow().time_since_epoch()).count());
 }
 
-bool DateTime::IsLeapYear(int year)
-{
-    return DaysInMonth(year, 2) == 29;
-}
-
 int DateTime::DaysInMonth(int year, int month)
 {
     if (year < 1 || year > MaxYear || month < 1 || month > 12)
@@ -98,11 +93,6 @@ int DateTime::Day() const
     return static_cast<int>(static_cast<unsigned>(chrono::year_month_day(DayOf(*this)).day()));
 }
 
-int DateTime::DayOfYear() const
-{
-    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
-}
-
 DayOfWeek DateTime::DayOfWeek() const
 {
     return static_cast<Velmora::DayOfWeek>(chrono::weekday(DayOf(*this)).c_encoding());
@@ -114,11 +104,6 @@ DateTime DateTime::AddMonths(int count) const
     const int year = months / 12;
     const int month = months % 12 + 1;
     return DateTime(year, month, std::min(Day(), DaysInMonth(year, month)), 0, 0, 0, kind) + TimeOfDay();
-}
-
-DateTime DateTime::AddYears(int count) const
-{
-    return AddMonths(std::clamp(count, -MaxYear, MaxYear) * 12);
 }
 
 DateTime DateTime::operator+(TimeSpan span) const

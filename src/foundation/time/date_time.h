@@ -57,7 +57,6 @@ public:
     static DateTime Now() { return UtcNow().ToLocalTime(); }
     static DateTime Today() { return Now().Date(); }
 
-    static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
     static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value.ticks, kind); }
 
@@ -66,7 +65,6 @@ public:
     int Year() const;
     int Month() const;
     int Day() const;
-    int DayOfYear() const;
     Velmora::DayOfWeek DayOfWeek() const;
     int Hour() const { return TimeOfDay().Hours(); }
     int Minute() const { return TimeOfDay().Minutes(); }
@@ -84,7 +82,6 @@ public:
     DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
     /// A day that the new month lacks becomes its last day.
     DateTime AddMonths(int count) const;
-    DateTime AddYears(int count) const;
 
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const;

@@ -1,5 +1,6 @@
 #include "app/save/game_save_data.h"
 
+#include "platform/phone/application.h"
 #include "support/engine_test.h"
 
 namespace Fennowick
@@ -71,6 +72,35 @@ TEST_F(GameSaveDataTest, AVenueThatTheBalanceGainedIsAddedOnceAndMovesNoOther)
         city.UpdateWorkstations({WorkstationId::Workstation2, WorkstationId::Workstation3});
     EXPECT_EQ(city.Attractions.size(), 3u);
     EXPECT_EQ(&city.Attractions[0], first);
+}
+
+TEST_F(GameSaveDataTest, ACityRecordStartsOverOrTakesAnotherIdWithAReport)
+{
+    GameContextData city(MapId::Invalid, {WorkstationId::Workstation1, WorkstationId::Workstation2});
+    city.Entrance = {.RoundTimeLevel = 3, .QueueLevel = 4};
+    city.Attractions[1].IncomeLevel = 9;
+    city.Attractions[1].CapacityLevel = 5;
+    city.IdleReward.IdleRewardClaimed = true;
+    city.ApplyPrestige(MapId::Map0);
+    EXPECT_EQ(city.Id, MapId::Map0);
+    EXPECT_EQ(city.Entrance, MapEntranceData{});
+    EXPECT_EQ(city.Attractions[0], MapAttractionData(WorkstationId::Workstation1));
+    EXPECT_EQ(city.Attractions[1], MapAttractionData(WorkstationId::Workstation2));
+    EXPECT_TRUE(city.IdleReward.IdleRewardClaimed);
+
+    city.OverrideMapId(MapId::Map5);
+    EXPECT_EQ(city.Id, MapId::Map5);
+    ExpectLogError("Overriding current MapId. Current: Map0 New: Map5");
+}
+
+TEST_F(GameSaveDataTest, TheRunningVersionJoinsTheHistoryOnce)
+{
+    GameSaveData save;
+    save.VersionHistory = {SemanticVersion(1, 18, 0)};
+    save.UpdateVersionHistory();
+    save.UpdateVersionHistory();
+    EXPECT_EQ(save.VersionHistory,
+              (std::vector{SemanticVersion(1, 18, 0), SemanticVersion(Platform::Application::Version())}));
 }
 
 TEST_F(GameSaveDataTest, OnlyASyncedSaveAndACloudCopyWithoutMetadataDoNotConflict)

@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
+#include "foundation/providers/time_provider.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "foundation/timers/event_awaiter.h"
 #include "foundation/timers/manual_coroutine_runner.h"
@@ -118,6 +119,16 @@ TEST_F(Timers, TheManualRunnerStepsOnlyWhenToldAndCanBreakOutOfANestedRoutine)
     manual.MoveToEndBreakFunc = [&] { return journal == "nn"; };
     manual.MoveToEnd();
     EXPECT_EQ(journal, "nn.");
+
+    // Held, it cannot be wound back; dropped, there is nothing left to step.
+    manual.StartCoroutine(Nest());
+    manual.StopAllCoroutines();
+    EXPECT_TRUE(manual.IsRunning());
+    EXPECT_THROW(manual.Reset(), NotSupportedError);
+    manual.StopCoroutine({});
+    EXPECT_FALSE(manual.IsRunning());
+    EXPECT_NO_THROW(manual.Reset());
+    EXPECT_FALSE(manual.MoveNext());
 }
 
 TEST_F(Timers, AnEventAwaiterCompletesAtTheFirstRaiseAndLetsGo)
@@ -146,4 +157,28 @@ TEST_F(Timers, RoutinesEndWithTheNodeOfTheirRunner)
     StepSeconds(1);
     EXPECT_EQ(journal, before);
     EXPECT_EQ(before.find_first_not_of('b', 1), std::string::npos) << before;
+}
+
+TEST_F(Timers, ASlotMadeWithItsRoutineRunsItAndStopsItWhenDropped)
+{
+    auto made = UniqueCoroutine::StartNew(runner, Note('m', 5));
+    EXPECT_TRUE(made->IsRunning());
+    StepFrames(2);
+    made.reset();
+    StepFrames(3);
+    EXPECT_EQ(journal, "mmm"); // the first step at once, then one a frame
+}
+
+TEST_F(Timers, TheSharedClockSpeedStopsGameTimeWaits)
+{
+    TimeProvider& clock = TimeProvider::Instance();
+    EXPECT_EQ(clock.TimeScale(), 1);
+    clock.SetTimeScale(0);
+    EXPECT_EQ(Time::TimeScale(), 0);
+    CoroutineRunner::DelayCall(Yielder::WaitHalfSecond, [&] { journal += 'g'; });
+    StepSeconds(1);
+    EXPECT_EQ(journal, "");
+    clock.SetTimeScale(1);
+    StepSeconds(1);
+    EXPECT_EQ(journal, "g");
 }

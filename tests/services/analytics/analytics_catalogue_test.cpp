@@ -27,6 +27,7 @@ protected:
         save.PlayerModel.HardCurrency.Current = 12;
         save.AnalyticsModel.TotalTimePlayed = 600;
         save.AnalyticsModel.TotalAdsWatched = 5;
+        save.AnalyticsModel.TotalTobbinsCollected = 3;
         builtVenues = 0;
         for (const auto& [id, city] : save.GameContextsData)
             for (const MapAttractionData& venue : city.Attractions)
@@ -98,6 +99,15 @@ TEST_F(AnalyticsCatalogue, EachEventCarriesItsOwnParametersInOrder)
          R"(AdFail {"ad_network":"unknown","ad_description":""})"},
         {[] { Analytics().AttributionCallback(true); },
          "AttributionOrganic {\"isOrganic\":\"True\"}\nAttributionOrganicTrue {}"},
+        {[] { Analytics().AttributionCallback(false); },
+         "AttributionOrganic {\"isOrganic\":\"False\"}\nAttributionOrganicFalse {}"},
+        {[] { Analytics().AllRareStickersCollected(); },
+         R"(AllRareStickersCollected {"player_level":")" + built + R"(","total_tobbins_found":"3"})"},
+        {[] { Analytics().StickerAlbumCompleted(); },
+         R"(StickerAlbumCompleted {"player_level":")" + built + R"(","total_tobbins_found":"3"})"},
+        {[] { Analytics().FocusChange(false); }, R"(FocusChange {"focus":"False"})"},
+        {[] { Analytics().AdsWatched(10); }, "AdsWatched10 {}"},
+        {[] { Analytics().NotificationsEnabledIOS(); }, "notifications_enabled {}"},
         {[] { Analytics().TutorialWelcome(); }, "tutorial_begin {}\ntuto_welcome {}"},
         {[] { Analytics().TutorialCompleted(); }, "tutorial_complete {}"},
     };
@@ -107,6 +117,17 @@ TEST_F(AnalyticsCatalogue, EachEventCarriesItsOwnParametersInOrder)
         EXPECT_EQ(Reported(), expected + "\n");
         Platform::ServicesFolder::Remove("analytics.jsonl");
     }
+}
+
+TEST_F(AnalyticsCatalogue, AConflictReportsTheUpdateTimesOfBothCopies)
+{
+    GameSave local, cloud;
+    local.UpdateMetadata("local", DateTime(2026, 3, 1, 8, 0, 0), DateTime(2026, 3, 4, 9, 5, 0));
+    cloud.UpdateMetadata("cloud", DateTime(2026, 3, 1, 8, 0, 0), DateTime(2026, 12, 24, 21, 30, 0));
+    Analytics().CloudSaveConflict(local, cloud);
+    EXPECT_EQ(Reported(),
+              R"(CloudSaveConflict {"local_date_utc":"03/04/2026 09:05","cloud_date_utc":"12/24/2026 21:30"})"
+              "\n");
 }
 
 }

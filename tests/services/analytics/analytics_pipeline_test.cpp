@@ -5,7 +5,9 @@
 #include "app/session/application_session.h"
 #include "app/session/launch.h"
 #include "platform/phone/preferences.h"
+#include "services/analytics/analytics_data.h"
 #include "services/analytics/firebase_analytics_manager.h"
+#include "services/analytics/firebase_user_property_manager.h"
 #include "support/game_test.h"
 
 namespace Fennowick
@@ -39,6 +41,8 @@ TEST_F(AnalyticsPipelineTest, ValuesArriveAsShortTextsBesideTheCommonParameters)
         return analytics.SendEvent("Probe", parameters, AnalyticsManager::Analytics::Default, false);
     }));
     FirebaseAnalyticsManager::FirebaseLevelUp();
+    FirebaseAnalyticsManager::FirebaseHardCurrencyEarned(5);
+    FirebaseAnalyticsManager::FirebaseHardCurrencySpent(3, HardCurrencySpentSource::EpicUpgrade);
 
     const Value expected = Value::Object({{"long", std::string(100, 'x')},
                                           {"none", ""},
@@ -48,6 +52,11 @@ TEST_F(AnalyticsPipelineTest, ValuesArriveAsShortTextsBesideTheCommonParameters)
                                           {"version_number", "1.20.10"}});
     EXPECT_THAT(AnalyticsEvents("Probe"), testing::ElementsAre(expected));
     EXPECT_THAT(AnalyticsEvents("level_up"), testing::ElementsAre(Value::Object()));
+    EXPECT_THAT(AnalyticsEvents("earn_virtual_currency"),
+                testing::ElementsAre(Value::Object({{"virtual_currency_name", "Hard"}, {"value", "5"}})));
+    EXPECT_THAT(AnalyticsEvents("spend_virtual_currency"),
+                testing::ElementsAre(
+                    Value::Object({{"virtual_currency_name", "Hard"}, {"item_name", "EpicUpgrade"}, {"value", "3"}})));
 }
 
 TEST_F(AnalyticsPipelineTest, EventsOfTheDependencyCheckFollowItInOrder)
@@ -120,5 +129,50 @@ TEST_F(AnalyticsPipelineTest, EachDistinctExceptionIsReportedOnceWithWhatLedUpTo
     EXPECT_EQ(events[0]["comment"], Value("Possible uncaught LogException!"));
 }
 
+struct Backend final : IFirebaseManager, Platform::IAnalyticsService
+{
+    bool Up = true;
+    std::string Properties;
+
+    bool Available() const override { return Up; }
+    void SetCollectionEnabled(bool) override {}
+    void SetSessionTimeout(std::chrono::seconds) override {}
+    void LogEvent(const std::string&, const Platform::EventParameters&) override {}
+    void SetUserProperty(const std::string& name, const std::string& value) override
+    {
+        Properties += name + "=" + value + " ";
+    }
+};
+
+TEST(UserProperties, NameTheLastTierThatEachCountReachesWhileTheBackendIsUp)
+{
+    struct Case
+    {
+        int Ads, Items;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {0, 0, "user_ad_profile=ad_none user_shop_profile=shop_none "},
+        {1, 4, "user_ad_profile=ad_minnow user_shop_profile=shop_minnow "},
+        {20, 5, "user_ad_profile=ad_dolphin user_shop_profile=shop_dolphin "},
+        {999, 49, "user_ad_profile=ad_kraken user_shop_profile=shop_whale "},
+        {1000, 50, "user_ad_profile=ad_cthulhu user_shop_profile=shop_kraken "},
+        {-3, 100000, "user_ad_profile=ad_none user_shop_profile=shop_kraken "},
+    };
+    for (const auto& [ads, items, expected] : cases)
+    {
+        Backend backend;
+        AnalyticsData counters;
+        counters.TotalAdsWatched = ads;
+        counters.ItemsBought = items;
+        FirebaseUserPropertyManager(backend, backend).Initialize(counters);
+        EXPECT_EQ(backend.Properties, expected) << ads << " ads, " << items << " items";
+    }
+
+    Backend down;
+    down.Up = false;
+    FirebaseUserPropertyManager(down, down).Initialize({});
+    EXPECT_EQ(down.Properties, "");
+}
 }
 }

@@ -5,8 +5,13 @@
 #include "engine/core/frame.h"
 #include "platform/phone/application.h"
 #include "platform/services/services_folder.h"
+#include "services/analytics/analytics_data.h"
+#include "services/analytics/firebase_analytics_manager.h"
+#include "services/analytics/play_counters.h"
 #include "services/social/social_manager.h"
+
 #include "support/game_test.h"
+#include <climits>
 
 using namespace Fennowick;
 
@@ -65,6 +70,27 @@ TEST_F(PlayReports, TheSocialNetworkHearsOfEveryFifthAdvertisement)
         ApplicationSession::FacebookManager->LogAdRewarded(watched);
     EXPECT_EQ(Platform::ServicesFolder::Read("social.jsonl"),
               "{\"call\":\"event\",\"name\":\"Ads_view_5\"}\n{\"call\":\"event\",\"name\":\"Ads_view_35\"}\n");
+
+    Platform::ServicesFolder::Remove("social.jsonl");
+    ApplicationSession::FacebookManager->LogSpentCredits(HardCurrencySpentSource::CurrencyExchange, 40);
+    EXPECT_EQ(Platform::ServicesFolder::Read("social.jsonl"),
+              R"({"call":"event","name":"fb_mobile_spent_credits","valueToSum":40.0,)"
+              R"("parameters":{"fb_content_id":"CurrencyExchange"}})"
+              "\n");
+}
+
+TEST(PlayCounters, CountItemsBoughtUpToTheirLimitAndKeepTheFirstDayPlayed)
+{
+    AnalyticsData data;
+    data.FirstPlayTimeUtcBinary = DateTime(2026, 3, 4, 5, 6, 7, DateTimeKind::Utc).ToBinary();
+    data.ItemsBought = INT_MAX - 1;
+    Analytics counters(data);
+    counters.OnItemBought();
+    EXPECT_EQ(counters.ItemsBought(), INT_MAX);
+    counters.OnItemBought();
+    EXPECT_EQ(data.ItemsBought, INT_MAX);
+    EXPECT_EQ(counters.FirstPlayTimeUtc(), DateTime(2026, 3, 4, 5, 6, 7, DateTimeKind::Utc));
+    EXPECT_EQ(counters.FirstPlayTimeUtcBinary(), data.FirstPlayTimeUtcBinary);
 }
 
 TEST_F(PlayReports, APhoneWithoutAnAdvertisingIdGivesNoPermission)

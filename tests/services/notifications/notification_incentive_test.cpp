@@ -80,7 +80,9 @@ TEST_F(NotificationInvitationPopup, OpensOnRequestAndClosesWhenAccepted)
     EXPECT_EQ(popup.GetNode().GetComponentsInChildren<ButtonBehaviourUI>().size(), 1u);
     for (Text* label : popup.GetNode().GetComponentsInChildren<Text>())
         EXPECT_EQ(label->PlainText().find("notification_popup"), std::string::npos);
-    popup.OnAcceptClick.Raise();
+    // The button is heard once its feedback has played.
+    popup.GetNode().GetComponentInChildren<ButtonBehaviourUI>()->OnClick.Raise();
+    StepSeconds(1);
     EXPECT_FALSE(popup.IsOpen());
 }
 

@@ -43,6 +43,21 @@ TEST(NotificationScheduler, KeepsToThePermittedHoursAndStepsBehindWhatFollows)
     }
 }
 
+TEST(NotificationDelays, AreAtMostAYearAndOnlyAPersistentOneIsKeptOutOfThePast)
+{
+    struct Case
+    {
+        double Days;
+        bool Persistent;
+        double Expected;
+    };
+    for (const auto [days, persistent, expected] : {Case{2, true, 2}, Case{2, false, 2}, Case{400, true, 365},
+                                                    Case{400, false, 365}, Case{-1, true, 0}, Case{-1, false, -1}})
+        EXPECT_DOUBLE_EQ(NotificationUtils::GetSafeTimeSpan(TimeSpan::FromDays(days), persistent).TotalSeconds(),
+                         expected * 86400)
+            << days << (persistent ? " persistent" : "");
+}
+
 class FixedKind final : public ILocalNotifiable
 {
 public:
