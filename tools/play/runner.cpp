@@ -13,7 +13,7 @@ namespace
 using namespace std::chrono;
 
 constexpr auto FirstClock = sys_days(2026y / May / 12) + 10h; // an ordinary Tuesday morning, out of every season
-constexpr int MostRounds = 10000;                             // of one `while`
+constexpr int MostRounds = 2000;                              // of one `while`, so that a stuck one fails in time
 constexpr int DeepestInclude = 20;
 
 /// A failure that already names its line.
