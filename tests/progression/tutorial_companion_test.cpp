@@ -1,4 +1,6 @@
 #include "app/session/game_session.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "foundation/localization/localization_provider.h"
@@ -359,6 +361,33 @@ TEST_F(CompanionViewTest, ABigBubbleOverASmallOneTakesItAway)
     StepSeconds(2);
     EXPECT_FALSE(showing(small));
     EXPECT_TRUE(showing(Scenes::FindComponent<TutorialCompanionBigUIView>()));
+    manager.FreeInstance(speaker);
+}
+
+TEST_F(CompanionViewTest, ARemarkTakesATapOnItsBubbleFromItsFirstFrame)
+{
+    Launch();
+    TutorialCompanionManager& manager = GameSession::Current()->TutorialModel->CompanionManager;
+    const Speaker speaker;
+    TutorialCompanion& companion = *manager.TryGetInstance(speaker);
+    companion.ShowCustomSmall(CompanionAnchor::MidRight, "Main/tutorial_helper_locked_generic", true);
+    StepSeconds(2);
+    Layout::Flush();
+    Node* next = Scenes::FindNode("SmallCustom/MidRight/Right/Next");
+    ASSERT_NE(next, nullptr);
+    // Off the middle, where a growing bubble would reach last.
+    const Rect area = RectTransform::Of(*next).ScreenRect();
+    const Vector2 point = area.Min() + area.Size() * Vector2(0.2f, 0.3f);
+    companion.Hide(speaker, true);
+
+    // While it grows, a tap there is still its own and does not go past it to the city behind.
+    companion.ShowCustomSmall(CompanionAnchor::MidRight, "Main/tutorial_helper_locked_generic", false);
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        StepFrames();
+        Layout::Flush();
+        ASSERT_TRUE(RectTransform::Of(*next).ContainsScreenPoint(point)) << "frame " << frame;
+    }
     manager.FreeInstance(speaker);
 }
 

@@ -17,6 +17,8 @@ REGISTER_COMPONENT(GuestReactionView);
 void GuestReactionView::WhenCreated()
 {
     subscriptions += worldClickable->OnClick.Subscribe([this] {
+        // The guest has had a word; a second tap while the bubble goes would call the same remark back.
+        worldClickable->Interactable = false;
         animationRoutine.Start(Exit());
         OnClick.Raise(*this);
     });
@@ -31,6 +33,7 @@ void GuestReactionView::WhenEnabled()
 void GuestReactionView::OnSpawn()
 {
     animationComplete = false;
+    worldClickable->Interactable = true;
     animator->SetEnabled(true);
     ShowIcon(false);
 }
