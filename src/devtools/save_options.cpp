@@ -108,7 +108,7 @@ Task<> DownloadSave()
     const Task<CloudPersistence::SavePtr> downloading = RunOnWorker(download);
     const CloudPersistence::SavePtr save = co_await downloading;
     if (save)
-        Log::Info("TODO: Handle cloud save conflict");
+        Log::Info("Cloud save conflict not handled: the downloaded save stays in the cache");
 }
 
 }
