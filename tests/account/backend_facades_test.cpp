@@ -107,6 +107,34 @@ TEST_F(BackendFacadesTest, AGiftIsReadUntilItIsConsumed)
     EXPECT_FALSE(Finish(documents.GetRemoteReward(id)));
 }
 
+TEST_F(BackendFacadesTest, AGiftWithARewardThatCannotBePaidIsRefusedWhole)
+{
+    StartAndSettle();
+    FirebaseFirestore& documents = *App::Firebase->Firestore;
+    const std::string id = Backend().FirebaseId();
+    const std::string file = "documents/remoteReward/" + id + ".json";
+    for (const char* refused : {
+             R"({"currencyReward": {"currencyType": 1, "currencyAmount": -25}})",
+             R"({"currencyReward": {"currencyType": 0, "currencyAmount": "NaN"}})",
+             R"({"currencyReward": {"currencyType": 1, "currencyAmount": "Infinity"}})",
+             R"({"currencyReward": {"currencyType": 0, "currencyAmount": "1E+40"}})",
+             R"({"collectibleCardReward": {"amountToReward": -1}})",
+             R"({"collectibleCardReward": {"amountToReward": 1, "rareCardDropChance": -0.5}})",
+             R"({"incomeBoostReward": {"id": "gift", "multiplier": -2, "duration": 60}})",
+             R"({"incomeBoostReward": {"id": "gift", "multiplier": 2, "duration": -60}})",
+         })
+    {
+        const std::string rewards =
+            fmt::format(R"([{{"currencyReward": {{"currencyType": 1, "currencyAmount": 5}}}}, {}])", refused);
+        ServicesFolder::Write(file, Value::Object({{"rewards", Value(rewards)}}).ToJson());
+        EXPECT_THROW(Finish(documents.GetRemoteReward(id)), FormatError) << refused;
+    }
+
+    ServicesFolder::Write(file,
+                          R"({"rewards": "[{\"currencyReward\": {\"currencyType\": 1, \"currencyAmount\": 0}}]"})");
+    EXPECT_EQ(Finish(documents.GetRemoteReward(id)).value().size(), 1u) << "nothing is an amount";
+}
+
 TEST_F(BackendFacadesTest, BeforeTheBackendHasStartedEveryFacadeRefuses)
 {
     Start();

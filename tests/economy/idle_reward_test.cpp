@@ -108,6 +108,40 @@ TEST_F(IdleRewardTest, NothingIsPaidForAClockSetBackOrDuringTheTutorial)
     EXPECT_EQ(Earned(), 0);
 }
 
+/// A return that leaves nothing to pay, after which the player plays four hours and then leaves for a second.
+struct ReturnWithNothingToPay
+{
+    const char* Name;
+    double Away;
+    double ProductionAtReturn;
+};
+
+class TimeSpentPlaying : public IdleRewardTest, public testing::WithParamInterface<ReturnWithNothingToPay>
+{
+};
+
+TEST_P(TimeSpentPlaying, IsNeverPaidAsTimeAway)
+{
+    const auto produce = [this](double perSecond) {
+        venue.PerSecond = perSecond;
+        venue.OnProductionChanged.Raise();
+    };
+    produce(GetParam().ProductionAtReturn);
+    Leave(GetParam().Away);
+    EXPECT_EQ(offered, 0);
+    produce(2);
+    StayAway(4 * 3600.0);
+    Leave(1);
+    EXPECT_EQ(offered, 0);
+    EXPECT_EQ(Earned(), 2) << "only the second away is paid";
+    EXPECT_TRUE(saved.IdleRewardClaimed);
+}
+
+INSTANTIATE_TEST_SUITE_P(IdleRewardTest, TimeSpentPlaying,
+                         testing::Values(ReturnWithNothingToPay{"ClockSetBackThreeHours", -3 * 3600.0, 2},
+                                         ReturnWithNothingToPay{"CityProducedNothing", 600, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(IdleRewardTest, HardCurrencyMultipliesTheRewardOnlyIfItCanBePaid)
 {
     Leave(100);

@@ -4,6 +4,7 @@
 #include "economy/rewards/remote_reward_model.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "foundation/notifiers/connection_verifier.h"
+#include "platform/cloud/documents.h"
 #include "test_economy.h"
 #include "ui/reveals/earn_item_feedback.h"
 
@@ -41,8 +42,26 @@ protected:
 
     Task<> ConsumeRemoteReward(std::string id) override
     {
-        happened += "delete " + id;
+        happened += "delete " + id + ", ";
+        if (deletionFails)
+            throw Platform::DocumentError(Platform::DocumentError::Unavailable, "the backend cannot be reached");
         return CompletedTask();
+    }
+
+    /// Held until the test lets it end, as a write on a slow disk is.
+    Task<> Flush()
+    {
+        happened += "flush, ";
+        return written.GetTask();
+    }
+
+    /// The next session, over the same save and backend.
+    RemoteRewardModel& Restart()
+    {
+        (sessions.empty() ? gifts : *sessions.back()).Dispose();
+        happened.clear();
+        return *sessions.emplace_back(
+            MakeOwned<RemoteRewardModel>(*this, *this, *this, rewards, saved, [this] { return Flush(); }));
     }
 
     std::string FirebaseId() const override { return playerId; }
@@ -54,9 +73,12 @@ protected:
     CurrencyFulfillment currency{*this, *this};
     TimedBoostFulfillment boost{income};
     GenericRewardFulfillment rewards{currency, *this, boost};
-    RemoteRewardModel gifts{*this, *this, *this, rewards};
+    RemoteRewardData saved;
+    TaskSource<> written;
+    RemoteRewardModel gifts{*this, *this, *this, rewards, saved, [this] { return Flush(); }};
+    std::vector<Owned<RemoteRewardModel>> sessions;
     std::string happened, gift = "null", playerId = "ada";
-    bool online = true;
+    bool online = true, deletionFails = false;
 };
 
 TEST_F(RewardTest, EveryPartButTheProductIsGrantedInTheOpenCity)
@@ -98,7 +120,66 @@ TEST_F(RewardTest, AGiftWaitsForTheCityAndIsDeletedEvenIfOneRewardFails)
     ExpectLogError("no card was drawn");
     GameContext::OnGameContextInitialized.Raise();
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, reveal 5, reveal 20, delete ada");
+    EXPECT_EQ(happened, "fetch ada, reveal 5, reveal 20, flush, ");
+    written.SetResult();
+    EXPECT_EQ(happened, "fetch ada, reveal 5, reveal 20, flush, delete ada, flush, ");
+}
+
+TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheSaveThatHoldsItIsOnTheDisk)
+{
+    gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
+    gifts.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, ");
+    EXPECT_FALSE(saved.GrantedGift.empty());
+
+    // The session ends while the disk is slow: the document stays, and the next session deletes it without paying.
+    RemoteRewardModel& next = Restart();
+    written.SetResult();
+    next.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, delete ada, flush, ");
+    EXPECT_EQ(gems.Current(), 25);
+    EXPECT_TRUE(saved.GrantedGift.empty());
+
+    // Gone from the backend, the same gift sent again is a new one.
+    Restart().Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(gems.Current(), 50);
+}
+
+TEST_F(RewardTest, AGrantedGiftWhoseDeletionFailsIsNotPaidAgain)
+{
+    gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
+    deletionFails = true;
+    written.SetResult();
+    ExpectLogError("the backend cannot be reached");
+    gifts.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, delete ada, ");
+
+    ExpectLogError("the backend cannot be reached");
+    Restart().Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, delete ada, ");
+    EXPECT_EQ(gems.Current(), 25);
+
+    deletionFails = false;
+    Restart().Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, delete ada, flush, ");
+    EXPECT_EQ(gems.Current(), 25);
+}
+
+TEST_F(RewardTest, AGiftWhoseSaveCannotBeWrittenStaysInTheBackend)
+{
+    gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
+    written.SetFailure(std::make_exception_ptr(InvalidOperationError("the disk is full")));
+    ExpectLogError("the disk is full");
+    gifts.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, ");
 }
 
 TEST_F(RewardTest, ASessionThatEndsBeforeItsCityOpensLeavesTheGiftAlone)

@@ -10,7 +10,12 @@ namespace
 class DailyRewards : public OffersTest, public IGenericRewardFulfillment
 {
 protected:
-    void GrantReward(const GenericRewardSettings& reward) override { granted.push_back(reward); }
+    void GrantReward(const GenericRewardSettings& reward) override
+    {
+        if (reward.ProductReward)
+            throw InvalidOperationError("no such product");
+        granted.push_back(reward);
+    }
 
     static DailyRewardSettings Calendar(size_t days, bool dayReset)
     {
@@ -110,5 +115,22 @@ TEST_F(DailyRewards, TheAdvertisementDoublesAmountsAndTimeButNotTheMultiplier)
     EXPECT_EQ(uses.GetRewardedCount(AdSource::DailyReward), 1);
 }
 
+TEST_F(DailyRewards, ADayIsCollectedOnceAlsoWhenOneOfItsRewardsFails)
+{
+    DailyRewardSettings calendar = Calendar(2, true);
+    GenericRewardSettings failing;
+    failing.ProductReward = {"gone", 1};
+    calendar.DailyRewards[0].Rewards.push_back(failing);
+    Start(std::move(calendar));
+
+    // As the button does, which logs what fails.
+    ExpectLogError("no such product");
+    Log::Guard([this] { model->AcceptOffer({}); });
+    Log::Guard([this] { model->AcceptOffer({}); });
+    EXPECT_EQ(granted.size(), 1u);
+    EXPECT_EQ(Look(), "x.");
+    Start(Calendar(2, true));
+    EXPECT_EQ(Look(), "x.") << "after a restart";
+}
 }
 }

@@ -3,6 +3,9 @@
 #include "account/backend/create_service.h"
 #include "platform/cloud/documents.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Fennowick
 {
 using Platform::DocumentError;
@@ -11,6 +14,34 @@ namespace
 {
 
 const std::string RemoteRewardCollection = "remoteReward";
+
+bool IsAmount(double value, double most = std::numeric_limits<double>::max())
+{
+    return std::isfinite(value) && value >= 0 && value <= most;
+}
+
+/// What the game cannot pay as it stands, or nothing. Amounts are whole seconds of production or whole units, counted
+/// in an `int`.
+std::optional<std::string> FaultOf(const GenericRewardSettings& reward)
+{
+    constexpr double MostUnits = std::numeric_limits<int>::max();
+    if (const auto& currency = reward.CurrencyReward;
+        currency && !IsAmount(static_cast<double>(currency->CurrencyAmount), MostUnits))
+        return "its currency amount is " + currency->CurrencyAmount.ToString();
+    if (const auto& cards = reward.CollectibleCardReward; cards)
+    {
+        for (const float chance : {cards->CommonCardDropChance, cards->RareCardDropChance, cards->EpicCardDropChance,
+                                   cards->LegendaryCardDropChance})
+            if (!IsAmount(chance))
+                return fmt::format("a card chance is {}", chance);
+        if (cards->AmountToReward < 0)
+            return fmt::format("its card amount is {}", cards->AmountToReward);
+    }
+    if (const auto& boost = reward.IncomeBoostReward;
+        boost && (!IsAmount(boost->Multiplier) || !IsAmount(boost->Duration)))
+        return fmt::format("its income boost is {} for {} s", boost->Multiplier, boost->Duration);
+    return std::nullopt;
+}
 
 }
 
@@ -47,7 +78,13 @@ Task<IFirestoreRemoteRewardHandler::Rewards> FirestoreRemoteRewardHandler::GetRe
     const Value* rewards = document.Find("rewards");
     if (!rewards)
         throw KeyNotFoundError("Expected key: rewards not found in remote reward");
-    co_return FromJson<Rewards>(rewards->IsString() ? rewards->AsString() : rewards->ToJson());
+    Rewards gift = FromJson<Rewards>(rewards->IsString() ? rewards->AsString() : rewards->ToJson());
+    // A gift is paid whole or not at all: one reward that cannot be paid as it stands refuses all of them, and the
+    // document stays for the backend to mend.
+    for (const GenericRewardSettings& reward : gift.value_or(std::vector<GenericRewardSettings>{}))
+        if (const std::optional<std::string> fault = FaultOf(reward))
+            throw FormatError("The gift is refused: " + *fault + ".");
+    co_return gift;
 }
 
 void FirebaseFirestore::Initialize()

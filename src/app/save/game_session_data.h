@@ -2,6 +2,7 @@
 
 #include "economy/boosts/timed_boost_data.h"
 #include "economy/ids/map_id.h"
+#include "economy/rewards/remote_reward_data.h"
 #include "events/calendar/sports_calendar_data.h"
 #include "events/cards/collectible_card_collection_data.h"
 #include "events/mascot/find_tobbin_spawner_data.h"
@@ -29,6 +30,7 @@ struct GameSessionData
     NotificationIncentiveData NotificationPermissionData;
     FindTobbinSpawnerData FindTobbinData;
     CollectibleCardCollectionData CardCollectionData;
+    Fennowick::RemoteRewardData RemoteRewardData;
 
     std::string ToString() const;
 
@@ -45,6 +47,7 @@ struct GameSessionData
         fields("notificationPermissionData", self.NotificationPermissionData);
         fields("findTobbinData", self.FindTobbinData);
         fields("cardCollectionData", self.CardCollectionData);
+        fields("remoteRewardData", self.RemoteRewardData);
     }
 };
 

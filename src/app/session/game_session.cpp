@@ -173,7 +173,8 @@ void GameSession::StartServices()
     const FirebaseManager& firebase = *ApplicationSession::Firebase;
     RemoteReward = MakeOwned<RemoteRewardModel>(firebase.Firestore->RemoteRewardHandler(), *firebase.Auth,
                                                 *ApplicationSession::ConnectionVerifier,
-                                                RewardFulfillment->GenericRewardFulfillment());
+                                                RewardFulfillment->GenericRewardFulfillment(), data->RemoteRewardData,
+                                                [this] { return persistence.Flush(false); });
     RemoteReward->Initialize();
     cloudBackupManager = MakeOwned<CloudBackupManager>(*CloudSaveManager->Model);
     LocalNotification =

@@ -25,10 +25,9 @@ void IdleRewardManager::Show()
     if (ads.IsShowing()) // watching an advertisement is not time away
         return;
     ComputePending();
-    if (Mathn::IsApproximatelyZero(pending))
-        return;
-
-    if (!tutorial.IsStepComplete(TutorialStepId::FinalExplanation))
+    // With nothing to pay (a city that produced nothing, or a clock set back), the time away is over all the same:
+    // from here on the player is playing, and that must never count as time away at the next return.
+    if (Mathn::IsApproximatelyZero(pending) || !tutorial.IsStepComplete(TutorialStepId::FinalExplanation))
         city->SetIdleRewardClaimed(true);
     else if (!city->HasIdleIntervalPassed())
         ApplyIdleReward(IdleRewardSource::None, true);

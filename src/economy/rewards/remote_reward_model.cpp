@@ -4,13 +4,16 @@
 #include "account/signin/auth_state.h"
 #include "app/session/game_context.h"
 #include "economy/rewards/reward_fulfillment.h"
+#include "foundation/cryptography/md5_hash.h"
 #include "foundation/notifiers/connection_verifier.h"
 
 namespace Fennowick
 {
 RemoteRewardModel::RemoteRewardModel(IFirestoreRemoteRewardHandler& documents, IFirebaseAuthStateProvider& auth,
-                                     IConnectionVerifier& connection, IGenericRewardFulfillment& fulfillment)
-    : documents(documents), auth(auth), connection(connection), fulfillment(fulfillment)
+                                     IConnectionVerifier& connection, IGenericRewardFulfillment& fulfillment,
+                                     RemoteRewardData& saved, std::function<Task<>()> flush)
+    : documents(documents), auth(auth), connection(connection), fulfillment(fulfillment), saved(saved),
+      flush(std::move(flush))
 {
 }
 
@@ -47,18 +50,44 @@ Task<> RemoteRewardModel::Fetch(std::string playerId)
     // Soft currency is measured by a city's production, so the gift has to wait for one.
     const GameContext* city = GameContext::Current();
     if (city && city->Initialized)
-        Grant(playerId, *rewards);
+        Settle(playerId, *rewards);
     else
-        subscriptions +=
-            GameContext::OnGameContextInitialized.Subscribe([this, playerId, rewards] { Grant(playerId, *rewards); });
+        subscriptions += GameContext::OnGameContextInitialized.Subscribe([this, playerId, rewards] {
+            subscriptions.Clear();
+            Settle(playerId, *rewards);
+        });
 }
 
-void RemoteRewardModel::Grant(const std::string& playerId, const std::vector<GenericRewardSettings>& rewards)
+Task<> RemoteRewardModel::Settle(std::string playerId, std::vector<GenericRewardSettings> rewards)
 {
-    subscriptions.Clear();
-    // A reward that fails must not keep the document, or those before it would be paid again in every session.
+    try
+    {
+        const std::string gift = MD5Hash::GetMD5Hash(rewards);
+        if (saved.GrantedGift != gift)
+        {
+            Grant(rewards);
+            saved.GrantedGift = gift;
+            // The backend hears that the gift was taken only once the save that holds it is on the disk.
+            const Task<> written = flush();
+            co_await written;
+        }
+        const Task<> deleted = documents.ConsumeRemoteReward(playerId);
+        co_await deleted;
+        saved.GrantedGift.clear();
+        const Task<> forgotten = flush();
+        co_await forgotten;
+    }
+    catch (const std::exception& failure)
+    {
+        // Before the deletion the document stays, and the next session looks at it again.
+        Log::Exception(failure);
+    }
+}
+
+void RemoteRewardModel::Grant(const std::vector<GenericRewardSettings>& rewards)
+{
+    // A reward that fails must not hold back the others, or those before it would be paid again in every session.
     for (const GenericRewardSettings& reward : rewards)
         Log::Guard([&] { fulfillment.GrantReward(reward); });
-    Log::Guard([&] { documents.ConsumeRemoteReward(playerId); });
 }
-}
+} // namespace Fennowick

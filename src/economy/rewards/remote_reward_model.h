@@ -1,7 +1,9 @@
 #pragma once
 
 #include "economy/rewards/generic_reward_settings.h"
+#include "economy/rewards/remote_reward_data.h"
 
+#include <functional>
 #include <vector>
 
 namespace Velmora
@@ -15,26 +17,31 @@ class IFirebaseAuthStateProvider;
 class IFirestoreRemoteRewardHandler;
 class IGenericRewardFulfillment;
 
-/// Collects the gift that the backend may hold for the player: once a session,
-/// as soon as the player is online and signed in. It is granted when a city is
-/// open, and then deleted; if the deletion fails, the next session grants it
-/// again.
+/// Collects the gift that the backend may hold for the player: once a session, as soon as the player is online and
+/// signed in. It is granted when a city is open and the save holding it is on the disk; only then is the document
+/// deleted. A document that comes back after that, because its deletion failed or was cut short, is deleted again
+/// without being paid.
 class RemoteRewardModel final : public Disposable
 {
 public:
+    /// `flush` writes the save, `saved` included, and fails when the disk refuses.
     RemoteRewardModel(IFirestoreRemoteRewardHandler& documents, IFirebaseAuthStateProvider& auth,
-                      IConnectionVerifier& connection, IGenericRewardFulfillment& fulfillment);
+                      IConnectionVerifier& connection, IGenericRewardFulfillment& fulfillment, RemoteRewardData& saved,
+                      std::function<Task<>()> flush);
 
     void Initialize() { Evaluate(); }
 
 private:
     void Evaluate();
     Task<> Fetch(std::string playerId);
-    void Grant(const std::string& playerId, const std::vector<GenericRewardSettings>& rewards);
+    Task<> Settle(std::string playerId, std::vector<GenericRewardSettings> rewards);
+    void Grant(const std::vector<GenericRewardSettings>& rewards);
 
     IFirestoreRemoteRewardHandler& documents;
     IFirebaseAuthStateProvider& auth;
     IConnectionVerifier& connection;
     IGenericRewardFulfillment& fulfillment;
+    RemoteRewardData& saved;
+    std::function<Task<>()> flush;
 };
 } // namespace Fennowick

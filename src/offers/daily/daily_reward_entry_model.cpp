@@ -44,8 +44,9 @@ void DailyRewardEntryModel::GrantReward(int multiplier)
     if (const DailyRewardStatus status = CurrentStatus(); status != DailyRewardStatus::Active)
         throw InvalidOperationError(
             fmt::format("DailyRewardEntry reward already collected Streak: {} Status: {}", streak, EnumName(status)));
+    // A reward that fails is logged and does not keep the day open, or those before it would be paid at every claim.
     for (const GenericRewardSettings& reward : settings.Rewards)
-        fulfillment.GrantReward(Multiplied(reward, multiplier));
+        Log::Guard([&] { fulfillment.GrantReward(Multiplied(reward, multiplier)); });
     data.RewardCollected = true;
 }
 

@@ -33,8 +33,8 @@ AdManager::AdManager(IPausableSession& session, IRemoteAdsAnalytics& remoteAnaly
     });
     if (loadingManager)
         subscriptions += loadingManager->OnLoadingFinished.Subscribe([this] {
-            for (const auto& reward : std::exchange(rewardsAfterLoading, {}))
-                reward();
+            for (const auto& request : std::exchange(rewardsAfterLoading, {}))
+                Pay(*request);
         });
 }
 
@@ -113,28 +113,55 @@ void AdManager::LoadAllAds()
 
 void AdManager::ShowRewardedAd(AdType type, const std::string& source, std::function<void()> rewardedCallback)
 {
+    ShowRewardedAd(type, source, nullptr, std::move(rewardedCallback));
+}
+
+void AdManager::ShowRewardedAd(AdType type, const std::string& source, std::function<bool()> payable,
+                               std::function<void()> rewardedCallback)
+{
     if (IsShowing())
     {
         Log::Info("{} {} Ad show fail. Ad is already showing.", LogTag(), EnumName(type));
         return;
     }
     Log::Info("{} Show {} Ad Requested. IsReady? {}", LogTag(), EnumName(type), ToText(IsReady(type)));
+    auto request = std::make_shared<Request>(Request{std::move(payable), std::move(rewardedCallback)});
+    showing = request;
     provider->ShowAd(
-        source, [this, callback = std::move(rewardedCallback)] { Reward(callback); }, type);
+        source, [this, request] { Reward(request); }, type);
 }
 
-void AdManager::Reward(std::function<void()> rewardedCallback)
+void AdManager::Reward(const std::shared_ptr<Request>& request)
 {
-    if (!rewardedCallback)
+    if (!request->Earned || request->Paid)
         return;
     if (loadingManager && loadingManager->IsLoading())
-        rewardsAfterLoading.push_back(std::move(rewardedCallback));
+        rewardsAfterLoading.push_back(request);
     else
-        rewardedCallback();
+        Pay(*request);
+}
+
+void AdManager::Pay(Request& request)
+{
+    if (request.Paid || !request.CanBePaid())
+        return;
+    request.Paid = true;
+    if (request.Callback)
+        request.Callback();
 }
 
 void AdManager::HandleUserEarnedReward(const IRewardedAd& ad)
 {
+    // A reward is counted only when it can be paid: once for each request, and only while the offer that asked for it
+    // lasts. A reload in the meantime has ended it.
+    const std::shared_ptr<Request> request = std::exchange(showing, nullptr);
+    if (!request || !request->CanBePaid())
+    {
+        Log::Info("{} The reward of {} is not paid: no offer waits for it.", LogTag(), ad.Source());
+        return;
+    }
+    request->Earned = true;
+
     // In the middle of a reload there is no save to count in.
     if (localAnalytics)
         localAnalytics->OnAdWatched();

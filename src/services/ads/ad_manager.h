@@ -5,6 +5,7 @@
 #include "services/ads/ad_provider.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"
 
+#include <memory>
 #include <span>
 
 namespace Velmora::Ads
@@ -61,6 +62,8 @@ public:
     bool IsShowing() const override { return provider && provider->IsShowing(); }
     Task<> Initialize(bool autoLoadAds) override;
     void ShowRewardedAd(AdType type, const std::string& source, std::function<void()> rewardedCallback) override;
+    void ShowRewardedAd(AdType type, const std::string& source, std::function<bool()> payable,
+                        std::function<void()> rewardedCallback) override;
     void UpdateLocalAnalyticsInstance(Handle<ILocalAdsAnalytics> counters) override
     {
         localAnalytics = std::move(counters);
@@ -74,10 +77,24 @@ public:
     void LoadAllAds();
 
 private:
+    /// What the advertisement on screen was asked for.
+    struct Request
+    {
+        /// Empty when anyone may take the reward.
+        std::function<bool()> Payable;
+        std::function<void()> Callback;
+        /// Set when the reward was earned and counted; it is paid only then, and once.
+        bool Earned = false;
+        bool Paid = false;
+
+        bool CanBePaid() const { return !Payable || Payable(); }
+    };
+
     void WhenDisposed() override;
     void ListenToProvider();
     void HandleUserEarnedReward(const IRewardedAd& ad);
-    void Reward(std::function<void()> rewardedCallback);
+    void Reward(const std::shared_ptr<Request>& request);
+    void Pay(Request& request);
     void ReportAvailability(const IRewardedAd& ad);
     std::string LogTag() const;
 
@@ -90,7 +107,9 @@ private:
 
     Subscriptions providerEvents;
     Subscription consentDefined;
-    std::vector<std::function<void()>> rewardsAfterLoading;
+    /// The request of the advertisement on screen, until its reward is earned.
+    std::shared_ptr<Request> showing;
+    std::vector<std::shared_ptr<Request>> rewardsAfterLoading;
     bool providerInitialized = false;
     bool loadPending = false;
 };

@@ -34,8 +34,18 @@ public:
     /// The callback is dropped if `owner` has ended when the reward is earned.
     void ShowRewardedAd(AdType type, const std::string& source, Object& owner, std::function<void()> rewardedCallback)
     {
-        ShowRewardedAd(type, source, [alive = Handle<Object>(owner), callback = std::move(rewardedCallback)] {
-            if (alive)
+        ShowRewardedAd(
+            type, source, [alive = Handle<Object>(owner)] { return static_cast<bool>(alive); },
+            std::move(rewardedCallback));
+    }
+
+    /// `payable` is asked when the reward is earned. A reward that nobody can take any more is not paid, and a manager
+    /// that counts what the player watches does not count it as rewarded either.
+    virtual void ShowRewardedAd(AdType type, const std::string& source, std::function<bool()> payable,
+                                std::function<void()> rewardedCallback)
+    {
+        ShowRewardedAd(type, source, [payable = std::move(payable), callback = std::move(rewardedCallback)] {
+            if (payable())
                 callback();
         });
     }

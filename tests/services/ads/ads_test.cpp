@@ -116,7 +116,7 @@ TEST_F(Advertisements, AViewingIsReportedInOrderAndRewardedOnce)
     counters.Reset();
     StepFrames();
     Platform::Mediation::Instance().Rewarded.OnAdReceivedRewardEvent.Raise("rewarded-fallback", {}, {});
-    EXPECT_THAT(world.Reports, ElementsAre("rewarded CityBoost"));
+    EXPECT_THAT(world.Reports, ElementsAre()) << "an answer that comes twice is paid and counted once";
 }
 
 TEST_F(Advertisements, NothingLoadsOrIsAttributedBeforeTheConsentIsDefined)
@@ -222,5 +222,33 @@ TEST_F(Advertisements, ADummyIsCountedButNotReportedAndItsRewardWaitsForLoading)
     world.OnLoadingFinished.Raise();
     world.OnLoadingFinished.Raise();
     EXPECT_THAT(world.Reports, ElementsAre("callback"));
+}
+
+TEST_F(Advertisements, AnAnswerWhoseOfferHasEndedIsNeitherPaidNorCountedAsRewarded)
+{
+    record.TotalAdsWatched = 4;
+    Start();
+    StepSeconds(1);
+    Owned<Disposable> offer = MakeOwned<Disposable>();
+    ads->ShowRewardedAd(AdType::Rewarded, "InvestorReward", *offer, [this] { world.Reports.emplace_back("callback"); });
+    StepSeconds(5);
+    offer->Dispose(); // the game reloads while the advertisement is on screen
+    Scenes::FindNode("AdCard/Finish")->RequireComponent<Button>().OnClick.Raise();
+    StepFrames(2);
+    EXPECT_THAT(world.Reports, ElementsAre("started InvestorReward", "paid rewarded-high"));
+    EXPECT_EQ(record.TotalAdsWatched, 4);
+    EXPECT_FALSE(ads->IsShowing());
+}
+
+TEST_F(Advertisements, ADummyWhoseOfferHasEndedIsNotCounted)
+{
+    Use(MakeOwned<Providers::DummyAdProvider>(CoroutineRunner::Instance()));
+    Start();
+    Owned<Disposable> offer = MakeOwned<Disposable>();
+    ads->ShowRewardedAd(AdType::Rewarded, "DailyReward", *offer, [this] { world.Reports.emplace_back("callback"); });
+    offer->Dispose();
+    StepFrames(3);
+    EXPECT_EQ(record.TotalAdsWatched, 0);
+    EXPECT_THAT(world.Reports, ElementsAre());
 }
 }
