@@ -24,7 +24,7 @@ FileError::FileError(int errorNumber, std::string_view operation, const fs::path
 FileError FileError::NotAFile(std::string_view operation, const fs::path& path)
 {
     FileError error(EINVAL, operation, path);
-    error.notAFile = true;
+    error.notAFile = "Cannot " + std::string(operation) + " " + path.string() + ": it is no regular file";
     return error;
 }
 

@@ -22,10 +22,11 @@ public:
     static FileError NotAFile(std::string_view operation, const std::filesystem::path& path);
 
     bool IsDiskFull() const;
-    bool IsNotAFile() const { return notAFile; }
+    bool IsNotAFile() const { return !notAFile.empty(); }
+    const char* what() const noexcept override { return IsNotAFile() ? notAFile.c_str() : std::system_error::what(); }
 
 private:
-    bool notAFile = false;
+    std::string notAFile;
 };
 
 /// File operations that survive a power cut: when one returns, its bytes and
