@@ -30,6 +30,11 @@ int Play(const Platform::CommandLine& flags)
         Platform::RunMainLoop(window);
     });
     phone.ShutDown();
+    if (const std::string& reason = Platform::Application::StopReason(); !reason.empty())
+    {
+        fmt::print(stderr, "harbourdale: {}\n", reason);
+        return EXIT_FAILURE;
+    }
     return played ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

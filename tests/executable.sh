@@ -41,3 +41,48 @@ for signal in INT TERM; do
     [[ -s device/GameSaves/ActiveSave.json ]] || fail "SIG$signal did not save"
     ! grep -E '\[(error|exception)\]' device/harbourdale.log || fail "errors in the log"
 done
+
+# Waits for the game to end by itself, 10 s at most.
+ends_within_10s() {
+    local waited
+    for waited in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# A pipe in the place of one of the phone's files, or of the services' description of the world, holds up neither the
+# start nor the quit: the game opens no file that could make it wait.
+for name in device/GameSaves/ActiveSave.json device/GameSaves/ActiveSave.json.tmp device/preferences.json \
+    device/last-user.json device/device-id device/remote-config.json device/notifications.json \
+    services/conditions.json; do
+    rm -rf device services
+    mkdir -p device/GameSaves services
+    mkfifo "$name"
+    "$game" --data-dir device --services-dir services --size 180x320 &
+    for waited in $(seq 600); do
+        grep -qs "Attempting to fetch cloud save" device/harbourdale.log && break
+        kill -0 $! || fail "the game ended by itself with $name a pipe"
+        sleep 0.2
+    done
+    grep -qs "Attempting to fetch cloud save" device/harbourdale.log || { kill -9 $!; fail "no city with $name a pipe"; }
+    kill -TERM $!
+    ends_within_10s $! || { kill -9 $!; fail "SIGTERM did not end the game within 10 s with $name a pipe"; }
+    wait $! || fail "SIGTERM ended it with status $? with $name a pipe"
+    [[ -s device/GameSaves/ActiveSave.json ]] || fail "nothing was saved with $name a pipe"
+done
+
+# A save that the disk refuses to give is not damage: the game stops with one line, and touches nothing.
+if ((EUID != 0)); then
+    rm -rf device services
+    mkdir -p device/GameSaves
+    echo '{"model":{"version":"1.20.10"}}' >device/GameSaves/ActiveSave.json
+    chmod 000 device/GameSaves/ActiveSave.json
+    before=$(ls -R device)
+    said=$("$game" --data-dir device --services-dir services --size 180x320 2>&1) && fail "it played an unreadable save"
+    [[ $said == *"The save cannot be read"* && $said != *$'\n'* ]] || fail "an unreadable save said: $said"
+    [[ $(ls device/GameSaves) == ActiveSave.json ]] || fail "an unreadable save was moved: $(ls device/GameSaves)"
+    chmod 600 device/GameSaves/ActiveSave.json
+    [[ $(cat device/GameSaves/ActiveSave.json) == '{"model":{"version":"1.20.10"}}' ]] || fail "an unreadable save changed"
+fi

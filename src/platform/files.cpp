@@ -1,8 +1,14 @@
 #include "platform/files.h"
 
+#include "engine/core/log.h"
+
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <mutex>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -15,6 +21,13 @@ FileError::FileError(int errorNumber, std::string_view operation, const fs::path
 {
 }
 
+FileError FileError::NotAFile(std::string_view operation, const fs::path& path)
+{
+    FileError error(EINVAL, operation, path);
+    error.notAFile = "Cannot " + std::string(operation) + " " + path.string() + ": it is no regular file";
+    return error;
+}
+
 bool FileError::IsDiskFull() const
 {
     return code().value() == ENOSPC || code().value() == EDQUOT;
@@ -23,11 +36,17 @@ bool FileError::IsDiskFull() const
 namespace
 {
 
+constexpr int ReadAttempts = 3;
+constexpr auto RetryPause = std::chrono::milliseconds(20);
+
 std::mutex faultHookMutex;
 Files::FaultHook faultHook;
+thread_local bool faultsIgnored = false;
 
 int InjectedFault(std::string_view operation, const fs::path& path)
 {
+    if (faultsIgnored)
+        return 0;
     std::unique_lock lock(faultHookMutex);
     const Files::FaultHook hook = faultHook;
     lock.unlock();
@@ -62,6 +81,17 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { ::close(descriptor); }
+
+    /// Throws unless the descriptor is a regular file.
+    void RequireRegularFile(std::string_view operation) const
+    {
+        struct stat status
+        {
+        };
+        Attempt("examine", path, [&] { return ::fstat(descriptor, &status); });
+        if (!S_ISREG(status.st_mode))
+            throw FileError::NotAFile(operation, path);
+    }
 
     std::string ReadAll() const
     {
@@ -108,6 +138,74 @@ bool IsMissing(const FileError& error)
     return error.code().value() == ENOENT;
 }
 
+/// Opens a file of ours without ever waiting: a pipe would wait for its other end, and a link might lead anywhere.
+/// `flags` open it for reading or for appending; `use` gets the open file.
+template <class Use>
+auto WithRegularFile(const fs::path& path, int flags, std::string_view operation, const Use& use)
+{
+    try
+    {
+        const OpenFile file(path, flags | O_NONBLOCK | O_NOFOLLOW);
+        file.RequireRegularFile(operation);
+        return use(file);
+    }
+    catch (const FileError& error)
+    {
+        // A link, or a socket, which cannot be opened at all.
+        if (error.code().value() == ELOOP || error.code().value() == ENXIO)
+            throw FileError::NotAFile(operation, path);
+        throw;
+    }
+}
+
+std::optional<std::string> ReadOnce(const fs::path& path)
+{
+    try
+    {
+        return std::optional(
+            WithRegularFile(path, O_RDONLY, "read", [](const OpenFile& file) { return file.ReadAll(); }));
+    }
+    catch (const FileError& error)
+    {
+        if (IsMissing(error))
+            return std::nullopt;
+        throw;
+    }
+}
+
+/// A failure of the disk, or of the moment, rather than of the file.
+bool MayPass(const FileError& error)
+{
+    if (error.IsNotAFile())
+        return false;
+    switch (error.code().value())
+    {
+    case EIO:
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+    case EAGAIN:
+    case EBUSY:
+    case ETIMEDOUT:
+    case ESTALE: return true;
+    default: return false;
+    }
+}
+
+bool IsFolder(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::is_directory(fs::symlink_status(path, ignored));
+}
+
+/// A folder cannot take a file's place in one rename, so it goes aside first.
+void SetAsideIfFolder(const fs::path& path)
+{
+    if (IsFolder(path))
+        Engine::Log::Warning("A folder stood in the way of {} and is kept as {}.", path.string(),
+                             Files::SetAside(path).string());
+}
+
 bool Unlink(const fs::path& path)
 {
     return Attempt("remove", path, [&] { return ::unlink(path.c_str()) == 0 ? 1 : errno == ENOENT ? 0 : -1; }) == 1;
@@ -118,20 +216,57 @@ bool Unlink(const fs::path& path)
 bool Files::Exists(const fs::path& path)
 {
     std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+    return fs::is_regular_file(fs::symlink_status(path, ignored));
 }
 
-std::optional<std::string> Files::Read(const fs::path& path)
+std::optional<std::string> Files::Read(const fs::path& path, Faults faults)
+{
+    const bool wereIgnored = std::exchange(faultsIgnored, faults == Faults::Ignored);
+    const struct Restore
+    {
+        bool Value;
+        ~Restore() { faultsIgnored = Value; }
+    } restore{wereIgnored};
+
+    for (int attempt = 1;; ++attempt)
+    {
+        try
+        {
+            return ReadOnce(path);
+        }
+        catch (const FileError& error)
+        {
+            if (!MayPass(error) || attempt == ReadAttempts)
+                throw;
+        }
+        std::this_thread::sleep_for(RetryPause * attempt);
+    }
+}
+
+std::optional<std::string> Files::ReadOrSetAside(const fs::path& path)
 {
     try
     {
-        return OpenFile(path, O_RDONLY).ReadAll();
+        return Read(path);
     }
     catch (const FileError& error)
     {
-        if (IsMissing(error))
-            return std::nullopt;
-        throw;
+        const fs::path aside = SetAside(path);
+        Engine::Log::Warning("{}, so it is kept as {}.", error.what(), aside.filename().string());
+        return std::nullopt;
+    }
+}
+
+fs::path Files::SetAside(const fs::path& path)
+{
+    for (int number = 1;; ++number)
+    {
+        const fs::path aside = fs::path(path) += fmt::format(".damaged-{}", number);
+        std::error_code ignored;
+        if (fs::exists(fs::symlink_status(aside, ignored)))
+            continue;
+        Move(path, aside);
+        return aside;
     }
 }
 
@@ -139,12 +274,15 @@ void Files::Replace(const fs::path& path, std::string_view bytes)
 {
     const fs::path temporary = TemporaryPath(path);
     CreateFolder(FolderOf(path));
+    SetAsideIfFolder(temporary);
     Unlink(temporary);
     {
-        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        // Created anew, so that nothing that appeared at the name meanwhile is written through.
+        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
         file.WriteAll(bytes);
         file.Sync();
     }
+    SetAsideIfFolder(path);
     Move(temporary, path);
 }
 
@@ -185,7 +323,8 @@ void Files::AppendLine(const fs::path& path, std::string_view line, std::uintmax
         fs::create_directories(FolderOf(path), error);
     else if (size >= maxBytes)
         fs::rename(path, fs::path(path) += ".1", error);
-    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(std::string(line) + '\n');
+    WithRegularFile(path, O_WRONLY | O_CREAT | O_APPEND, "append to",
+                    [&](const OpenFile& file) { file.WriteAll(std::string(line) + '\n'); });
 }
 
 void Files::SetFaultHook(FaultHook hook)

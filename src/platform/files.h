@@ -17,7 +17,16 @@ class FileError : public std::system_error
 public:
     FileError(int errorNumber, std::string_view operation, const std::filesystem::path& path);
 
+    /// What stands at the name is a folder, a pipe, a device or a link: there is
+    /// no file there to read.
+    static FileError NotAFile(std::string_view operation, const std::filesystem::path& path);
+
     bool IsDiskFull() const;
+    bool IsNotAFile() const { return !notAFile.empty(); }
+    const char* what() const noexcept override { return IsNotAFile() ? notAFile.c_str() : std::system_error::what(); }
+
+private:
+    std::string notAFile;
 };
 
 /// File operations that survive a power cut: when one returns, its bytes and
@@ -26,15 +35,36 @@ public:
 namespace Files
 {
 
+/// Whether a regular file stands at the name itself, not at the end of a link.
 bool Exists(const std::filesystem::path& path);
 
-/// Empty only when there is no such file. A file that exists but cannot be read
-/// is an error.
-std::optional<std::string> Read(const std::filesystem::path& path);
+/// Whether the hook of `SetFaultHook` may break the call: the description of the
+/// world outside is no file of the phone's.
+enum class Faults
+{
+    Injected,
+    Ignored
+};
+
+/// Empty only when there is nothing at the name. Only a regular file is read,
+/// never through a link, and opening it never waits: anything else is a
+/// `FileError` that `IsNotAFile`. A read that fails in a way that may pass is
+/// tried again a few times before its error is thrown.
+std::optional<std::string> Read(const std::filesystem::path& path, Faults faults = Faults::Injected);
+
+/// For the phone's own files: like `Read`, but what cannot be read, neither as
+/// it stands nor after the retries, is set aside and counts as missing. Throws
+/// only when even that fails.
+std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path);
+
+/// Moves whatever stands at the name to the first free "NAME.damaged-N", and
+/// gives that path. Nothing is ever deleted to make room.
+std::filesystem::path SetAside(const std::filesystem::path& path);
 
 /// Writes `bytes` to the temporary name and moves that over `path`, creating
 /// the folder if need be. Wherever this is interrupted, `path` holds either its
-/// old bytes or the new ones.
+/// old bytes or the new ones. A link or a pipe at either name is replaced, never
+/// followed; a folder is set aside.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
 
 /// Where `Replace` puts the bytes first: the path with ".tmp" appended.
@@ -50,7 +80,8 @@ void CreateFolder(const std::filesystem::path& path);
 
 /// Adds one line to a log, without waiting for the disk. A log that has
 /// outgrown `maxBytes` first moves to its name plus ".1", so that the pair
-/// never holds much more than twice that.
+/// never holds much more than twice that. Only a regular file is written, never
+/// through a link.
 void AppendLine(const std::filesystem::path& path, std::string_view line, std::uintmax_t maxBytes = 4 << 20);
 
 /// Lets a test break the disk. The hook is asked before every system call that

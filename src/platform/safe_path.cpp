@@ -22,7 +22,19 @@ std::filesystem::path SafePath(const std::filesystem::path& root, std::string_vi
             throw std::invalid_argument("Not a path inside the folder: \"" + std::string(relative) + '"');
         start = end + 1;
     }
-    return root / relative;
+
+    // A folder on the way may be a link. Where it leads counts, not its name.
+    const std::filesystem::path path = root / relative;
+    std::error_code folderError;
+    std::error_code baseError;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(path.parent_path(), folderError);
+    std::filesystem::path base = std::filesystem::weakly_canonical(root, baseError);
+    if (base.has_parent_path() && !base.has_filename())
+        base = base.parent_path();
+    const auto [baseEnd, folderAt] = std::ranges::mismatch(base, folder);
+    if (folderError || baseError || baseEnd != base.end())
+        throw std::invalid_argument("A path that leads out of the folder: \"" + std::string(relative) + '"');
+    return path;
 }
 
 } // namespace Platform

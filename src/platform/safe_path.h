@@ -10,8 +10,10 @@ namespace Platform
 /// slash, no control character and no dot in front.
 bool IsSafeName(std::string_view name);
 
-/// `root` joined with a relative path made of safe names. Throws
-/// std::invalid_argument for any other path.
+/// `root` joined with a relative path made of safe names, whose folders, once
+/// their links are followed, are still inside `root`. Throws
+/// std::invalid_argument for any other path. The last name is left as it is:
+/// `Files` never follows a link there.
 std::filesystem::path SafePath(const std::filesystem::path& root, std::string_view relative);
 
 } // namespace Platform

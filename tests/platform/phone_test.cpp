@@ -4,10 +4,12 @@
 #include "platform/phone/preferences.h"
 #include "platform/services/answer.h"
 #include "platform/services/conditions.h"
+#include "platform/services/services_folder.h"
 #include "support/engine_test.h"
 #include "support/test_phone.h"
 
 #include <cmath>
+#include <sys/stat.h>
 
 using namespace Platform;
 using testing::ElementsAre;
@@ -48,6 +50,42 @@ TEST_F(PhoneTest, DamagedPreferencesAreLoggedAndTheDefaultsApply)
         EXPECT_EQ(Preferences::GetInt("count", 7), 7) << damaged;
     }
     EXPECT_EQ(CountLogged("the defaults apply"), 3);
+}
+
+// A pipe would hold up whoever opens it, and a folder cannot be replaced by a file: the phone sets either aside, keeps
+// what it writes from then on, and reads no more of the world outside than is there.
+TEST_F(PhoneTest, APipeOrAFolderInThePlaceOfAFileIsSetAsideOrSkipped)
+{
+    for (const char* name : {"preferences.json", "device-id"})
+        for (const bool pipe : {true, false})
+        {
+            SCOPED_TRACE(fmt::format("{} in the place of {}", pipe ? "a pipe" : "a folder", name));
+            const std::filesystem::path at = DataFolder::Path(name);
+            std::filesystem::remove_all(at);
+            std::filesystem::remove_all(std::filesystem::path(at) += ".damaged-1");
+            if (pipe)
+                ASSERT_EQ(mkfifo(at.c_str(), 0644), 0);
+            else
+                std::filesystem::create_directories(at / "inner");
+
+            phone.Restart();
+            Preferences::SetInt("count", pipe ? 3 : 4);
+            Preferences::Save();
+            const std::string id = Device::UniqueIdentifier();
+            phone.Restart();
+            EXPECT_EQ(Preferences::GetInt("count"), pipe ? 3 : 4);
+            EXPECT_EQ(Device::UniqueIdentifier(), id);
+            EXPECT_TRUE(
+                std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::path(at) += ".damaged-1")));
+        }
+
+    phone.SetConditions(R"({"offline": true})");
+    EXPECT_TRUE(Conditions::Offline());
+    const std::filesystem::path conditions = ServicesFolder::Path("conditions.json");
+    std::filesystem::remove(conditions);
+    ASSERT_EQ(mkfifo(conditions.c_str(), 0644), 0);
+    EXPECT_FALSE(Conditions::Offline());
+    EXPECT_TRUE(std::filesystem::is_fifo(conditions));
 }
 
 TEST_F(PhoneTest, ADataFolderHasOneOwnerAndAnIdentifierOfItsOwn)

@@ -2,6 +2,7 @@
 
 #include "app/save/game_save_data.h"
 #include "app/save/persistence_file_manager.h"
+#include "platform/files.h"
 #include "platform/phone/application.h"
 #include "platform/phone/preferences.h"
 
@@ -106,15 +107,29 @@ Task<GameSaveLoadResult> Persistence::LoadOrSetAside(std::string file, SemanticV
                                                      bool skipMigration)
 {
     std::string reason;
+    std::optional<std::string> raw;
     try
     {
-        const std::optional<std::string> raw = co_await SaveFolder::ReadOrFail(file);
-        const std::string text = ToPlainText(raw);
-        co_return co_await DeserializeSaveFile(text, skipMigration, targetVersion);
+        raw = co_await SaveFolder::ReadOrFail(file);
     }
-    catch (const std::exception& failure)
+    catch (const Platform::FileError& failure)
     {
+        // The disk failed, not the save: taking it for damage would start a new game in its place.
+        if (!failure.IsNotAFile())
+            throw UnreadableSaveError(
+                fmt::format("The save cannot be read, so it is left as it is: {}", failure.what()));
         reason = failure.what();
+    }
+    if (reason.empty())
+    {
+        try
+        {
+            co_return co_await DeserializeSaveFile(ToPlainText(raw), skipMigration, targetVersion);
+        }
+        catch (const std::exception& failure)
+        {
+            reason = failure.what();
+        }
     }
 
     // Should even the renaming fail, the load fails with it: a new game's first flush would destroy the player's file.

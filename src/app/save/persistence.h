@@ -8,6 +8,14 @@ namespace Fennowick
 
 using IStringCryptographer = Cryptography::ICryptographer;
 
+/// The save is there but the disk refuses to give it, also after a few tries. A load that fails with it has changed
+/// nothing, so that the save is still whole when the disk is mended.
+class UnreadableSaveError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Leaves the save as plain JSON.
 class NoCryptography final : public IStringCryptographer
 {

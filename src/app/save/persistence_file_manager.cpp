@@ -139,8 +139,13 @@ Task<> WriteText(const std::string& file, std::string text, bool failOnRefusal)
 
 void Initialize()
 {
-    directory = Platform::DataFolder::Path() / "GameSaves";
+    directory = Platform::DataFolder::Path("GameSaves");
     sentDiskFullNotificationOnce = false;
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(directory, ignored);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+        Log::Warning("Something that is no folder stood in the place of the save folder, and is kept as {}.",
+                     Files::SetAside(directory).filename().string());
     Files::CreateFolder(directory);
 }
 
@@ -242,16 +247,7 @@ Task<> Delete(std::string file)
 
 Task<std::string> SetAside(std::string file)
 {
-    return InTurn([path = GetFullPath(file)] {
-        for (int number = 1;; ++number)
-        {
-            const Path aside = Path(path) += fmt::format(".damaged-{}", number);
-            if (std::filesystem::exists(std::filesystem::symlink_status(aside)))
-                continue;
-            Files::Move(path, aside);
-            return aside.filename().string();
-        }
-    });
+    return InTurn([path = GetFullPath(file)] { return Files::SetAside(path).filename().string(); });
 }
 
 Task<> WhenIdle()

@@ -18,16 +18,19 @@ namespace Velmora::Persistence::PersistenceFileManager
 /// Called the first time a write finds the disk full, on the worker that found it.
 extern std::function<void()> OnDiskFull;
 
-/// Makes "GameSaves" in the phone's data folder. Comes before everything else.
+/// Makes "GameSaves" in the phone's data folder, after setting aside whatever else has its name. Comes before
+/// everything else.
 void Initialize();
 std::filesystem::path DefaultDirectory();
 
 bool Exists(const std::string& file);
 
-/// The file's text, unpacked if its name ends in ".gzip". Nothing if it is missing or, after a report, unreadable.
+/// The file's text, unpacked if its name ends in ".gzip". Nothing if it is missing or, after a report, unreadable or
+/// no file at all.
 /// A read waits its turn for three seconds at most, so that a load never hangs behind a slow write.
 Task<std::optional<std::string>> Read(std::string file);
-/// Like `Read`, but a file that exists and cannot be read fails the task.
+/// Like `Read`, but a file that exists and cannot be read fails the task, with a `Platform::FileError` when the disk
+/// refused it: one that `IsNotAFile` when what stands there is no file.
 Task<std::optional<std::string>> ReadOrFail(std::string file);
 
 /// The name under which a write prepares the file.

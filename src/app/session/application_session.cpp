@@ -208,6 +208,7 @@ Task<> ApplicationSession::InitializeGame()
     }
 
     GameSession = MakeOwned<Fennowick::GameSession>(*Persistence);
+    std::string stopReason;
     try
     {
         co_await GameSession->Initialize();
@@ -215,6 +216,16 @@ Task<> ApplicationSession::InitializeGame()
     catch (const CancelledError&)
     {
         co_return; // the game was closed while it loaded
+    }
+    catch (const UnreadableSaveError& failure)
+    {
+        stopReason = failure.what();
+    }
+    if (!stopReason.empty())
+    {
+        // Playing on would put a new game in the place of the player's.
+        Platform::Application::Stop(stopReason);
+        co_return;
     }
     if (IsQuitting)
         co_return;
@@ -242,7 +253,9 @@ void ApplicationSession::OnApplicationQuitting()
     canReload = false;
     GameSession.Reset();
 
-    Persistence->Flush(false);
+    // A game that stopped itself leaves everything as it found it.
+    if (Platform::Application::StopReason().empty())
+        Persistence->Flush(false);
     // This also waits for a reload's write, during which there is no current save to flush.
     const Task<> written = SaveFolder::WhenIdle();
     if (!Threads::RunPostedWorkUntil([&] { return written.IsCompleted(); }, QuitPatienceSeconds))

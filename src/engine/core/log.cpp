@@ -6,8 +6,11 @@
 #include <fmt/chrono.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <mutex>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Engine::Log
 {
@@ -27,7 +30,25 @@ struct Outputs
     {
         if (File)
             std::fclose(File);
-        File = Path.empty() ? nullptr : std::fopen(Path.c_str(), "ae");
+        File = Path.empty() ? nullptr : OpenForAppending(Path);
+    }
+
+    /// Only a regular file, never through a link, and without waiting, as a pipe would for its reader. Otherwise the
+    /// log goes to the console alone.
+    static std::FILE* OpenForAppending(const std::string& path)
+    {
+        const int descriptor =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        if (descriptor < 0)
+            return nullptr;
+        struct stat status
+        {
+        };
+        std::FILE* file =
+            ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? ::fdopen(descriptor, "a") : nullptr;
+        if (!file)
+            ::close(descriptor);
+        return file;
     }
 
     void Append(const std::string& line)

@@ -16,14 +16,20 @@ std::filesystem::path PathOf(std::string_view url, const Hash128& hash)
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         folder += plain ? std::string(1, c) : fmt::format("_{:02x}", static_cast<unsigned char>(c));
     }
-    return Platform::DataFolder::Path() / "BundleCache" / (folder.empty() ? "_" : folder) / hash.ToString();
+    return Platform::DataFolder::Path(fmt::format("BundleCache/{}/{}", folder.empty() ? "_" : folder, hash.ToString()));
 }
 }
 
 bool IsVersionCached(std::string_view url, const Hash128& hash)
 {
-    std::error_code ignored;
-    return std::filesystem::exists(PathOf(url, hash), ignored);
+    try
+    {
+        return Platform::Files::Exists(PathOf(url, hash));
+    }
+    catch (const std::invalid_argument&)
+    {
+        return false;
+    }
 }
 
 std::shared_ptr<AssetBundle> Load(std::string_view url, const Hash128& hash)
@@ -32,7 +38,7 @@ std::shared_ptr<AssetBundle> Load(std::string_view url, const Hash128& hash)
     {
         return AssetBundle::FromBytes(Platform::Files::Read(PathOf(url, hash)).value_or(""));
     }
-    catch (const std::system_error& failure)
+    catch (const std::exception& failure)
     {
         Log::Warning("A cached asset bundle cannot be read: {}", failure.what());
         return nullptr;
@@ -49,7 +55,7 @@ void Store(std::string_view url, const Hash128& hash, std::string_view bytes)
             if (version.path() != path)
                 Platform::Files::Remove(version.path());
     }
-    catch (const std::system_error& failure)
+    catch (const std::exception& failure)
     {
         Log::Warning("An asset bundle cannot be cached: {}", failure.what());
     }

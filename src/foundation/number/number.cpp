@@ -183,6 +183,8 @@ Value Codec<Velmora::Number>::Write(const Subject& object, const WriteOptions&)
 
 void Codec<Velmora::Number>::Read(const Value& value, Subject& object, const ReadOptions&)
 {
-    object = value.IsNull() ? Subject::Zero : Subject::Parse(value.AsText());
+    // Old saves wrote a missing amount as an empty text.
+    const bool missing = value.IsNull() || (value.IsString() && value.AsString().empty());
+    object = missing ? Subject::Zero : Subject::Parse(value.AsText());
 }
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "platform/files.h"
 #include "platform/phone/data_folder.h"
+#include "platform/safe_path.h"
 #include "platform/services/answer.h"
 #include "platform/services/conditions.h"
 #include "platform/services/services_folder.h"
@@ -19,7 +20,7 @@ using Values = std::map<std::string, std::string>;
 
 std::filesystem::path HeldValuesPath()
 {
-    return DataFolder::Path() / "remote-config.json";
+    return DataFolder::Path("remote-config.json");
 }
 
 Values ReadServerValues()
@@ -27,8 +28,21 @@ Values ReadServerValues()
     Values values;
     std::error_code noFolder;
     for (const auto& entry : std::filesystem::directory_iterator(ServicesFolder::Path("remote-config"), noFolder))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            values[entry.path().stem().string()] = Files::Read(entry.path()).value_or("");
+    {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(".json") || !IsSafeName(name))
+            continue;
+        try
+        {
+            if (const std::optional<std::string> text = ServicesFolder::Read("remote-config/" + name))
+                values[entry.path().stem().string()] = *text;
+        }
+        catch (const std::exception& failure)
+        {
+            // As a server would, it leaves out what it cannot read.
+            Log::Warning("A remote value is left out: {}", failure.what());
+        }
+    }
     return values;
 }
 
@@ -38,7 +52,7 @@ Values ReadHeldValues()
     Values values;
     try
     {
-        const Value held = Value::ParseJson(Files::Read(HeldValuesPath()).value_or("{}"));
+        const Value held = Value::ParseJson(Files::ReadOrSetAside(HeldValuesPath()).value_or("{}"));
         for (const Value::Member& member : held.Members())
             values[member.Key] = member.Content.AsString();
     }

@@ -57,13 +57,26 @@ private:
 
     void Deliver(const std::string& file)
     {
+        // One that cannot be read is reported once, and left where it is.
+        if (unreadable.contains(file))
+            return;
+        std::optional<std::string> text;
+        try
+        {
+            text = ServicesFolder::Read(file);
+        }
+        catch (const std::exception&)
+        {
+            unreadable.insert(file);
+            throw;
+        }
         // Removed first, so that a damaged message is reported once, and only one of two phones gets a message.
-        const std::optional<std::string> text = ServicesFolder::Read(file);
         if (text && ServicesFolder::Remove(file))
             OnMessageReceived.Raise(FromJson<PushMessage>(*text));
     }
 
     bool enabled = false;
+    std::set<std::string> unreadable;
 };
 
 }

@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    static std::filesystem::path LastUserFile() { return DataFolder::Path() / "last-user.json"; }
+    static std::filesystem::path LastUserFile() { return DataFolder::Path("last-user.json"); }
 
     Task<BackendUserPtr> SignIn(Issuer issuer, std::string token)
     {
@@ -75,7 +75,7 @@ private:
             co_return;
         try
         {
-            const std::optional<std::string> text = Files::Read(LastUserFile());
+            const std::optional<std::string> text = Files::ReadOrSetAside(LastUserFile());
             if (!text)
                 co_return;
             const Value last = Value::ParseJson(*text);
@@ -114,7 +114,7 @@ private:
                 Files::Replace(LastUserFile(),
                                Value::Object({{"id", current->UserId}, {"name", current->DisplayName}}).ToJson());
         }
-        catch (const FileError& error)
+        catch (const std::exception& error)
         {
             Log::Warning("[Authentication] The user cannot be kept for the next start: {}", error.what());
         }

@@ -117,7 +117,7 @@ public:
     void ForgetLastOpened() override { lastOpened.reset(); }
 
 private:
-    static std::filesystem::path File() { return DataFolder::Path() / "notifications.json"; }
+    static std::filesystem::path File() { return DataFolder::Path("notifications.json"); }
     static bool IsDue(const Entry& entry) { return entry.FireTime <= UnixSeconds(WallClock::UtcNow()); }
 
     /// Reminders are not worth failing for: a damaged file counts as empty, and a failed write is only logged.
@@ -126,7 +126,7 @@ private:
     {
         tray = {};
         const bool wasRead = Log::Guard([this] {
-            if (const std::optional<std::string> text = Files::Read(File()))
+            if (const std::optional<std::string> text = Files::ReadOrSetAside(File()))
                 tray = FromJson<Tray>(*text);
         });
         const Tray before = tray;

@@ -18,6 +18,7 @@ namespace
 const auto processStart = std::chrono::steady_clock::now();
 bool inBackground = false;
 bool quitRequested = false;
+std::string stopReason;
 
 std::string Escaped(std::string_view text)
 {
@@ -58,6 +59,18 @@ bool Application::IsQuitRequested()
 void Application::Quit()
 {
     quitRequested = true;
+}
+
+void Application::Stop(const std::string& reason)
+{
+    Engine::Log::Error("The game stops: {}", reason);
+    stopReason = reason;
+    quitRequested = true;
+}
+
+const std::string& Application::StopReason()
+{
+    return stopReason;
 }
 
 void Application::MoveToBackground()
@@ -102,6 +115,7 @@ void Application::Reset()
 {
     inBackground = false;
     quitRequested = false;
+    stopReason.clear();
 }
 
 } // namespace Platform

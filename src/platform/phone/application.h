@@ -28,6 +28,11 @@ public:
 
     /// Ends the main loop after this frame.
     static void Quit();
+    /// The same, when the game cannot go on: the reason is logged and, when the
+    /// process ends, told to the player. Nothing is saved on the way out.
+    static void Stop(const std::string& reason);
+    /// Empty unless the game was stopped.
+    static const std::string& StopReason();
     /// Leaves the screen as the home key would. The pause is reported before the
     /// next frame.
     static void MoveToBackground();

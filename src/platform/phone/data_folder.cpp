@@ -1,5 +1,6 @@
 #include "platform/phone/data_folder.h"
 
+#include "platform/safe_path.h"
 #include "platform/writable_folder.h"
 
 #include <fcntl.h>
@@ -50,6 +51,11 @@ std::filesystem::path DataFolder::Path()
     if (openPath.empty())
         throw std::logic_error("No data folder is open.");
     return openPath;
+}
+
+std::filesystem::path DataFolder::Path(std::string_view relative)
+{
+    return SafePath(Path(), relative);
 }
 
 } // namespace Platform

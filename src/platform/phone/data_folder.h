@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace Platform
 {
@@ -21,6 +22,9 @@ public:
     /// The open folder, as an absolute path. Throws std::logic_error when none is
     /// open. Safe from any thread.
     static std::filesystem::path Path();
+    /// A file or folder in it, such as "preferences.json". Throws
+    /// std::invalid_argument when a folder on the way leads out of it.
+    static std::filesystem::path Path(std::string_view relative);
 
 private:
     int descriptor = -1;

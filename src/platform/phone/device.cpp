@@ -59,16 +59,16 @@ std::string Device::OperatingSystem()
 
 std::string Device::UniqueIdentifier()
 {
-    const std::filesystem::path file = DataFolder::Path() / "device-id";
     const std::string fresh = RandomToken();
     try
     {
-        const std::string kept = Files::Read(file).value_or("");
+        const std::filesystem::path file = DataFolder::Path("device-id");
+        const std::string kept = Files::ReadOrSetAside(file).value_or("");
         if (kept.size() == fresh.size() && kept.find_first_not_of("0123456789abcdef") == std::string::npos)
             return kept;
         Files::Replace(file, fresh);
     }
-    catch (const FileError& error)
+    catch (const std::exception& error)
     {
         Engine::Log::Warning("[Device] The identifier cannot be kept: {}", error.what());
     }

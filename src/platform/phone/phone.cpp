@@ -3,6 +3,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/threads.h"
+#include "platform/files.h"
 #include "platform/phone/application.h"
 #include "platform/phone/device.h"
 #include "platform/phone/preferences.h"
@@ -21,7 +22,12 @@ Phone::Phone(const std::filesystem::path& dataFolder, const std::filesystem::pat
     : data(dataFolder), services(servicesFolder)
 {
     currentShell = &shell;
-    Engine::Log::SetFile(DataFolder::Path() / "harbourdale.log");
+    const std::filesystem::path log = DataFolder::Path("harbourdale.log");
+    Engine::Log::Guard([&] {
+        if (std::filesystem::exists(std::filesystem::symlink_status(log)) && !Files::Exists(log))
+            Files::SetAside(log);
+    });
+    Engine::Log::SetFile(log);
     Application::Reset();
     Conditions::Reset();
     Device::Display = {};
@@ -31,7 +37,8 @@ Phone::Phone(const std::filesystem::path& dataFolder, const std::filesystem::pat
 Phone::~Phone()
 {
     Engine::Threads::WaitForIdleWorkers();
-    Preferences::Save();
+    if (Application::StopReason().empty())
+        Preferences::Save();
     Engine::Log::SetFile("");
     currentShell = nullptr;
 }

@@ -27,7 +27,7 @@ bool changed = false;
 
 std::filesystem::path File()
 {
-    return DataFolder::Path() / "preferences.json";
+    return DataFolder::Path("preferences.json");
 }
 
 Entries& Store()
@@ -148,7 +148,8 @@ void Preferences::Load()
     changed = false;
     try
     {
-        const Value document = Value::ParseJson(Files::Read(File()).value_or("{}"));
+        // What cannot be read goes aside, so that the first save does not put the defaults in its place.
+        const Value document = Value::ParseJson(Files::ReadOrSetAside(File()).value_or("{}"));
         for (const Value::Member& member : document.Members())
             entries[member.Key] = Decode(member.Content);
     }

@@ -1,9 +1,9 @@
 #include "platform/services/conditions.h"
 
 #include "engine/core/log.h"
+#include "platform/files.h"
 #include "platform/services/services_folder.h"
 
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -46,16 +46,32 @@ struct Memory
 std::mutex memoryMutex;
 Memory memory;
 
-// Not read through `Files`: this is the world outside the phone, and a broken
-// disk must not change it.
+std::mutex unreadableMutex;
+std::string unreadableReason;
+
+// Out of reach of the fault hook: this is the world outside the phone, and a
+// broken disk must not change it. What cannot be read counts as missing.
 std::string ReadText()
 {
     if (!ServicesFolder::IsOpen())
         return "";
-    std::string text;
-    std::ifstream stream(ServicesFolder::Path("conditions.json"));
-    std::getline(stream, text, '\0');
-    return text;
+    try
+    {
+        const std::string text =
+            Files::Read(ServicesFolder::Path("conditions.json"), Files::Faults::Ignored).value_or("");
+        const std::scoped_lock lock(unreadableMutex);
+        unreadableReason.clear();
+        return text;
+    }
+    catch (const std::exception& error)
+    {
+        std::unique_lock lock(unreadableMutex);
+        if (std::exchange(unreadableReason, error.what()) == error.what())
+            return "";
+        lock.unlock();
+        Engine::Log::Warning("[Conditions] conditions.json is ignored: {}", error.what());
+        return "";
+    }
 }
 
 } // namespace

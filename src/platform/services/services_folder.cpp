@@ -70,7 +70,16 @@ std::filesystem::path ServicesFolder::Path(std::string_view relative)
 
 std::optional<std::string> ServicesFolder::Read(std::string_view relative)
 {
-    return Files::Read(Path(relative));
+    try
+    {
+        return Files::Read(Path(relative));
+    }
+    catch (const FileError& error)
+    {
+        if (error.IsNotAFile())
+            return std::nullopt;
+        throw;
+    }
 }
 
 void ServicesFolder::Write(std::string_view relative, std::string_view bytes)

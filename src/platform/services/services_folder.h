@@ -12,7 +12,8 @@ namespace Platform
 
 /// What would live on servers, as files that a person can read and edit.
 /// Several phones may share the folder. Paths are relative to it, and one that
-/// climbs out is refused with std::invalid_argument. Safe from any thread.
+/// climbs out, also through a linked folder, is refused with
+/// std::invalid_argument. Safe from any thread.
 class ServicesFolder
 {
 public:
@@ -28,14 +29,15 @@ public:
     static std::filesystem::path Path();
     static std::filesystem::path Path(std::string_view relative);
 
-    /// Nothing when there is no such file.
+    /// Nothing when there is no such file, or when what stands there is no file,
+    /// such as a folder, a pipe or a link.
     static std::optional<std::string> Read(std::string_view relative);
     /// Atomic; makes folders as needed.
     static void Write(std::string_view relative, std::string_view bytes);
     /// False when there was no such file.
     static bool Remove(std::string_view relative);
 
-    /// Null when there is no such file; throws when it is not JSON.
+    /// Null when `Read` finds nothing; throws when it is not JSON.
     static Engine::Value ReadJson(std::string_view relative);
     static void WriteJson(std::string_view relative, const Engine::Value& value);
 

@@ -91,6 +91,8 @@ TEST_F(MigrationTest, WalletsAreReadWithEitherDecimalMarkAndWithoutTheirZeros)
         {R"({"0":{"current":"2.5E+3"}})", 2500},
         {R"([{"key":0,"value":{"current":"12,5"}}])", 12.5},
         {R"({"0":{"totalEarned":"5"}})", 0},
+        {R"({"0":{"current":"","totalEarned":""}})", 0},
+        {R"([{"key":0,"value":{"current":""}}])", 0},
     };
     for (const auto& [wallets, expected] : cases)
     {

@@ -6,10 +6,13 @@
 #include "app/save/sports_save_migration.h"
 #include "engine/core/frame.h"
 #include "platform/files.h"
+#include "platform/phone/data_folder.h"
 #include "platform/phone/preferences.h"
 #include "support/game_test.h"
 
+#include <cstring>
 #include <future>
+#include <sys/stat.h>
 
 namespace Fennowick
 {
@@ -179,20 +182,87 @@ TEST_F(PersistenceTest, ASoundTemporaryFileStandsInForAMissingEmptyOrDamagedSave
     }
 }
 
-TEST_F(PersistenceTest, AnUnreadableSaveIsNeverTakenForAMissingOne)
+// The disk refuses to open or to read the save, or refuses everything. That says nothing of what the save holds.
+TEST_F(PersistenceTest, AnUnreadableSaveIsNeverTakenForAMissingOneNorForDamage)
+{
+    Files::Replace(SavePath(), SaveWithGems(9));
+    Files::Replace(Beside(".tmp"), SaveWithGems(8));
+    for (const int error : {EIO, EACCES, EMFILE})
+        for (const std::string_view failing : {"open", "read", ""})
+        {
+            SCOPED_TRACE(fmt::format("{} fails with {}", failing.empty() ? "everything" : failing, strerror(error)));
+            Files::SetFaultHook([&](std::string_view operation, const Path&) {
+                return failing.empty() || operation == failing ? error : 0;
+            });
+            EXPECT_THROW(Load(), UnreadableSaveError);
+            EXPECT_EQ(store->GameSaveFile(), nullptr);
+            Finish(store->Flush(false));
+            Files::SetFaultHook(nullptr);
+            EXPECT_EQ(Files::Read(SavePath()), SaveWithGems(9));
+            EXPECT_EQ(Files::Read(Beside(".tmp")), SaveWithGems(8));
+            EXPECT_FALSE(Files::Exists(Beside(".damaged-1")));
+        }
+
+    // A read that fails once is tried again.
+    Files::Remove(Beside(".tmp"));
+    int failures = 0;
+    Files::SetFaultHook(
+        [&](std::string_view operation, const Path&) { return operation == "read" && failures++ == 0 ? EIO : 0; });
+    Load();
+    EXPECT_EQ(Gems(), 9);
+    EXPECT_EQ(failures, 3); // the failure, the bytes and their end
+}
+
+// A folder, a pipe or a link where the save, its temporary file or its folder should be: the game sets it aside, as
+// it does a damaged save, and goes on. Nothing outside is touched.
+TEST_F(PersistenceTest, WhatStandsInThePlaceOfTheSaveOrItsFolderIsSetAsideAndTheGameGoesOn)
 {
     ExpectLogError("cannot be loaded");
-    Files::Replace(SavePath(), SaveWithGems(9));
+    const Path outside = Platform::DataFolder::Path().parent_path() / "outside";
+    std::filesystem::create_directories(outside);
+    Files::Replace(outside / "file", SaveWithGems(7));
+    const std::pair<const char*, std::function<void(const Path&)>> obstacles[] = {
+        {"a folder", [](const Path& at) { std::filesystem::create_directories(at / "inner"); }},
+        {"a pipe", [](const Path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
+        {"a link out", [&](const Path& at) { std::filesystem::create_symlink(outside / "file", at); }},
+        {"a link to a folder out", [&](const Path& at) { std::filesystem::create_symlink(outside, at); }},
+        {"a file", [](const Path& at) { Files::Replace(at, "not a folder"); }},
+    };
+    const Path folder = SavePath().parent_path();
+    for (const auto& [obstacle, place] : obstacles)
+        for (const Path& at : {SavePath(), Beside(".tmp"), folder})
+        {
+            const std::string_view kind = obstacle;
+            if ((kind == "a file" && at != folder) || (kind == "a folder" && at == folder))
+                continue;
+            SCOPED_TRACE(fmt::format("{} at {}", obstacle, at.filename().string()));
+            std::filesystem::remove_all(folder);
+            if (at == folder)
+                place(folder);
+            else
+            {
+                std::filesystem::create_directories(folder);
+                Files::Replace(SavePath(), SaveWithGems(9));
+                std::filesystem::remove(at);
+                place(at);
+            }
 
-    Files::SetFaultHook([](std::string_view, const Path&) { return EIO; });
-    EXPECT_THROW(Load(), Platform::FileError) << "it cannot even be moved aside";
-    Finish(store->Flush(false));
-
-    Files::SetFaultHook([](std::string_view operation, const Path&) { return operation == "read" ? EIO : 0; });
-    Load();
-    Finish(store->Flush(false));
-    Files::SetFaultHook(nullptr);
-    EXPECT_EQ(Files::Read(Beside(".damaged-1")), SaveWithGems(9));
+            SaveFolder::Initialize();
+            Load();
+            EXPECT_EQ(Gems(), at == Beside(".tmp") ? 9 : 0);
+            Gems() = 10;
+            Finish(store->Flush(false));
+            Load();
+            EXPECT_EQ(Gems(), 10);
+            // The temporary file is the store's own: only a folder there is worth keeping.
+            if (at != Beside(".tmp") || kind == "a folder")
+            {
+                EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(Path(at) += ".damaged-1")));
+            }
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Beside(".tmp"))));
+            EXPECT_EQ(Files::Read(outside / "file"), SaveWithGems(7));
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);
+        }
 }
 
 TEST_F(PersistenceTest, WritesAndDeletionsReachASlowDiskInTheOrderAskedFor)

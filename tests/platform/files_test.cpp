@@ -1,0 +1,217 @@
+#include "platform/files.h"
+#include "platform/phone/data_folder.h"
+#include "platform/safe_path.h"
+#include "platform/services/services_folder.h"
+#include "support/engine_test.h"
+#include "support/test_phone.h"
+
+#include <cstring>
+#include <functional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace Platform;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+/// Something that stands at a file's name and is no file of ours. A pipe without a writer would hold up any open that
+/// waits for one.
+struct Obstacle
+{
+    const char* Name;
+    std::function<void(const fs::path& at, const fs::path& outside)> Place;
+};
+
+const Obstacle obstacles[] = {
+    {"a folder", [](const fs::path& at, const fs::path&) { fs::create_directories(at / "inner"); }},
+    {"a pipe", [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
+    {"a link out", [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside / "file", at); }},
+    {"a link to nothing", [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside / "no", at); }},
+    {"a socket",
+     [](const fs::path& at, const fs::path&) {
+         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+         at.string().copy(address.sun_path, sizeof address.sun_path - 1);
+         ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+         close(socket);
+     }},
+};
+
+class FilesTest : public EngineTest
+{
+protected:
+    FilesTest()
+    {
+        fs::create_directories(outside);
+        Files::Replace(outside / "file", "outside");
+    }
+
+    ~FilesTest() override
+    {
+        Files::SetFaultHook(nullptr);
+        fs::remove_all(outside);
+    }
+
+    /// What lies outside the folders is never changed.
+    void ExpectOutsideUntouched() const
+    {
+        EXPECT_EQ(Files::Read(outside / "file"), "outside");
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+    }
+
+    Testing::TestPhone phone;
+    const fs::path folder = DataFolder::Path("files");
+    const fs::path outside = DataFolder::Path().parent_path() / "outside";
+};
+
+TEST_F(FilesTest, OnlyARegularFileIsReadAndNothingElseHoldsUpTheRead)
+{
+    for (const Obstacle& obstacle : obstacles)
+    {
+        SCOPED_TRACE(obstacle.Name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        obstacle.Place(folder / "file.json", outside);
+        try
+        {
+            Files::Read(folder / "file.json");
+            ADD_FAILURE() << "it was read";
+        }
+        catch (const FileError& error)
+        {
+            EXPECT_TRUE(error.IsNotAFile()) << error.what();
+        }
+        EXPECT_FALSE(Files::Exists(folder / "file.json"));
+    }
+    EXPECT_EQ(Files::Read(folder / "missing.json"), std::nullopt);
+}
+
+TEST_F(FilesTest, WhatCannotBeReadIsSetAsideWholeAndCountsAsMissing)
+{
+    for (const Obstacle& obstacle : obstacles)
+    {
+        SCOPED_TRACE(obstacle.Name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        obstacle.Place(folder / "file.json", outside);
+        Files::Replace(folder / "file.json.damaged-1", "older");
+
+        EXPECT_EQ(Files::ReadOrSetAside(folder / "file.json"), std::nullopt);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "file.json")));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / "file.json.damaged-2")));
+        EXPECT_EQ(Files::Read(folder / "file.json.damaged-1"), "older");
+    }
+    EXPECT_EQ(CountLogged("kept as file.json.damaged-2"), std::size(obstacles));
+    ExpectOutsideUntouched();
+}
+
+TEST_F(FilesTest, AReadThatFailsIsTriedAgainUnlessTheFailureLasts)
+{
+    struct Case
+    {
+        int Error;
+        int Failures;
+        bool Read;
+        int Attempts;
+    };
+    const Case cases[] = {
+        {EIO, 1, true, 2},    {EIO, 2, true, 3},    {EIO, 3, false, 3},
+        {EMFILE, 1, true, 2}, {ENFILE, 2, true, 3}, {EACCES, 1, false, 1},
+    };
+    Files::Replace(folder / "file.json", "bytes");
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(fmt::format("{} failures of {}", test.Failures, std::strerror(test.Error)));
+        int opens = 0;
+        Files::SetFaultHook([&](std::string_view operation, const fs::path&) {
+            return operation == "open" && opens++ < test.Failures ? test.Error : 0;
+        });
+        if (test.Read)
+            EXPECT_EQ(Files::Read(folder / "file.json"), "bytes");
+        else
+            EXPECT_THROW(Files::Read(folder / "file.json"), FileError);
+        EXPECT_EQ(opens, test.Attempts);
+    }
+
+    // A failure that lasts is no reason to take the file for damage, but the phone's small files cannot wait for a
+    // mended disk: they go aside whole.
+    Files::SetFaultHook([](std::string_view operation, const fs::path&) { return operation == "read" ? EIO : 0; });
+    EXPECT_EQ(Files::ReadOrSetAside(folder / "file.json"), std::nullopt);
+    Files::SetFaultHook(nullptr);
+    EXPECT_EQ(Files::Read(folder / "file.json.damaged-1"), "bytes");
+}
+
+TEST_F(FilesTest, AFileWithoutReadPermissionIsAnErrorNotAMissingFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not hold for root";
+    Files::Replace(folder / "file.json", "bytes");
+    fs::permissions(folder / "file.json", fs::perms::none);
+    EXPECT_THROW(Files::Read(folder / "file.json"), FileError);
+    EXPECT_EQ(Files::ReadOrSetAside(folder / "file.json"), std::nullopt);
+    EXPECT_FALSE(fs::exists(folder / "file.json"));
+    EXPECT_TRUE(fs::exists(folder / "file.json.damaged-1"));
+}
+
+TEST_F(FilesTest, AReplacementTakesThePlaceOfWhateverStandsAtEitherNameAndWritesThroughNoLink)
+{
+    for (const Obstacle& obstacle : obstacles)
+        for (const char* name : {"file.json", "file.json.tmp"})
+        {
+            SCOPED_TRACE(fmt::format("{} at {}", obstacle.Name, name));
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            obstacle.Place(folder / name, outside);
+
+            Files::Replace(folder / "file.json", "new");
+            EXPECT_EQ(Files::Read(folder / "file.json"), "new");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "file.json.tmp")));
+            if (std::string_view(obstacle.Name) == "a folder")
+            {
+                EXPECT_TRUE(fs::exists(folder / (std::string(name) + ".damaged-1") / "inner"));
+            }
+        }
+    ExpectOutsideUntouched();
+}
+
+TEST_F(FilesTest, ALogIsOnlyAppendedToARegularFile)
+{
+    for (const Obstacle& obstacle : obstacles)
+    {
+        SCOPED_TRACE(obstacle.Name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        obstacle.Place(folder / "log.jsonl", outside);
+        EXPECT_THROW(Files::AppendLine(folder / "log.jsonl", "{}"), FileError);
+    }
+    ExpectOutsideUntouched();
+
+    fs::remove_all(folder);
+    Files::AppendLine(folder / "log.jsonl", "{}");
+    Files::AppendLine(folder / "log.jsonl", "[]");
+    EXPECT_EQ(Files::Read(folder / "log.jsonl"), "{}\n[]\n");
+}
+
+TEST_F(FilesTest, AFolderOnTheWayCountsForWhereItLeads)
+{
+    const fs::path root = ServicesFolder::Path();
+    fs::create_directories(root / "storage/user/inner");
+    fs::create_symlink(outside, root / "storage/user/out");
+    fs::create_symlink(root / "storage/user/inner", root / "storage/user/in");
+
+    EXPECT_THROW(SafePath(root, "storage/user/out/CloudSave.json"), std::invalid_argument);
+    EXPECT_THROW(SafePath(root, "storage/user/out/deeper/CloudSave.json"), std::invalid_argument);
+    EXPECT_THROW(ServicesFolder::Write("storage/user/out/CloudSave.json", "save"), std::invalid_argument);
+    EXPECT_THROW(DataFolder::Path("../outside/file"), std::invalid_argument);
+    EXPECT_EQ(SafePath(root, "storage/user/in/CloudSave.json"), root / "storage/user/in/CloudSave.json");
+    EXPECT_EQ(SafePath(root, "storage/user/new/CloudSave.json"), root / "storage/user/new/CloudSave.json");
+    ServicesFolder::Write("storage/user/in/CloudSave.json", "save");
+    EXPECT_EQ(Files::Read(root / "storage/user/inner/CloudSave.json"), "save");
+    ExpectOutsideUntouched();
+}
+
+} // namespace
