@@ -49,6 +49,12 @@ void UIManager::SetCamera(Engine::Camera& camera)
     SceneTransitions->SetCamera(camera);
 }
 
+bool UIManager::Faded() const
+{
+    return SceneTransitions && (SceneTransitions->FadeToBlackSceneTransition->TakesTouches() ||
+                                SceneTransitions->PrestigeSceneTransition->TakesTouches());
+}
+
 void UIManager::CreateControllers(GameSettingsModel& gameSettingsModel, ISoundEffectsModel& sfxModel,
                                   IWalletsProvider& walletsProvider, MapId activeMapId, IShopModel& shopModel,
                                   ReviewManager& reviewManager)

@@ -52,6 +52,8 @@ public:
     /// The screen is black afterwards, until the first city fades in.
     void CreateViews();
     void SetCamera(Engine::Camera& camera);
+    /// Whether a fade hides the interface. What lies beneath cannot be answered then, by a tap or by the back key.
+    bool Faded() const;
     void CreateControllers(GameSettingsModel& gameSettingsModel, ISoundEffectsModel& sfxModel,
                            IWalletsProvider& walletsProvider, MapId activeMapId, IShopModel& shopModel,
                            ReviewManager& reviewManager);

@@ -1,8 +1,10 @@
+#include "app/session/scene_transitions.h"
 #include "support/interface_test.h"
 #include "ui/closeables/fullscreen_raycast_blocker.h"
 #include "ui/closeables/non_stackable_ui.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/popups/generic_popups.h"
+#include "ui/world/canvas_sorting_order.h"
 
 using namespace Fennowick;
 
@@ -128,6 +130,85 @@ TEST_F(Closeables, OneThatReopensItselfKeepsItsPlaceAndItsOverlay)
     EXPECT_EQ(Shown(), "/A");
     EXPECT_EQ(stack.OpenCloseableCount(), 1);
     listening.Clear();
+}
+
+TEST_F(Closeables, TheStackTellsWhatOpenedAfterAMoment)
+{
+    a.Open();
+    const int mark = stack.Openings();
+    b.Open();
+    c.Open();
+    a.Open();
+    EXPECT_EQ(stack.OpenedSince(mark), (std::vector<ICloseable*>{&b, &c}));
+
+    // One that opens itself again from its own close has not opened later.
+    listening += a.OnClose.Subscribe([&] { a.Open(); });
+    const int beforeTheClose = stack.Openings();
+    c.CloseEverythingOnTop = false;
+    c.Close();
+    a.CloseEverythingOnTop = false;
+    a.Close();
+    EXPECT_TRUE(a.IsOpen());
+    EXPECT_EQ(stack.OpenedSince(mark), std::vector<ICloseable*>{&b});
+    EXPECT_EQ(stack.Openings(), beforeTheClose);
+    listening.Clear();
+}
+
+TEST_F(Closeables, WhatOpensAfterAnAnswerIsDrawnOverItUntilItCloses)
+{
+    // A bubble that catches every tap, such as Ovric's, drawn over the popups.
+    Resources::Provide("templates/Test/Bubble.yaml",
+                       "{rect: {}, Graphic: {}, YieldingCanvasSortingOrder: {canvasId: PersistentUIOverlayText}}");
+    const Vector2 close = CenterOf("A/Close");
+    a.Open();
+    Node& bubble = Resources::Instantiate<YieldingCanvasSortingOrder>("Test/Bubble").GetNode();
+    StepFrames();
+    EXPECT_EQ(Canvas::HitTest(close), &bubble) << "over what was open when it came";
+
+    b.Open();
+    StepFrames();
+    EXPECT_NE(Canvas::HitTest(close), &bubble);
+    TapOn("B/Close");
+    EXPECT_EQ(closed, "B") << "what opened after it is answered first";
+    EXPECT_EQ(Canvas::HitTest(close), &bubble) << "and then it is on top again";
+
+    // Coming again, as a new speech does, it goes over what is open by then.
+    b.Open();
+    bubble.RequireComponent<YieldingCanvasSortingOrder>().Arrive();
+    StepFrames();
+    EXPECT_EQ(Canvas::HitTest(close), &bubble);
+}
+
+TEST_F(Closeables, UnderAFadeTheBackKeyClosesAndAsksNothing)
+{
+    int emptyCloses = 0;
+    listening += stack.OnEmptyClose.Subscribe([&] { ++emptyCloses; });
+    SceneTransitionsManager& transitions = *ui->SceneTransitions;
+    for (FadeToBlackSceneTransition* fade :
+         {transitions.FadeToBlackSceneTransition.Get(),
+          static_cast<FadeToBlackSceneTransition*>(transitions.PrestigeSceneTransition.Get())})
+    {
+        a.Open();
+        fade->FadeIn({});
+        StepSeconds(0.1);
+        PressBack();
+        PressBack();
+        EXPECT_TRUE(a.IsOpen());
+        EXPECT_EQ(emptyCloses, 0);
+
+        fade->FadeOut(0);
+        StepSeconds(2);
+        PressBack();
+        EXPECT_FALSE(a.IsOpen());
+        PressBack();
+        EXPECT_EQ(emptyCloses, 1);
+        emptyCloses = 0;
+    }
+
+    // The black screen that a session starts behind is the same.
+    transitions.FadeToBlackSceneTransition->SetBlackScreen(true);
+    PressBack();
+    EXPECT_EQ(emptyCloses, 0);
 }
 
 TEST_F(Closeables, AFailureInACloseIsReportedAndTheStackGoesOnWorking)

@@ -22,6 +22,8 @@ public:
 
     /// From the start of a fade in, or a black screen, until a fade out is asked for.
     bool Showing() const { return showing; }
+    /// Until a fade out has begun to lighten the screen.
+    bool TakesTouches() const { return IsActiveAndEnabled() && fadeImage->IsEnabled() && fadeImage->RaycastTarget; }
 
     /// At once.
     void SetBlackScreen(bool active);

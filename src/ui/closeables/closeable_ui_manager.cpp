@@ -1,6 +1,7 @@
 #include "ui/closeables/closeable_ui_manager.h"
 
 #include "engine/input/input.h"
+#include "ui/ui_manager.h"
 
 #include <algorithm>
 #include <ranges>
@@ -31,14 +32,28 @@ ICloseable* CloseableUIManager::CurrentOpen() const
     return top == closeables.rend() ? nullptr : top->Get();
 }
 
+std::vector<ICloseable*> CloseableUIManager::OpenedSince(int mark) const
+{
+    std::vector<ICloseable*> later;
+    for (const Handle<ICloseable>& entry : closeables)
+        if (entry && entry->Opening > mark)
+            later.push_back(entry.Get());
+    return later;
+}
+
 void CloseableUIManager::Update()
 {
-    if (HandleBackButton && Input::BackPressed())
+    // Nothing can be answered under a fade, so the back key must not open anything there.
+    const UIManager* ui = UIManager::Current();
+    if (HandleBackButton && Input::BackPressed() && !(ui && ui->Faded()))
         Close();
 }
 
 void CloseableUIManager::Open(ICloseable* closeable)
 {
+    // One that opens itself again from its own close keeps its place, and so its count.
+    if (closeable && closeable != closingUI && !Holds(closeable))
+        closeable->Opening = ++openings;
     if (!closeable)
         Log::Exception(ArgumentError("Opening null closeable"));
     else if (!isClosingUI)
@@ -91,18 +106,22 @@ void CloseableUIManager::Close(ICloseable& closeable, bool closeEverythingOnTop)
 
 bool CloseableUIManager::TryClose(ICloseable& candidate)
 {
+    const ICloseable* outer = closingUI;
     try
     {
         if (!candidate.CanClose())
             return false;
         Remove(candidate);
+        closingUI = &candidate;
         candidate.OnClosed();
+        closingUI = outer;
         if (!candidate.IsOpen())
             return true;
         Push(&candidate);
     }
     catch (...)
     {
+        closingUI = outer;
         Log::Error("Failed to close {}", ShortTypeName(typeid(candidate)));
         Log::Exception(std::current_exception());
     }

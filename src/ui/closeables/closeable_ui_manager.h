@@ -15,6 +15,8 @@ public:
     virtual ~ICloseable() = default;
 
     Event<ICloseable&> OnClose;
+    /// The stack's count of openings when this one last joined it.
+    int Opening = 0;
 
     virtual bool CanClose() const = 0;
     virtual bool IsOpen() const = 0;
@@ -40,6 +42,10 @@ public:
     virtual int OpenCloseableCount() const = 0;
     /// The top of the stack, or null.
     virtual ICloseable* CurrentOpen() const = 0;
+    /// Grows with every closeable that joins the stack. Taken as a mark, it tells what opened after that moment.
+    int Openings() const { return openings; }
+    /// Those on the stack that joined after `mark`, bottom first.
+    virtual std::vector<ICloseable*> OpenedSince(int mark) const = 0;
 
     /// What the back key does.
     virtual void Close() = 0;
@@ -47,6 +53,9 @@ public:
     virtual void Close(ICloseable& closeable, bool closeEverythingOnTop) = 0;
     virtual void CloseAll() = 0;
     virtual void Open(ICloseable* closeable) = 0;
+
+protected:
+    int openings = 0;
 };
 
 /// The session's stack of open panels and popups. The back key closes its top.
@@ -55,6 +64,7 @@ class CloseableUIManager : public Component, public ICloseableUIManager
 public:
     int OpenCloseableCount() const override;
     ICloseable* CurrentOpen() const override;
+    std::vector<ICloseable*> OpenedSince(int mark) const override;
 
     void Close() override;
     void Close(ICloseable& closeable, bool closeEverythingOnTop) override;
@@ -75,6 +85,8 @@ private:
     /// What opened during a close operation; it goes on top when that has ended.
     std::vector<Handle<ICloseable>> closeablesSupport;
     bool isClosingUI = false;
+    /// The one whose `OnClosed` runs at this moment.
+    const ICloseable* closingUI = nullptr;
 };
 
 }

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/resources/content_check.h"
+#include "ui/closeables/closeable_ui_manager.h"
+#include "ui/ui_manager.h"
 
 #include <algorithm>
 
@@ -13,6 +15,21 @@ constexpr const char* SettingsPath = "UI/CanvasSortingOrderSettings";
 REGISTER_TABLE(CanvasSortingOrderSettings, SettingsPath);
 REGISTER_COMPONENT(CanvasSortingOrder);
 REGISTER_COMPONENT(CanvasParticleSystemSortingOrder);
+REGISTER_COMPONENT(YieldingCanvasSortingOrder);
+
+namespace
+{
+
+/// That of the nearest canvas that sets one, if any.
+std::optional<int> DrawnOrder(const Node& node)
+{
+    for (const Node* above = &node; above; above = above->Parent())
+        if (const Canvas* canvas = above->GetComponent<Canvas>(); canvas && canvas->SortingOrder)
+            return canvas->SortingOrder;
+    return std::nullopt;
+}
+
+}
 
 CanvasSortingOrderSettings& CanvasSortingOrderSettings::Instance()
 {
@@ -43,12 +60,39 @@ void CanvasSortingOrder::SetCanvasId(Fennowick::CanvasId value)
     UpdateSortingOrder();
 }
 
-void CanvasSortingOrder::UpdateSortingOrder()
+int CanvasSortingOrder::SlotOrder() const
+{
+    return CanvasSortingOrderSettings::Instance().GetSortingOrder(canvasId) * SlotSpacing;
+}
+
+Canvas& CanvasSortingOrder::GetCanvas()
 {
     auto* canvas = GetNode().GetComponent<Canvas>();
-    if (!canvas)
-        canvas = &GetNode().AddComponent<Canvas>();
-    canvas->SortingOrder = CanvasSortingOrderSettings::Instance().GetSortingOrder(canvasId);
+    return canvas ? *canvas : GetNode().AddComponent<Canvas>();
+}
+
+void CanvasSortingOrder::UpdateSortingOrder()
+{
+    GetCanvas().SortingOrder = SlotOrder();
+}
+
+void YieldingCanvasSortingOrder::Arrive()
+{
+    if (const UIManager* ui = UIManager::Current(); ui && ui->Closeables)
+        arrival = ui->Closeables->Openings();
+}
+
+void YieldingCanvasSortingOrder::LateUpdate()
+{
+    int order = SlotOrder();
+    if (const UIManager* ui = UIManager::Current(); ui && ui->Closeables)
+        for (const ICloseable* later : ui->Closeables->OpenedSince(arrival))
+        {
+            const auto* panel = dynamic_cast<const Component*>(later);
+            if (const std::optional<int> over = panel ? DrawnOrder(panel->GetNode()) : std::nullopt)
+                order = std::min(order, *over - 1);
+        }
+    GetCanvas().SortingOrder = order;
 }
 
 }

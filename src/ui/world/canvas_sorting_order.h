@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/canvas.h"
 #include "engine/scene/component.h"
 #include "ui/world/canvas_id.h"
 
@@ -28,10 +29,13 @@ public:
     int GetSortingOrder(CanvasId canvasId) const;
 };
 
-/// Draws its node, and everything below, in one of the slots. A node without a canvas is given one.
+/// Draws its node, and everything below, in one of the slots. A node without a canvas is given one. The slots lie
+/// `SlotSpacing` orders apart, so that a canvas can be drawn between two of them.
 class CanvasSortingOrder : public Component
 {
 public:
+    static constexpr int SlotSpacing = 10;
+
     static void Describe(auto& fields, auto& self) { fields("canvasId", self.canvasId); }
 
     Fennowick::CanvasId CanvasId() const { return canvasId; }
@@ -39,11 +43,32 @@ public:
 
 protected:
     void WhenCreated() override;
+    /// The slot's order.
+    int SlotOrder() const;
+    Canvas& GetCanvas();
 
 private:
     void UpdateSortingOrder();
 
     Fennowick::CanvasId canvasId = Fennowick::CanvasId::World;
+};
+
+/// For what the player answers with a tap over the panels, such as Ovric's bubble or a reward reveal. Whatever the
+/// player can answer last is on top: it is drawn in its slot, over the panels and popups that were open when it came,
+/// but beneath any that opens after it, and returns to its slot when they have closed.
+class YieldingCanvasSortingOrder final : public CanvasSortingOrder
+{
+public:
+    /// From now on, what opens counts as later. Becoming active does the same.
+    void Arrive();
+
+protected:
+    void WhenEnabled() override { Arrive(); }
+
+private:
+    void LateUpdate() override;
+
+    int arrival = 0;
 };
 
 /// The same for particles among the panels, which are drawn as part of a canvas.

@@ -28,6 +28,8 @@ void BaseTutorialCompanionUIView::Forward(Button& button)
 
 void BaseTutorialCompanionUIView::Show(CompanionAnchor)
 {
+    // A new speech is drawn over the panels and popups that are open now.
+    sortingOrder->Arrive();
     GetNode().SetActive(true);
     dismissRoutine.Stop();
     animator->SetEnabled(true);

@@ -48,7 +48,7 @@ private:
     Routine Exit();
 
     Handle<Button> nextButton;
-    Handle<CanvasSortingOrder> sortingOrder;
+    Handle<YieldingCanvasSortingOrder> sortingOrder;
     UniqueCoroutine dismissRoutine{*this};
     bool showing = false;
 };
