@@ -6,6 +6,7 @@
 #include "support/engine_test.h"
 
 #include <cmath>
+#include <numbers>
 
 using namespace Engine;
 
@@ -75,5 +76,43 @@ TEST_F(MoverTest, AMoverFollowsItsRouteFromWhereItStood)
             ASSERT_GT(std::abs(glm::dot(boat.LocalRotation(), rotation)), 1 - 1e-5f) << frame;
         }
         boat.Destroy();
+    }
+}
+
+TEST_F(MoverTest, AMoverInPlaceSpinsSwaysAndBobsAboutItsHome)
+{
+    struct Turn
+    {
+        const char* Fields;
+        Vector3 Spin{0}, Sway{0};
+        float Bob = 0;
+    };
+    const std::vector<Turn> turns = {
+        {"spin: [0, 90, 0]", {0, 90, 0}},
+        {"sway: [8, 0, 24], beat: 3", {}, {8, 0, 24}},
+        {"bob: 0.7, beat: 3", {}, {}, 0.7f},
+        {"spin: [10, 0, 0], sway: [0, 5, 0], bob: 0.2", {10, 0, 0}, {0, 5, 0}, 0.2f},
+        {"beat: 3", {}},
+    };
+    for (const Turn& turn : turns)
+    {
+        SCOPED_TRACE(turn.Fields);
+        const std::string name = "Test/Buoy" + std::to_string(&turn - turns.data());
+        Resources::Provide("templates/" + name + ".yaml",
+                           std::string("position: [1, 2, 3]\nrotation: [0, 30, 0]\nMover: {") + turn.Fields + "}");
+        Node& buoy = Template(name).Instantiate();
+        const Quaternion home = FromEuler({0, 30, 0});
+        const double start = Time::GameTime();
+        for (int frame = 0; frame < 400; ++frame)
+        {
+            StepFrames();
+            const double seconds = Time::GameTime() - start;
+            const float angle = Fraction(seconds / 3) * 2 * std::numbers::pi_v<float>;
+            const Vector3 spun(glm::mod(glm::dvec3(turn.Spin) * seconds, 360.0));
+            const Quaternion rotation = home * FromEuler(spun + turn.Sway * std::cos(angle));
+            ASSERT_LT(glm::distance(buoy.LocalPosition(), {1, 2 + turn.Bob * std::sin(angle), 3}), 1e-5f) << frame;
+            ASSERT_GT(std::abs(glm::dot(buoy.LocalRotation(), rotation)), 1 - 1e-6f) << frame;
+        }
+        buoy.Destroy();
     }
 }

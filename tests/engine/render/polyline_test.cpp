@@ -15,14 +15,18 @@ struct PlaceCase
     Vector3 Direction;
 };
 
+/// Walked from the start, and found on the line measured beforehand.
 void ExpectPlaces(const Polyline& line, const std::vector<PlaceCase>& cases)
 {
+    const MeasuredLine measured(line);
     for (const PlaceCase& place : cases)
     {
         SCOPED_TRACE(place.Name);
-        const Polyline::Place found = line.At(place.Distance);
-        EXPECT_LT(glm::distance(found.Position, place.Position), 1e-5f);
-        EXPECT_LT(glm::distance(found.Direction, place.Direction), 1e-5f);
+        for (const Polyline::Place& found : {line.At(place.Distance), measured.At(place.Distance)})
+        {
+            EXPECT_LT(glm::distance(found.Position, place.Position), 1e-5f);
+            EXPECT_LT(glm::distance(found.Direction, place.Direction), 1e-5f);
+        }
     }
 }
 
@@ -73,6 +77,7 @@ TEST(PolylineTest, PlacesAlongALongRoundedRouteMatchAWalkFromTheStart)
 {
     const Polyline route = Polyline{{{0, 0, 0}, {0, 0, 10}, {10, 0, 10}, {10, 0, 0}, {5, 0, -3}}, true}.Rounded(2, 8);
     const float length = route.Length();
+    const MeasuredLine measured(route);
     ASSERT_GT(route.PieceCount(), 30);
     for (float distance = -1; distance < length + 1; distance += 0.173f)
     {
@@ -89,8 +94,10 @@ TEST(PolylineTest, PlacesAlongALongRoundedRouteMatchAWalkFromTheStart)
                 break;
         }
         SCOPED_TRACE(distance);
-        const Polyline::Place found = route.At(distance);
-        EXPECT_LT(glm::distance(found.Position, walked.Position), 1e-4f);
-        EXPECT_LT(glm::distance(found.Direction, walked.Direction), 1e-4f);
+        for (const Polyline::Place& found : {route.At(distance), measured.At(distance)})
+        {
+            EXPECT_LT(glm::distance(found.Position, walked.Position), 1e-4f);
+            EXPECT_LT(glm::distance(found.Direction, walked.Direction), 1e-4f);
+        }
     }
 }
