@@ -51,6 +51,29 @@ TEST_F(MovementTest, WalksItsCornersAtItsSpeedAndFacesTheWay)
     EXPECT_NEAR(walker.Body.Forward().z, -1, 0.01);
 }
 
+// The mover works in the world: a body under a turned and grown parent, and what it carries, stand where it walks.
+TEST_F(MovementTest, ABodyUnderATurnedParentWalksTheWorldRoute)
+{
+    Node& raft = Node::Create("Raft");
+    raft.SetLocalPosition({3, 1, -2});
+    raft.SetLocalRotation(FromEuler({0, 90, 0}));
+    raft.SetLocalScale(Vector3(2));
+    Walker& walker = NewWalker();
+    walker.Body.SetParent(&raft);
+    Node& hat = Node::Create("Hat", &walker.Body);
+    hat.SetLocalPosition({0, 1, 0});
+    walker.Walk({{0, 0, 0}, {8, 0, 0}, {8, 0, -8}});
+
+    for (const auto& [seconds, position, forward] : std::vector<std::tuple<double, Vector3, Vector3>>{
+             {0.5, {4, 0, 0}, {1, 0, 0}}, {0.5, {8, 0, 0}, {1, 0, 0}}, {1.5, {8, 0, -8}, {0, 0, -1}}})
+    {
+        StepSeconds(seconds);
+        EXPECT_LT(glm::distance(walker.Body.Position(), position), 0.2f) << seconds;
+        EXPECT_LT(glm::distance(walker.Body.Forward(), forward), 0.05f) << seconds;
+        EXPECT_LT(glm::distance(hat.Position(), walker.Body.Position() + Vector3(0, 2, 0)), 1e-4f) << seconds;
+    }
+}
+
 TEST_F(MovementTest, APauseOnlyRunsDownWhileEnabled)
 {
     Walker& walker = NewWalker();

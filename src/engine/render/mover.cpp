@@ -23,8 +23,8 @@ void Mover::WhenCreated()
 {
     home = GetNode().LocalPosition();
     homeRotation = GetNode().LocalRotation();
-    route = Polyline{path.Points, isClosed}.Rounded(round, 8);
-    routeLength = route.Length();
+    route = MeasuredLine(Polyline{path.Points, isClosed}.Rounded(round, 8));
+    routeLength = route.Line().Length();
     if (speed > 0 && routeLength > 0)
         period = routeLength / speed * (comesBack ? 2.0f : 1.0f);
 }
@@ -49,11 +49,12 @@ Polyline::Place Mover::PlaceAt(float share) const
     }
 
     // Each leap takes the same time, so that a ball can be matched to the strokes of its players.
-    const float place = share * static_cast<float>(route.PieceCount());
-    const std::size_t piece = std::min(static_cast<int>(place), route.PieceCount() - 1);
+    const Polyline& line = route.Line();
+    const float place = share * static_cast<float>(line.PieceCount());
+    const std::size_t piece = std::min(static_cast<int>(place), line.PieceCount() - 1);
     const float t = place - static_cast<float>(piece);
-    const Vector3& from = route.Points[piece];
-    const Vector3& to = route.Points[(piece + 1) % route.Points.size()];
+    const Vector3& from = line.Points[piece];
+    const Vector3& to = line.Points[(piece + 1) % line.Points.size()];
     return {glm::mix(from, to, t) + Vector3(0, 4 * t * (1 - t) * hop[piece % hop.size()], 0), Normalized(to - from)};
 }
 
@@ -75,10 +76,14 @@ void Mover::Update()
     }
 
     const float angle = Fraction(seconds / beat + phase) * 2 * std::numbers::pi_v<float>;
-    position.y += bob * std::sin(angle);
-    const Vector3 spun(glm::mod(glm::dvec3(spin) * seconds, 360.0));
+    if (bob != 0)
+        position.y += bob * std::sin(angle);
+    Quaternion rotation = heading * homeRotation;
+    // Most movers neither spin nor sway, and a turn by nothing is no turn.
+    if (spin != Vector3(0) || sway != Vector3(0))
+        rotation *= FromEuler(Vector3(glm::mod(glm::dvec3(spin) * seconds, 360.0)) + sway * std::cos(angle));
     GetNode().SetLocalPosition(position);
-    GetNode().SetLocalRotation(heading * homeRotation * FromEuler(spun + sway * std::cos(angle)));
+    GetNode().SetLocalRotation(rotation);
 }
 
 }

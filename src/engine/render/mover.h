@@ -41,7 +41,7 @@ private:
     float bob = 0;
     float beat = 3; // seconds for one sway and bob
 
-    Polyline route;
+    MeasuredLine route;
     float routeLength = 0;
     Vector3 home{0};
     Quaternion homeRotation{1, 0, 0, 0};

@@ -115,4 +115,32 @@ Polyline Polyline::Rounded(float reach, int piecesPerCorner) const
     return rounded;
 }
 
+MeasuredLine::MeasuredLine(Polyline measured) : line(std::move(measured))
+{
+    float distance = 0;
+    for (int i = 0; i < line.PieceCount(); ++i)
+    {
+        const float length = glm::length(line.Points[(i + 1) % line.Points.size()] - line.Points[i]);
+        if (length < Tiny)
+            continue;
+        distance += length;
+        pieces.push_back(i);
+        ends.push_back(distance);
+    }
+}
+
+Polyline::Place MeasuredLine::At(float distance) const
+{
+    if (pieces.empty())
+        return {line.Points.empty() ? Vector3(0) : line.Points.front()};
+    // The first piece that ends beyond the distance; past the end, the last one.
+    const auto end = std::ranges::upper_bound(ends, distance);
+    const std::size_t k = std::min<std::size_t>(end - ends.begin(), ends.size() - 1);
+    const int i = pieces[k];
+    const Vector3 piece = line.Points[(i + 1) % line.Points.size()] - line.Points[i];
+    const float length = glm::length(piece);
+    const float start = k == 0 ? 0 : ends[k - 1];
+    return {line.Points[i] + piece * std::clamp((distance - start) / length, 0.0f, 1.0f), piece / length};
+}
+
 }

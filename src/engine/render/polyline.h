@@ -32,4 +32,22 @@ struct Polyline
     Polyline Rounded(float reach, int piecesPerCorner) const;
 };
 
+/// A line measured once, so that a place along it is found without walking it from the start: for a route that is
+/// looked up every frame.
+class MeasuredLine
+{
+public:
+    MeasuredLine() = default;
+    explicit MeasuredLine(Polyline line);
+
+    const Polyline& Line() const { return line; }
+    /// The same place as `Polyline::At`.
+    Polyline::Place At(float distance) const;
+
+private:
+    Polyline line;
+    std::vector<int> pieces; // the pieces long enough to count
+    std::vector<float> ends; // how far along the line each of them ends
+};
+
 }

@@ -170,3 +170,112 @@ TEST_F(Nodes, TheFirstLoadHookRunsOnceAfterTheFirstSceneHasArrived)
     Scenes::AfterFirstLoad([] { journal = "late"; });
     EXPECT_EQ(journal, "late");
 }
+
+namespace
+{
+
+/// The world matrix worked out afresh from the local transforms up to the top.
+Matrix4 ComposedFromTheTop(const Node& node)
+{
+    const Matrix4 own = ComposeMatrix(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
+    return node.Parent() ? ComposedFromTheTop(*node.Parent()) * own : own;
+}
+
+void ExpectWorldsFollow(const std::vector<Node*>& nodes, const std::string& step)
+{
+    for (const Node* node : nodes)
+    {
+        SCOPED_TRACE(step + ": " + node->Path());
+        const Matrix4 expected = ComposedFromTheTop(*node);
+        for (int column = 0; column < 4; ++column)
+            EXPECT_LT(glm::distance(node->WorldMatrix()[column], expected[column]), 1e-4f) << column;
+        EXPECT_LT(glm::distance(node->Position(), Vector3(expected[3])), 1e-4f);
+    }
+}
+
+}
+
+// Each step changes one node; every node below it must see the change, and no other node's version may move.
+TEST_F(Nodes, EveryMoveReachesTheWholeSubtreeAndNothingElse)
+{
+    Node& ground = Node::Create("Ground");
+    Node& cart = Node::Create("Cart", &ground);
+    Node& seat = Node::Create("Seat", &cart);
+    Node& rider = Node::Create("Rider", &seat);
+    Node& hat = Node::Create("Hat", &rider);
+    Node& flag = Node::Create("Flag", &ground);
+    Node& lamp = Node::Create("Lamp", &flag);
+    lamp.SetActive(false);
+    const std::vector<Node*> all = {&ground, &cart, &seat, &rider, &hat, &flag, &lamp};
+    seat.SetLocalPosition({0, 1, 0});
+    hat.SetLocalPosition({0, 0.5f, 0});
+    lamp.SetLocalPosition({0, 3, 0});
+
+    struct Step
+    {
+        const char* Name;
+        Node* Moved;
+        std::function<void()> Move;
+    };
+    const std::vector<Step> steps = {
+        {"the top moves", &ground,
+         [&] {
+             ground.SetLocalPosition({5, 0, -2});
+         }},
+        {"the top turns", &ground,
+         [&] {
+             ground.SetLocalRotation(FromEuler({0, 90, 0}));
+         }},
+        {"the top grows", &ground,
+         [&] {
+             ground.SetLocalScale({2, 1, 2});
+         }},
+        {"a middle node moves in the world", &cart,
+         [&] {
+             cart.SetPosition({1, 0, 1});
+         }},
+        {"a middle node turns in the world", &seat,
+         [&] {
+             seat.SetRotation(FromEuler({0, 45, 0}));
+         }},
+        {"a leaf moves", &hat,
+         [&] {
+             hat.SetLocalPosition({0, 0.7f, 0.1f});
+         }},
+        {"a node under an inactive one moves", &lamp,
+         [&] {
+             lamp.SetLocalPosition({0, 4, 0});
+         }},
+        {"the top moves again", &ground,
+         [&] {
+             ground.SetLocalPosition({-3, 0, 8});
+         }},
+        {"a node moves to another parent", &rider, [&] { rider.SetParent(&flag); }},
+        {"and back, keeping its place", &rider, [&] { rider.SetParent(&cart, true); }},
+        {"a node leaves for the top, keeping its place", &seat, [&] { seat.SetParent(nullptr, true); }},
+    };
+    for (const Step& step : steps)
+    {
+        std::vector<uint32_t> versions;
+        for (const Node* node : all)
+            versions.push_back(node->TransformVersion());
+        const Vector3 riderBefore = rider.Position();
+        step.Move();
+        ExpectWorldsFollow(all, step.Name);
+        for (size_t i = 0; i < all.size(); ++i)
+        {
+            const bool moved = all[i]->IsUnder(*step.Moved);
+            EXPECT_TRUE(moved || all[i]->TransformVersion() == versions[i]) << step.Name << ": " << all[i]->Path();
+        }
+        if (std::string_view(step.Name).find("keeping its place") != std::string_view::npos)
+        {
+            EXPECT_LT(glm::distance(rider.Position(), riderBefore), 1e-4f) << step.Name;
+        }
+    }
+
+    // Setting what is already set changes nothing.
+    const uint32_t version = hat.TransformVersion();
+    hat.SetLocalPosition(hat.LocalPosition());
+    cart.SetLocalRotation(cart.LocalRotation());
+    EXPECT_EQ(hat.TransformVersion(), version);
+}
