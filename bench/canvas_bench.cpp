@@ -4,6 +4,8 @@
 #include "engine/canvas/text.h"
 #include "engine/core/frame.h"
 #include "engine/core/screen.h"
+#include "engine/render/graphics.h"
+#include "engine/render/offscreen_context.h"
 #include "engine/resources/resources.h"
 
 #include <benchmark/benchmark.h>
@@ -44,11 +46,22 @@ children:
     ~BusyScreen() { Frame::Shutdown(); }
 };
 
+/// A whole frame of the busy screen while nothing changes: the step, and the drawing up to the driver, with nothing
+/// rasterised.
 void CanvasIdleFrame(benchmark::State& state)
 {
     const BusyScreen screen;
+    const OffscreenContext context;
+    Graphics graphics;
+    graphics.DrawFrame();
+    Gl::WithholdsDraws = true;
     for (auto _ : state)
+    {
         Frame::Step(1.0 / 60);
+        graphics.DrawFrame();
+    }
+    Gl::WithholdsDraws = false;
+    state.counters["draw_calls"] = graphics.Counts().DrawCalls;
 }
 
 void CanvasLayoutAfterTextChange(benchmark::State& state)

@@ -8,6 +8,9 @@
 #include "city/setup/map_manager.h"
 #include "city/venues/attraction.h"
 #include "cityview/camera/camera_manager.h"
+#include "economy/balance/game_balance.h"
+#include "economy/balance/map_balance.h"
+#include "economy/balance/workstation_balance_model.h"
 #include "engine/core/frame.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -62,18 +65,19 @@ public:
             Frame::Step(FrameSeconds);
     }
 
-    /// Opens that city at its last levels.
+    /// Opens that city at its last levels, grown from its balance before it is first shown.
     static void OpenFullyGrown(MapId map)
     {
-        Open(map);
-        GameContextData& record = GameSession::Current()->ReachCity(map);
-        record.Entrance.QueueLevel = City().Entrance().MaxQueueLevel();
-        record.Entrance.RoundTimeLevel = City().Entrance().MaxRoundTimeLevel();
+        GameSession& session = *GameSession::Current();
+        IMapBalance& balance = session.Balance->GetMap(map);
+        GameContextData& record = session.ReachCity(map);
+        record.Entrance.QueueLevel = balance.Entrance().MaxQueueLevel();
+        record.Entrance.RoundTimeLevel = balance.Entrance().MaxRoundTimeLevel();
         for (MapAttractionData& venue : record.Attractions)
         {
-            const IMapAttractionModel& model =
-                **std::ranges::find(City().Attractions(), venue.Id, &IMapAttractionModel::Id);
-            venue.IncomeLevel = model.MaxIncomeLevel();
+            const IWorkstationBalanceModel& model =
+                **std::ranges::find(balance.Workstations(), venue.Id, &IWorkstationBalanceModel::Id);
+            venue.IncomeLevel = model.MaxLevel();
             venue.CapacityLevel = model.MaxCapacityLevel();
             venue.QueueLevel = model.MaxQueueLevel();
         }
@@ -150,8 +154,7 @@ void BusiestFrame(benchmark::State& state, bool drawn)
     state.counters["guests"] = static_cast<double>(game.City().GuestGenerator().Guests().size());
 }
 
-/// To the first drawn frame of a fully grown city that this process has not shown before. Growing it takes a first
-/// opening, which is counted too.
+/// One change of city, to the first drawn frame of a fully grown city that this process has not shown before.
 void CityChange(benchmark::State& state)
 {
     const RunningGame game;

@@ -50,10 +50,12 @@ Number operator+(Number x, Number y)
     if (y.mantissa == 0) [[unlikely]]
         return x;
 
+    // Which term is higher is as likely either way, so it picks by index and mask, not by a branch.
     const std::array mantissas = {x.mantissa, y.mantissa};
     const bool higher = y.power > x.power;
-    const std::int64_t highPower = std::max(x.power, y.power);
-    const std::int64_t lowPower = std::min(x.power, y.power);
+    const std::int64_t toY = -static_cast<std::int64_t>(higher) & (x.power ^ y.power);
+    const std::int64_t highPower = x.power ^ toY;
+    const std::int64_t lowPower = y.power ^ toY;
     const std::uint64_t gap = static_cast<std::uint64_t>(highPower) - static_cast<std::uint64_t>(lowPower);
     if (gap > Number::MaxDigitsPrecision)
         return higher ? y : x;
@@ -70,6 +72,9 @@ Number operator+(Number x, Number y)
 #pragma GCC unroll 5
     for (const double step : GapSteps[gap])
         sum /= step;
+    // Only a carry out of the high power needs the constructor's division.
+    if (std::abs(sum) < Number::Scale) [[likely]]
+        return Number::Unnormalized(sum, highPower);
     return Number(sum, highPower);
 }
 
