@@ -114,6 +114,8 @@ struct ReturnWithNothingToPay
     const char* Name;
     double Away;
     double ProductionAtReturn;
+
+    friend void PrintTo(const ReturnWithNothingToPay& each, std::ostream* out) { *out << each.Name; }
 };
 
 class TimeSpentPlaying : public IdleRewardTest, public testing::WithParamInterface<ReturnWithNothingToPay>
