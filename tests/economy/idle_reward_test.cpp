@@ -114,6 +114,8 @@ struct ReturnWithNothingToPay
     const char* Name;
     double Away;
     double ProductionAtReturn;
+
+    friend void PrintTo(const ReturnWithNothingToPay& each, std::ostream* out) { *out << each.Name; }
 };
 
 class TimeSpentPlaying : public IdleRewardTest, public testing::WithParamInterface<ReturnWithNothingToPay>
@@ -168,6 +170,23 @@ TEST_F(IdleRewardTest, AnAdvertisementPaysAtItsEndUnlessTheCityHasClosed)
     ads.Reward();
     EXPECT_EQ(Earned(), 400);
     EXPECT_EQ((clock.UtcNow() - saved.LastActiveTime).TotalSeconds(), 100) << "the reward still waits";
+}
+
+TEST_F(IdleRewardTest, ACityThatOpensUnderAnAdvertisementLooksAtTheTimeAwayWhenItEnds)
+{
+    ads.ShowRewardedAd(AdType::Rewarded, "IdleReward", [] {}); // asked for before a reload
+    StayAway(600);
+    idle.Show();
+    EXPECT_EQ(offered, 0);
+    ads.OnAvailabilityChanged.Raise(true);
+    EXPECT_EQ(offered, 0) << "still showing";
+
+    std::exchange(ads.Reward, {})();
+    ads.OnAvailabilityChanged.Raise(true);
+    EXPECT_DOUBLE_EQ(offered, 1200);
+    offered = 0;
+    ads.OnAvailabilityChanged.Raise(true);
+    EXPECT_EQ(offered, 0) << "once";
 }
 
 TEST_F(IdleRewardTest, BoostsWeighTheTimeAway)

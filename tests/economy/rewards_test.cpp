@@ -55,13 +55,17 @@ protected:
         return written.GetTask();
     }
 
-    /// The next session, over the same save and backend.
-    RemoteRewardModel& Restart()
+    /// Ends the session and starts the next one over the same save and backend, up to its open city. Tells what the
+    /// next one did.
+    const std::string& NextSession()
     {
         (sessions.empty() ? gifts : *sessions.back()).Dispose();
         happened.clear();
-        return *sessions.emplace_back(
+        sessions.emplace_back(
             MakeOwned<RemoteRewardModel>(*this, *this, *this, rewards, saved, [this] { return Flush(); }));
+        sessions.back()->Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+        return happened;
     }
 
     std::string FirebaseId() const override { return playerId; }
@@ -134,18 +138,13 @@ TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheSaveThatHoldsItIsOnTheDisk)
     EXPECT_FALSE(saved.GrantedGift.empty());
 
     // The session ends while the disk is slow: the document stays, and the next session deletes it without paying.
-    RemoteRewardModel& next = Restart();
+    EXPECT_EQ(NextSession(), "fetch ada, delete ada, flush, ");
     written.SetResult();
-    next.Initialize();
-    GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 25);
     EXPECT_TRUE(saved.GrantedGift.empty());
 
     // Gone from the backend, the same gift sent again is a new one.
-    Restart().Initialize();
-    GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(NextSession(), "fetch ada, reveal 25, flush, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 50);
 }
 
@@ -160,16 +159,13 @@ TEST_F(RewardTest, AGrantedGiftWhoseDeletionFailsIsNotPaidAgain)
     EXPECT_EQ(happened, "fetch ada, reveal 25, flush, delete ada, ");
 
     ExpectLogError("the backend cannot be reached");
-    Restart().Initialize();
-    GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, delete ada, ");
+    EXPECT_EQ(NextSession(), "fetch ada, delete ada, ");
     EXPECT_EQ(gems.Current(), 25);
 
     deletionFails = false;
-    Restart().Initialize();
-    GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, delete ada, flush, ");
+    EXPECT_EQ(NextSession(), "fetch ada, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 25);
+    EXPECT_TRUE(saved.GrantedGift.empty());
 }
 
 TEST_F(RewardTest, AGiftWhoseSaveCannotBeWrittenStaysInTheBackend)

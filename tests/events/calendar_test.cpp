@@ -248,6 +248,21 @@ TEST_F(CalendarTest, ThePrizeIsPaidAtTheRequiredCountAndNeverAgain)
     }
 }
 
+TEST_F(CalendarTest, ThePrizeOfASchedulePaidOnceStaysPaidWhenTheRequiredShareRises)
+{
+    settings.PrizeRequirementRatio = 0.4f;
+    Plan(std::vector(5, 0));
+    const int before = Gems().Current();
+    for (int accepted = 1; accepted <= 5; ++accepted)
+    {
+        if (accepted == 3)
+            settings.PrizeRequirementRatio = 0.8f; // a fetch between two starts
+        Open();
+        calendar->TriggerAvailableEvent();
+        EXPECT_EQ(Gems().Current() - before, accepted >= 2 ? 7 : 0) << accepted;
+    }
+}
+
 TEST_F(CalendarTest, TheTutorialComesFirstAndThenOneScheduleEachCycle)
 {
     data.WasTutorialScheduleTriggered = false;

@@ -23,7 +23,18 @@ IdleRewardManager::IdleRewardManager(Fennowick::MapId map, IIdleRewardSettings& 
 void IdleRewardManager::Show()
 {
     if (ads.IsShowing()) // watching an advertisement is not time away
+    {
+        // A city that opens under an advertisement, after a reload while it played, looks once it has ended: the
+        // time away is still owed, and what the player does from then on is not time away.
+        if (!shown)
+            advertisementEnd = ads.OnAvailabilityChanged.Subscribe([this](bool) {
+                if (!ads.IsShowing())
+                    Show();
+            });
         return;
+    }
+    shown = true;
+    advertisementEnd.Unsubscribe();
     ComputePending();
     // With nothing to pay (a city that produced nothing, or a clock set back), the time away is over all the same:
     // from here on the player is playing, and that must never count as time away at the next return.

@@ -52,5 +52,8 @@ private:
     IAnalyticsManager& analytics;
     Owned<IMapIdleRewardManager> city;
     Number pending;
+    /// Whether the time away has been looked at since the city opened.
+    bool shown = false;
+    Subscription advertisementEnd;
 };
 } // namespace Fennowick

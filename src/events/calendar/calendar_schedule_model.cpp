@@ -24,7 +24,8 @@ void CalendarScheduleModel::Initialize(bool appStarting)
         subscriptions += event.OnEventAvailable.Subscribe([this, &event] { OnEventAvailable.Raise(event); });
         subscriptions += event.OnAvailableEventExpired.Subscribe([this] { OnAvailableEventExpired.Raise(); });
     }
-    rewarded = TriggeredEventCount() >= std::max(1, EventsRequiredForReward());
+    // Older saves do not say whether the prize was paid; for them the count that it needs today decides.
+    rewarded = data->PrizeGranted || TriggeredEventCount() >= std::max(1, EventsRequiredForReward());
 }
 
 CalendarEventModel* CalendarScheduleModel::FirstAvailableEvent() const
@@ -73,7 +74,7 @@ void CalendarScheduleModel::HandleEventTriggered(CalendarEventModel& event, int 
 
     const CurrencyInfo prize{Number(HardCurrencyReward()), CurrencyType::Hard, MapId::Invalid};
     wallet.Earn(HardCurrencyReward(), CurrencyEarnSource::Calendar);
-    rewarded = true;
+    rewarded = data->PrizeGranted = true;
     analytics.ScheduleBonusCollected(count, wallet.Current(), prize);
     OnScheduleRewardGranted.Raise(prize);
 }

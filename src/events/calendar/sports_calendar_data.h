@@ -59,10 +59,12 @@ struct CalendarScheduleData
     DateTime StartTime;
     /// Earliest first.
     std::vector<CalendarEventData> EventsData;
+    /// Whether the schedule's prize has been paid: the share of events that it asks for may change in the meantime.
+    bool PrizeGranted = false;
 
     static void Describe(auto& fields, auto& self)
     {
-        fields("startTime", self.StartTime)("eventsData", self.EventsData);
+        fields("startTime", self.StartTime)("eventsData", self.EventsData)("prizeGranted", self.PrizeGranted);
     }
 };
 
