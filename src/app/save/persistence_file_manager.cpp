@@ -178,11 +178,30 @@ Task<Text> Read(std::string file)
     {
         co_return co_await ReadOrFail(file);
     }
+    catch (const Platform::FileError& failure)
+    {
+        if (!failure.IsNotAFile())
+        {
+            Log::Exception(failure);
+            co_return std::nullopt;
+        }
+        Log::Warning("{}, so it is set aside.", failure.what());
+    }
     catch (const std::exception& failure)
     {
         Log::Exception(failure);
         co_return std::nullopt;
     }
+    // Like a missing file, but out of the way of the next write.
+    try
+    {
+        co_await SetAside(file);
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Exception(failure);
+    }
+    co_return std::nullopt;
 }
 
 std::string TempFileOf(const std::string& file)

@@ -371,6 +371,14 @@ TEST_F(PersistenceTest, OtherFilesMayBePackedMarkedOrOutsideTheFolder)
     ExpectLogError("Damaged gzip data");
     Finish(SaveFolder::WriteAllText("cut.gzip", Compression::Compress(SaveWithGems(3)).substr(0, 20)));
     EXPECT_EQ(Finish(SaveFolder::Read("cut.gzip")), std::nullopt);
+
+    // A pipe is no file, and would hold up the read: it goes aside.
+    const Path pipe = SavePath().parent_path() / "Cloud/pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_EQ(Finish(SaveFolder::Read("Cloud/pipe.json")), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_fifo(Path(pipe) += ".damaged-1"));
+    Finish(SaveFolder::WriteAllText("Cloud/pipe.json", "{}"));
+    EXPECT_EQ(Finish(SaveFolder::Read("Cloud/pipe.json")), "{}");
 }
 
 struct Options

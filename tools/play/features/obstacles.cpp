@@ -70,7 +70,7 @@ std::string Started(Call& call)
     const std::vector<Word> words = SplitWords("city");
     Call city(words, call.State, &call.Game());
     Probe::Read(city);
-    return "city";
+    return "opened";
 }
 
 const Command commands[] = {
@@ -87,7 +87,7 @@ const Command commands[] = {
 };
 
 const Probe probes[] = {
-    {"started", "\"city\" once a city runs, \"stopped\" once the game has stopped itself", Started},
+    {"started", "\"opened\" once a city runs, \"stopped\" once the game has stopped itself", Started},
     {"stop-reason", "what the game said when it stopped itself",
      [](Call&) { return Platform::Application::StopReason(); }},
 };
