@@ -51,6 +51,13 @@ void TakeAwayReading(Call& call)
                     fs::perm_options::remove);
 }
 
+void GiveReadingBack(Call& call)
+{
+    const fs::path path = call.Path();
+    if (fs::is_regular_file(fs::symlink_status(path)))
+        fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
+}
+
 void FailReads(Call& call)
 {
     const fs::path path = fs::weakly_canonical(call.Path());
@@ -80,6 +87,7 @@ const Command commands[] = {
     {"link FILE TARGET", "put a symbolic link to the target in its place", PlaceLink, Needs::Nothing},
     {"unreadable FILE", "take away the permission to read it, making a file there if need be; root reads it still",
      TakeAwayReading, Needs::Nothing},
+    {"readable FILE", "give the permission to read back, if a file is there", GiveReadingBack, Needs::Nothing},
     {"fail-reads FILE COUNT",
      "the first COUNT reads of the file fail as a broken disk does: in the running game, or else in each one launched "
      "after; 0 mends it",
