@@ -11,7 +11,8 @@
 /// asked for, so older text never lands on top of newer. They may be asked for from any thread.
 ///
 /// File names are relative to the folder, and may be absolute or climb out of it: they never come from outside the
-/// game.
+/// game. Whatever they name is changed only inside the phone's data folder, with the links on the way followed, and
+/// whatever has taken the save folder's place, also while the game runs, is set aside before a change.
 namespace Velmora::Persistence::PersistenceFileManager
 {
 

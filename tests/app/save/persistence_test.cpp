@@ -263,6 +263,27 @@ TEST_F(PersistenceTest, WhatStandsInThePlaceOfTheSaveOrItsFolderIsSetAsideAndThe
             EXPECT_EQ(Files::Read(outside / "file"), SaveWithGems(7));
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);
         }
+
+    // Also while the game runs.
+    for (const auto& [obstacle, place] : obstacles)
+    {
+        SCOPED_TRACE(fmt::format("{} in the place of the folder while the game runs", obstacle));
+        if (std::string_view(obstacle) == "a folder")
+            continue;
+        std::filesystem::remove_all(folder);
+        SaveFolder::Initialize();
+        Load();
+        Gems() = 11;
+        std::filesystem::remove_all(folder);
+        place(folder);
+        Finish(store->Flush(false));
+        Load();
+        EXPECT_EQ(Gems(), 11);
+        EXPECT_EQ(Files::Read(outside / "file"), SaveWithGems(7));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);
+        Finish(store->Delete());
+        EXPECT_EQ(Files::Read(outside / "file"), SaveWithGems(7));
+    }
 }
 
 TEST_F(PersistenceTest, WritesAndDeletionsReachASlowDiskInTheOrderAskedFor)
