@@ -81,7 +81,7 @@ if ((EUID != 0)); then
     chmod 000 device/GameSaves/ActiveSave.json
     before=$(ls -R device)
     said=$("$game" --data-dir device --services-dir services --size 180x320 2>&1) && fail "it played an unreadable save"
-    [[ $said == *"The save cannot be read"* && $said != *$'\n'* ]] || fail "an unreadable save said: $said"
+    [[ $said == *$'\n'"harbourdale: The save cannot be read"* ]] || fail "an unreadable save said: $said"
     [[ $(ls device/GameSaves) == ActiveSave.json ]] || fail "an unreadable save was moved: $(ls device/GameSaves)"
     chmod 600 device/GameSaves/ActiveSave.json
     [[ $(cat device/GameSaves/ActiveSave.json) == '{"model":{"version":"1.20.10"}}' ]] || fail "an unreadable save changed"

@@ -13,6 +13,19 @@ bool IsSafeName(std::string_view name)
     return !name.empty() && name.front() != '.' && std::ranges::none_of(name, forbidden);
 }
 
+bool LeadsInside(const std::filesystem::path& root, const std::filesystem::path& path)
+{
+    // A folder on the way may be a link. Where it leads counts, not its name.
+    std::error_code folderError;
+    std::error_code baseError;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(path.parent_path(), folderError);
+    std::filesystem::path base = std::filesystem::weakly_canonical(root, baseError);
+    if (base.has_parent_path() && !base.has_filename())
+        base = base.parent_path();
+    const auto [baseEnd, folderAt] = std::ranges::mismatch(base, folder);
+    return !folderError && !baseError && baseEnd == base.end();
+}
+
 std::filesystem::path SafePath(const std::filesystem::path& root, std::string_view relative)
 {
     for (std::size_t start = 0; start <= relative.size();)
@@ -23,16 +36,8 @@ std::filesystem::path SafePath(const std::filesystem::path& root, std::string_vi
         start = end + 1;
     }
 
-    // A folder on the way may be a link. Where it leads counts, not its name.
     const std::filesystem::path path = root / relative;
-    std::error_code folderError;
-    std::error_code baseError;
-    const std::filesystem::path folder = std::filesystem::weakly_canonical(path.parent_path(), folderError);
-    std::filesystem::path base = std::filesystem::weakly_canonical(root, baseError);
-    if (base.has_parent_path() && !base.has_filename())
-        base = base.parent_path();
-    const auto [baseEnd, folderAt] = std::ranges::mismatch(base, folder);
-    if (folderError || baseError || baseEnd != base.end())
+    if (!LeadsInside(root, path))
         throw std::invalid_argument("A path that leads out of the folder: \"" + std::string(relative) + '"');
     return path;
 }

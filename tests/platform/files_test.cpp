@@ -56,6 +56,15 @@ protected:
         fs::remove_all(outside);
     }
 
+    /// An empty folder with the obstacle at that name in it.
+    fs::path Place(const Obstacle& obstacle, const char* name) const
+    {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        obstacle.Place(folder / name, outside);
+        return folder / name;
+    }
+
     /// What lies outside the folders is never changed.
     void ExpectOutsideUntouched() const
     {
@@ -73,9 +82,7 @@ TEST_F(FilesTest, OnlyARegularFileIsReadAndNothingElseHoldsUpTheRead)
     for (const Obstacle& obstacle : obstacles)
     {
         SCOPED_TRACE(obstacle.Name);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        obstacle.Place(folder / "file.json", outside);
+        Place(obstacle, "file.json");
         try
         {
             Files::Read(folder / "file.json");
@@ -95,9 +102,7 @@ TEST_F(FilesTest, WhatCannotBeReadIsSetAsideWholeAndCountsAsMissing)
     for (const Obstacle& obstacle : obstacles)
     {
         SCOPED_TRACE(obstacle.Name);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        obstacle.Place(folder / "file.json", outside);
+        Place(obstacle, "file.json");
         Files::Replace(folder / "file.json.damaged-1", "older");
 
         EXPECT_EQ(Files::ReadOrSetAside(folder / "file.json"), std::nullopt);
@@ -163,9 +168,7 @@ TEST_F(FilesTest, AReplacementTakesThePlaceOfWhateverStandsAtEitherNameAndWrites
         for (const char* name : {"file.json", "file.json.tmp"})
         {
             SCOPED_TRACE(fmt::format("{} at {}", obstacle.Name, name));
-            fs::remove_all(folder);
-            fs::create_directories(folder);
-            obstacle.Place(folder / name, outside);
+            Place(obstacle, name);
 
             Files::Replace(folder / "file.json", "new");
             EXPECT_EQ(Files::Read(folder / "file.json"), "new");
@@ -183,9 +186,7 @@ TEST_F(FilesTest, ALogIsOnlyAppendedToARegularFile)
     for (const Obstacle& obstacle : obstacles)
     {
         SCOPED_TRACE(obstacle.Name);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        obstacle.Place(folder / "log.jsonl", outside);
+        Place(obstacle, "log.jsonl");
         EXPECT_THROW(Files::AppendLine(folder / "log.jsonl", "{}"), FileError);
     }
     ExpectOutsideUntouched();

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -62,6 +63,16 @@ std::optional<Message> Channel::Receive()
     if (!TransferAll(body.data(), size, read))
         return std::nullopt;
     return nlohmann::json::from_cbor(body).get<Message>();
+}
+
+bool Channel::AwaitArrival(int milliseconds) const
+{
+    pollfd arrival{.fd = descriptor, .events = POLLIN, .revents = 0};
+    int ready = 0;
+    while ((ready = poll(&arrival, 1, milliseconds)) < 0 && errno == EINTR)
+    {
+    }
+    return ready > 0;
 }
 
 }

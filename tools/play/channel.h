@@ -27,6 +27,8 @@ public:
     void Send(const Message& message);
     /// Waits for a message. Nothing when the other process has ended.
     std::optional<Message> Receive();
+    /// Whether a message, or the end of the other process, arrives within that many milliseconds.
+    bool AwaitArrival(int milliseconds) const;
 
 private:
     int descriptor;

@@ -2,6 +2,7 @@
 
 #include "play/command.h"
 #include "play/crash_report.h"
+#include "play/file_faults.h"
 #include "play/game.h"
 
 #include <array>
@@ -88,6 +89,7 @@ GameProcess::GameProcess()
     {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         ReportCrashes();
+        InstallReadFaults();
         Serve(*channel);
         std::exit(EXIT_SUCCESS);
     }
@@ -116,6 +118,42 @@ void GameProcess::Quit(State& state)
 {
     Run(SplitWords("quit"), state);
     if (const int status = AwaitExit(); status != 0)
+        Fail("{}", DescribeExit(status));
+}
+
+void GameProcess::Terminate(State& state, std::chrono::seconds patience)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + patience;
+    const auto left = [&] {
+        return static_cast<int>(
+            std::max<std::int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count()));
+    };
+
+    channel->Send({.State = state, .Words = SplitWords("quit"), .Failure = ""});
+    int status = 0;
+    bool ended = false;
+    std::string failure;
+    if (channel->AwaitArrival(left()))
+    {
+        if (const std::optional<Message> answer = channel->Receive())
+        {
+            state = answer->State;
+            failure = answer->Failure;
+        }
+        while (!(ended = waitpid(child, &status, WNOHANG) == child) && left() > 0)
+            usleep(20'000);
+    }
+    if (!ended)
+    {
+        kill(child, SIGKILL);
+        AwaitExit();
+        Fail("the game had not ended {} s after it was asked to", patience.count());
+    }
+    child = 0;
+    if (!failure.empty())
+        Fail("{}", failure);
+    if (status != 0)
         Fail("{}", DescribeExit(status));
 }
 

@@ -2,6 +2,7 @@
 
 #include "play/channel.h"
 
+#include <chrono>
 #include <memory>
 #include <sys/types.h>
 
@@ -23,6 +24,8 @@ public:
     void Run(const std::vector<Word>& words, State& state);
     /// Quits in order, as closing the window does, and waits for a clean exit.
     void Quit(State& state);
+    /// The same, as a signal to end asks, and fails unless the process has ended within that time.
+    void Terminate(State& state, std::chrono::seconds patience);
 
 private:
     int AwaitExit();

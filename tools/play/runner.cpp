@@ -15,6 +15,7 @@ using namespace std::chrono;
 constexpr auto FirstClock = sys_days(2026y / May / 12) + 10h; // an ordinary Tuesday morning, out of every season
 constexpr int MostRounds = 2000;                              // of one `while`, so that a stuck one fails in time
 constexpr int DeepestInclude = 20;
+constexpr std::chrono::seconds TerminationPatience{10}; // of a phone's system, before it kills the process
 
 /// A failure that already names its line.
 class PlacedFailure : public std::runtime_error
@@ -39,6 +40,7 @@ std::string_view Runner::Help()
 {
     return R"(Flow:
   launch | quit | kill | restart               start the game; end it in order; end it at once; quit and launch
+  terminate                                    end it in order as a signal asks, and fail unless it has ended in 10 s
   launch empty                                 start the engine without the game
   phone NAME                                   pick up another phone on the same services folder (the first is "device")
   include SCRIPT [WORD...]                     run another script, in which the words are $1, $2...
@@ -145,7 +147,7 @@ bool Runner::RunPhoneVerb(const std::vector<Word>& words)
         call.RequireEnd();
         return true;
     }
-    if (verb != "launch" && verb != "quit" && verb != "kill" && verb != "restart")
+    if (verb != "launch" && verb != "quit" && verb != "kill" && verb != "restart" && verb != "terminate")
         return false;
 
     const bool empty = verb == "launch" && call.TakeIf("empty");
@@ -155,6 +157,8 @@ bool Runner::RunPhoneVerb(const std::vector<Word>& words)
         Fail("the game is {} running on this phone", game ? "already" : "not");
     if (verb == "quit" || verb == "restart")
         game->Quit(state);
+    if (verb == "terminate")
+        game->Terminate(state, TerminationPatience);
     game.reset();
     if (verb == "launch" || verb == "restart")
     {

@@ -3,6 +3,7 @@
 #include "app/save/compression.h"
 #include "platform/files.h"
 #include "platform/phone/data_folder.h"
+#include "platform/safe_path.h"
 
 #include <deque>
 #include <mutex>
@@ -113,11 +114,30 @@ void ShowDiskFullWarning()
         OnDiskFull();
 }
 
+/// Whatever has taken the folder's place, also while the game runs, goes aside, so that nothing is written through it.
+void SetAsideWhatIsNoFolder()
+{
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(directory, ignored);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+        Log::Warning("Something that is no folder stood in the place of the save folder, and is kept as {}.",
+                     Files::SetAside(directory).filename().string());
+}
+
+/// Before a write: the file lands in the phone's data folder, whichever links lie on the way.
+void RequireInsideDataFolder(const Path& path)
+{
+    SetAsideWhatIsNoFolder();
+    if (!Platform::LeadsInside(Platform::DataFolder::Path(), path))
+        throw Platform::FileError(EXDEV, "write outside the data folder", path);
+}
+
 Task<> WriteText(const std::string& file, std::string text, bool failOnRefusal)
 {
     return InTurn([path = GetFullPath(file), text = std::move(text), failOnRefusal] {
         try
         {
+            RequireInsideDataFolder(path);
             Files::Replace(path, text);
         }
         catch (const Platform::FileError& error)
@@ -141,11 +161,7 @@ void Initialize()
 {
     directory = Platform::DataFolder::Path("GameSaves");
     sentDiskFullNotificationOnce = false;
-    std::error_code ignored;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(directory, ignored);
-    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
-        Log::Warning("Something that is no folder stood in the place of the save folder, and is kept as {}.",
-                     Files::SetAside(directory).filename().string());
+    SetAsideWhatIsNoFolder();
     Files::CreateFolder(directory);
 }
 
@@ -178,11 +194,30 @@ Task<Text> Read(std::string file)
     {
         co_return co_await ReadOrFail(file);
     }
+    catch (const Platform::FileError& failure)
+    {
+        if (!failure.IsNotAFile())
+        {
+            Log::Exception(failure);
+            co_return std::nullopt;
+        }
+        Log::Warning("{}, so it is set aside.", failure.what());
+    }
     catch (const std::exception& failure)
     {
         Log::Exception(failure);
         co_return std::nullopt;
     }
+    // Like a missing file, but out of the way of the next write.
+    try
+    {
+        co_await SetAside(file);
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Exception(failure);
+    }
+    co_return std::nullopt;
 }
 
 std::string TempFileOf(const std::string& file)
@@ -204,6 +239,7 @@ Task<> RestoreFromTempFile(std::string file)
     return InTurn([file, path = GetFullPath(file)] {
         try
         {
+            RequireInsideDataFolder(path);
             Files::Move(Files::TemporaryPath(path), path);
             Log::Info("Recovered game save from tmp file!");
         }
@@ -233,6 +269,7 @@ Task<> Copy(std::string file, std::string destinationFile, bool overwrite)
             throw Platform::FileError(ENOENT, "copy", from);
         if (!overwrite && Files::Exists(to))
             throw Platform::FileError(EEXIST, "copy to", to);
+        RequireInsideDataFolder(to);
         Files::Replace(to, *bytes);
     });
 }
@@ -240,6 +277,7 @@ Task<> Copy(std::string file, std::string destinationFile, bool overwrite)
 Task<> Delete(std::string file)
 {
     return InTurn([path = GetFullPath(file)] {
+        RequireInsideDataFolder(path);
         Files::Remove(Files::TemporaryPath(path));
         Files::Remove(path);
     });
@@ -247,7 +285,10 @@ Task<> Delete(std::string file)
 
 Task<std::string> SetAside(std::string file)
 {
-    return InTurn([path = GetFullPath(file)] { return Files::SetAside(path).filename().string(); });
+    return InTurn([path = GetFullPath(file)] {
+        RequireInsideDataFolder(path);
+        return Files::SetAside(path).filename().string();
+    });
 }
 
 Task<> WhenIdle()

@@ -11,7 +11,8 @@
 /// asked for, so older text never lands on top of newer. They may be asked for from any thread.
 ///
 /// File names are relative to the folder, and may be absolute or climb out of it: they never come from outside the
-/// game.
+/// game. Whatever they name is changed only inside the phone's data folder, with the links on the way followed, and
+/// whatever has taken the save folder's place, also while the game runs, is set aside before a change.
 namespace Velmora::Persistence::PersistenceFileManager
 {
 
@@ -25,9 +26,9 @@ std::filesystem::path DefaultDirectory();
 
 bool Exists(const std::string& file);
 
-/// The file's text, unpacked if its name ends in ".gzip". Nothing if it is missing or, after a report, unreadable or
-/// no file at all.
-/// A read waits its turn for three seconds at most, so that a load never hangs behind a slow write.
+/// The file's text, unpacked if its name ends in ".gzip". Nothing if it is missing or, after a report, unreadable; or
+/// no file at all, which is then set aside. A read waits its turn for three seconds at most, so that a load never hangs
+/// behind a slow write.
 Task<std::optional<std::string>> Read(std::string file);
 /// Like `Read`, but a file that exists and cannot be read fails the task, with a `Platform::FileError` when the disk
 /// refused it: one that `IsNotAFile` when what stands there is no file.

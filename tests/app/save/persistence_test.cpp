@@ -263,6 +263,27 @@ TEST_F(PersistenceTest, WhatStandsInThePlaceOfTheSaveOrItsFolderIsSetAsideAndThe
             EXPECT_EQ(Files::Read(outside / "file"), SaveWithGems(7));
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);
         }
+
+    // Also while the game runs.
+    for (const auto& [obstacle, place] : obstacles)
+    {
+        SCOPED_TRACE(fmt::format("{} in the place of the folder while the game runs", obstacle));
+        if (std::string_view(obstacle) == "a folder")
+            continue;
+        std::filesystem::remove_all(folder);
+        SaveFolder::Initialize();
+        Load();
+        Gems() = 11;
+        std::filesystem::remove_all(folder);
+        place(folder);
+        Finish(store->Flush(false));
+        Load();
+        EXPECT_EQ(Gems(), 11);
+        EXPECT_EQ(Files::Read(outside / "file"), SaveWithGems(7));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);
+        Finish(store->Delete());
+        EXPECT_EQ(Files::Read(outside / "file"), SaveWithGems(7));
+    }
 }
 
 TEST_F(PersistenceTest, WritesAndDeletionsReachASlowDiskInTheOrderAskedFor)
@@ -371,6 +392,14 @@ TEST_F(PersistenceTest, OtherFilesMayBePackedMarkedOrOutsideTheFolder)
     ExpectLogError("Damaged gzip data");
     Finish(SaveFolder::WriteAllText("cut.gzip", Compression::Compress(SaveWithGems(3)).substr(0, 20)));
     EXPECT_EQ(Finish(SaveFolder::Read("cut.gzip")), std::nullopt);
+
+    // A pipe is no file, and would hold up the read: it goes aside.
+    const Path pipe = SavePath().parent_path() / "Cloud/pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_EQ(Finish(SaveFolder::Read("Cloud/pipe.json")), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_fifo(Path(pipe) += ".damaged-1"));
+    Finish(SaveFolder::WriteAllText("Cloud/pipe.json", "{}"));
+    EXPECT_EQ(Finish(SaveFolder::Read("Cloud/pipe.json")), "{}");
 }
 
 struct Options

@@ -1,0 +1,123 @@
+#include "platform/files.h"
+#include "platform/phone/application.h"
+#include "play/command.h"
+#include "play/file_faults.h"
+
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+
+// Words for tools/fuzz/files.play: what may stand in the place of a file, and a disk that fails to read one.
+namespace Play
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+std::mutex faultsMutex;
+std::map<fs::path, int> failingReads; // how many reads of each file are still to fail in this process
+
+/// Clears the place, making the folder that holds it.
+fs::path Cleared(Call& call)
+{
+    const fs::path path = call.Path();
+    fs::remove_all(path);
+    fs::create_directories(path.parent_path());
+    return path;
+}
+
+void PlacePipe(Call& call)
+{
+    const fs::path path = Cleared(call);
+    if (mkfifo(path.c_str(), 0644) != 0)
+        Fail("cannot make a pipe at {}", path.string());
+}
+
+void PlaceLink(Call& call)
+{
+    const fs::path path = Cleared(call);
+    fs::create_symlink(fs::absolute(call.Path()), path);
+}
+
+void TakeAwayReading(Call& call)
+{
+    const fs::path path = call.Path();
+    if (!fs::is_regular_file(fs::symlink_status(path)))
+    {
+        fs::remove_all(path);
+        Platform::Files::Replace(path, "{}");
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::remove);
+}
+
+void GiveReadingBack(Call& call)
+{
+    const fs::path path = call.Path();
+    if (fs::is_regular_file(fs::symlink_status(path)))
+        fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
+}
+
+void FailReads(Call& call)
+{
+    const fs::path path = fs::weakly_canonical(call.Path());
+    const int count = call.Integer();
+    {
+        const std::scoped_lock lock(faultsMutex);
+        failingReads[path] = count;
+    }
+    if (call.IsGameRunning())
+        InstallReadFaults();
+}
+
+std::string Started(Call& call)
+{
+    if (!Platform::Application::StopReason().empty())
+        return "stopped";
+    const std::vector<Word> words = SplitWords("city");
+    Call city(words, call.State, &call.Game());
+    Probe::Read(city);
+    return "opened";
+}
+
+const Command commands[] = {
+    {"pipe FILE", "put a named pipe in its place, with nothing at its other end", PlacePipe, Needs::Nothing},
+    {"folder FILE", "put an empty folder in its place", [](Call& call) { fs::create_directories(Cleared(call)); },
+     Needs::Nothing},
+    {"link FILE TARGET", "put a symbolic link to the target in its place", PlaceLink, Needs::Nothing},
+    {"unreadable FILE", "take away the permission to read it, making a file there if need be; root reads it still",
+     TakeAwayReading, Needs::Nothing},
+    {"readable FILE", "give the permission to read back, if a file is there", GiveReadingBack, Needs::Nothing},
+    {"fail-reads FILE COUNT",
+     "the first COUNT reads of the file fail as a broken disk does: in the running game, or else in each one launched "
+     "after; 0 mends it",
+     FailReads, Needs::Nothing},
+};
+
+const Probe probes[] = {
+    {"started", "\"opened\" once a city runs, \"stopped\" once the game has stopped itself", Started},
+    {"stop-reason", "what the game said when it stopped itself",
+     [](Call&) { return Platform::Application::StopReason(); }},
+};
+
+}
+
+void InstallReadFaults()
+{
+    const std::scoped_lock lock(faultsMutex);
+    if (failingReads.empty())
+        return;
+    Platform::Files::SetFaultHook([](std::string_view operation, const fs::path& path) {
+        if (operation != "read")
+            return 0;
+        const std::scoped_lock lock(faultsMutex);
+        std::error_code ignored;
+        const auto found = failingReads.find(fs::weakly_canonical(path, ignored));
+        if (found == failingReads.end() || found->second <= 0)
+            return 0;
+        --found->second;
+        return EIO;
+    });
+}
+
+}
