@@ -47,7 +47,27 @@ void MoveGuests(benchmark::State& state)
 }
 BENCHMARK(MoveGuests)->Name("Guests/Move")->Arg(300)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
-/// The yardstick: a plain array of points that only move and turn.
+/// The movement step's own turning: the turn about the vertical that faces a step on the ground.
+Quaternion Facing(float x, float z)
+{
+    const float length = std::sqrt(x * x + z * z);
+    const float w = length + z;
+    if (w <= length * 1e-6f)
+        return {0, 0, 1, 0};
+    const float scale = 1 / std::sqrt(w * w + x * x);
+    return {w * scale, 0, x * scale, 0};
+}
+
+Quaternion TurnTowards(Quaternion from, Quaternion to, float share)
+{
+    const float closeness = glm::dot(from, to);
+    if (std::abs(closeness) < 0.9995f)
+        return glm::normalize(glm::slerp(from, to, share));
+    return glm::normalize(from * (1 - share) + to * std::copysign(share, closeness));
+}
+
+/// The yardstick: a plain array of points that walk and turn with the movement step's own arithmetic, as it stands in
+/// the updater, without its slots, pauses, callbacks and nodes.
 void BareLoop(benchmark::State& state)
 {
     struct Point
@@ -59,14 +79,19 @@ void BareLoop(benchmark::State& state)
 
     Random::Seed(1);
     std::vector<Point> points(state.range(0));
+    const float share = std::min(FrameSeconds * Speed, 1.0f);
     for (auto _ : state)
     {
         for (Point& point : points)
         {
-            const Vector3 direction = glm::normalize(point.Target - point.Position);
-            point.Position += direction * (Speed * FrameSeconds);
-            const Quaternion look = glm::angleAxis(std::atan2(direction.x, direction.z), Vector3(0, 1, 0));
-            point.Rotation = glm::normalize(glm::slerp(point.Rotation, look, Speed * FrameSeconds));
+            const Vector3 way = point.Target - point.Position;
+            const float groundDistanceSquared = way.x * way.x + way.z * way.z;
+            if (groundDistanceSquared <= 0.001f)
+                continue;
+            const float step = Speed * FrameSeconds;
+            const float distance = std::sqrt(groundDistanceSquared + way.y * way.y);
+            point.Position = step >= distance ? point.Target : point.Position + way * (step / distance);
+            point.Rotation = TurnTowards(point.Rotation, Facing(way.x, way.z), share);
         }
         benchmark::DoNotOptimize(points.data());
         benchmark::ClobberMemory();

@@ -18,6 +18,7 @@
 #include "progression/tutorial/tutorial_step_id.h"
 #include "support/taught_save.h"
 #include "support/test_phone.h"
+#include "usage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,7 +101,9 @@ private:
 };
 
 /// The last city at its last levels and its guest cap, from the farthest zoom, with a venue's panel open. When `drawn`,
-/// the frame is rasterised and read back; otherwise it is the main thread's work up to the driver.
+/// the frame is rasterised and read back; otherwise nothing reaches the rasterizer, and it is the main thread's work up
+/// to the driver. Besides the time, it counts per frame the main thread's CPU, the whole process's CPU (with the
+/// rasterizer's threads), and the heap allocations of the step and of the drawing.
 void BusiestFrame(benchmark::State& state, bool drawn)
 {
     const RunningGame game;
@@ -118,17 +121,30 @@ void BusiestFrame(benchmark::State& state, bool drawn)
     graphics.Screenshot();
     Gl::WithholdsDraws = !drawn;
     Gl::DrawCounts most;
+    std::uint64_t stepAllocations = 0;
+    std::uint64_t drawAllocations = 0;
+    const CpuTime start = CpuTime::Now();
     for (auto _ : state)
     {
+        const std::uint64_t beforeStep = HeapAllocations();
         game.FillWithGuests();
         Frame::Step(FrameSeconds);
+        const std::uint64_t beforeDrawing = HeapAllocations();
         graphics.DrawFrame();
+        stepAllocations += beforeDrawing - beforeStep;
+        drawAllocations += HeapAllocations() - beforeDrawing;
         if (drawn)
             benchmark::DoNotOptimize(graphics.Screenshot());
         most = {std::max(most.DrawCalls, graphics.Counts().DrawCalls),
                 std::max(most.Triangles, graphics.Counts().Triangles)};
     }
+    const CpuTime end = CpuTime::Now();
     Gl::WithholdsDraws = false;
+    const auto perFrame = [&](double value) { return benchmark::Counter(value, benchmark::Counter::kAvgIterations); };
+    state.counters["main_cpu_ms"] = perFrame((end.Thread - start.Thread) * 1e3);
+    state.counters["process_cpu_ms"] = perFrame((end.Process - start.Process) * 1e3);
+    state.counters["step_allocations"] = perFrame(static_cast<double>(stepAllocations));
+    state.counters["draw_allocations"] = perFrame(static_cast<double>(drawAllocations));
     state.counters["draw_calls"] = most.DrawCalls;
     state.counters["triangles"] = most.Triangles;
     state.counters["guests"] = static_cast<double>(game.City().GuestGenerator().Guests().size());

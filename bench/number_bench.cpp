@@ -13,13 +13,20 @@ namespace
 {
 constexpr std::size_t OperandCount = 4096;
 
+/// Amounts of either sign from 10^-6 to 10^18 in size, one in sixteen of them zero, so that pairs meet with equal
+/// powers, nearby ones and gaps too wide to align.
 std::vector<Number> RandomOperands()
 {
     std::mt19937_64 random(1);
-    std::uniform_real_distribution<double> exponent(0, 12);
+    std::uniform_real_distribution<double> exponent(-6, 18);
+    std::uniform_int_distribution<int> kind(0, 15);
     std::vector<Number> operands;
     while (operands.size() < OperandCount)
-        operands.emplace_back(std::pow(10.0, exponent(random)));
+    {
+        const int drawn = kind(random);
+        const double size = std::pow(10.0, exponent(random));
+        operands.emplace_back(drawn == 0 ? 0 : drawn % 2 ? size : -size);
+    }
     return operands;
 }
 

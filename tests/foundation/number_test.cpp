@@ -86,6 +86,140 @@ TEST(Number, FastAdditionAgreesWithPlainAlignmentToTheLastBit)
     }
 }
 
+/// Mantissa and power, where every NaN is alike.
+std::tuple<bool, double, std::int64_t> Outcome(Number number)
+{
+    const bool isNaN = std::isnan(number.DecimalValue());
+    return {isNaN, isNaN ? 0 : number.DecimalValue(), number.PowerValue()};
+}
+
+TEST(Number, SumsAndDifferencesKeepTheirLastBit)
+{
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        Number X;
+        Number Y;
+        std::pair<double, std::int64_t> Sum;
+        std::pair<double, std::int64_t> Difference;
+    };
+    const Case cases[] = {
+        // equal powers
+        {Number(1.5, 1), Number(2.25, 1), {3.75, 1}, {-750, 0}},
+        {Number(999), Number(1), {1, 1}, {998, 0}},
+        {Number(600, 2), Number(700, 2), {1.3, 3}, {-100, 2}},
+        {Number(999.999, 3), Number(999.999, 3), {1.999998, 4}, {0, 0}},
+        {Number(7, 3), Number(-7, 3), {0, 0}, {14, 3}},
+        {Number(1.5, 2), Number(-1.25, 2), {250, 1}, {2.75, 2}},
+        {Number(-1.5, 2), Number(1.25, 2), {-250, 1}, {-2.75, 2}},
+        {Number(-600, -2), Number(-700, -2), {-1.3, -1}, {100, -2}},
+        {Number(0.1), Number(0.2), {300, -1}, {-100, -1}},
+        // one power apart and more
+        {Number(5, 1), Number(-3), {4.997, 1}, {5.003, 1}},
+        {Number(-5, 1), Number(3), {-4.997, 1}, {-5.003, 1}},
+        {Number(1, 1), Number(-1), {999, 0}, {1.001, 1}},
+        {Number(-5), Number(-5, 1), {-5.005, 1}, {4.995, 1}},
+        {Number(999.9, 2), Number(100, 1), {1, 3}, {999.8, 2}},
+        {Number(-999.9, 2), Number(-100, 1), {-1, 3}, {-999.8, 2}},
+        {Number(1, 2), Number(-999.999, 1), {999.9999999763531, -1}, {1.999999, 2}},
+        {Number(123.456789012345, 4), Number(987.654321098765, 2), {123.4577766666661, 4}, {123.45580135802389, 4}},
+        {Number(3.14159265358979, 3), Number(-2.71828182845905, -1), {3.141592653587072, 3}, {3.1415926535925087, 3}},
+        {Number(999.999999999999, 5), Number(999.999999999999, 0), {999.9999999999999, 5}, {999.9999999999981, 5}},
+        {Number(1, 5), Number(1), {1.0000000000000009, 5}, {999.9999999999991, 4}},
+        {Number(-1, 5), Number(1), {-999.9999999999991, 4}, {-1.0000000000000009, 5}},
+        {Number(1, 5), Number(-1), {999.9999999999991, 4}, {1.0000000000000009, 5}},
+        {Number(0.3, 1), Number(0.7, -2), {300.0000007, 0}, {299.9999993, 0}},
+        // too far apart
+        {Number(1, 6), Number(1), {1, 6}, {1, 6}},
+        {Number(-1, 6), Number(999), {-1, 6}, {-1, 6}},
+        {Number(2, -3), Number(5, 3), {5, 3}, {-5, 3}},
+        {Number(1, INT64_MAX - 1), Number(1, INT64_MIN + 1), {1, INT64_MAX - 1}, {1, INT64_MAX - 1}},
+        {Number::One, Number::Epsilon, {1, 0}, {1, 0}},
+        // zeros
+        {Number::Zero, Number(5, -7), {5, -7}, {-5, -7}},
+        {Number(-5, -7), Number::Zero, {-5, -7}, {-5, -7}},
+        {Number::Zero, Number::Zero, {0, 0}, {-0.0, 0}},
+        {Number(-0.0), Number(3, 2), {3, 2}, {-3, 2}},
+        {Number(3, 2), Number(-0.0), {3, 2}, {3, 2}},
+        // at the limits
+        {Number::Infinity, Number(5), {Infinite, INT64_MAX}, {Infinite, INT64_MAX}},
+        {Number::Infinity, Number::Infinity, {Infinite, INT64_MAX}, {NaN, INT64_MAX}},
+        {Number::Infinity, Number::NegativeInfinity, {NaN, INT64_MAX}, {Infinite, INT64_MAX}},
+        {Number(5000, INT64_MAX), Number(7000, INT64_MAX), {12000, INT64_MAX}, {-2000, INT64_MAX}},
+        {Number(999, INT64_MAX - 1), Number(999, INT64_MAX - 1), {1.998, INT64_MAX}, {0, 0}},
+        {Number(1, INT64_MIN), Number(-0.5, INT64_MIN), {0.5, INT64_MIN}, {1.5, INT64_MIN}},
+        {Number(1e308, INT64_MAX), Number(1e308, INT64_MAX), {Infinite, INT64_MAX}, {0, 0}},
+        {Number(1e308, INT64_MAX), Number(999, INT64_MAX - 1), {Infinite, INT64_MAX - 1}, {Infinite, INT64_MAX - 1}},
+    };
+    for (const auto& [x, y, sum, difference] : cases)
+    {
+        const auto expected = [](std::pair<double, std::int64_t> parts) {
+            return std::isnan(parts.first) ? std::tuple(true, 0.0, parts.second)
+                                           : std::tuple(false, parts.first, parts.second);
+        };
+        const std::string terms = x.ToFullPrecisionString() + " and " + y.ToFullPrecisionString();
+        EXPECT_EQ(Outcome(x + y), expected(sum)) << terms;
+        EXPECT_EQ(Outcome(y + x), expected(sum)) << terms;
+        EXPECT_EQ(Outcome(x - y), expected(difference)) << terms;
+    }
+}
+
+/// Two terms as play makes them and as the edges of a sum need them: either sign, zeros, equal and nearby powers,
+/// carries and cancellations, gaps beyond what is aligned, and powers far from zero.
+std::pair<Number, Number> RandomTerms(std::mt19937_64& random)
+{
+    const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    const auto mantissa = [&]() -> double {
+        const double sign = pick(2) ? 1 : -1;
+        switch (pick(5))
+        {
+        case 0: return 0;
+        case 1: return sign * (1000 - std::ldexp(1.0, -pick(44)));
+        case 2: return sign * (1 + std::ldexp(1.0, -pick(53)));
+        case 3: return sign * std::round(std::uniform_real_distribution(1.0, 1000.0)(random));
+        default: return sign * std::uniform_real_distribution(1.0, 1000.0)(random);
+        }
+    };
+    const std::int64_t low = pick(8) ? pick(9) - 4 : std::uniform_int_distribution<std::int64_t>()(random);
+    const std::int64_t gap = pick(3) ? pick(3) : pick(9);
+    const std::int64_t high = low > INT64_MAX - gap ? INT64_MAX : low + gap;
+    const Number first(mantissa(), high);
+    const Number second = pick(6) ? Number(mantissa(), low) : -first;
+    return pick(2) ? std::pair(first, second) : std::pair(second, first);
+}
+
+/// The sum as the type defines it, one step at a time: the term with the higher power is scaled down to the other's,
+/// added, and the sum normalised. A zero term leaves the other as it is.
+Number PlainSum(Number x, Number y)
+{
+    if (x.DecimalValue() == 0)
+        return y;
+    if (y.DecimalValue() == 0)
+        return x;
+    const auto [high, low] = x.PowerValue() >= y.PowerValue() ? std::pair(x, y) : std::pair(y, x);
+    const std::uint64_t gap =
+        static_cast<std::uint64_t>(high.PowerValue()) - static_cast<std::uint64_t>(low.PowerValue());
+    if (gap > Number::MaxDigitsPrecision)
+        return high;
+    double aligned = high.DecimalValue();
+    for (std::uint64_t step = 0; step < gap; ++step)
+        aligned *= Number::POWER_SCALE;
+    return Number(low.DecimalValue() + aligned, low.PowerValue());
+}
+
+TEST(Number, AddsAtEveryEdgeAsOneStepAtATime)
+{
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 200'000; ++i)
+    {
+        const auto [x, y] = RandomTerms(random);
+        ASSERT_EQ(Outcome(x + y), Outcome(PlainSum(x, y)))
+            << x.ToFullPrecisionString() << " and " << y.ToFullPrecisionString();
+        ASSERT_EQ(Outcome(x - y), Outcome(PlainSum(x, Number(-y.DecimalValue(), y.PowerValue()))))
+            << x.ToFullPrecisionString() << " less " << y.ToFullPrecisionString();
+    }
+}
+
 TEST(Number, IsOrderedAcrossSignsAndPowers)
 {
     const std::vector ascending = {

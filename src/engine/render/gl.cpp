@@ -181,6 +181,21 @@ void DrawIndexedTriangles(int firstIndex, int indexCount, int instances)
                                 reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)), instances);
 }
 
+void Clear(GLbitfield buffers)
+{
+    if (!WithholdsDraws)
+        glClear(buffers);
+}
+
+void Copy(GLuint from, GLuint to, int width, int height)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glDisable(GL_SCISSOR_TEST);
+    if (!WithholdsDraws)
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void RenderTarget::Bind(int width, int height, bool withDepth, int samples)
 {
     const bool isNew = framebuffer.Ensure();

@@ -83,6 +83,12 @@ void Attribute(GLuint location, int count, GLenum type, std::size_t stride, std:
 void DrawTriangles(int firstVertex, int vertexCount, int instances = 1);
 void DrawIndexedTriangles(int firstIndex, int indexCount, int instances = 1);
 
+/// Clears those buffers of the bound target, within the scissor box when it is on.
+void Clear(GLbitfield buffers);
+
+/// Copies the colour of one framebuffer into another of the same size, resolving its samples.
+void Copy(GLuint from, GLuint to, int width, int height);
+
 /// A picture that can be drawn into, with or without depth and several samples a pixel.
 class RenderTarget
 {

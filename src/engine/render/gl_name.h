@@ -45,7 +45,8 @@ struct DrawCounts
 
 DrawCounts& Counts();
 
-/// While set, draws are prepared and counted but withheld from the driver, so that a benchmark can time our own share.
+/// While set, nothing is rasterised: draws, clears and copies between framebuffers are prepared, and draws counted, but
+/// withheld from the driver, so that a benchmark can time our own share. The pictures keep what they had.
 inline bool WithholdsDraws = false;
 
 }

@@ -13,14 +13,6 @@ namespace
 
 constexpr int SamplesPerPixel = 4;
 
-void Copy(GLuint from, GLuint to, Vector2Int size)
-{
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
 }
 
 struct Graphics::Passes
@@ -52,7 +44,7 @@ void Graphics::DrawFrame()
     if (cameras.empty())
     {
         glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        Gl::Clear(GL_COLOR_BUFFER_BIT);
     }
     else
     {
@@ -60,7 +52,7 @@ void Graphics::DrawFrame()
         worldTarget.Bind(size.x, size.y, true, SamplesPerPixel);
         for (const Camera* camera : cameras)
             world.Draw(*camera, camera == cameras.front());
-        Copy(worldTarget.Framebuffer(), frameTarget.Framebuffer(), size);
+        Gl::Copy(worldTarget.Framebuffer(), frameTarget.Framebuffer(), size.x, size.y);
         frameTarget.Bind(size.x, size.y, false);
     }
 
@@ -71,7 +63,7 @@ void Graphics::DrawFrame()
 
 void Graphics::Present()
 {
-    Copy(passes->FrameTarget.Framebuffer(), 0, passes->Size);
+    Gl::Copy(passes->FrameTarget.Framebuffer(), 0, passes->Size.x, passes->Size.y);
 }
 
 Bitmap Graphics::Screenshot()

@@ -78,7 +78,7 @@ void ShadowMap::MakeStorage()
     framebuffer.Ensure();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture.Id(), 0);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    Gl::Clear(GL_DEPTH_BUFFER_BIT);
 }
 
 void ShadowMap::Redraw(const Bounds& patch)
@@ -95,7 +95,7 @@ void ShadowMap::Redraw(const Bounds& patch)
     glViewport(0, 0, Resolution, Resolution);
     glEnable(GL_SCISSOR_TEST);
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    Gl::Clear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 2);
     shader.Use();

@@ -91,7 +91,7 @@ void WorldPass::Draw(const Camera& camera, bool clearsBackground)
 {
     const View view{camera, camera.ViewProjection(), Frustum(camera.ViewProjection())};
     glClearColor(camera.Background.R, camera.Background.G, camera.Background.B, 1);
-    glClear((clearsBackground ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
+    Gl::Clear((clearsBackground ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);

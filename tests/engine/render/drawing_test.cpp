@@ -118,4 +118,27 @@ TEST_F(DrawingTest, AThousandFiguresTakeTwoDrawCalls)
     EXPECT_GT(graphics.Counts().Triangles, 80'000);
 }
 
+TEST_F(DrawingTest, AFrameWithItsDrawsWithheldLeavesThePictureAsItWas)
+{
+    Node& red = Place("MeshRenderer: {parts: [{rect: 4, color: '#ff0000', glow: 1}]}");
+    EXPECT_EQ(ColorAt({0, 0, 0}), glm::ivec3(255, 0, 0));
+    red.SetActive(false);
+    camera.Background = Color(0, 0, 1, 1);
+
+    Gl::WithholdsDraws = true;
+    graphics.DrawFrame();
+    Gl::WithholdsDraws = false;
+    EXPECT_EQ(graphics.Counts().DrawCalls, 0);
+    const Vector2Int pixel(camera.WorldToScreenPoint({0, 0, 0}));
+    const Bitmap picture = graphics.Screenshot();
+    const std::uint8_t* color = picture.At(pixel.x, picture.Height - 1 - pixel.y);
+    EXPECT_EQ(glm::ivec3(color[0], color[1], color[2]), glm::ivec3(255, 0, 0));
+
+    red.SetActive(true);
+    Gl::WithholdsDraws = true;
+    graphics.DrawFrame();
+    Gl::WithholdsDraws = false;
+    EXPECT_EQ(graphics.Counts().DrawCalls, 1);
+}
+
 }
