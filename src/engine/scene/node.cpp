@@ -34,6 +34,39 @@ Node* FindBelow(const Node& top, std::string_view path, bool (*fits)(const Node&
     return nullptr;
 }
 
+/// A list of components lent for one walk of the tree and given back empty, so that the lists of one frame serve the
+/// next and a steady frame allocates none. A hook that runs during a walk may start another, which borrows its own.
+class BorrowedComponents
+{
+public:
+    BorrowedComponents()
+    {
+        if (!Spare().empty())
+        {
+            list = std::move(Spare().back());
+            Spare().pop_back();
+        }
+    }
+    BorrowedComponents(const BorrowedComponents&) = delete;
+    ~BorrowedComponents()
+    {
+        list.clear();
+        Spare().push_back(std::move(list));
+    }
+
+    std::vector<Component*>& operator*() { return list; }
+
+private:
+    /// Never freed, since a node may end during the program's exit.
+    static std::vector<std::vector<Component*>>& Spare()
+    {
+        static auto* spare = new std::vector<std::vector<Component*>>;
+        return *spare;
+    }
+
+    std::vector<Component*> list;
+};
+
 /// Counts down on the node, so that the destruction is forgotten if the node goes first.
 class DelayedDestruction : public Component
 {
@@ -126,7 +159,8 @@ void Node::RefreshActivation()
 
     // All flags change before any hook runs, and all creation hooks run before any enable hook. Each hook may change
     // the tree again, so every step looks at the state anew.
-    std::vector<Component*> affected;
+    BorrowedComponents borrowed;
+    std::vector<Component*>& affected = *borrowed;
     SpreadActivation(value, affected);
     for (Component* component : affected)
         value ? component->Create() : component->routines.StopAll();
@@ -155,7 +189,9 @@ void Node::Link(Node* newParent, Scene* newScene)
     Siblings()->push_back(this);
     ++hierarchyVersion;
     InvalidateWorld();
-    for (Component* component : AllComponents(Search::IncludeInactive))
+    BorrowedComponents moved;
+    CollectComponents(Search::IncludeInactive, *moved);
+    for (Component* component : *moved)
         Log::Guard([&] { component->WhenParentChanged(); });
     if (parent)
         parent->NotifyChildrenChanged();

@@ -180,19 +180,20 @@ private:
     void EndTree();
     void InvalidateWorld();
 
-    std::string name;
+    // What a move reads and writes comes first and together, so that moving many nodes touches little memory.
     Node* parent = nullptr;
-    /// Set on top nodes only.
-    Scene* scene = nullptr;
     std::vector<Node*> children;
-    std::vector<Component*> components;
-
+    mutable bool worldIsStale = true;
+    mutable uint32_t transformVersion = 0;
     Vector3 localPosition{0};
     Quaternion localRotation{1, 0, 0, 0};
     Vector3 localScale{1};
     mutable Matrix4 world{1};
-    mutable uint32_t transformVersion = 0;
-    mutable bool worldIsStale = true;
+
+    std::string name;
+    /// Set on top nodes only.
+    Scene* scene = nullptr;
+    std::vector<Component*> components;
 
     int layer = Layers::Default;
     bool active = true;

@@ -279,3 +279,66 @@ TEST_F(Nodes, EveryMoveReachesTheWholeSubtreeAndNothingElse)
     cart.SetLocalRotation(cart.LocalRotation());
     EXPECT_EQ(hat.TransformVersion(), version);
 }
+
+namespace
+{
+
+/// Writes its hooks into the journal under its name, and may turn another node on or off as it is enabled.
+class Switch : public Component
+{
+public:
+    Switch(std::string name, Node* other = nullptr, bool otherActive = true)
+        : name(std::move(name)), other(other), otherActive(otherActive)
+    {
+    }
+
+private:
+    void WhenCreated() override { journal += name + ".created "; }
+    void WhenEnabled() override
+    {
+        journal += name + ".enabled ";
+        if (other)
+            other->SetActive(otherActive);
+    }
+    void WhenDisabled() override { journal += name + ".disabled "; }
+
+    std::string name;
+    Node* other;
+    bool otherActive;
+};
+
+}
+
+// A hook may turn other nodes on or off in the middle of an activation; the activation still reaches all of its own.
+TEST_F(Nodes, AnActivationInsideAnotherLeavesTheOuterOneWhole)
+{
+    Node& hall = Node::Create("Hall");
+    hall.SetActive(false);
+    Node& lamp = Node::Create("Lamp");
+    lamp.SetActive(false);
+    Node& fan = Node::Create("Fan", &lamp);
+    Node& door = Node::Create("Door");
+    fan.AddComponent<Switch>("fan");
+    door.AddComponent<Switch>("door");
+    hall.AddComponent<Switch>("light", &lamp);
+    hall.AddComponent<Switch>("bell", &door, false);
+    hall.AddComponent<Switch>("clock");
+    journal.clear();
+
+    for (int round = 0; round < 2; ++round)
+    {
+        // Creation hooks run once.
+        hall.SetActive(true);
+        EXPECT_EQ(journal, round == 0
+                               ? "light.created bell.created clock.created light.enabled fan.created fan.enabled "
+                                 "bell.enabled door.disabled clock.enabled "
+                               : "light.enabled fan.enabled bell.enabled door.disabled clock.enabled ")
+            << round;
+        journal.clear();
+        hall.SetActive(false);
+        lamp.SetActive(false);
+        door.SetActive(true);
+        EXPECT_EQ(journal, "light.disabled bell.disabled clock.disabled fan.disabled door.enabled ") << round;
+        journal.clear();
+    }
+}
