@@ -53,8 +53,11 @@ Task<> RemoteRewardModel::Fetch(std::string playerId)
         Settle(playerId, *rewards);
     else
         subscriptions += GameContext::OnGameContextInitialized.Subscribe([this, playerId, rewards] {
+            // Clearing ends this handler, and what it holds with it.
+            std::string id = playerId;
+            std::vector<GenericRewardSettings> gift = *rewards;
             subscriptions.Clear();
-            Settle(playerId, *rewards);
+            Settle(std::move(id), std::move(gift));
         });
 }
 
