@@ -73,14 +73,18 @@ for name in device/GameSaves/ActiveSave.json device/GameSaves/ActiveSave.json.tm
     [[ -s device/GameSaves/ActiveSave.json ]] || fail "nothing was saved with $name a pipe"
 done
 
-# A save that the disk refuses to give is not damage: the game stops with one line, and touches nothing.
-if ((EUID != 0)); then
+# A save that the disk refuses to give is not damage: the game stops with one line, and touches nothing. Root reads past
+# permissions, so it plays as a root that has given that right up.
+as_player=()
+((EUID != 0)) || as_player=(setpriv --bounding-set -dac_override,-dac_read_search)
+if ((EUID != 0)) || "${as_player[@]}" true; then
     rm -rf device services
     mkdir -p device/GameSaves
     echo '{"model":{"version":"1.20.10"}}' >device/GameSaves/ActiveSave.json
     chmod 000 device/GameSaves/ActiveSave.json
     before=$(ls -R device)
-    said=$("$game" --data-dir device --services-dir services --size 180x320 2>&1) && fail "it played an unreadable save"
+    said=$("${as_player[@]}" "$game" --data-dir device --services-dir services --size 180x320 2>&1) &&
+        fail "it played an unreadable save"
     [[ $said == *$'\n'"harbourdale: The save cannot be read"* ]] || fail "an unreadable save said: $said"
     [[ $(ls device/GameSaves) == ActiveSave.json ]] || fail "an unreadable save was moved: $(ls device/GameSaves)"
     chmod 600 device/GameSaves/ActiveSave.json

@@ -3,6 +3,7 @@
 #include "platform/safe_path.h"
 #include "platform/services/services_folder.h"
 #include "support/engine_test.h"
+#include "support/file_permissions.h"
 #include "support/test_phone.h"
 
 #include <cstring>
@@ -152,8 +153,9 @@ TEST_F(FilesTest, AReadThatFailsIsTriedAgainUnlessTheFailureLasts)
 
 TEST_F(FilesTest, AFileWithoutReadPermissionIsAnErrorNotAMissingFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not hold for root";
+    const Testing::FilePermissionsHold permissions;
+    if (!permissions.Holds())
+        GTEST_SKIP() << "this machine lets no one give up the right to read past permissions";
     Files::Replace(folder / "file.json", "bytes");
     fs::permissions(folder / "file.json", fs::perms::none);
     EXPECT_THROW(Files::Read(folder / "file.json"), FileError);
