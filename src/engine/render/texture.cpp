@@ -29,6 +29,13 @@ Texture::Texture(Bitmap picture, TextureOptions options)
     everyTexture.push_back(this);
 }
 
+Texture::Texture(int width, int height, int channels, TextureOptions options)
+    : width(width), height(height), channels(channels), options(options)
+{
+    const std::scoped_lock lock(everyTextureMutex);
+    everyTexture.push_back(this);
+}
+
 Texture::~Texture()
 {
     const std::scoped_lock lock(everyTextureMutex);
@@ -57,6 +64,8 @@ void Texture::Bind(int unit) const
     {
         glTexImage2D(GL_TEXTURE_2D, 0, channels == 1 ? GL_R8 : GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE,
                      picture.Pixels.empty() ? nullptr : picture.Pixels.data());
+        if (picture.Pixels.empty())
+            ClearAll();
         const GLint wrap = options.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -70,6 +79,17 @@ void Texture::Bind(int unit) const
     patches.clear();
     if (options.Mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// OpenGL leaves a texture made without pixels undefined. A band at a time keeps the zeros small.
+void Texture::ClearAll() const
+{
+    constexpr int BandBytes = 1 << 18;
+    const int rows = std::clamp(BandBytes / std::max(width * channels, 1), 1, std::max(height, 1));
+    const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(width) * channels * rows);
+    for (int top = 0; top < height; top += rows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, std::min(rows, height - top), FormatOf(channels),
+                        GL_UNSIGNED_BYTE, zeros.data());
 }
 
 void Texture::KeepAllInMemory()

@@ -21,6 +21,8 @@ class Texture
 {
 public:
     explicit Texture(Bitmap picture, TextureOptions options = {});
+    /// Clear all over until something is pasted, without a picture in memory.
+    Texture(int width, int height, int channels = 4, TextureOptions options = {});
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -47,6 +49,7 @@ private:
         int Y = 0;
     };
 
+    void ClearAll() const;
     void ReadBack() const;
 
     int width;
