@@ -127,6 +127,7 @@ struct AudioOutput::Device
     mutable std::mutex Mutex;
     std::condition_variable Wake;
     bool IsEnding = false;
+    bool IsPaused = false;
     std::thread Refiller;
 
     const Voice* Find(VoiceId id) const
@@ -165,14 +166,23 @@ struct AudioOutput::Device
             voice.Queue(buffer);
     }
 
+    /// Sleeps while nothing streams or the device is paused, so that the background costs nothing.
     void RefillStreams()
     {
+        const auto isStreaming = [this] {
+            return std::ranges::any_of(Voices, [](const Voice& voice) { return voice.Streamed != nullptr; });
+        };
         std::unique_lock lock(Mutex);
-        while (!Wake.wait_for(lock, RefillPeriod, [this] { return IsEnding; }))
+        for (;;)
+        {
+            Wake.wait(lock, [&] { return IsEnding || (!IsPaused && isStreaming()); });
+            if (IsEnding)
+                return;
             for (Voice& voice : Voices)
-                if (voice.Streamed)
-                    if (!Log::Guard([&] { voice.Refill(); }))
-                        voice.Clear();
+                if (voice.Streamed && !Log::Guard([&] { voice.Refill(); }))
+                    voice.Clear();
+            Wake.wait_for(lock, RefillPeriod, [this] { return IsEnding; });
+        }
     }
 };
 
@@ -234,6 +244,8 @@ AudioOutput::VoiceId AudioOutput::Start(const std::shared_ptr<const WaveFile>& w
     device->Play(*voice, wave);
     voice->Apply(settings);
     alSourcePlay(voice->Source);
+    if (voice->Streamed)
+        device->Wake.notify_all();
     return voice->Id = ++device->LastId;
 }
 
@@ -260,6 +272,11 @@ bool AudioOutput::IsSounding(VoiceId voice) const
 
 void AudioOutput::SetPaused(bool paused)
 {
+    {
+        const std::scoped_lock lock(device->Mutex);
+        device->IsPaused = paused;
+    }
+    device->Wake.notify_all();
     if (paused)
         alcDevicePauseSOFT(device->Card);
     else
