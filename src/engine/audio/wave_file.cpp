@@ -62,9 +62,15 @@ WaveFile::WaveFile(std::filesystem::path file) : path(std::move(file))
 
 std::vector<int16_t> WaveFile::ReadSamples() const
 {
-    std::vector<int16_t> samples(Frames * static_cast<size_t>(Channels));
+    return ReadSamples(0, Frames);
+}
+
+std::vector<int16_t> WaveFile::ReadSamples(size_t first, size_t count) const
+{
+    const size_t frames = first < Frames ? std::min(count, Frames - first) : 0;
+    std::vector<int16_t> samples(frames * static_cast<size_t>(Channels));
     std::ifstream stream(path, std::ios::binary);
-    stream.seekg(samplesStart);
+    stream.seekg(samplesStart + static_cast<std::streamoff>(first * sizeof(int16_t) * static_cast<size_t>(Channels)));
     if (!stream.read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) * 2))
         throw IoError("cannot read " + path.string());
     return samples;

@@ -17,6 +17,8 @@ struct WaveFile
 
     /// The channels come interleaved.
     std::vector<int16_t> ReadSamples() const;
+    /// At most `count` frames from `first` on: fewer at the end.
+    std::vector<int16_t> ReadSamples(size_t first, size_t count) const;
 
     int Channels = 0;
     int SampleRate = 0;

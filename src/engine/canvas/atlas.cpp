@@ -68,7 +68,7 @@ private:
                 return shelf;
         if (pages.empty() || nextTop + height > PageSize)
         {
-            pages.emplace_back(Bitmap(PageSize, PageSize));
+            pages.emplace_back(PageSize, PageSize);
             nextTop = 0;
         }
         shelves.push_back({&pages.back(), nextTop, height});

@@ -1,5 +1,6 @@
 #include "engine/render/gl.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -64,6 +65,11 @@ bool Name::Ensure()
     case Kind::Program: id = glCreateProgram(); break;
     }
     return true;
+}
+
+bool Name::IsCurrent() const
+{
+    return context == currentContext;
 }
 
 void Name::ForgetAll()
@@ -198,6 +204,16 @@ void Copy(GLuint from, GLuint to, int width, int height)
 
 void RenderTarget::Bind(int width, int height, bool withDepth, int samples)
 {
+    Make(width, height, withDepth, samples);
+}
+
+void RenderTarget::BindReadable(int width, int height, bool withDepth)
+{
+    Make(width, height, withDepth, -1);
+}
+
+void RenderTarget::Make(int width, int height, bool withDepth, int samples)
+{
     const bool isNew = framebuffer.Ensure();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
     glViewport(0, 0, width, height);
@@ -208,10 +224,23 @@ void RenderTarget::Bind(int width, int height, bool withDepth, int samples)
     const auto attach = [&](Name& storage, GLenum format, GLenum attachment) {
         storage.Ensure();
         glBindRenderbuffer(GL_RENDERBUFFER, storage.Id());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::max(samples, 0), format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage.Id());
     };
-    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (samples < 0)
+    {
+        colorTexture.Ensure();
+        glBindTexture(GL_TEXTURE_2D, colorTexture.Id());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture.Id(), 0);
+    }
+    else
+        attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     if (withDepth)
         attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }

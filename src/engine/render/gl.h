@@ -95,12 +95,19 @@ class RenderTarget
 public:
     /// Binds the target and sets the viewport, making it anew when the size differs.
     void Bind(int width, int height, bool withDepth, int samples = 0);
+    /// The same with one sample a pixel, and colours that a shader can read from ColorTexture().
+    void BindReadable(int width, int height, bool withDepth);
     GLuint Framebuffer() const { return framebuffer.Id(); }
+    GLuint ColorTexture() const { return colorTexture.Id(); }
 
 private:
+    void Make(int width, int height, bool withDepth, int samples);
+
     Name framebuffer{Kind::Framebuffer};
     Name color{Kind::Renderbuffer};
+    Name colorTexture{Kind::Texture};
     Name depth{Kind::Renderbuffer};
+    /// The size, the samples and whether the colours are a texture (-1 samples).
     glm::ivec3 shape{0};
 };
 

@@ -26,6 +26,8 @@ public:
     /// Makes the object unless the current context has it. True when it is new and needs its contents.
     bool Ensure();
     unsigned Id() const { return id; }
+    /// Whether the object belongs to the current context.
+    bool IsCurrent() const;
 
     /// Called by Graphics as its context ends.
     static void ForgetAll();

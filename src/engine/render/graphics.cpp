@@ -2,9 +2,13 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/edge_filter.h"
+#include "engine/render/texture.h"
 #include "engine/render/world_pass.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace Engine
 {
@@ -13,28 +17,54 @@ namespace
 
 constexpr int SamplesPerPixel = 4;
 
+/// Drivers that rasterise on the processor, where every extra sample costs its share of the frame.
+bool DrawsInSoftware()
+{
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer)
+        return false;
+    constexpr std::array names = {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"};
+    return std::ranges::any_of(names, [&](const char* name) { return std::strstr(renderer, name) != nullptr; });
+}
+
 }
 
 struct Graphics::Passes
 {
     WorldPass World;
-    // Only the world needs several samples a pixel: the interface smooths its own edges.
+    // Only the world needs smoothing: the interface smooths its own edges.
     Gl::RenderTarget WorldTarget;
     Gl::RenderTarget FrameTarget;
+    EdgeFilter Filter;
     Vector2Int Size{0};
+    Smoothing Edges = Smoothing::Samples;
+    bool IsLastContext = false;
 };
 
-Graphics::Graphics() : passes(std::make_unique<Passes>()) {}
+Graphics::Graphics(Smoothing edges) : passes(std::make_unique<Passes>())
+{
+    if (edges == Smoothing::ForDriver)
+        edges = DrawsInSoftware() ? Smoothing::Filter : Smoothing::Samples;
+    passes->Edges = edges;
+}
 
 Graphics::~Graphics()
 {
+    const bool isLast = passes->IsLastContext;
     passes.reset();
+    if (!isLast)
+        Texture::KeepAllInMemory();
     Gl::Name::ForgetAll();
+}
+
+void Graphics::EndsWithProcess()
+{
+    passes->IsLastContext = true;
 }
 
 void Graphics::DrawFrame()
 {
-    auto& [world, worldTarget, frameTarget, size] = *passes;
+    auto& [world, worldTarget, frameTarget, filter, size, edges, isLast] = *passes;
     size = {Screen::Width(), Screen::Height()};
     Gl::Counts() = {};
 
@@ -49,11 +79,17 @@ void Graphics::DrawFrame()
     else
     {
         world.PrepareLight();
-        worldTarget.Bind(size.x, size.y, true, SamplesPerPixel);
+        if (edges == Smoothing::Samples)
+            worldTarget.Bind(size.x, size.y, true, SamplesPerPixel);
+        else
+            worldTarget.BindReadable(size.x, size.y, true);
         for (const Camera* camera : cameras)
             world.Draw(*camera, camera == cameras.front());
-        Gl::Copy(worldTarget.Framebuffer(), frameTarget.Framebuffer(), size.x, size.y);
+        if (edges == Smoothing::Samples)
+            Gl::Copy(worldTarget.Framebuffer(), frameTarget.Framebuffer(), size.x, size.y);
         frameTarget.Bind(size.x, size.y, false);
+        if (edges == Smoothing::Filter)
+            filter.Draw(worldTarget.ColorTexture(), size.x, size.y);
     }
 
     glDisable(GL_DEPTH_TEST);

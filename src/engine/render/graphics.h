@@ -15,7 +15,19 @@ namespace Engine
 class Graphics
 {
 public:
-    Graphics();
+    /// How the edges of the world are smoothed.
+    enum class Smoothing
+    {
+        /// Four samples a pixel.
+        Samples,
+        /// One sample a pixel, and a filter over the picture that blends along edges: on a driver that draws on the
+        /// processor it costs a fraction of the samples.
+        Filter,
+        /// The filter on such a driver, and samples elsewhere.
+        ForDriver,
+    };
+
+    explicit Graphics(Smoothing edges = Smoothing::ForDriver);
     ~Graphics();
 
     /// Draws what every enabled camera sees, in the order of their depths, and then the screen, at the size of Screen.
@@ -25,6 +37,10 @@ public:
     void Present();
 
     Bitmap Screenshot();
+
+    /// Says that no context follows this one, so that as it ends the textures that only the driver holds are not
+    /// read back into memory.
+    void EndsWithProcess();
 
     /// The draw calls and triangles of the last frame.
     Gl::DrawCounts Counts() const;

@@ -32,6 +32,7 @@ Seconds FramePeriod()
 void RunMainLoop(Window& window)
 {
     Engine::Graphics graphics;
+    graphics.EndsWithProcess();
     const Engine::Subscription drawing = Engine::Frame::Join(Engine::Frame::Phase::Draw, [&] {
         graphics.DrawFrame();
         graphics.Present();

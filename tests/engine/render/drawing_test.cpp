@@ -142,3 +142,48 @@ TEST_F(DrawingTest, AFrameWithItsDrawsWithheldLeavesThePictureAsItWas)
 }
 
 }
+
+TEST_F(WorldTest, OneSampleAPixelAndTheEdgeFilterSmoothEdgesAsFourSamplesDo)
+{
+    Place("MeshRenderer: {parts: [{rect: 80, color: '#ffffff', glow: 1}]}");
+    Place("{position: [0, 0.5, 0], rotation: [0, 20, 0], MeshRenderer: {parts: [{rect: 16, color: '#000000', glow: "
+          "1}]}}");
+    const OffscreenContext context;
+    const auto draw = [](Graphics::Smoothing edges) {
+        Graphics graphics(edges);
+        graphics.DrawFrame();
+        return graphics.Screenshot();
+    };
+    const Bitmap samples = draw(Graphics::Smoothing::Samples);
+    const Bitmap filtered = draw(Graphics::Smoothing::Filter);
+    ASSERT_EQ(filtered.Pixels.size(), samples.Pixels.size());
+
+    // Along the square's tilted sides both give pixels between black and white; away from them both give the same.
+    const auto isBetween = [](const Bitmap& picture, int x, int y) {
+        return picture.At(x, y)[0] > 24 && picture.At(x, y)[0] < 231;
+    };
+    const auto isFlatAround = [&](int x, int y) {
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                if (samples.At(x + dx, y + dy)[0] != samples.At(x, y)[0])
+                    return false;
+        return true;
+    };
+    int smoothedBySamples = 0;
+    int smoothedByFilter = 0;
+    int flat = 0;
+    for (int y = 3; y < samples.Height - 3; ++y)
+        for (int x = 3; x < samples.Width - 3; ++x)
+        {
+            smoothedBySamples += isBetween(samples, x, y);
+            smoothedByFilter += isBetween(filtered, x, y);
+            if (isFlatAround(x, y))
+            {
+                ++flat;
+                ASSERT_EQ(filtered.At(x, y)[0], samples.At(x, y)[0]) << x << ", " << y;
+            }
+        }
+    EXPECT_GT(smoothedBySamples, 400);
+    EXPECT_GT(smoothedByFilter, smoothedBySamples / 2);
+    EXPECT_GT(flat, samples.Width * samples.Height / 2);
+}

@@ -1,0 +1,84 @@
+#include "engine/render/edge_filter.h"
+
+namespace Engine
+{
+namespace
+{
+
+// One triangle larger than the screen, from the vertex numbers alone.
+constexpr const char* VertexSource = R"(
+out vec2 uv;
+
+void main()
+{
+    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
+    uv = corner * 0.5;
+    gl_Position = vec4(corner - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* FragmentSource = R"(
+uniform sampler2D picture;
+uniform vec2 texel;
+in vec2 uv;
+out vec4 color;
+
+// The longest blur along an edge, in pixels, and how little gradient still counts as one.
+const float Reach = 8.0;
+const float LeastTurn = 1.0 / 128.0;
+const float Damping = 1.0 / 8.0;
+
+float Brightness(vec4 pixel)
+{
+    return dot(pixel.rgb, vec3(0.299, 0.587, 0.114));
+}
+
+void main()
+{
+    // Between four pixels a filtered read averages them, so four reads see the whole neighbourhood.
+    vec4 middlePixel = textureLod(picture, uv, 0.0);
+    float middle = Brightness(middlePixel);
+    float upLeft = Brightness(textureLod(picture, uv + vec2(-0.5, 0.5) * texel, 0.0));
+    float upRight = Brightness(textureLod(picture, uv + vec2(0.5, 0.5) * texel, 0.0));
+    float downLeft = Brightness(textureLod(picture, uv + vec2(-0.5, -0.5) * texel, 0.0));
+    float downRight = Brightness(textureLod(picture, uv + vec2(0.5, -0.5) * texel, 0.0));
+    float darkest = min(middle, min(min(upLeft, upRight), min(downLeft, downRight)));
+    float brightest = max(middle, max(max(upLeft, upRight), max(downLeft, downRight)));
+
+    // The edge runs across the gradient; a steep gradient gives a short, strong blur along it.
+    vec2 along = vec2((downLeft + downRight) - (upLeft + upRight), (upLeft + downLeft) - (upRight + downRight));
+    float damping = max((upLeft + upRight + downLeft + downRight) * 0.25 * Damping, LeastTurn);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -Reach, Reach) * texel;
+
+    vec4 near = 0.5 * (textureLod(picture, uv - along / 6.0, 0.0) + textureLod(picture, uv + along / 6.0, 0.0));
+    vec4 far = 0.5 * near + 0.25 * (textureLod(picture, uv - along * 0.5, 0.0) +
+                                    textureLod(picture, uv + along * 0.5, 0.0));
+    // Reaching further must not fetch a colour that the neighbourhood does not have, as across a thin line.
+    float reached = Brightness(far);
+    color = reached < darkest || reached > brightest ? near : far;
+}
+)";
+
+}
+
+EdgeFilter::EdgeFilter() : shader(VertexSource, FragmentSource) {}
+
+void EdgeFilter::Draw(GLuint picture, int width, int height)
+{
+    if (Gl::WithholdsDraws)
+        return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    shader.Use();
+    shader.Set("picture", 0);
+    shader.Set("texel", glm::vec2(1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height)));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    noVertices.Bind();
+    // A fixed cost of every frame, outside the scene's own figures.
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/gl.h"
+
+namespace Engine
+{
+
+/// Smooths the stair-steps along edges in a picture that was drawn with one sample a pixel, for drivers that draw on
+/// the processor, where several samples a pixel cost several times the frame. It finds where the brightness changes
+/// sharply, follows that edge to its ends, and blends each pixel on it with its neighbour across by how far along the
+/// step it lies; flat areas are copied as they are.
+class EdgeFilter
+{
+public:
+    EdgeFilter();
+
+    /// Draws the texture over the whole bound target, which has its size.
+    void Draw(GLuint picture, int width, int height);
+
+private:
+    Gl::Shader shader;
+    Gl::VertexArray noVertices;
+};
+
+}
