@@ -50,6 +50,13 @@ struct CalendarGeneralSettings
         fields("secondLocalNotificationTime", self.SecondLocalNotificationTime);
         fields("thirdLocalNotificationTime", self.ThirdLocalNotificationTime)("autoAccept", self.AutoAccept);
     }
+
+    static void Require(Needs& needs, const CalendarGeneralSettings& self)
+    {
+        needs.Ordered("eventsPerScheduleMin", self.EventsPerScheduleMin, "eventsPerScheduleMax",
+                      self.EventsPerScheduleMax);
+        needs.Within("prizeRequirementRatio", self.PrizeRequirementRatio, 0, 1);
+    }
 };
 
 /// A kind of event that may be drawn for one venue. A venue may have several.
@@ -70,6 +77,12 @@ struct CalendarEventSettings
         fields("eventId", self.EventId)("mapId", self.MapId)("workstationId", self.WorkstationId);
         fields("eventType", self.EventType)("minMultiplier", self.MinMultiplier)("maxMultiplier", self.MaxMultiplier);
         fields("minDuration", self.MinDuration)("maxDuration", self.MaxDuration);
+    }
+
+    static void Require(Needs& needs, const CalendarEventSettings& self)
+    {
+        needs.Ordered("minMultiplier", self.MinMultiplier, "maxMultiplier", self.MaxMultiplier);
+        needs.Ordered("minDuration", self.MinDuration, "maxDuration", self.MaxDuration);
     }
 };
 

@@ -16,6 +16,11 @@ struct FindTobbinSpawnTimerSettings
     {
         fields("spawnTimerMin", self.SpawnTimerMin)("spawnTimerMax", self.SpawnTimerMax);
     }
+
+    static void Require(Needs& needs, const FindTobbinSpawnTimerSettings& self)
+    {
+        needs.Ordered("spawnTimerMin", self.SpawnTimerMin, "spawnTimerMax", self.SpawnTimerMax);
+    }
 };
 
 /// One city's hiding places.

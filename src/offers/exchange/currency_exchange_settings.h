@@ -28,6 +28,12 @@ struct CurrencyExchangeData
 
     bool operator==(const CurrencyExchangeData&) const = default;
 
+    static void Require(Needs& needs, const CurrencyExchangeData& self)
+    {
+        needs.Positive("priceAmount", self.PriceAmount).Positive("payoutAmount", self.PayoutAmount);
+        needs.Named("priceType", self.PriceType).Named("payoutType", self.PayoutType);
+    }
+
     static void Describe(auto& fields, auto& self)
     {
         fields("id", self.Id)("priceType", self.PriceType)("priceAmount", self.PriceAmount);
