@@ -28,6 +28,7 @@ struct TimedGeneratorSettings
     {
         needs.Within("chanceToReloadInteractable", self.ChanceToReloadInteractable, 0, 1);
         needs.Ordered("cooldownMin", self.CooldownMin, "cooldownMax", self.CooldownMax);
+        needs.Seconds("cooldownMax", self.CooldownMax);
         needs.Ordered("amountToRewardMin", self.AmountToRewardMin, "amountToRewardMax", self.AmountToRewardMax);
     }
 };

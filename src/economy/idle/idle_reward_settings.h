@@ -27,6 +27,7 @@ struct IdleRewardSettings
     {
         needs.Positive("hardPrice", self.HardPrice).Positive("hardMultiplier", self.HardMultiplier);
         needs.Ordered("minOfflineTime", self.MinOfflineTime, "maxOfflineTime", self.MaxOfflineTime);
+        needs.Seconds("maxOfflineTime", self.MaxOfflineTime);
     }
 
     static void Describe(auto& fields, auto& self)

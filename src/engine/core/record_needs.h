@@ -159,6 +159,13 @@ public:
         return That(!(high < low), lowKey, fmt::format("must not lie above {}", highKey));
     }
 
+    /// A length of time that a clock can hold: up to the largest count of 100-nanosecond ticks in 64 bits.
+    Needs& Seconds(std::string_view key, double seconds)
+    {
+        constexpr double Longest = 922337203685.0;
+        return That(seconds <= Longest, key, fmt::format("is {} seconds, longer than a clock can hold", seconds));
+    }
+
     /// The member holds one of its enumeration's named members.
     template <DescribedEnum T>
     Needs& Named(std::string_view key, T member)
@@ -185,13 +192,17 @@ public:
         throw UnsoundValueError(fmt::format("{} {}", path.empty() ? "The value" : path, what));
     }
 
-    /// For the soundness of a number type: whether the member being checked may be negative.
+    /// For the soundness of a number type: whether the member being checked, or the list that holds it, may be
+    /// negative.
     bool NegativeAllowed() const
     {
-        if (frames.size() < 2)
+        size_t member = frames.size() - 1;
+        while (member > 0 && frames[member].Key.starts_with('['))
+            --member;
+        if (member == 0)
             return false;
-        const std::vector<std::string>& allowed = frames[frames.size() - 2].Signed;
-        return std::ranges::find(allowed, frames.back().Key) != allowed.end();
+        const std::vector<std::string>& allowed = frames[member - 1].Signed;
+        return std::ranges::find(allowed, frames[member].Key) != allowed.end();
     }
 
 private:

@@ -56,6 +56,13 @@ struct CalendarGeneralSettings
         needs.Ordered("eventsPerScheduleMin", self.EventsPerScheduleMin, "eventsPerScheduleMax",
                       self.EventsPerScheduleMax);
         needs.Within("prizeRequirementRatio", self.PrizeRequirementRatio, 0, 1);
+        needs.Seconds("scheduleDuration", self.ScheduleDuration)
+            .Seconds("newScheduleCooldown", self.NewScheduleCooldown);
+        needs.Seconds("timeToAccept", self.TimeToAccept).Seconds("maxDurationTime", self.MaxDurationTime);
+        needs.Seconds("offlineTimeToAccept", self.OfflineTimeToAccept);
+        needs.Seconds("offlineRemainingEventTimeMax", self.OfflineRemainingEventTimeMax);
+        needs.Seconds("secondLocalNotificationTime", self.SecondLocalNotificationTime);
+        needs.Seconds("thirdLocalNotificationTime", self.ThirdLocalNotificationTime);
     }
 };
 
@@ -83,6 +90,7 @@ struct CalendarEventSettings
     {
         needs.Ordered("minMultiplier", self.MinMultiplier, "maxMultiplier", self.MaxMultiplier);
         needs.Ordered("minDuration", self.MinDuration, "maxDuration", self.MaxDuration);
+        needs.Seconds("maxDuration", self.MaxDuration);
     }
 };
 

@@ -36,6 +36,7 @@ struct ProductionMultiplierSettings
         // A price of 0 or less offers no purchase.
         needs.MayBeNegative("hardCurrencyCost").Positive("multiplierReward", self.MultiplierReward);
         needs.Ordered("baseTimeReward", self.BaseTimeReward, "maxTimeReward", self.MaxTimeReward);
+        needs.Seconds("maxTimeReward", self.MaxTimeReward);
     }
 };
 

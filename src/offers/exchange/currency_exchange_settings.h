@@ -63,6 +63,12 @@ struct SoftCurrencyOfferSettings : CyclicOfferSettings
         fields("maxTimeWithoutSpend", self.MaxTimeWithoutSpend)("cooldown", self.Cooldown);
         fields("exchangeSettings", self.ExchangeSettings)("variant", self.Variant);
     }
+
+    static void Require(Needs& needs, const SoftCurrencyOfferSettings& self)
+    {
+        CyclicOfferSettings::Require(needs, self);
+        needs.Seconds("maxTimeWithoutSpend", self.MaxTimeWithoutSpend).Seconds("cooldown", self.Cooldown);
+    }
 };
 
 /// The trades that the shop always has, in the order it shows them.

@@ -40,6 +40,7 @@ struct InvestorRewardsSettings : AdPlacementSettings
 
     static void Require(Needs& needs, const InvestorRewardsSettings& self)
     {
+        AdPlacementSettings::Require(needs, self);
         needs.Within("hardCurrencyChance", self.HardCurrencyChance, 0, 1);
         // A price of 0 or less hides the purchase.
         needs.MayBeNegative("hardCurrencyPrice");

@@ -11,7 +11,10 @@
 #include "engine/core/frame.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+#include "events/mascot/find_tobbin_settings.h"
 #include "offers/exchange/currency_exchange_settings.h"
+#include "progression/quests/quest_settings.h"
+#include "services/notifications/notification_kinds.h"
 #include "support/game_test.h"
 
 namespace Fennowick
@@ -103,6 +106,11 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
     const auto balance = [] { return ToJson(*RemoteSettings::GameBalance.Value()); };
     const auto exchange = [] { return ToJson(*RemoteSettings::CurrencyExchange.Value()); };
     const auto idle = [] { return ToJson(*RemoteSettings::IdleReward.Value()); };
+    const auto tobbin = [] { return ToJson(*RemoteSettings::FindTobbinSettings.Value()); };
+    Value hidingPlaces = Value::ParseJson(*Resources::LoadText("Settings/Remote/find-tobbin-settings"));
+    hidingPlaces.Find("spawnPositions")->Items().erase(hidingPlaces.Find("spawnPositions")->Items().begin());
+    const auto reminders = [] { return ToJson(*RemoteSettings::LocalNotificationSettings.Value()); };
+    const auto quests = [] { return ToJson(*RemoteSettings::QuestSettings.Value()); };
     const Case cases[] = {
         {"gameBalance", "{}", balance, "maps must not be empty"},
         {"gameBalance", R"({"Maps":[]})", balance, "maps must not be empty"},
@@ -122,6 +130,11 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
         {"idleRewardSettings",
          R"({"minOfflineTime":300,"maxOfflineTime":7200,"adMultiplier":2,"hardPrice":10,"hardMultiplier":-3})", idle,
          "hardMultiplier must be above zero"},
+        {"findTobbinSettings", hidingPlaces.ToJson(), tobbin, "spawnPositions must list places in Map0"},
+        {"LocalNotificationSettings", R"({"localNotifications":[{"notificationType":1,"title":"T","body":"B"}]})",
+         reminders, "localNotifications must hold an entry of the type IdleRewardCap"},
+        {"questSettings", R"({"quests":[{"id":1,"requirement":{"id":0,"value":1},"objectiveValue":5}]})", quests,
+         "quests[0].reward must be there"},
     };
     Launch();
     for (const Case& refused : cases)

@@ -138,6 +138,7 @@ void PublishMutant(Call& call)
     const bool plain = shipped.empty() || (shipped[0] != '{' && shipped[0] != '[');
     static const std::string PlainTexts[] = {"", "null", "0", "-1", "2", "yes", "NaN", "{}"};
     const std::filesystem::path services = call.State.Values.at("services");
+    call.State.Values["mutant"] = key; // for the script to name in its checks
     Files::Replace(services / "remote-config" / (key + ".json"),
                    plain ? dice.Among(PlainTexts) : Mutated(shipped, dice));
 }

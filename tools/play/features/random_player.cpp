@@ -220,10 +220,10 @@ private:
         wallets.HardCurrencyWallet().Earn(static_cast<int>(dice.Below(30)), CurrencyEarnSource::Hack);
     }
 
+    /// One finger, once: two taps may open a price and pay it, and holding a button buys again and again.
     static bool IsTap(void (RandomPlayer::*make)())
     {
-        return make == &RandomPlayer::TapSomething || make == &RandomPlayer::TapTwice ||
-               make == &RandomPlayer::TapAnywhere || make == &RandomPlayer::Hold;
+        return make == &RandomPlayer::TapSomething || make == &RandomPlayer::TapAnywhere;
     }
 
     /// Whether the text shows an amount that is no amount: "NaN", "Infinity", or one with a minus sign.
@@ -239,10 +239,15 @@ private:
                 if (alone)
                     return true;
             }
+        // A reduction such as "-10.0% waiting time" is no amount.
         for (size_t at = 0; (at = text.find('-', at)) != std::string_view::npos; ++at)
-            if (at + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) &&
-                (at == 0 || text[at - 1] == ' '))
+        {
+            size_t end = at + 1;
+            while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.'))
+                ++end;
+            if (end > at + 1 && (at == 0 || text[at - 1] == ' ') && (end == text.size() || text[end] != '%'))
                 return true;
+        }
         return false;
     }
 
