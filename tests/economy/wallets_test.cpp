@@ -111,6 +111,43 @@ TEST_F(WalletTest, AnEarningThatIsNegativeOrNotANumberLeavesTheBalanceAlone)
     EXPECT_EQ(Money(), 150);
 }
 
+TEST_F(WalletTest, AHardWalletNeitherEarnsNorSpendsANegativeAmountAndNeverGoesBelowZero)
+{
+    gems.Earn(10, CurrencyEarnSource::Shop);
+    Listen(gems);
+    gems.Earn(-25, CurrencyEarnSource::Hack);
+    gems.EarnSilent(-25, CurrencyEarnSource::Hack);
+    EXPECT_FALSE(gems.Spend(-20));
+    EXPECT_FALSE(gems.SpendSilent(-20));
+    EXPECT_FALSE(gems.CanSpend(-20));
+    EXPECT_EQ(gems.Current(), 10);
+    EXPECT_EQ(gems.TotalEarned(), 10);
+    EXPECT_EQ(Heard(), "fail fail ");
+
+    EXPECT_TRUE(gems.Spend(10));
+    EXPECT_FALSE(gems.Spend(1));
+    EXPECT_FALSE(gems.Spend(INT_MIN));
+    EXPECT_EQ(gems.Current(), 0);
+}
+
+TEST_F(WalletTest, ASoftWalletRefusesEveryAmountThatIsNotFinite)
+{
+    ISoftCurrencyWalletModel& wallet = wallets.GetActiveSoftCurrencyWallet();
+    const Number earned = wallet.TotalEarned();
+    const Number notFinite[] = {Number::Parse("NaN"), Number::Infinity, Number::NegativeInfinity,
+                                -Number::Parse("NaN")};
+    for (const Number amount : notFinite)
+    {
+        EXPECT_FALSE(wallet.CanSpend(amount)) << amount.ToFullPrecisionString();
+        EXPECT_FALSE(wallet.Spend(amount)) << amount.ToFullPrecisionString();
+        EXPECT_FALSE(wallet.SpendSilent(amount)) << amount.ToFullPrecisionString();
+        wallet.Earn(amount, CurrencyEarnSource::Workstation);
+        wallet.EarnSilent(amount, CurrencyEarnSource::Workstation);
+        EXPECT_EQ(Money(), 150) << amount.ToFullPrecisionString();
+        EXPECT_EQ(wallet.TotalEarned(), earned) << amount.ToFullPrecisionString();
+    }
+}
+
 TEST_F(WalletTest, RelativeAmountsAreSecondsOfProductionPaidInTheProducingCity)
 {
     Currency{60, CurrencyType::Soft, MapId::Map3}.AsAbsolute(production).Earn(CurrencyEarnSource::Quests);

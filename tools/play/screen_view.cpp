@@ -200,6 +200,20 @@ std::string ScreenView::TextOf(const Node& node) const
     return text;
 }
 
+std::vector<std::string> ScreenView::TextsOutside(std::initializer_list<std::string_view> names) const
+{
+    std::vector<std::string> texts;
+    for (Text* label : labels)
+    {
+        bool outside = true;
+        for (const Node* holder = &label->GetNode(); holder && outside; holder = holder->Parent())
+            outside = std::ranges::find(names, holder->Name()) == names.end();
+        if (outside)
+            texts.push_back(label->PlainText());
+    }
+    return texts;
+}
+
 std::string ScreenView::Describe(const Node* below) const
 {
     std::vector<Node*> nodes;

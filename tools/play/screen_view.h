@@ -36,6 +36,8 @@ public:
 
     /// The visible labels on and below the node, joined by blanks.
     std::string TextOf(const Engine::Node& node) const;
+    /// Every visible label's text, but for those below a node of one of these names.
+    std::vector<std::string> TextsOutside(std::initializer_list<std::string_view> names) const;
     /// One line for each label and each thing that takes touches, or for those below a node.
     std::string Describe(const Engine::Node* below = nullptr) const;
     /// One line for each visible label that is clipped, or shows a term or an unfilled placeholder.

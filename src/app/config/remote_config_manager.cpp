@@ -153,6 +153,19 @@ std::string RemoteConfigManager::ReadText(const std::string& key, bool succeedOn
     }
 }
 
+bool RemoteConfigManager::WasRefused(const std::string& key, const std::string& text) const
+{
+    const std::scoped_lock lock(refusedLock);
+    const auto found = refused.find(key);
+    return found != refused.end() && found->second == text;
+}
+
+void RemoteConfigManager::Remember(const std::string& key, const std::string& text) const
+{
+    const std::scoped_lock lock(refusedLock);
+    refused[key] = text;
+}
+
 bool RemoteConfigManager::ParseBool(const std::string& text)
 {
     const std::string_view word = StringExtensions::Trim(text);
@@ -178,8 +191,10 @@ int RemoteConfigManager::ParseInteger(const std::string& text)
 void RemoteConfigManager::ReportParseFailure(const std::string& key, const std::string& text,
                                              const std::type_info& type, const std::exception& failure)
 {
-    Log::Error("Failed to parse remote value. Key={} Value={} TargetType={}", key, text, ShortTypeName(type));
-    Log::Exception(failure);
+    // One line for the whole value, whatever was wrong with it.
+    const bool unsound = dynamic_cast<const Engine::UnsoundValueError*>(&failure);
+    Log::Error("{} remote value. Key={} Value={} TargetType={}: {}", unsound ? "Refused" : "Failed to parse", key, text,
+               ShortTypeName(type), failure.what());
 }
 
 }

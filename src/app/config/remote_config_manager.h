@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/record_needs.h"
 #include "foundation/prelude.h"
 
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -35,11 +38,18 @@ public:
     /// Whether the latest attempt of any run succeeded.
     bool FetchSuccessfulDuringThisSession() const { return fetchSuccessful; }
 
-    /// Nothing if the backend is unavailable, has no value of its own for the key, or has one that does not parse.
+    /// Nothing if the backend is unavailable, has no value of its own for the key, or has one that does not parse or
+    /// that its record refuses. A refused text is logged once; the backend is asked for it again at every activation.
     template <class T>
     std::optional<T> TryGetValue(const std::string& key, bool succeedOnDefaultValue) const
     {
-        return TryCastRemoteValue<T>(key, ReadText(key, succeedOnDefaultValue));
+        const std::string text = ReadText(key, succeedOnDefaultValue);
+        if (text.empty() || WasRefused(key, text))
+            return std::nullopt;
+        std::optional<T> value = TryCastRemoteValue<T>(key, text);
+        if (!value)
+            Remember(key, text);
+        return value;
     }
 
     template <class T>
@@ -56,7 +66,8 @@ public:
         }
     }
 
-    /// Throws `FormatError`, also for the text "null": a group is never left without a record.
+    /// Throws `FormatError`, also for the text "null": a group is never left without a record. A record that does
+    /// not hold what the game needs of it is refused whole, with `UnsoundValueError`.
     template <class T>
     static T ParseString(const std::string& text)
     {
@@ -67,7 +78,11 @@ public:
         else if constexpr (std::same_as<T, std::string>)
             return text;
         else
-            return FromJson<T>(text);
+        {
+            T value = FromJson<T>(text);
+            Engine::CheckNeeds(value);
+            return value;
+        }
     }
 
 private:
@@ -78,6 +93,8 @@ private:
 
     /// Empty when there is nothing to take over.
     std::string ReadText(const std::string& key, bool succeedOnDefaultValue) const;
+    bool WasRefused(const std::string& key, const std::string& text) const;
+    void Remember(const std::string& key, const std::string& text) const;
 
     Task<> FetchRun();
     Task<> FetchUntilSuccessful();
@@ -88,6 +105,9 @@ private:
     const Fennowick::IFirebaseManager& firebaseManager;
     Platform::IRemoteConfigService& service;
     bool fetchSuccessful = false;
+    /// The last text refused under each key.
+    mutable std::mutex refusedLock;
+    mutable std::map<std::string, std::string, std::less<>> refused;
 };
 
 }

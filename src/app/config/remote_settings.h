@@ -103,6 +103,8 @@ public:
     virtual void Refresh() = 0;
     /// Whether every activation of fetched values refreshes this group.
     void SetAutoRefresh(bool autoRefresh);
+    /// The default that ships with the game, as the backend would hold it.
+    virtual std::string ShippedText() const = 0;
 
     /// For the registry: reads the default, and starts following the backend.
     virtual void Start(const DefaultTexts& texts) = 0;
@@ -157,6 +159,20 @@ public:
     {
         SetAutoRefresh(false);
         this->Store(nullptr);
+    }
+
+    std::string ShippedText() const override
+    {
+        if (!builtIn)
+            return DefaultText(resource);
+        if constexpr (std::same_as<T, bool>)
+            return *builtIn ? "true" : "false";
+        else if constexpr (std::same_as<T, int>)
+            return std::to_string(*builtIn);
+        else if constexpr (std::same_as<T, std::string>)
+            return *builtIn;
+        else
+            return ToJson(*builtIn);
     }
 
 private:

@@ -23,6 +23,14 @@ struct TimedGeneratorSettings
         fields("cooldownMin", self.CooldownMin)("cooldownMax", self.CooldownMax);
         fields("amountToRewardMin", self.AmountToRewardMin)("amountToRewardMax", self.AmountToRewardMax);
     }
+
+    static void Require(Needs& needs, const TimedGeneratorSettings& self)
+    {
+        needs.Within("chanceToReloadInteractable", self.ChanceToReloadInteractable, 0, 1);
+        needs.Ordered("cooldownMin", self.CooldownMin, "cooldownMax", self.CooldownMax);
+        needs.Seconds("cooldownMax", self.CooldownMax);
+        needs.Ordered("amountToRewardMin", self.AmountToRewardMin, "amountToRewardMax", self.AmountToRewardMax);
+    }
 };
 
 namespace RemoteSettings

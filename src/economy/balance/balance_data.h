@@ -4,6 +4,7 @@
 #include "economy/ids/workstation_id.h"
 #include "foundation/number/number.h"
 
+#include <algorithm>
 #include <vector>
 
 // The remote balance, record by record. In every table of levels the row at
@@ -20,6 +21,11 @@ struct MapGuestSettingsData
     int MaxGuests = 0;
 
     bool operator==(const MapGuestSettingsData&) const = default;
+
+    static void Require(Needs& needs, const MapGuestSettingsData& self)
+    {
+        needs.Positive("interestScoreMax", self.MaxScore);
+    }
 
     static void Describe(auto& fields, auto& self)
     {
@@ -74,6 +80,14 @@ struct EntranceBalanceData
 
     bool operator==(const EntranceBalanceData&) const = default;
 
+    /// The counted levels are the leading rows, so the first must be one of each.
+    static void Require(Needs& needs, const EntranceBalanceData& self)
+    {
+        needs.NotEmpty("upgrades", self.LevelBalances);
+        needs.Positive("upgrades[0].queueSize", self.LevelBalances[0].QueueSize);
+        needs.Positive("upgrades[0].loopTime", self.LevelBalances[0].LoopTime);
+    }
+
     static void Describe(auto& fields, auto& self)
     {
         fields("ticketPriceProductionSeconds", self.Production)("upgrades", self.LevelBalances);
@@ -111,6 +125,9 @@ struct WorkstationLevelBonusData
 
 struct WorkstationBalanceData
 {
+    /// The cost and income tables are built for every level, in every city.
+    static constexpr int MostLevels = 10000;
+
     WorkstationId Id{};
     int MaxLevel = 0;
     /// The price of income level 2; each further level costs `CostIncrease` times
@@ -131,6 +148,22 @@ struct WorkstationBalanceData
     int MaxScore = 0;
 
     bool operator==(const WorkstationBalanceData&) const = default;
+
+    static void Require(Needs& needs, const WorkstationBalanceData& self)
+    {
+        needs.Within("incomeMaxLevel", self.MaxLevel, 1, MostLevels).Positive("upgradeIncomeBase", self.BaseCost);
+        needs.Positive("loopTime", self.GenerationTime);
+        needs.NotEmpty("levelBonus", self.LevelBonuses);
+        needs.That(self.LevelBonuses[0].Level >= 2, "levelBonus[0].level", "must be 2 or above");
+        needs.That(
+            std::ranges::is_sorted(self.LevelBonuses, std::ranges::less_equal{}, &WorkstationLevelBonusData::Level) &&
+                std::ranges::adjacent_find(self.LevelBonuses, {}, &WorkstationLevelBonusData::Level) ==
+                    self.LevelBonuses.end(),
+            "levelBonus", "must rise level by level");
+        needs.NotEmpty("upgrades", self.LevelBalances);
+        needs.Positive("upgrades[0].queueSize", self.LevelBalances[0].QueueSize);
+        needs.Positive("upgrades[0].capacityCount", self.LevelBalances[0].CapacityCount);
+    }
 
     static void Describe(auto& fields, auto& self)
     {
@@ -171,6 +204,16 @@ struct GameBalanceData
     std::vector<MapBalanceData> Maps;
 
     bool operator==(const GameBalanceData&) const = default;
+
+    /// The cities in the order of play, from the first one on.
+    static void Require(Needs& needs, const GameBalanceData& self)
+    {
+        needs.NotEmpty("maps", self.Maps);
+        needs.That(self.Maps[0].Id == MapId::Map0, "maps[0].mapId", "must be the first city");
+        for (size_t i = 1; i < self.Maps.size(); ++i)
+            needs.That(self.Maps[i - 1].Id < self.Maps[i].Id, fmt::format("maps[{}].mapId", i),
+                       "must follow the city before it");
+    }
 
     static void Describe(auto& fields, auto& self) { fields("maps", self.Maps); }
 };

@@ -3,6 +3,7 @@
 #include "app/config/remote_settings.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,14 @@ struct CatalogSettings
     bool operator==(const CatalogSettings&) const = default;
 
     static void Describe(auto& fields, auto& self) { fields("catalog", self.Items); }
+
+    /// Items are found by their ids.
+    static void Require(Needs& needs, const CatalogSettings& self)
+    {
+        std::set<std::string_view> ids;
+        for (const CatalogItemData& item : self.Items)
+            needs.That(ids.insert(item.Id).second, "catalog", fmt::format("lists {} twice", item.Id));
+    }
 };
 
 /// A plain list of items.

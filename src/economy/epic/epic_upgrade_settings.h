@@ -19,6 +19,8 @@ struct EpicUpgradeValueData
     {
         fields("level", self.Level)("cost", self.Cost)("value", self.Value);
     }
+
+    static void Require(Needs& needs, const EpicUpgradeValueData& self) { needs.Positive("cost", self.Cost); }
 };
 
 /// One permanent upgrade of a venue or of the entrance.

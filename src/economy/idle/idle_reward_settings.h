@@ -22,6 +22,14 @@ struct IdleRewardSettings
 
     bool operator==(const IdleRewardSettings&) const = default;
 
+    /// The purchase takes gems and multiplies what the city made while away.
+    static void Require(Needs& needs, const IdleRewardSettings& self)
+    {
+        needs.Positive("hardPrice", self.HardPrice).Positive("hardMultiplier", self.HardMultiplier);
+        needs.Ordered("minOfflineTime", self.MinOfflineTime, "maxOfflineTime", self.MaxOfflineTime);
+        needs.Seconds("maxOfflineTime", self.MaxOfflineTime);
+    }
+
     static void Describe(auto& fields, auto& self)
     {
         fields("minOfflineTime", self.MinOfflineTime)("maxOfflineTime", self.MaxOfflineTime);

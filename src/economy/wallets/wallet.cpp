@@ -24,8 +24,16 @@ std::string HardCurrencyWallet::ToString() const
     return fmt::format("HardCurrencyWallet Current={}", model.Current);
 }
 
+bool HardCurrencyWallet::CanSpend(int price) const
+{
+    return price >= 0 && model.Current >= price;
+}
+
 bool HardCurrencyWallet::Add(int value)
 {
+    // A negative earning would be a spending that nobody asked for, and could take the balance below zero.
+    if (value < 0)
+        return false;
     model.Current = Saturated(std::int64_t{model.Current} + value);
     model.TotalEarned = Saturated(std::int64_t{model.TotalEarned} + value);
     return value != 0;
@@ -37,12 +45,14 @@ HardCurrencyWallet::Payment HardCurrencyWallet::Subtract(int price)
         return Payment::Free;
     if (!CanSpend(price))
         return Payment::Refused;
-    model.Current = Saturated(std::int64_t{model.Current} - price);
+    model.Current = std::max(0, Saturated(std::int64_t{model.Current} - price));
     return Payment::Paid;
 }
 
 bool SoftCurrencyWalletModel::CanSpend(Number price) const
 {
+    if (!std::isfinite(price.DecimalValue()))
+        return false;
     constexpr int digits = Mathn::DefaultComparisonPrecision;
     return Mathn::Truncate(model.Current, digits) >= Mathn::Truncate(price, digits);
 }
@@ -55,7 +65,7 @@ std::string SoftCurrencyWalletModel::ToString() const
 bool SoftCurrencyWalletModel::Add(Number value)
 {
     // A faulty remote price list can yield such an income, which would wipe out the whole balance.
-    if (std::isnan(value.DecimalValue()) || Mathn::IsNegative(value))
+    if (!std::isfinite(value.DecimalValue()) || Mathn::IsNegative(value))
         return false;
     model.Current = model.Current + value;
     model.TotalEarned = model.TotalEarned + value;

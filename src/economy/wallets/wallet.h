@@ -117,14 +117,16 @@ private:
 };
 
 /// The player's premium money. It stops at the limits of its 32 bits instead of
-/// wrapping round.
+/// wrapping round, never goes below zero, and neither earns nor spends a
+/// negative amount.
 class HardCurrencyWallet final : public BaseCurrencyWallet<int>
 {
 public:
     using BaseCurrencyWallet::BaseCurrencyWallet;
 
     Fennowick::CurrencyType CurrencyType() const override { return Fennowick::CurrencyType::Hard; }
-    bool CanSpend(int price) const override { return model.Current >= price; }
+    /// Never a negative price: paying it would mint money.
+    bool CanSpend(int price) const override;
     std::string ToString() const;
 
 private:
@@ -133,7 +135,8 @@ private:
 };
 
 /// One city's money. It compares the three digits that the player sees, so a
-/// price that reads the same as the balance can always be paid.
+/// price that reads the same as the balance can always be paid. A price or an
+/// earning that is not a finite amount of at least zero is refused.
 class SoftCurrencyWalletModel final : public BaseCurrencyWallet<Number, ISoftCurrencyWalletModel>
 {
 public:

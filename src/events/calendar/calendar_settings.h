@@ -50,6 +50,20 @@ struct CalendarGeneralSettings
         fields("secondLocalNotificationTime", self.SecondLocalNotificationTime);
         fields("thirdLocalNotificationTime", self.ThirdLocalNotificationTime)("autoAccept", self.AutoAccept);
     }
+
+    static void Require(Needs& needs, const CalendarGeneralSettings& self)
+    {
+        needs.Ordered("eventsPerScheduleMin", self.EventsPerScheduleMin, "eventsPerScheduleMax",
+                      self.EventsPerScheduleMax);
+        needs.Within("prizeRequirementRatio", self.PrizeRequirementRatio, 0, 1);
+        needs.Seconds("scheduleDuration", self.ScheduleDuration)
+            .Seconds("newScheduleCooldown", self.NewScheduleCooldown);
+        needs.Seconds("timeToAccept", self.TimeToAccept).Seconds("maxDurationTime", self.MaxDurationTime);
+        needs.Seconds("offlineTimeToAccept", self.OfflineTimeToAccept);
+        needs.Seconds("offlineRemainingEventTimeMax", self.OfflineRemainingEventTimeMax);
+        needs.Seconds("secondLocalNotificationTime", self.SecondLocalNotificationTime);
+        needs.Seconds("thirdLocalNotificationTime", self.ThirdLocalNotificationTime);
+    }
 };
 
 /// A kind of event that may be drawn for one venue. A venue may have several.
@@ -70,6 +84,13 @@ struct CalendarEventSettings
         fields("eventId", self.EventId)("mapId", self.MapId)("workstationId", self.WorkstationId);
         fields("eventType", self.EventType)("minMultiplier", self.MinMultiplier)("maxMultiplier", self.MaxMultiplier);
         fields("minDuration", self.MinDuration)("maxDuration", self.MaxDuration);
+    }
+
+    static void Require(Needs& needs, const CalendarEventSettings& self)
+    {
+        needs.Ordered("minMultiplier", self.MinMultiplier, "maxMultiplier", self.MaxMultiplier);
+        needs.Ordered("minDuration", self.MinDuration, "maxDuration", self.MaxDuration);
+        needs.Seconds("maxDuration", self.MaxDuration);
     }
 };
 

@@ -4,6 +4,8 @@
 #include "economy/ids/map_id.h"
 #include "events/cards/card_draw_settings.h"
 
+#include <algorithm>
+
 namespace Fennowick
 {
 
@@ -15,6 +17,12 @@ struct FindTobbinSpawnTimerSettings
     static void Describe(auto& fields, auto& self)
     {
         fields("spawnTimerMin", self.SpawnTimerMin)("spawnTimerMax", self.SpawnTimerMax);
+    }
+
+    static void Require(Needs& needs, const FindTobbinSpawnTimerSettings& self)
+    {
+        needs.Ordered("spawnTimerMin", self.SpawnTimerMin, "spawnTimerMax", self.SpawnTimerMax);
+        needs.Seconds("spawnTimerMax", self.SpawnTimerMax);
     }
 };
 
@@ -46,6 +54,21 @@ struct FindTobbinSettings
         fields("spawnTimers", self.SpawnTimers)("cycleDuration", self.CycleDuration);
         fields("spawnPositions", self.SpawnPositions)("maxTobbinsPerCycle", self.MaxTobbinsPerCycle);
         fields("rewardAmount", self.RewardAmount);
+    }
+
+    /// The mascot hides in every city, at one of the places listed for it.
+    static void Require(Needs& needs, const FindTobbinSettings& self)
+    {
+        needs.NotEmpty("spawnTimers", self.SpawnTimers).Positive("cycleDuration", self.CycleDuration);
+        needs.Seconds("cycleDuration", self.CycleDuration);
+        for (const MapId city : EnumValues<MapId>())
+        {
+            if (city == MapId::Invalid)
+                continue;
+            const auto places = std::ranges::find(self.SpawnPositions, city, &TobbinSpawnPositionMapSettings::MapId);
+            needs.That(places != self.SpawnPositions.end() && !places->SpawnPositions.empty(), "spawnPositions",
+                       fmt::format("must list places in {}", EnumName(city)));
+        }
     }
 };
 

@@ -193,3 +193,14 @@ void Codec<Velmora::Number>::Read(const Value& value, Subject& object, const Rea
     object = missing ? Subject::Zero : Subject::Parse(value.AsText());
 }
 } // namespace Engine
+
+namespace Engine
+{
+void Soundness<Velmora::Number>::Check(Needs& needs, Velmora::Number number)
+{
+    if (!std::isfinite(number.DecimalValue()))
+        needs.Refuse("", fmt::format("is {}, not a finite amount", number.DecimalValue()));
+    if (number.DecimalValue() < 0 && !needs.NegativeAllowed())
+        needs.Refuse("", fmt::format("is {}, below zero", number.ToScientificNotationString()));
+}
+} // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/record_needs.h"
 #include "foundation/prelude.h"
 #include "foundation/text/culture.h"
 #include "foundation/util/saturate.h"
@@ -175,4 +176,11 @@ namespace Engine
 /// Written as its scientific text; also read from a plain number, and from null
 /// as zero.
 DECLARE_CODEC(Velmora::Number);
+
+/// An amount from outside is finite and, unless its record says otherwise, not below zero.
+template <>
+struct Soundness<Velmora::Number>
+{
+    static void Check(Needs& needs, Velmora::Number number);
+};
 } // namespace Engine

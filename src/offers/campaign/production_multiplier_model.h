@@ -30,6 +30,14 @@ struct ProductionMultiplierSettings
         fields("multiplierReward", self.MultiplierReward)("hardCurrencyCost", self.HardCurrencyCost);
         fields("showInEntranceUI", self.ShowInEntranceUI);
     }
+
+    static void Require(Needs& needs, const ProductionMultiplierSettings& self)
+    {
+        // A price of 0 or less offers no purchase.
+        needs.MayBeNegative("hardCurrencyCost").Positive("multiplierReward", self.MultiplierReward);
+        needs.Ordered("baseTimeReward", self.BaseTimeReward, "maxTimeReward", self.MaxTimeReward);
+        needs.Seconds("maxTimeReward", self.MaxTimeReward);
+    }
 };
 
 namespace RemoteSettings

@@ -30,6 +30,12 @@ struct CityBoostSettings : AdPlacementSettings
         fields("spawnMultiplier", self.SpawnMultiplier)("spawnDuration", self.SpawnDuration);
         fields("transportInterval", self.TransportInterval);
     }
+
+    static void Require(Needs& needs, const CityBoostSettings& self)
+    {
+        AdPlacementSettings::Require(needs, self);
+        needs.Seconds("speedDuration", self.SpeedDuration).Seconds("spawnDuration", self.SpawnDuration);
+    }
 };
 
 namespace RemoteSettings

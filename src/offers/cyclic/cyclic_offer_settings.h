@@ -26,6 +26,12 @@ struct CyclicOfferSettings
         fields("startingCooldown", self.StartingCooldown)("autoDismiss", self.AutoDismiss);
         fields("dismissCooldown", self.DismissCooldown)("acceptCooldown", self.AcceptCooldown);
     }
+
+    static void Require(Needs& needs, const CyclicOfferSettings& self)
+    {
+        needs.Seconds("startingCooldown", self.StartingCooldown).Seconds("autoDismiss", self.AutoDismiss);
+        needs.Seconds("dismissCooldown", self.DismissCooldown).Seconds("acceptCooldown", self.AcceptCooldown);
+    }
 };
 
 /// The live settings of some offer, of which a base class sees only the `Part` that it knows.

@@ -28,6 +28,12 @@ struct CurrencyExchangeData
 
     bool operator==(const CurrencyExchangeData&) const = default;
 
+    static void Require(Needs& needs, const CurrencyExchangeData& self)
+    {
+        needs.Positive("priceAmount", self.PriceAmount).Positive("payoutAmount", self.PayoutAmount);
+        needs.Named("priceType", self.PriceType).Named("payoutType", self.PayoutType);
+    }
+
     static void Describe(auto& fields, auto& self)
     {
         fields("id", self.Id)("priceType", self.PriceType)("priceAmount", self.PriceAmount);
@@ -56,6 +62,12 @@ struct SoftCurrencyOfferSettings : CyclicOfferSettings
         CyclicOfferSettings::Describe(fields, self);
         fields("maxTimeWithoutSpend", self.MaxTimeWithoutSpend)("cooldown", self.Cooldown);
         fields("exchangeSettings", self.ExchangeSettings)("variant", self.Variant);
+    }
+
+    static void Require(Needs& needs, const SoftCurrencyOfferSettings& self)
+    {
+        CyclicOfferSettings::Require(needs, self);
+        needs.Seconds("maxTimeWithoutSpend", self.MaxTimeWithoutSpend).Seconds("cooldown", self.Cooldown);
     }
 };
 

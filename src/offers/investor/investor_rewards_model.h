@@ -37,6 +37,19 @@ struct InvestorRewardsSettings : AdPlacementSettings
         fields("softCurrencyAmountMax", self.SoftCurrencyAmountMax);
         fields("extraMinPerStadium", self.ExtraMinPerStadium)("extraMaxPerStadium", self.ExtraMaxPerStadium);
     }
+
+    static void Require(Needs& needs, const InvestorRewardsSettings& self)
+    {
+        AdPlacementSettings::Require(needs, self);
+        needs.Within("hardCurrencyChance", self.HardCurrencyChance, 0, 1);
+        // A price of 0 or less hides the purchase.
+        needs.MayBeNegative("hardCurrencyPrice");
+        needs.Ordered("hardCurrencyAmountMin", self.HardCurrencyAmountMin, "hardCurrencyAmountMax",
+                      self.HardCurrencyAmountMax);
+        needs.Ordered("softCurrencyAmountMin", self.SoftCurrencyAmountMin, "softCurrencyAmountMax",
+                      self.SoftCurrencyAmountMax);
+        needs.Ordered("extraMinPerStadium", self.ExtraMinPerStadium, "extraMaxPerStadium", self.ExtraMaxPerStadium);
+    }
 };
 
 namespace RemoteSettings

@@ -45,6 +45,13 @@ struct QuestData
         fields("id", self.Id)("categoryId", self.CategoryId)("requirement", self.Requirement);
         fields("objectiveValue", self.ObjectiveValue)("reward", self.Reward);
     }
+
+    /// A quest is tracked by its requirement and pays its reward.
+    static void Require(Needs& needs, const QuestData& self)
+    {
+        needs.That(self.Requirement.has_value(), "requirement", "must be there");
+        needs.That(self.Reward.has_value(), "reward", "must be there");
+    }
 };
 
 /// One list for all cities.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/record_needs.h"
 #include "foundation/prelude.h"
 #include "foundation/time/time_span.h"
+#include "services/notifications/local_notification_type.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +40,17 @@ struct LocalNotificationSettings
 
     bool operator==(const LocalNotificationSettings&) const = default;
     static void Describe(auto& fields, auto& self) { fields("localNotifications", self.LocalNotifications); }
+
+    /// Every kind of reminder draws its words from the entries of its own type.
+    static void Require(Engine::Needs& needs, const LocalNotificationSettings& self)
+    {
+        using Fennowick::LocalNotificationType;
+        for (const LocalNotificationType type : EnumValues<LocalNotificationType>())
+            needs.That(type == LocalNotificationType::Invalid ||
+                           std::ranges::find(self.LocalNotifications, static_cast<int>(type),
+                                             &LocalNotificationEntrySettings::Id) != self.LocalNotifications.end(),
+                       "localNotifications", fmt::format("must hold an entry of the type {}", EnumName(type)));
+    }
 };
 
 /// A reminder as its kind asks for it, before it is fitted into the day.

@@ -5,9 +5,16 @@
 #include "app/config/seasonal_theme.h"
 #include "app/session/application_session.h"
 #include "app/session/launch.h"
+#include "economy/balance/game_balance_settings.h"
+#include "economy/idle/idle_reward_settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/frame.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+#include "events/mascot/find_tobbin_settings.h"
+#include "offers/exchange/currency_exchange_settings.h"
+#include "progression/quests/quest_settings.h"
+#include "services/notifications/notification_kinds.h"
 #include "support/game_test.h"
 
 namespace Fennowick
@@ -76,6 +83,88 @@ TEST_F(RemoteSettingsTest, AValueThatDoesNotParseLeavesTheLastGoodOne)
         EXPECT_EQ(Theme(), SeasonalTheme::Halloween) << text;
         EXPECT_GE(CountLogged(fmt::format("Key=seasonalThemeSettings Value={} TargetType=SeasonalThemeSettings", text)),
                   1);
+    }
+}
+
+/// The shipped balance with one change made to its first city.
+std::string FirstCityChanged(const std::function<void(Value& city)>& change)
+{
+    Value balance = Value::ParseJson(*Resources::LoadText("Settings/Remote/game-balance"));
+    change(balance.Find("maps")->Items().front());
+    return balance.ToJson();
+}
+
+TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAndTheLastGoodOneStays)
+{
+    struct Case
+    {
+        std::string Key;
+        std::string Text;
+        std::function<std::string()> Current;
+        std::string Reason;
+    };
+    const auto balance = [] { return ToJson(*RemoteSettings::GameBalance.Value()); };
+    const auto exchange = [] { return ToJson(*RemoteSettings::CurrencyExchange.Value()); };
+    const auto idle = [] { return ToJson(*RemoteSettings::IdleReward.Value()); };
+    const auto tobbin = [] { return ToJson(*RemoteSettings::FindTobbinSettings.Value()); };
+    Value hidingPlaces = Value::ParseJson(*Resources::LoadText("Settings/Remote/find-tobbin-settings"));
+    hidingPlaces.Find("spawnPositions")->Items().erase(hidingPlaces.Find("spawnPositions")->Items().begin());
+    const auto reminders = [] { return ToJson(*RemoteSettings::LocalNotificationSettings.Value()); };
+    const auto quests = [] { return ToJson(*RemoteSettings::QuestSettings.Value()); };
+    const Case cases[] = {
+        {"gameBalance", "{}", balance, "maps must not be empty"},
+        {"gameBalance", R"({"Maps":[]})", balance, "maps must not be empty"},
+        {"gameBalance",
+         FirstCityChanged([](Value& city) { city.Find("baseValues")->Items()[0].Set("upgradeIncomeBase", "NaN"); }),
+         balance, "maps[0].baseValues[0].upgradeIncomeBase must be above zero"},
+        {"gameBalance", FirstCityChanged([](Value& city) { city.Find("entranceValues")->Remove("upgrades"); }), balance,
+         "maps[0].entranceValues.upgrades must not be empty"},
+        {"gameBalance", FirstCityChanged([](Value& city) { city.Set("mapId", 1); }), balance,
+         "maps[0].mapId must be the first city"},
+        {"currencyExchangeSettings",
+         R"({"exchangeOptions":[{"id":1,"priceType":1,"priceAmount":-20,"payoutType":0,"payoutAmount":60}]})", exchange,
+         "exchangeOptions[0].priceAmount must be above zero"},
+        {"idleRewardSettings",
+         R"({"minOfflineTime":300,"maxOfflineTime":7200,"adMultiplier":2,"hardPrice":-10,"hardMultiplier":3})", idle,
+         "hardPrice must be above zero"},
+        {"idleRewardSettings",
+         R"({"minOfflineTime":300,"maxOfflineTime":7200,"adMultiplier":2,"hardPrice":10,"hardMultiplier":-3})", idle,
+         "hardMultiplier must be above zero"},
+        {"findTobbinSettings", hidingPlaces.ToJson(), tobbin, "spawnPositions must list places in Map0"},
+        {"LocalNotificationSettings", R"({"localNotifications":[{"notificationType":1,"title":"T","body":"B"}]})",
+         reminders, "localNotifications must hold an entry of the type IdleRewardCap"},
+        {"questSettings", R"({"quests":[{"id":1,"requirement":{"id":0,"value":1},"objectiveValue":5}]})", quests,
+         "quests[0].reward must be there"},
+    };
+    Launch();
+    for (const Case& refused : cases)
+    {
+        ExpectLogError(refused.Reason);
+        const std::string before = refused.Current();
+        const int loggedBefore = CountLogged("Refused remote value. Key=" + refused.Key);
+        const int reasonBefore = CountLogged(refused.Reason);
+        Publish(refused.Key, refused.Text);
+        Fetch();
+        Fetch();
+        EXPECT_TRUE(refused.Current() == before) << refused.Key << " took " << refused.Reason;
+        EXPECT_EQ(CountLogged("Refused remote value. Key=" + refused.Key), loggedBefore + 1) << refused.Reason;
+        EXPECT_EQ(CountLogged(refused.Reason), reasonBefore + 1) << refused.Reason;
+        Platform::ServicesFolder::Remove("remote-config/" + refused.Key + ".json");
+    }
+}
+
+TEST_F(RemoteSettingsTest, ABalanceWithoutCitiesNeverKeepsTheCityFromOpening)
+{
+    ExpectLogError("Refused remote value. Key=gameBalance");
+    for (const char* text : {"{}", R"({"Maps":[]})"})
+    {
+        Publish("gameBalance", text);
+        Launch();
+        Fetch();
+        Quit();
+        LaunchGame();
+        EXPECT_TRUE(StepUntilCityIsOpen()) << text;
+        Quit();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "app/config/remote_settings.h"
 #include "app/save/compression.h"
 #include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
@@ -31,15 +32,22 @@ void CollectValues(Value& value, std::vector<Value*>& all)
 
 std::string Mutated(const std::string& text, Dice& dice);
 
-/// Well-formed, so that it gets past the parser and reaches the models.
+/// Well-formed, so that it gets past the parser and reaches the models: numbers that are out of place (zero,
+/// negative, huge, not finite), lists emptied or without their first entry, members missing or of another type.
 void MutateValue(Value& document, Dice& dice)
 {
-    static const Value Numbers[] = {0, -1, 1, 2, 7, 1000, 0.5, -1e-9, 1e30, INT32_MAX, INT32_MIN, INT64_MAX, INT64_MIN};
+    static const Value Numbers[] = {0,         -1,        1,         2,         7,        1000,
+                                    0.5,       -1e-9,     1e30,      -20,       -1e30,    1e308,
+                                    INT32_MAX, INT32_MIN, INT64_MAX, INT64_MIN, 16777217, -2147483.5};
     static const Value Texts[] = {"",
                                   "0",
                                   "-5",
                                   "NaN",
+                                  "-NaN",
+                                  "Infinity",
+                                  "-Infinity",
                                   "1E+999999",
+                                  "-1E+30",
                                   "9.9E+300",
                                   "map9",
                                   "../x",
@@ -58,10 +66,14 @@ void MutateValue(Value& document, Dice& dice)
         value = dice.Chance(0.5f) ? dice.Among(Others) : *dice.Among(all);
     else if (value.IsObject() && !value.Members().empty())
         value.Remove(std::string(dice.Among(value.Members()).Key));
-    else if (value.IsArray() && !value.Items().empty() && dice.Chance(0.5f))
+    else if (value.IsArray() && !value.Items().empty() && dice.Chance(0.4f))
         value.Append(dice.Among(value.Items()));
+    else if (value.IsArray() && !value.Items().empty() && dice.Chance(0.5f))
+        value.Items().erase(value.Items().begin()); // the first city, the first level, the first day
     else if (value.IsArray() && !value.Items().empty())
         value.Items().resize(dice.Below(value.Items().size()));
+    else if (value.IsNumber() && dice.Chance(0.3f))
+        value = -value.AsDouble(); // a price or an amount with the wrong sign
     else
         value = value.IsString() ? dice.Among(Texts) : dice.Among(Numbers);
 }
@@ -112,23 +124,23 @@ void Mutate(Call& call)
         Files::Replace(file, Velmora::Compression::Compress(Mutated(Velmora::Compression::Decompress(bytes), dice)));
 }
 
-/// "game-balance" is the default of the key "gameBalance".
-std::string KeyOf(const std::string& defaultName)
-{
-    std::string key = defaultName == "epic-upgrades-settings" ? "epic-upgrade-settings" : defaultName;
-    for (size_t hyphen = 0; (hyphen = key.find('-')) != std::string::npos;)
-        key.replace(hyphen, 2, 1, static_cast<char>(key[hyphen + 1] - 'a' + 'A'));
-    return key;
-}
-
+/// Any key that the game reads, with a damaged copy of the default that it ships with.
 void PublishMutant(Call& call)
 {
-    const auto names = Engine::Resources::List("Settings/Remote", ".json");
+    const std::span<const std::string_view> keys = Fennowick::RemoteSettings::Keys();
     Dice dice(call.State);
-    const std::string& name = dice.Among(names);
+    const std::string key(keys[dice.Below(keys.size())]);
+    const auto groups = Fennowick::RemoteSettings::Groups();
+    const auto group = std::ranges::find(groups, key, &Fennowick::RemoteGroup::Key);
+    if (group == groups.end())
+        Fail("no group reads the remote key {}", key);
+    const std::string shipped = (*group)->ShippedText();
+    const bool plain = shipped.empty() || (shipped[0] != '{' && shipped[0] != '[');
+    static const std::string PlainTexts[] = {"", "null", "0", "-1", "2", "yes", "NaN", "{}"};
     const std::filesystem::path services = call.State.Values.at("services");
-    Files::Replace(services / "remote-config" / (KeyOf(name) + ".json"),
-                   Mutated(*Engine::Resources::LoadText("Settings/Remote/" + name), dice));
+    call.State.Values["mutant"] = key; // for the script to name in its checks
+    Files::Replace(services / "remote-config" / (key + ".json"),
+                   plain ? dice.Among(PlainTexts) : Mutated(shipped, dice));
 }
 
 std::string CountCopies(Call& call)

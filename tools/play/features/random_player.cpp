@@ -9,6 +9,7 @@
 #include "engine/core/screen.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "foundation/number/mathn.h"
 #include "platform/files.h"
 #include "platform/phone/application.h"
 #include "play/command.h"
@@ -19,6 +20,9 @@
 #include "progression/tutorial/tutorial_step_state_provider.h"
 #include "ui/closeables/closeable_ui_manager.h"
 #include "ui/ui_manager.h"
+
+#include <cctype>
+#include <charconv>
 
 namespace Play
 {
@@ -53,9 +57,13 @@ public:
 
         for (const double end = Time::GameTime() + seconds; Time::GameTime() < end;)
         {
-            (this->*dice.Among(bag)->Make)();
+            const Move& move = *dice.Among(bag);
+            const Books before = Books::Now();
+            (this->*move.Make)();
             ComeBack();
-            ExpectNoDebt();
+            ExpectSoundAmounts();
+            if (IsTap(move.Make))
+                ExpectOnlyWhatWasShown(before, Books::Now());
         }
         SetOffline(false);
     }
@@ -212,14 +220,120 @@ private:
         wallets.HardCurrencyWallet().Earn(static_cast<int>(dice.Below(30)), CurrencyEarnSource::Hack);
     }
 
-    static void ExpectNoDebt()
+    /// One finger, once: two taps may open a price and pay it, and holding a button buys again and again.
+    static bool IsTap(void (RandomPlayer::*make)())
+    {
+        return make == &RandomPlayer::TapSomething || make == &RandomPlayer::TapAnywhere;
+    }
+
+    /// Whether the text shows an amount that is no amount: "NaN", "Infinity", or one with a minus sign.
+    static bool ShowsUnsoundAmount(std::string_view text)
+    {
+        for (const std::string_view word : {"NaN", "nan", "Infinity", "inf", "\xE2\x88\x9E"})
+            if (text.find(word) != std::string_view::npos)
+            {
+                const size_t at = text.find(word);
+                const bool alone = (at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]))) &&
+                                   (at + word.size() == text.size() ||
+                                    !std::isalpha(static_cast<unsigned char>(text[at + word.size()])));
+                if (alone)
+                    return true;
+            }
+        // A reduction such as "-10.0% waiting time" is no amount.
+        for (size_t at = 0; (at = text.find('-', at)) != std::string_view::npos; ++at)
+        {
+            size_t end = at + 1;
+            while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.'))
+                ++end;
+            if (end > at + 1 && (at == 0 || text[at - 1] == ' ') && (end == text.size() || text[end] != '%'))
+                return true;
+        }
+        return false;
+    }
+
+    /// No balance that the player holds or reads is not a number, infinite or negative.
+    static void ExpectSoundAmounts()
     {
         if (!OpenCity())
             return;
         auto& wallets = GameSession::Current()->Player->WalletsManager;
-        if (wallets.HardCurrencyWallet().Current() < 0 ||
-            wallets.GetSoftCurrencyWallet(OpenCity()->Id()).Current() < Number(0))
-            Fail("a balance is negative");
+        if (wallets.HardCurrencyWallet().Current() < 0)
+            Fail("the gems are negative: {}", wallets.HardCurrencyWallet().Current());
+        for (const auto& [city, wallet] : wallets.SoftCurrencyWallet())
+            if (!std::isfinite(wallet.Current().DecimalValue()) || wallet.Current() < Number(0))
+                Fail("the money of city {} is {}", static_cast<int>(city), wallet.Current().ToFullPrecisionString());
+        for (const std::string& text : ScreenView().TextsOutside({}))
+            if (ShowsUnsoundAmount(text))
+                Fail("the screen shows \"{}\"", text);
+    }
+
+    /// The balances, and the largest amount that the screen shows besides them.
+    struct Books
+    {
+        int Gems = 0;
+        Number Money;
+        MapId City = MapId::Invalid;
+        Number Shown;
+
+        static Books Now()
+        {
+            Books books;
+            if (!OpenCity())
+                return books;
+            auto& wallets = GameSession::Current()->Player->WalletsManager;
+            books.Gems = wallets.HardCurrencyWallet().Current();
+            books.City = OpenCity()->Id();
+            books.Money = wallets.GetSoftCurrencyWallet(books.City).Current();
+            for (const std::string& text : ScreenView().TextsOutside({"HardCurrency", "SoftCurrency"}))
+                books.Shown = Mathn::Max(books.Shown, LargestAmountIn(text));
+            return books;
+        }
+    };
+
+    /// "Buy 1.25K" shows 1250; a time such as "1:30" shows 30.
+    static Number LargestAmountIn(std::string_view text)
+    {
+        Number largest;
+        for (size_t at = 0; at < text.size();)
+        {
+            if (!std::isdigit(static_cast<unsigned char>(text[at])))
+            {
+                ++at;
+                continue;
+            }
+            size_t end = at;
+            while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.'))
+                ++end;
+            double mantissa = 0;
+            std::from_chars(text.data() + at, text.data() + end, mantissa);
+            size_t suffixEnd = end;
+            while (suffixEnd < text.size() && std::isalpha(static_cast<unsigned char>(text[suffixEnd])))
+                ++suffixEnd;
+            const std::string_view suffix = text.substr(end, suffixEnd - end);
+            int64_t power = 0;
+            for (int64_t candidate = 1; candidate < 400 && !suffix.empty(); ++candidate)
+                if (Number::GetPowerName(candidate) == suffix)
+                    power = candidate;
+            largest = Mathn::Max(largest, Number(mantissa, power));
+            at = end;
+        }
+        return largest;
+    }
+
+    /// A tap never takes more than the largest amount on the screen, nor gives more than that.
+    static void ExpectOnlyWhatWasShown(const Books& before, const Books& after)
+    {
+        if (before.City == MapId::Invalid || before.City != after.City)
+            return;
+        const int64_t taken = int64_t{before.Gems} - after.Gems;
+        if (taken > 0 && Number(static_cast<double>(taken)) > before.Shown)
+            Fail("a tap took {} gems, and the most that the screen showed was {}", taken, before.Shown.ToString());
+        if (-taken > 0 && Number(static_cast<double>(-taken)) > before.Shown)
+            Fail("a tap gave {} gems, and the most that the screen showed was {}", -taken, before.Shown.ToString());
+        const Number spent = before.Money - after.Money;
+        if (spent > before.Shown * 1.01 + Number(1))
+            Fail("a tap took {} money, and the most that the screen showed was {}", spent.ToString(),
+                 before.Shown.ToString());
     }
 
     State& state;
