@@ -179,6 +179,28 @@ TEST_F(Closeables, WhatOpensAfterAnAnswerIsDrawnOverItUntilItCloses)
     EXPECT_EQ(Canvas::HitTest(close), &bubble);
 }
 
+TEST_F(Closeables, APopupDrawnAboveItsContainerCoversAnAnswerWithItsOverlayToo)
+{
+    // A reveal that catches every tap, and a popup that is drawn higher than the popups among which its overlay lies.
+    Resources::Provide("templates/Test/Reveal.yaml",
+                       "{rect: {}, Graphic: {}, YieldingCanvasSortingOrder: {canvasId: ItemEarned}}");
+    Resources::Provide(
+        "templates/Test/HighPopup.yaml",
+        "{use: Kit/Message, OverlayedCloseableUI: {}, CanvasSortingOrder: {canvasId: FullscreenUIOverlays}}");
+    auto& high = Resources::Instantiate<OverlayedCloseableUI>("Test/HighPopup", Hud().PopupsContainer.Get());
+    listening += high.OnClose.Subscribe([this] { closed += "H"; });
+    Node& reveal = Resources::Instantiate<YieldingCanvasSortingOrder>("Test/Reveal").GetNode();
+    StepFrames();
+    high.Open();
+    StepFrames();
+    EXPECT_NE(Canvas::HitTest({10, 700}), &reveal) << "the dim beside the popup is over the reveal";
+
+    TapBeside();
+    EXPECT_EQ(closed, "H") << "a tap on the dim closes the popup";
+    StepFrames();
+    EXPECT_EQ(Canvas::HitTest({10, 700}), &reveal);
+}
+
 TEST_F(Closeables, UnderAFadeTheBackKeyClosesAndAsksNothing)
 {
     int emptyCloses = 0;

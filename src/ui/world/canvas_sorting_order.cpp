@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/resources/content_check.h"
+#include "ui/closeables/black_overlay_manager.h"
 #include "ui/closeables/closeable_ui_manager.h"
 #include "ui/ui_manager.h"
 
@@ -85,12 +86,18 @@ void YieldingCanvasSortingOrder::Arrive()
 void YieldingCanvasSortingOrder::LateUpdate()
 {
     int order = SlotOrder();
+    const auto goUnder = [&order](const Node& node) {
+        if (const std::optional<int> over = DrawnOrder(node))
+            order = std::min(order, *over - 1);
+    };
     if (const UIManager* ui = UIManager::Current(); ui && ui->Closeables)
         for (const ICloseable* later : ui->Closeables->OpenedSince(arrival))
         {
-            const auto* panel = dynamic_cast<const Component*>(later);
-            if (const std::optional<int> over = panel ? DrawnOrder(panel->GetNode()) : std::nullopt)
-                order = std::min(order, *over - 1);
+            if (const auto* panel = dynamic_cast<const Component*>(later))
+                goUnder(panel->GetNode());
+            // The dim beneath a popup is part of it: what lies under the dim cannot be answered.
+            if (const Node* dim = ui->OverlayManager ? ui->OverlayManager->OverlayUnder(*later) : nullptr)
+                goUnder(*dim);
         }
     GetCanvas().SortingOrder = order;
 }
