@@ -201,6 +201,36 @@ TEST_F(Closeables, APopupDrawnAboveItsContainerCoversAnAnswerWithItsOverlayToo)
     EXPECT_EQ(Canvas::HitTest({10, 700}), &reveal);
 }
 
+TEST_F(Closeables, APopupDrawnAboveTheOthersGoesUnderThoseThatOpenAfterIt)
+{
+    Resources::Provide("templates/Test/HighPopup.yaml",
+                       "{use: Kit/Message, YieldingCanvasSortingOrder: {canvasId: FullscreenUIOverlays}, "
+                       "OverlayedCloseableUI: {}}");
+    auto& high = Resources::Instantiate<OverlayedCloseableUI>("Test/HighPopup", Hud().PopupsContainer.Get());
+    high.GetNode().SetName("H");
+    listening += high.OnClose.Subscribe([this] { closed += "H"; });
+    high.Open();
+    StepFrames(5);
+    const Vector2 highClose = CenterOf("H/Close");
+    const int order = *high.GetNode().GetComponent<Canvas>()->SortingOrder;
+    EXPECT_EQ(order, CanvasSortingOrderSettings::Instance().GetSortingOrder(CanvasId::FullscreenUIOverlays) *
+                         CanvasSortingOrder::SlotSpacing)
+        << "neither itself nor its own dim is later than it";
+    const Node* closeButton = Canvas::HitTest(highClose);
+    ASSERT_NE(closeButton, nullptr);
+
+    a.Open();
+    StepFrames();
+    EXPECT_EQ(stack.CurrentOpen(), &a);
+    EXPECT_NE(Canvas::HitTest(highClose), closeButton) << "the later popup's dim lies over it";
+    TapBeside();
+    EXPECT_EQ(closed, "A");
+    StepFrames();
+    EXPECT_EQ(Canvas::HitTest(highClose), closeButton);
+    PressBack();
+    EXPECT_EQ(closed, "AH");
+}
+
 TEST_F(Closeables, UnderAFadeTheBackKeyClosesAndAsksNothing)
 {
     int emptyCloses = 0;

@@ -30,6 +30,14 @@ std::optional<int> DrawnOrder(const Node& node)
     return std::nullopt;
 }
 
+bool IsWithin(const Node& node, const Node& outer)
+{
+    for (const Node* above = &node; above; above = above->Parent())
+        if (above == &outer)
+            return true;
+    return false;
+}
+
 }
 
 CanvasSortingOrderSettings& CanvasSortingOrderSettings::Instance()
@@ -93,7 +101,11 @@ void YieldingCanvasSortingOrder::LateUpdate()
     if (const UIManager* ui = UIManager::Current(); ui && ui->Closeables)
         for (const ICloseable* later : ui->Closeables->OpenedSince(arrival))
         {
-            if (const auto* panel = dynamic_cast<const Component*>(later))
+            const auto* panel = dynamic_cast<const Component*>(later);
+            // A popup that yields itself opens with its own canvas; it does not go under itself or its dim.
+            if (panel && IsWithin(panel->GetNode(), GetNode()))
+                continue;
+            if (panel)
                 goUnder(panel->GetNode());
             // The dim beneath a popup is part of it: what lies under the dim cannot be answered.
             if (const Node* dim = ui->OverlayManager ? ui->OverlayManager->OverlayUnder(*later) : nullptr)
