@@ -231,6 +231,35 @@ TEST_F(Closeables, APopupDrawnAboveTheOthersGoesUnderThoseThatOpenAfterIt)
     EXPECT_EQ(closed, "AH");
 }
 
+TEST_F(Closeables, AnAnswerThatComesAfterAPopupDrawnAboveTheOthersIsDrawnOverIt)
+{
+    Resources::Provide("templates/Test/HighPopup.yaml",
+                       "{use: Kit/Message, OverlayedCloseableUI: {}, "
+                       "YieldingCanvasSortingOrder: {canvasId: FullscreenUIOverlays}}");
+    Resources::Provide("templates/Test/Reveal.yaml",
+                       "{rect: {}, Graphic: {}, YieldingCanvasSortingOrder: {canvasId: ItemEarned}}");
+    auto& high = Resources::Instantiate<OverlayedCloseableUI>("Test/HighPopup", Hud().PopupsContainer.Get());
+    high.GetNode().SetName("H");
+    high.Open();
+    StepFrames(3);
+    const Vector2 highClose = CenterOf("H/Close");
+    const Node* closeButton = Canvas::HitTest(highClose);
+    Node& reveal = Resources::Instantiate<YieldingCanvasSortingOrder>("Test/Reveal").GetNode();
+    StepFrames(3);
+    EXPECT_EQ(Canvas::HitTest(highClose), &reveal) << "over the popup that was open when it came";
+
+    b.Open();
+    StepFrames(3);
+    EXPECT_EQ(Canvas::HitTest(highClose), Canvas::HitTest(CenterOf("B/Close"))) << "both go under a later popup";
+    TapOn("B/Close");
+    StepFrames(3);
+    EXPECT_EQ(Canvas::HitTest(highClose), &reveal);
+
+    reveal.SetActive(false);
+    StepFrames(3);
+    EXPECT_EQ(Canvas::HitTest(highClose), closeButton) << "and the popup is in its slot again";
+}
+
 TEST_F(Closeables, UnderAFadeTheBackKeyClosesAndAsksNothing)
 {
     int emptyCloses = 0;

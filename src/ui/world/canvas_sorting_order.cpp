@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/resources/content_check.h"
 #include "ui/closeables/black_overlay_manager.h"
+#include "ui/closeables/closeable_ui.h"
 #include "ui/closeables/closeable_ui_manager.h"
 #include "ui/ui_manager.h"
 
@@ -91,6 +92,43 @@ void YieldingCanvasSortingOrder::Arrive()
         arrival = ui->Closeables->Openings();
 }
 
+std::vector<const YieldingCanvasSortingOrder*>& YieldingCanvasSortingOrder::Shown()
+{
+    static std::vector<const YieldingCanvasSortingOrder*> shown;
+    return shown;
+}
+
+void YieldingCanvasSortingOrder::WhenEnabled()
+{
+    Arrive();
+    Shown().push_back(this);
+}
+
+void YieldingCanvasSortingOrder::WhenDisabled()
+{
+    std::erase(Shown(), this);
+}
+
+void YieldingCanvasSortingOrder::GoUnderLaterAnswers(int& order) const
+{
+    const auto* own = GetNode().GetComponent<CloseableUI>();
+    if (!own || !own->IsOpen())
+        return;
+    int under = order;
+    for (const YieldingCanvasSortingOrder* answer : Shown())
+    {
+        const Node& node = answer->GetNode();
+        if (answer->arrival < own->Opening || node.GetComponent<CloseableUI>() || IsWithin(node, GetNode()))
+            continue;
+        if (const std::optional<int> over = DrawnOrder(node))
+            under = std::min(under, *over - 1);
+    }
+    // Never under the popups among which it lies, with its dim.
+    if (const std::optional<int> floor = GetNode().Parent() ? DrawnOrder(*GetNode().Parent()) : std::nullopt)
+        under = std::max(under, *floor);
+    order = std::min(order, under);
+}
+
 void YieldingCanvasSortingOrder::LateUpdate()
 {
     int order = SlotOrder();
@@ -111,6 +149,7 @@ void YieldingCanvasSortingOrder::LateUpdate()
             if (const Node* dim = ui->OverlayManager ? ui->OverlayManager->OverlayUnder(*later) : nullptr)
                 goUnder(*dim);
         }
+    GoUnderLaterAnswers(order);
     GetCanvas().SortingOrder = order;
 }
 

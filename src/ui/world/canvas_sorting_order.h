@@ -64,10 +64,16 @@ public:
     void Arrive();
 
 protected:
-    void WhenEnabled() override { Arrive(); }
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 
 private:
     void LateUpdate() override;
+    /// A popup that yields goes under the answers, such as a reveal, that came after it opened.
+    void GoUnderLaterAnswers(int& order) const;
+
+    /// Those that are shown.
+    static std::vector<const YieldingCanvasSortingOrder*>& Shown();
 
     int arrival = 0;
 };
