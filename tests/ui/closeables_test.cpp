@@ -42,6 +42,27 @@ protected:
         return shown;
     }
 
+    /// A popup with a canvas of its own over the other popups, drawn in its slot by `sorting`; not opened yet. It adds
+    /// H to `closed` whenever it closes.
+    OverlayedCloseableUI& MakeHigh(const std::string& sorting)
+    {
+        Resources::Provide("templates/Test/HighPopup.yaml",
+                           "{use: Kit/Message, " + sorting +
+                               ": {canvasId: FullscreenUIOverlays}, OverlayedCloseableUI: {}}");
+        auto& popup = Resources::Instantiate<OverlayedCloseableUI>("Test/HighPopup", Hud().PopupsContainer.Get());
+        popup.GetNode().SetName("H");
+        listening += popup.OnClose.Subscribe([this] { closed += "H"; });
+        return popup;
+    }
+
+    /// A reveal that catches every tap, drawn over the popups.
+    static Node& ShowReveal()
+    {
+        Resources::Provide("templates/Test/Reveal.yaml",
+                           "{rect: {}, Graphic: {}, YieldingCanvasSortingOrder: {canvasId: ItemEarned}}");
+        return Resources::Instantiate<YieldingCanvasSortingOrder>("Test/Reveal").GetNode();
+    }
+
     static void TapBeside()
     {
         StepSeconds(0.3);
@@ -181,15 +202,9 @@ TEST_F(Closeables, WhatOpensAfterAnAnswerIsDrawnOverItUntilItCloses)
 
 TEST_F(Closeables, APopupDrawnAboveItsContainerCoversAnAnswerWithItsOverlayToo)
 {
-    // A reveal that catches every tap, and a popup that is drawn higher than the popups among which its overlay lies.
-    Resources::Provide("templates/Test/Reveal.yaml",
-                       "{rect: {}, Graphic: {}, YieldingCanvasSortingOrder: {canvasId: ItemEarned}}");
-    Resources::Provide(
-        "templates/Test/HighPopup.yaml",
-        "{use: Kit/Message, OverlayedCloseableUI: {}, CanvasSortingOrder: {canvasId: FullscreenUIOverlays}}");
-    auto& high = Resources::Instantiate<OverlayedCloseableUI>("Test/HighPopup", Hud().PopupsContainer.Get());
-    listening += high.OnClose.Subscribe([this] { closed += "H"; });
-    Node& reveal = Resources::Instantiate<YieldingCanvasSortingOrder>("Test/Reveal").GetNode();
+    // A popup that is drawn higher than the popups among which its overlay lies.
+    OverlayedCloseableUI& high = MakeHigh("CanvasSortingOrder");
+    Node& reveal = ShowReveal();
     StepFrames();
     high.Open();
     StepFrames();
@@ -203,12 +218,8 @@ TEST_F(Closeables, APopupDrawnAboveItsContainerCoversAnAnswerWithItsOverlayToo)
 
 TEST_F(Closeables, APopupDrawnAboveTheOthersGoesUnderThoseThatOpenAfterIt)
 {
-    Resources::Provide("templates/Test/HighPopup.yaml",
-                       "{use: Kit/Message, YieldingCanvasSortingOrder: {canvasId: FullscreenUIOverlays}, "
-                       "OverlayedCloseableUI: {}}");
-    auto& high = Resources::Instantiate<OverlayedCloseableUI>("Test/HighPopup", Hud().PopupsContainer.Get());
-    high.GetNode().SetName("H");
-    listening += high.OnClose.Subscribe([this] { closed += "H"; });
+    // Made so that its order is set before it joins the stack.
+    OverlayedCloseableUI& high = MakeHigh("YieldingCanvasSortingOrder");
     high.Open();
     StepFrames(5);
     const Vector2 highClose = CenterOf("H/Close");
@@ -233,18 +244,12 @@ TEST_F(Closeables, APopupDrawnAboveTheOthersGoesUnderThoseThatOpenAfterIt)
 
 TEST_F(Closeables, AnAnswerThatComesAfterAPopupDrawnAboveTheOthersIsDrawnOverIt)
 {
-    Resources::Provide("templates/Test/HighPopup.yaml",
-                       "{use: Kit/Message, OverlayedCloseableUI: {}, "
-                       "YieldingCanvasSortingOrder: {canvasId: FullscreenUIOverlays}}");
-    Resources::Provide("templates/Test/Reveal.yaml",
-                       "{rect: {}, Graphic: {}, YieldingCanvasSortingOrder: {canvasId: ItemEarned}}");
-    auto& high = Resources::Instantiate<OverlayedCloseableUI>("Test/HighPopup", Hud().PopupsContainer.Get());
-    high.GetNode().SetName("H");
+    OverlayedCloseableUI& high = MakeHigh("YieldingCanvasSortingOrder");
     high.Open();
     StepFrames(3);
     const Vector2 highClose = CenterOf("H/Close");
     const Node* closeButton = Canvas::HitTest(highClose);
-    Node& reveal = Resources::Instantiate<YieldingCanvasSortingOrder>("Test/Reveal").GetNode();
+    Node& reveal = ShowReveal();
     StepFrames(3);
     EXPECT_EQ(Canvas::HitTest(highClose), &reveal) << "over the popup that was open when it came";
 
