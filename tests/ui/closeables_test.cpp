@@ -42,6 +42,27 @@ protected:
         return shown;
     }
 
+    /// A popup with a canvas of its own over the other popups, drawn in its slot by `sorting`; not opened yet. It adds
+    /// H to `closed` whenever it closes.
+    OverlayedCloseableUI& MakeHigh(const std::string& sorting)
+    {
+        Resources::Provide("templates/Test/HighPopup.yaml",
+                           "{use: Kit/Message, " + sorting +
+                               ": {canvasId: FullscreenUIOverlays}, OverlayedCloseableUI: {}}");
+        auto& popup = Resources::Instantiate<OverlayedCloseableUI>("Test/HighPopup", Hud().PopupsContainer.Get());
+        popup.GetNode().SetName("H");
+        listening += popup.OnClose.Subscribe([this] { closed += "H"; });
+        return popup;
+    }
+
+    /// A reveal that catches every tap, drawn over the popups.
+    static Node& ShowReveal()
+    {
+        Resources::Provide("templates/Test/Reveal.yaml",
+                           "{rect: {}, Graphic: {}, YieldingCanvasSortingOrder: {canvasId: ItemEarned}}");
+        return Resources::Instantiate<YieldingCanvasSortingOrder>("Test/Reveal").GetNode();
+    }
+
     static void TapBeside()
     {
         StepSeconds(0.3);
@@ -177,6 +198,71 @@ TEST_F(Closeables, WhatOpensAfterAnAnswerIsDrawnOverItUntilItCloses)
     bubble.RequireComponent<YieldingCanvasSortingOrder>().Arrive();
     StepFrames();
     EXPECT_EQ(Canvas::HitTest(close), &bubble);
+}
+
+TEST_F(Closeables, APopupDrawnAboveItsContainerCoversAnAnswerWithItsOverlayToo)
+{
+    // A popup that is drawn higher than the popups among which its overlay lies.
+    OverlayedCloseableUI& high = MakeHigh("CanvasSortingOrder");
+    Node& reveal = ShowReveal();
+    StepFrames();
+    high.Open();
+    StepFrames();
+    EXPECT_NE(Canvas::HitTest({10, 700}), &reveal) << "the dim beside the popup is over the reveal";
+
+    TapBeside();
+    EXPECT_EQ(closed, "H") << "a tap on the dim closes the popup";
+    StepFrames();
+    EXPECT_EQ(Canvas::HitTest({10, 700}), &reveal);
+}
+
+TEST_F(Closeables, APopupDrawnAboveTheOthersGoesUnderThoseThatOpenAfterIt)
+{
+    // Made so that its order is set before it joins the stack.
+    OverlayedCloseableUI& high = MakeHigh("YieldingCanvasSortingOrder");
+    high.Open();
+    StepFrames(5);
+    const Vector2 highClose = CenterOf("H/Close");
+    const int order = *high.GetNode().GetComponent<Canvas>()->SortingOrder;
+    EXPECT_EQ(order, CanvasSortingOrderSettings::Instance().GetSortingOrder(CanvasId::FullscreenUIOverlays) *
+                         CanvasSortingOrder::SlotSpacing)
+        << "neither itself nor its own dim is later than it";
+    const Node* closeButton = Canvas::HitTest(highClose);
+    ASSERT_NE(closeButton, nullptr);
+
+    a.Open();
+    StepFrames();
+    EXPECT_EQ(stack.CurrentOpen(), &a);
+    EXPECT_NE(Canvas::HitTest(highClose), closeButton) << "the later popup's dim lies over it";
+    TapBeside();
+    EXPECT_EQ(closed, "A");
+    StepFrames();
+    EXPECT_EQ(Canvas::HitTest(highClose), closeButton);
+    PressBack();
+    EXPECT_EQ(closed, "AH");
+}
+
+TEST_F(Closeables, AnAnswerThatComesAfterAPopupDrawnAboveTheOthersIsDrawnOverIt)
+{
+    OverlayedCloseableUI& high = MakeHigh("YieldingCanvasSortingOrder");
+    high.Open();
+    StepFrames(3);
+    const Vector2 highClose = CenterOf("H/Close");
+    const Node* closeButton = Canvas::HitTest(highClose);
+    Node& reveal = ShowReveal();
+    StepFrames(3);
+    EXPECT_EQ(Canvas::HitTest(highClose), &reveal) << "over the popup that was open when it came";
+
+    b.Open();
+    StepFrames(3);
+    EXPECT_EQ(Canvas::HitTest(highClose), Canvas::HitTest(CenterOf("B/Close"))) << "both go under a later popup";
+    TapOn("B/Close");
+    StepFrames(3);
+    EXPECT_EQ(Canvas::HitTest(highClose), &reveal);
+
+    reveal.SetActive(false);
+    StepFrames(3);
+    EXPECT_EQ(Canvas::HitTest(highClose), closeButton) << "and the popup is in its slot again";
 }
 
 TEST_F(Closeables, UnderAFadeTheBackKeyClosesAndAsksNothing)

@@ -48,6 +48,14 @@ void BlackOverlayManager::DisableOverlay(const ICloseable& closeable)
     }
 }
 
+const Node* BlackOverlayManager::OverlayUnder(const ICloseable& popup) const
+{
+    if (!overlay || !overlay->GetNode().IsActive() || closeables.empty())
+        return nullptr;
+    const ICloseable* top = closeables.back().Popup.Get();
+    return top == &popup ? &overlay->GetNode() : nullptr;
+}
+
 void BlackOverlayManager::WhenDestroyed()
 {
     closeables.clear();

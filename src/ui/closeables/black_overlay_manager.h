@@ -19,6 +19,10 @@ public:
     void EnableOverlay(OverlayedCloseableUI& overlayed, bool enableCloseButton);
     void DisableOverlay(const ICloseable& closeable);
 
+    /// The overlay while it lies beneath `popup`, or null. It lies among the popups, which may be drawn lower than the
+    /// popup itself.
+    const Node* OverlayUnder(const ICloseable& popup) const;
+
     bool CloseButtonInteractable() { return Overlay().Interactable(); }
     void SetCloseButtonInteractable(bool value) { Overlay().SetInteractable(value); }
 

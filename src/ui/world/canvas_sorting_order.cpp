@@ -2,6 +2,8 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/resources/content_check.h"
+#include "ui/closeables/black_overlay_manager.h"
+#include "ui/closeables/closeable_ui.h"
 #include "ui/closeables/closeable_ui_manager.h"
 #include "ui/ui_manager.h"
 
@@ -27,6 +29,14 @@ std::optional<int> DrawnOrder(const Node& node)
         if (const Canvas* canvas = above->GetComponent<Canvas>(); canvas && canvas->SortingOrder)
             return canvas->SortingOrder;
     return std::nullopt;
+}
+
+bool IsWithin(const Node& node, const Node& outer)
+{
+    for (const Node* above = &node; above; above = above->Parent())
+        if (above == &outer)
+            return true;
+    return false;
 }
 
 }
@@ -82,16 +92,64 @@ void YieldingCanvasSortingOrder::Arrive()
         arrival = ui->Closeables->Openings();
 }
 
+std::vector<const YieldingCanvasSortingOrder*>& YieldingCanvasSortingOrder::Shown()
+{
+    static std::vector<const YieldingCanvasSortingOrder*> shown;
+    return shown;
+}
+
+void YieldingCanvasSortingOrder::WhenEnabled()
+{
+    Arrive();
+    Shown().push_back(this);
+}
+
+void YieldingCanvasSortingOrder::WhenDisabled()
+{
+    std::erase(Shown(), this);
+}
+
+void YieldingCanvasSortingOrder::GoUnderLaterAnswers(int& order) const
+{
+    const auto* own = GetNode().GetComponent<CloseableUI>();
+    if (!own || !own->IsOpen())
+        return;
+    int under = order;
+    for (const YieldingCanvasSortingOrder* answer : Shown())
+    {
+        const Node& node = answer->GetNode();
+        if (answer->arrival < own->Opening || node.GetComponent<CloseableUI>() || IsWithin(node, GetNode()))
+            continue;
+        if (const std::optional<int> over = DrawnOrder(node))
+            under = std::min(under, *over - 1);
+    }
+    // Never under the popups among which it lies, with its dim.
+    if (const std::optional<int> floor = GetNode().Parent() ? DrawnOrder(*GetNode().Parent()) : std::nullopt)
+        under = std::max(under, *floor);
+    order = std::min(order, under);
+}
+
 void YieldingCanvasSortingOrder::LateUpdate()
 {
     int order = SlotOrder();
+    const auto goUnder = [&order](const Node& node) {
+        if (const std::optional<int> over = DrawnOrder(node))
+            order = std::min(order, *over - 1);
+    };
     if (const UIManager* ui = UIManager::Current(); ui && ui->Closeables)
         for (const ICloseable* later : ui->Closeables->OpenedSince(arrival))
         {
             const auto* panel = dynamic_cast<const Component*>(later);
-            if (const std::optional<int> over = panel ? DrawnOrder(panel->GetNode()) : std::nullopt)
-                order = std::min(order, *over - 1);
+            // A popup that yields itself opens with its own canvas; it does not go under itself or its dim.
+            if (panel && IsWithin(panel->GetNode(), GetNode()))
+                continue;
+            if (panel)
+                goUnder(panel->GetNode());
+            // The dim beneath a popup is part of it: what lies under the dim cannot be answered.
+            if (const Node* dim = ui->OverlayManager ? ui->OverlayManager->OverlayUnder(*later) : nullptr)
+                goUnder(*dim);
         }
+    GoUnderLaterAnswers(order);
     GetCanvas().SortingOrder = order;
 }
 

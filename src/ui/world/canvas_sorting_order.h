@@ -53,9 +53,10 @@ private:
     Fennowick::CanvasId canvasId = Fennowick::CanvasId::World;
 };
 
-/// For what the player answers with a tap over the panels, such as Ovric's bubble or a reward reveal. Whatever the
-/// player can answer last is on top: it is drawn in its slot, over the panels and popups that were open when it came,
-/// but beneath any that opens after it, and returns to its slot when they have closed.
+/// For what the player answers with a tap over the panels, such as Ovric's bubble, a reward reveal or a popup drawn
+/// over the other popups. Whatever the player can answer last is on top: it is drawn in its slot, over the panels and
+/// popups that were open when it came, but beneath any that opens after it and its dim, and returns to its slot when
+/// they have closed.
 class YieldingCanvasSortingOrder final : public CanvasSortingOrder
 {
 public:
@@ -63,10 +64,16 @@ public:
     void Arrive();
 
 protected:
-    void WhenEnabled() override { Arrive(); }
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 
 private:
     void LateUpdate() override;
+    /// A popup that yields goes under the answers, such as a reveal, that came after it opened.
+    void GoUnderLaterAnswers(int& order) const;
+
+    /// Those that are shown.
+    static std::vector<const YieldingCanvasSortingOrder*>& Shown();
 
     int arrival = 0;
 };
