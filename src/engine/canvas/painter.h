@@ -43,6 +43,16 @@ public:
         Vector2 Uv;
     };
 
+    /// What an element asked to be painted, before it is placed on the screen, faded and clipped.
+    struct Polygon
+    {
+        const Texture* Page = nullptr;
+        std::array<Corner, 4> Corners;
+        std::uint8_t Count = 0;
+        Color Tint;
+        Vector2 Ramp{1, 0};
+    };
+
     struct GlyphStyle
     {
         Color Tint;
@@ -67,6 +77,13 @@ public:
     /// From a picture of the element's own, and clipped to `window` as well.
     void DrawTriangle(const Texture& page, const std::array<Corner, 3>& corners, Color tint, const Rect& window);
 
+    /// While a list is given, what is painted is also added to it, so that an element that has not changed can paint
+    /// the same again with Repaint.
+    void Record(std::vector<Polygon>* polygons) { recording = polygons; }
+    void Repaint(std::span<const Polygon> polygons);
+    /// Screen pixels for each unit of the element being painted.
+    float PixelsPerUnit() const { return pixelsPerUnit; }
+
     /// The largest rectangle of these proportions in the middle of the area.
     static Rect FitInside(const Rect& area, Vector2 proportions);
 
@@ -84,6 +101,7 @@ private:
 
     Appearance look;
     float pixelsPerUnit = 1;
+    std::vector<Polygon>* recording = nullptr;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
 };

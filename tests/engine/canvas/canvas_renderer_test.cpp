@@ -1,3 +1,4 @@
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/render/graphics.h"
 #include "engine/render/offscreen_context.h"
@@ -27,4 +28,24 @@ children:
     EXPECT_EQ(colorAt(270, 440), (std::vector{0, 255, 0}));
     EXPECT_EQ(colorAt(310, 430), (std::vector{0, 0, 255}));
     EXPECT_LE(graphics.Counts().DrawCalls, 2);
+}
+
+TEST_F(CanvasRendererTest, CanvasesComeBySortingOrderAndThenInTheOrderOfTheTree)
+{
+    Show(R"(
+children:
+  - {name: A, Image: {}}
+  - {name: B, Canvas: {order: 2}, Image: {}, children: [{name: B1, Image: {}}, {name: B2, Canvas: {}, Image: {}}]}
+  - {name: C, Canvas: {order: -1}, Image: {}}
+  - {name: D, Image: {}, children: [{name: D1, Canvas: {order: -1}, Image: {}}]}
+  - {name: E, Canvas: {order: 2}, Image: {}}
+  - {name: F, Canvas: {}, Image: {}}
+)");
+    std::vector<ShownElement> shown;
+    Canvas::CollectShown(shown);
+    std::vector<std::string> names;
+    for (const ShownElement& item : shown)
+        if (dynamic_cast<const Image*>(item.Element))
+            names.push_back(item.Element->GetNode().Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"C", "D1", "A", "D", "F", "B", "B1", "B2", "E"}));
 }

@@ -103,3 +103,68 @@ TEST_F(TextTest, TheFontsCoverEveryTextAndEveryInlineSpriteExists)
                 << file << ": " << name;
     }
 }
+
+TEST_F(TextTest, AChangedLabelPaintsAsOneMadeThatWay)
+{
+    constexpr const char* Label = "{rect: {size: [600, 200]}, Text: {text: 'Tennis <sprite name=Hard> 5', size: 60, "
+                                  "outline: '#000000', shadow: '#00000080'}}";
+    const auto seated = [](Node& node) -> Node& {
+        node.SetLocalPosition({30, -20, 0});
+        return node;
+    };
+    using Change = std::function<void(Node&, Text&)>;
+    const std::vector<std::pair<std::string, Change>> changes = {
+        {"nothing", [](Node&, Text&) {}},
+        {"text", [](Node&, Text& text) { text.SetText("Golf <b>12</b>"); }},
+        {"tint",
+         [](Node&, Text& text) {
+             text.SetTint({1, 0.5f, 0, 1});
+         }},
+        {"opacity", [](Node&, Text& text) { text.SetAlpha(0.5f); }},
+        {"style",
+         [](Node&, Text& text) {
+             text.SetStyle({.Outline = Color{0, 0, 1, 1}});
+         }},
+        {"hidden letters", [](Node&, Text& text) { text.SetMaxVisibleCharacters(3); }},
+        {"alignment", [](Node&, Text& text) { text.SetAlignment(Alignment::Left); }},
+        {"pivot",
+         [](Node& node, Text&) {
+             RectTransform::Of(node).SetPivot({0, 1});
+         }},
+        {"size",
+         [](Node& node, Text&) {
+             RectTransform::Of(node).SetSize({300, 100});
+         }},
+        {"scale", [](Node& node, Text&) { node.SetLocalScale(Vector3(0.4f)); }},
+        {"place",
+         [](Node& node, Text&) {
+             node.SetLocalPosition({-100, 50, 0});
+         }},
+    };
+    const auto paintedBy = [&](Node& label) {
+        std::vector<std::tuple<float, float, float, float, float, float, int>> vertices;
+        const Painter painter = PaintAll();
+        for (const Painter::Vertex& vertex : painter.Vertices())
+            vertices.emplace_back(vertex.Position.x, vertex.Position.y, vertex.Uv.x, vertex.Uv.y, vertex.Ramp.x,
+                                  vertex.Ramp.y,
+                                  vertex.Tint[0] << 24 | vertex.Tint[1] << 16 | vertex.Tint[2] << 8 | vertex.Tint[3]);
+        label.Destroy();
+        StepFrames();
+        return vertices;
+    };
+    for (const auto& [name, change] : changes)
+    {
+        Node& painted = seated(Show(Label));
+        PaintAll();
+        change(painted, painted.RequireComponent<Text>());
+        Layout::Flush();
+        const auto repainted = paintedBy(painted);
+
+        Node& fresh = seated(Show(Label));
+        change(fresh, fresh.RequireComponent<Text>());
+        Layout::Flush();
+        const auto expected = paintedBy(fresh);
+        EXPECT_FALSE(expected.empty()) << name;
+        EXPECT_TRUE(repainted == expected) << name;
+    }
+}
