@@ -67,6 +67,38 @@ void Painter::PaintAll(std::span<const ShownElement> shown)
     }
 }
 
+void Painter::Replay(const Memo& memo)
+{
+    auto from = memo.Vertices.begin();
+    for (const auto& [page, count] : memo.Runs)
+    {
+        if (batches.empty() || batches.back().Page != page)
+            batches.push_back({page, static_cast<int>(vertices.size())});
+        vertices.insert(vertices.end(), from, from + count);
+        from += count;
+        batches.back().VertexCount = static_cast<int>(vertices.size()) - batches.back().FirstVertex;
+    }
+}
+
+void Painter::Keep(Memo& memo, std::size_t firstVertex)
+{
+    memo.Vertices.assign(vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), vertices.end());
+    memo.Runs.clear();
+    // The batches that hold what was painted; the first of them may have begun before it.
+    const int first = static_cast<int>(firstVertex);
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch)
+    {
+        const int end = batch->FirstVertex + batch->VertexCount;
+        if (end <= first)
+            break;
+        memo.Runs.emplace_back(batch->Page, end - std::max(batch->FirstVertex, first));
+        if (batch->FirstVertex <= first)
+            break;
+    }
+    std::ranges::reverse(memo.Runs);
+    memo.IsKept = true;
+}
+
 void Painter::Begin(const Appearance& appearance)
 {
     recording = nullptr;
@@ -236,7 +268,10 @@ void Painter::AddPolygon(const Texture* page, std::span<const Corner> corners, C
         Polygon& polygon = recording->emplace_back(page, std::array<Corner, 4>(), corners.size(), tint, ramp);
         std::ranges::copy(corners, polygon.Corners.begin());
     }
-    const auto color = Premultiplied(tint, look.Alpha);
+    // Neighbours mostly share a colour: the cells of a sliced picture, the letters of a label.
+    if (tint != lastTint || look.Alpha != lastAlpha)
+        lastColor = Premultiplied(lastTint = tint, lastAlpha = look.Alpha);
+    const std::array<std::uint8_t, 4> color = lastColor;
     if (color[3] == 0)
         return;
 

@@ -149,12 +149,21 @@ void Text::Paint(Painter& painter)
     // A label seldom changes, so its letters are laid out again only when something that they follow from has.
     const PaintedFor now{shapeChanges, GetRect().LocalRect(),  alignment, maxVisibleCharacters, tint,
                          style,        painter.PixelsPerUnit()};
-    if (paintedFor == now)
-        return painter.Repaint(painted);
-    paintedFor.reset();
-    painted.clear();
-    painter.Record(&painted);
+    const bool unchanged = paintedFor == now;
+    painter.Remember(memo, unchanged, [&] {
+        if (unchanged)
+            return painter.Repaint(painted);
+        paintedFor.reset();
+        painted.clear();
+        painter.Record(&painted);
+        PaintLetters(painter, size, tint);
+        painter.Record(nullptr);
+        paintedFor = now;
+    });
+}
 
+void Text::PaintLetters(Painter& painter, float size, Color tint)
+{
     // Each coat goes under all the letters, so that no outline covers a neighbour.
     const auto paintLetters = [&](std::optional<Color> coat, float extraWeight, Vector2 offset) {
         ForEachCharacter([&](const RichCharacter& character, Vector2 pen, float advance) {
@@ -185,8 +194,6 @@ void Text::Paint(Painter& painter)
     if (outlined)
         paintLetters(style.Outline, style.OutlineWidth, Vector2(0));
     paintLetters(std::nullopt, 0, Vector2(0));
-    painter.Record(nullptr);
-    paintedFor = now;
 }
 
 bool Text::CatchesTouches()

@@ -100,6 +100,7 @@ private:
     Fit FitAt(float size, Vector2 room);
     /// Calls `visit(character, pen, advance)` for each visible character, in the node's units.
     void ForEachCharacter(auto visit);
+    void PaintLetters(Painter& painter, float size, Color tint);
 
     std::string text;
     Term term;
@@ -132,8 +133,9 @@ private:
     };
     std::uint64_t shapeChanges = 0;
     std::optional<PaintedFor> paintedFor;
-    /// The letters as last painted, with their coats.
+    /// The letters as last painted, with their coats, in the node's units and on the screen.
     std::vector<Painter::Polygon> painted;
+    Painter::Memo memo;
 };
 
 }

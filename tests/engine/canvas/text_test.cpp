@@ -106,12 +106,15 @@ TEST_F(TextTest, TheFontsCoverEveryTextAndEveryInlineSpriteExists)
 
 TEST_F(TextTest, AChangedLabelPaintsAsOneMadeThatWay)
 {
-    constexpr const char* Label = "{rect: {size: [600, 200]}, Text: {text: 'Tennis <sprite name=Hard> 5', size: 60, "
-                                  "outline: '#000000', shadow: '#00000080'}}";
-    const auto seated = [](Node& node) -> Node& {
-        node.SetLocalPosition({30, -20, 0});
-        return node;
-    };
+    // An image first, so that the letters continue its batch.
+    constexpr const char* Label = R"(
+children:
+  - {rect: {size: [100, 100]}, Image: {sprite: kit/Round}}
+  - name: Label
+    position: [30, -20, 0]
+    rect: {size: [600, 200]}
+    Text: {text: 'Tennis <sprite name=Hard> 5', size: 60, outline: '#000000', shadow: '#00000080'}
+)";
     using Change = std::function<void(Node&, Text&)>;
     const std::vector<std::pair<std::string, Change>> changes = {
         {"nothing", [](Node&, Text&) {}},
@@ -141,30 +144,9 @@ TEST_F(TextTest, AChangedLabelPaintsAsOneMadeThatWay)
              node.SetLocalPosition({-100, 50, 0});
          }},
     };
-    const auto paintedBy = [&](Node& label) {
-        std::vector<std::tuple<float, float, float, float, float, float, int>> vertices;
-        const Painter painter = PaintAll();
-        for (const Painter::Vertex& vertex : painter.Vertices())
-            vertices.emplace_back(vertex.Position.x, vertex.Position.y, vertex.Uv.x, vertex.Uv.y, vertex.Ramp.x,
-                                  vertex.Ramp.y,
-                                  vertex.Tint[0] << 24 | vertex.Tint[1] << 16 | vertex.Tint[2] << 8 | vertex.Tint[3]);
-        label.Destroy();
-        StepFrames();
-        return vertices;
-    };
     for (const auto& [name, change] : changes)
-    {
-        Node& painted = seated(Show(Label));
-        PaintAll();
-        change(painted, painted.RequireComponent<Text>());
-        Layout::Flush();
-        const auto repainted = paintedBy(painted);
-
-        Node& fresh = seated(Show(Label));
-        change(fresh, fresh.RequireComponent<Text>());
-        Layout::Flush();
-        const auto expected = paintedBy(fresh);
-        EXPECT_FALSE(expected.empty()) << name;
-        EXPECT_TRUE(repainted == expected) << name;
-    }
+        ExpectRepaintedAsNew(Label, name, [&](Node& shown) {
+            Node& label = *shown.Find("Label");
+            change(label, label.RequireComponent<Text>());
+        });
 }
