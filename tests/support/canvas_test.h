@@ -8,6 +8,10 @@
 #include "engine/resources/resources.h"
 #include "support/engine_test.h"
 
+#include <array>
+#include <tuple>
+#include <vector>
+
 /// An empty canvas on a screen of 540 by 960, where a pixel is two units, and a finger to touch it with.
 class CanvasTest : public EngineTest
 {
@@ -37,6 +41,49 @@ protected:
         Engine::Painter painter;
         painter.PaintAll(shown);
         return painter;
+    }
+
+    /// What the painter makes of the canvas, in a form that compares exactly: every vertex, and every batch.
+    struct Painting
+    {
+        std::vector<std::tuple<float, float, float, float, float, float, std::array<std::uint8_t, 4>>> Vertices;
+        std::vector<std::tuple<const void*, int, int>> Batches;
+
+        bool operator==(const Painting&) const = default;
+    };
+
+    static Painting Paint()
+    {
+        const Engine::Painter painter = PaintAll();
+        Painting painting;
+        for (const Engine::Painter::Vertex& vertex : painter.Vertices())
+            painting.Vertices.emplace_back(vertex.Position.x, vertex.Position.y, vertex.Uv.x, vertex.Uv.y,
+                                           vertex.Ramp.x, vertex.Ramp.y, vertex.Tint);
+        for (const Engine::Painter::Batch& batch : painter.Batches())
+            painting.Batches.emplace_back(batch.Page, batch.FirstVertex, batch.VertexCount);
+        return painting;
+    }
+
+    /// Shows what the YAML describes and changes it, once after it has been painted and once before, and expects the
+    /// same painting from both.
+    template <class Change>
+    void ExpectRepaintedAsNew(const std::string& yaml, const std::string& name, Change change)
+    {
+        const auto paintChanged = [&](bool paintFirst) {
+            Engine::Node& node = Show(yaml);
+            if (paintFirst)
+                PaintAll();
+            change(node);
+            Engine::Layout::Flush();
+            const Painting painting = Paint();
+            node.Destroy();
+            StepFrames();
+            return painting;
+        };
+        const Painting repainted = paintChanged(true);
+        const Painting expected = paintChanged(false);
+        EXPECT_FALSE(expected.Vertices.empty()) << name;
+        EXPECT_TRUE(repainted == expected) << name;
     }
 
     /// Moves a finger from one point to another over that many frames, and lifts it.

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
-#include <map>
 #include <unordered_map>
 
 namespace Engine::Atlas
@@ -144,7 +143,20 @@ const AtlasRegion& Place(const Sprite& sprite, float pixelsWide)
     while (halvedIsEnough() || std::max(full.x, full.y) / static_cast<float>(factor) > PageSize - 16)
         factor *= 2;
 
-    static std::map<std::pair<const std::string*, int>, AtlasRegion> placed;
+    struct PlacedKey
+    {
+        const std::string* Name;
+        int Factor;
+        bool operator==(const PlacedKey&) const = default;
+    };
+    struct PlacedHash
+    {
+        std::size_t operator()(const PlacedKey& key) const
+        {
+            return std::hash<const void*>()(key.Name) ^ static_cast<std::size_t>(key.Factor) * 0x9E3779B97F4A7C15u;
+        }
+    };
+    static std::unordered_map<PlacedKey, AtlasRegion, PlacedHash> placed;
     const auto [entry, isNew] = placed.try_emplace({&sprite.Name(), factor});
     AtlasRegion& region = entry->second;
     if (isNew)

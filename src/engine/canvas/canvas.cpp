@@ -6,6 +6,9 @@
 #include "engine/render/camera.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
+#include <typeinfo>
 
 namespace Engine
 {
@@ -17,6 +20,52 @@ namespace
 {
 
 std::vector<Canvas*> enabledCanvases;
+
+/// What `dynamic_cast<T*>` gives for a component. The answer depends on the component's type alone, so it is worked
+/// out once a type: the walk over every canvas touches every component of every frame.
+template <class T>
+T* Cast(Component* component)
+{
+    // Open addressing on the type's address, for the few dozen types that take part in canvases.
+    struct Known
+    {
+        const std::type_info* Type = nullptr;
+        bool IsT = false;
+    };
+    static std::array<Known, 256> known;
+    const std::type_info* type = &typeid(*component);
+    std::size_t slot = std::hash<const void*>()(type) >> 4;
+    for (std::size_t probe = 0; probe < known.size(); ++probe, ++slot)
+    {
+        Known& entry = known[slot % known.size()];
+        if (entry.Type == type)
+            return entry.IsT ? static_cast<T*>(component) : nullptr;
+        if (!entry.Type)
+        {
+            T* found = dynamic_cast<T*>(component);
+            entry = {type, found != nullptr};
+            return found;
+        }
+    }
+    return dynamic_cast<T*>(component);
+}
+
+template <class T>
+T* Find(const Node& node)
+{
+    for (Component* component : node.Components())
+        if (T* found = Cast<T>(component))
+            return found;
+    return nullptr;
+}
+
+bool HasCanvasAbove(const Node& node)
+{
+    for (const Node* above = node.Parent(); above; above = above->Parent())
+        if (Find<Canvas>(*above))
+            return true;
+    return false;
+}
 
 constexpr Projection Nowhere{Vector2(-1e6f), Vector2(0), Vector2(0)};
 
@@ -40,12 +89,13 @@ Projection Project(const Node& node, const Matrix4* viewProjection)
 
 void Collect(Node& node, Appearance look, const Matrix4* viewProjection, std::vector<ShownElement>& shown)
 {
-    look.Area = RectTransform::Of(node).LocalRect();
+    RectTransform* rect = Find<RectTransform>(node);
+    look.Area = (rect ? *rect : RectTransform::Of(node)).LocalRect();
     look.Plane = Project(node, viewProjection);
 
     const size_t first = shown.size();
     for (Component* component : node.Components())
-        if (auto* element = dynamic_cast<CanvasElement*>(component))
+        if (auto* element = Cast<CanvasElement>(component))
         {
             element->Influence(look);
             if (element->IsActiveAndEnabled())
@@ -87,15 +137,14 @@ void Canvas::SetMode(CanvasMode value)
 
 bool Canvas::IsRoot() const
 {
-    const Node* parent = GetNode().Parent();
-    return !parent || !parent->GetComponentInParent<Canvas>();
+    return !HasCanvasAbove(GetNode());
 }
 
 Canvas* Canvas::RootOf(const Node& node)
 {
     Canvas* root = nullptr;
     for (const Node* above = &node; above; above = above->Parent())
-        if (Canvas* canvas = above->GetComponent<Canvas>())
+        if (Canvas* canvas = Find<Canvas>(*above))
             root = canvas;
     return root;
 }
@@ -137,27 +186,59 @@ void Canvas::CollectShown(std::vector<ShownElement>& shown, const Camera* viewer
         Node* Top;
         std::optional<Matrix4> ViewProjection;
         float Distance = 0;
+        std::size_t Found = 0;
     };
 
-    std::vector<Root> roots;
+    // Kept from call to call, so that a steady frame allocates nothing.
+    static std::vector<Root> roots;
+    roots.clear();
     for (const Canvas* canvas : enabledCanvases)
     {
         if (!canvas->IsRoot())
             continue;
         Node& node = canvas->GetNode();
         if (canvas->mode != CanvasMode::World)
-            roots.push_back({&node});
+            roots.push_back({&node, std::nullopt, 0, roots.size()});
         else if (const Camera* camera = viewer ? viewer : canvas->Viewer())
-            roots.push_back(
-                {&node, camera->ViewProjection(), glm::distance(camera->GetNode().Position(), node.Position())});
+            roots.push_back({&node, camera->ViewProjection(),
+                             glm::distance(camera->GetNode().Position(), node.Position()), roots.size()});
     }
-    std::ranges::stable_sort(roots, std::greater(), &Root::Distance);
+    // The farthest first; ties keep the order of the list, as a stable sort would, without the buffer that one takes.
+    std::ranges::sort(roots, [](const Root& a, const Root& b) {
+        return a.Distance != b.Distance ? a.Distance > b.Distance : a.Found < b.Found;
+    });
 
     shown.clear();
     const Appearance whole{.Clip = Rect::FromCorners(Vector2(0), Screen::Size())};
     for (const Root& root : roots)
         Collect(*root.Top, whole, root.ViewProjection ? &*root.ViewProjection : nullptr, shown);
-    std::ranges::stable_sort(shown, {}, [](const ShownElement& item) { return item.Look.SortingOrder; });
+
+    // By sorting order, and within one order in the order of the tree.
+    const auto orderOf = [&](std::size_t i) { return shown[i].Look.SortingOrder; };
+    if (std::ranges::is_sorted(shown, {}, [](const ShownElement& item) { return item.Look.SortingOrder; }))
+        return;
+    static std::vector<std::size_t> places;
+    places.resize(shown.size());
+    std::iota(places.begin(), places.end(), std::size_t{0});
+    std::ranges::sort(places, [&](std::size_t a, std::size_t b) {
+        return orderOf(a) != orderOf(b) ? orderOf(a) < orderOf(b) : a < b;
+    });
+    // Moves each element to its place, following the cycles of the permutation.
+    for (std::size_t start = 0; start < places.size(); ++start)
+    {
+        if (places[start] == start)
+            continue;
+        ShownElement moving = shown[start];
+        std::size_t to = start;
+        for (std::size_t from = places[to]; from != start; from = places[to])
+        {
+            shown[to] = shown[from];
+            places[to] = to;
+            to = from;
+        }
+        shown[to] = moving;
+        places[to] = to;
+    }
 }
 
 Node* Canvas::HitTest(Vector2 screenPoint)

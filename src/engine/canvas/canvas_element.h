@@ -18,6 +18,8 @@ struct Projection
     /// Far outside everything when the plane has been scaled to nothing.
     Vector2 ToLocal(Vector2 screen) const;
     Rect BoundsOf(const Rect& local) const;
+
+    bool operator==(const Projection&) const = default;
 };
 
 /// How a node appears, given everything above it.
@@ -37,6 +39,8 @@ struct Appearance
     Vector2 Shift{0};
 
     void ClipToArea();
+
+    bool operator==(const Appearance&) const = default;
 };
 
 /// A component that takes part in a canvas: it paints, catches touches, or changes how everything below it appears.

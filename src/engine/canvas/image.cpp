@@ -28,6 +28,15 @@ void Image::PaintTiles(Painter& painter) const
 
 void Image::Paint(Painter& painter)
 {
+    // Most pictures stay as they are from frame to frame, and are then painted again as they were.
+    const PaintedFor now{sprite, Tint(), painter.PixelsPerUnit(), fillAmount, Fill, Stretch, BorderScale, TextureScale};
+    const bool unchanged = paintedFor == now;
+    paintedFor = now;
+    painter.Remember(memo, unchanged, [&] { PaintPicture(painter); });
+}
+
+void Image::PaintPicture(Painter& painter) const
+{
     Rect area = painter.Area();
     if (fillAmount <= 0 || area.Width <= 0 || area.Height <= 0)
         return;

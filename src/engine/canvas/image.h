@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/painter.h"
 #include "engine/canvas/sprite.h"
 
 namespace Engine
@@ -46,10 +47,28 @@ public:
     void Paint(Painter& painter) override;
 
 private:
+    /// Everything that the picture follows from, apart from where it goes on the screen.
+    struct PaintedFor
+    {
+        Sprite Picture;
+        Color Tint;
+        float PixelsPerUnit = 0;
+        float FillAmount = 0;
+        ImageFill Fill = ImageFill::Horizontal;
+        bool Stretch = false;
+        float BorderScale = 0;
+        Vector2 TextureScale{0};
+
+        bool operator==(const PaintedFor&) const = default;
+    };
+
+    void PaintPicture(Painter& painter) const;
     void PaintTiles(Painter& painter) const;
 
     Sprite sprite;
     float fillAmount = 1;
+    PaintedFor paintedFor;
+    Painter::Memo memo;
 };
 
 }

@@ -18,8 +18,13 @@ constexpr float PlainFillPixels = 60000;
 
 std::array<std::uint8_t, 4> Premultiplied(Color color, float alpha)
 {
+    // Rounds half away from zero, as lround does, without a call for each channel.
     const auto byte = [](float value) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+        const float scaled = std::clamp(value, 0.0f, 1.0f) * 255;
+        if (!(scaled > 0))
+            return std::uint8_t{0};
+        const auto whole = static_cast<std::uint8_t>(scaled);
+        return static_cast<std::uint8_t>(whole + (scaled - whole >= 0.5f ? 1 : 0));
     };
     alpha *= color.A;
     return {byte(color.R * alpha), byte(color.G * alpha), byte(color.B * alpha), byte(alpha)};
@@ -62,8 +67,41 @@ void Painter::PaintAll(std::span<const ShownElement> shown)
     }
 }
 
+void Painter::Replay(const Memo& memo)
+{
+    auto from = memo.Vertices.begin();
+    for (const auto& [page, count] : memo.Runs)
+    {
+        if (batches.empty() || batches.back().Page != page)
+            batches.push_back({page, static_cast<int>(vertices.size())});
+        vertices.insert(vertices.end(), from, from + count);
+        from += count;
+        batches.back().VertexCount = static_cast<int>(vertices.size()) - batches.back().FirstVertex;
+    }
+}
+
+void Painter::Keep(Memo& memo, std::size_t firstVertex)
+{
+    memo.Vertices.assign(vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), vertices.end());
+    memo.Runs.clear();
+    // The batches that hold what was painted; the first of them may have begun before it.
+    const int first = static_cast<int>(firstVertex);
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch)
+    {
+        const int end = batch->FirstVertex + batch->VertexCount;
+        if (end <= first)
+            break;
+        memo.Runs.emplace_back(batch->Page, end - std::max(batch->FirstVertex, first));
+        if (batch->FirstVertex <= first)
+            break;
+    }
+    std::ranges::reverse(memo.Runs);
+    memo.IsKept = true;
+}
+
 void Painter::Begin(const Appearance& appearance)
 {
+    recording = nullptr;
     look = appearance;
     Projection& plane = look.Plane;
     pixelsPerUnit = std::max(glm::length(plane.XAxis), glm::length(plane.YAxis));
@@ -217,23 +255,55 @@ void Painter::AddRect(const Texture* page, const Rect& area, Vector2 uvMin, Vect
     AddPolygon(page, corners, tint);
 }
 
+void Painter::Repaint(std::span<const Polygon> polygons)
+{
+    for (const Polygon& polygon : polygons)
+        AddPolygon(polygon.Page, std::span(polygon.Corners).first(polygon.Count), polygon.Tint, polygon.Ramp);
+}
+
 void Painter::AddPolygon(const Texture* page, std::span<const Corner> corners, Color tint, Vector2 ramp)
 {
-    const auto color = Premultiplied(tint, look.Alpha);
+    if (recording)
+    {
+        Polygon& polygon = recording->emplace_back(page, std::array<Corner, 4>(), corners.size(), tint, ramp);
+        std::ranges::copy(corners, polygon.Corners.begin());
+    }
+    // Neighbours mostly share a colour: the cells of a sliced picture, the letters of a label.
+    if (tint != lastTint || look.Alpha != lastAlpha)
+        lastColor = Premultiplied(lastTint = tint, lastAlpha = look.Alpha);
+    const std::array<std::uint8_t, 4> color = lastColor;
     if (color[3] == 0)
         return;
 
-    std::array<Corner, 10> shape;
-    size_t count = 0;
+    std::array<Corner, 4> placed;
     Vector2 min(1e30f);
     Vector2 max(-1e30f);
-    for (const Corner& corner : corners)
+    for (size_t i = 0; i < corners.size(); ++i)
     {
-        const Vector2 position = look.Plane.ToScreen(corner.Position);
-        shape[count++] = {position, corner.Uv};
+        const Vector2 position = look.Plane.ToScreen(corners[i].Position);
+        placed[i] = {position, corners[i].Uv};
         min = glm::min(min, position);
         max = glm::max(max, position);
     }
+    const auto add = [&](std::span<const Corner> shape) {
+        if (batches.empty() || batches.back().Page != page)
+            batches.push_back({page, static_cast<int>(vertices.size())});
+        for (size_t i = 2; i < shape.size(); ++i)
+            for (const size_t index : {size_t{0}, i - 1, i})
+                vertices.push_back({shape[index].Position, shape[index].Uv, ramp, color});
+        batches.back().VertexCount = static_cast<int>(vertices.size()) - batches.back().FirstVertex;
+    };
+    // Most of what is painted lies wholly inside its clip.
+    if (glm::all(glm::greaterThanEqual(min, look.Clip.Min())) && glm::all(glm::lessThanEqual(max, look.Clip.Max())))
+    {
+        if (corners.size() >= 3)
+            add(std::span(placed).first(corners.size()));
+        return;
+    }
+
+    std::array<Corner, 10> shape;
+    std::ranges::copy(std::span(placed).first(corners.size()), shape.begin());
+    size_t count = corners.size();
     for (int axis = 0; axis < 2; ++axis)
     {
         if (const float limit = look.Clip.Min()[axis]; min[axis] < limit)
@@ -241,15 +311,8 @@ void Painter::AddPolygon(const Texture* page, std::span<const Corner> corners, C
         if (const float limit = look.Clip.Max()[axis]; max[axis] > limit)
             count = Cut(shape, count, axis, limit, -1);
     }
-    if (count < 3)
-        return;
-
-    if (batches.empty() || batches.back().Page != page)
-        batches.push_back({page, static_cast<int>(vertices.size())});
-    for (size_t i = 2; i < count; ++i)
-        for (const size_t index : {size_t{0}, i - 1, i})
-            vertices.push_back({shape[index].Position, shape[index].Uv, ramp, color});
-    batches.back().VertexCount = static_cast<int>(vertices.size()) - batches.back().FirstVertex;
+    if (count >= 3)
+        add(std::span(shape).first(count));
 }
 
 }

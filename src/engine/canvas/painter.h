@@ -43,6 +43,26 @@ public:
         Vector2 Uv;
     };
 
+    /// What an element asked to be painted, before it is placed on the screen, faded and clipped.
+    struct Polygon
+    {
+        const Texture* Page = nullptr;
+        std::array<Corner, 4> Corners;
+        std::uint8_t Count = 0;
+        Color Tint;
+        Vector2 Ramp{1, 0};
+    };
+
+    /// What an element painted, in screen pixels, so that it can paint the same again while nothing has changed.
+    struct Memo
+    {
+        Appearance Look;
+        std::vector<Vertex> Vertices;
+        /// The pages of the vertices in turn, with how many of them each has.
+        std::vector<std::pair<const Texture*, int>> Runs;
+        bool IsKept = false;
+    };
+
     struct GlyphStyle
     {
         Color Tint;
@@ -67,6 +87,27 @@ public:
     /// From a picture of the element's own, and clipped to `window` as well.
     void DrawTriangle(const Texture& page, const std::array<Corner, 3>& corners, Color tint, const Rect& window);
 
+    /// When the element is `unchanged` and appears as it did when it was remembered, paints the same again. Otherwise
+    /// `paint()` paints, and what it paints is remembered.
+    template <class Paint>
+    void Remember(Memo& memo, bool unchanged, Paint paint)
+    {
+        if (unchanged && memo.IsKept && memo.Look == look)
+            return Replay(memo);
+        memo.IsKept = false;
+        memo.Look = look;
+        const std::size_t first = vertices.size();
+        paint();
+        Keep(memo, first);
+    }
+
+    /// While a list is given, what is painted is also added to it, so that an element that has not changed can paint
+    /// the same again with Repaint wherever it appears.
+    void Record(std::vector<Polygon>* polygons) { recording = polygons; }
+    void Repaint(std::span<const Polygon> polygons);
+    /// Screen pixels for each unit of the element being painted.
+    float PixelsPerUnit() const { return pixelsPerUnit; }
+
     /// The largest rectangle of these proportions in the middle of the area.
     static Rect FitInside(const Rect& area, Vector2 proportions);
 
@@ -74,6 +115,8 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
+    void Replay(const Memo& memo);
+    void Keep(Memo& memo, std::size_t firstVertex);
     void Begin(const Appearance& appearance);
     bool IsInView() const;
     const AtlasRegion& RegionOf(const Sprite& sprite, float width) const;
@@ -84,6 +127,11 @@ private:
 
     Appearance look;
     float pixelsPerUnit = 1;
+    std::vector<Polygon>* recording = nullptr;
+    /// The last colour premultiplied, and what it came from.
+    Color lastTint = Color::Clear();
+    float lastAlpha = 0;
+    std::array<std::uint8_t, 4> lastColor{};
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
 };

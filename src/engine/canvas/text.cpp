@@ -69,6 +69,7 @@ void Text::SetStyle(const TextStyle& value)
 
 void Text::Invalidate()
 {
+    ++shapeChanges;
     parsed.reset();
     fitted.reset();
     Layout::MarkDirty(GetNode());
@@ -106,6 +107,7 @@ const Text::Fit& Text::Fitted()
     if (fitted && fitted->Room == room)
         return *fitted;
     const float smallest = std::max(1.0f, minSize.value_or(std::min(32.0f, fontSize * 0.75f)));
+    ++shapeChanges;
     fitted = FitAt(fontSize, room);
     while (fitted->Overflows && fitted->FontSize > smallest)
         fitted = FitAt(std::max(smallest, fitted->FontSize * ShrinkStep), room);
@@ -144,6 +146,24 @@ void Text::Paint(Painter& painter)
     const float size = Fitted().FontSize;
     const Color tint = Tint();
 
+    // A label seldom changes, so its letters are laid out again only when something that they follow from has.
+    const PaintedFor now{shapeChanges, GetRect().LocalRect(),  alignment, maxVisibleCharacters, tint,
+                         style,        painter.PixelsPerUnit()};
+    const bool unchanged = paintedFor == now;
+    painter.Remember(memo, unchanged, [&] {
+        if (unchanged)
+            return painter.Repaint(painted);
+        paintedFor.reset();
+        painted.clear();
+        painter.Record(&painted);
+        PaintLetters(painter, size, tint);
+        painter.Record(nullptr);
+        paintedFor = now;
+    });
+}
+
+void Text::PaintLetters(Painter& painter, float size, Color tint)
+{
     // Each coat goes under all the letters, so that no outline covers a neighbour.
     const auto paintLetters = [&](std::optional<Color> coat, float extraWeight, Vector2 offset) {
         ForEachCharacter([&](const RichCharacter& character, Vector2 pen, float advance) {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout.h"
+#include "engine/canvas/painter.h"
 #include "engine/canvas/text_layout.h"
 #include "engine/resources/localization.h"
 
@@ -19,6 +20,8 @@ struct TextStyle
     float OutlineWidth = 0.085f;
     Color Shadow = Color::Clear();
     Vector2 ShadowOffset{0, -0.07f};
+
+    bool operator==(const TextStyle&) const = default;
 
     static void Describe(auto& fields, auto& self)
     {
@@ -97,6 +100,7 @@ private:
     Fit FitAt(float size, Vector2 room);
     /// Calls `visit(character, pen, advance)` for each visible character, in the node's units.
     void ForEachCharacter(auto visit);
+    void PaintLetters(Painter& painter, float size, Color tint);
 
     std::string text;
     Term term;
@@ -112,6 +116,26 @@ private:
     std::optional<TextLayout> parsed;
     std::vector<Sprite> inlineSprites;
     std::optional<Fit> fitted;
+
+    /// Everything that the letters' shapes and colours follow from, apart from where they go on the screen.
+    struct PaintedFor
+    {
+        /// Counts the changes of what is parsed and fitted.
+        std::uint64_t Shape = 0;
+        Rect Area;
+        Alignment Align = Alignment::Center;
+        int MaxVisible = 0;
+        Color Tint;
+        TextStyle Style;
+        float PixelsPerUnit = 0;
+
+        bool operator==(const PaintedFor&) const = default;
+    };
+    std::uint64_t shapeChanges = 0;
+    std::optional<PaintedFor> paintedFor;
+    /// The letters as last painted, with their coats, in the node's units and on the screen.
+    std::vector<Painter::Polygon> painted;
+    Painter::Memo memo;
 };
 
 }

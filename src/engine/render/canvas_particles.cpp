@@ -14,7 +14,8 @@ public:
 
     void Paint(Painter& painter) override
     {
-        for (const ParticleSystem::Look& look : system->Looks())
+        system->Looks(looks);
+        for (const ParticleSystem::Look& look : looks)
         {
             const Vector2 across(std::cos(glm::radians(look.Angle)), std::sin(glm::radians(look.Angle)));
             const Vector2 right = across * look.Size.x / 2.0f;
@@ -35,6 +36,7 @@ private:
     }
 
     Handle<ParticleSystem> system;
+    std::vector<ParticleSystem::Look> looks;
 };
 
 REGISTER_COMPONENT(CanvasParticles);

@@ -153,8 +153,27 @@ void Shader::Set(const char* uniform, std::span<const glm::vec3> values)
 
 void Buffer::Bind()
 {
-    buffer.Ensure();
+    if (buffer.Ensure())
+        capacity = 0;
     glBindBuffer(target, buffer.Id());
+}
+
+void Buffer::Upload(const void* data, std::size_t bytes, GLenum usage)
+{
+    Bind();
+    if (usage != GL_STREAM_DRAW)
+    {
+        capacity = bytes;
+        glBufferData(target, static_cast<GLsizeiptr>(bytes), data, usage);
+        return;
+    }
+    if (bytes > capacity)
+    {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, usage);
+    }
+    if (bytes > 0)
+        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 bool VertexArray::Bind()

@@ -51,18 +51,22 @@ public:
     explicit Buffer(GLenum target = GL_ARRAY_BUFFER) : target(target) {}
 
     void Bind();
+    /// Valid once the buffer has been bound.
+    GLuint Id() const { return buffer.Id(); }
 
-    /// Binds the buffer and replaces its contents.
+    /// Binds the buffer and replaces its contents. What is drawn anew each frame keeps its storage while it fits, so
+    /// that a steady frame asks the driver for no memory.
     template <class T>
     void Upload(const std::vector<T>& items, GLenum usage = GL_STREAM_DRAW)
     {
-        Bind();
-        glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
+        Upload(items.data(), items.size() * sizeof(T), usage);
     }
+    void Upload(const void* data, std::size_t bytes, GLenum usage);
 
 private:
     GLenum target;
     Name buffer{Kind::Buffer};
+    std::size_t capacity = 0;
 };
 
 class VertexArray

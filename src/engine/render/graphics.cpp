@@ -39,6 +39,8 @@ struct Graphics::Passes
     Vector2Int Size{0};
     Smoothing Edges = Smoothing::Samples;
     bool IsLastContext = false;
+    /// Kept from frame to frame, so that a steady frame allocates nothing.
+    std::vector<Camera*> Cameras;
 };
 
 Graphics::Graphics(Smoothing edges) : passes(std::make_unique<Passes>())
@@ -64,12 +66,15 @@ void Graphics::EndsWithProcess()
 
 void Graphics::DrawFrame()
 {
-    auto& [world, worldTarget, frameTarget, filter, size, edges, isLast] = *passes;
+    auto& [world, worldTarget, frameTarget, filter, size, edges, isLast, cameras] = *passes;
     size = {Screen::Width(), Screen::Height()};
     Gl::Counts() = {};
 
-    std::vector<Camera*> cameras = Camera::AllEnabled();
-    std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+    // By depth, and otherwise in the order of the list: an insertion sort, which needs no buffer for these few.
+    cameras.assign(Camera::AllEnabled().begin(), Camera::AllEnabled().end());
+    for (auto next = cameras.begin(); next != cameras.end(); ++next)
+        std::rotate(std::ranges::upper_bound(cameras.begin(), next, (*next)->Depth, {}, &Camera::Depth), next,
+                    next + 1);
     frameTarget.Bind(size.x, size.y, false);
     if (cameras.empty())
     {

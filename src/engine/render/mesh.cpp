@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <compare>
+#include <utility>
 
 namespace Engine
 {
@@ -74,6 +75,7 @@ struct Mesh::Buffers
     Gl::VertexArray Layout;
     Gl::Buffer Vertices{GL_ARRAY_BUFFER};
     Gl::Buffer Indices{GL_ELEMENT_ARRAY_BUFFER};
+    InstanceFeed Fed;
 };
 
 Mesh::Mesh(Geometry source) : buffers(std::make_unique<Buffers>())
@@ -109,17 +111,23 @@ Mesh::Mesh(Geometry source) : buffers(std::make_unique<Buffers>())
 
 Mesh::~Mesh() = default;
 
-void Mesh::Bind() const
+void Mesh::Bind(const InstanceFeed& feed) const
 {
-    if (!buffers->Layout.Bind())
+    if (buffers->Layout.Bind())
+    {
+        buffers->Vertices.Upload(geometry.Vertices, GL_STATIC_DRAW);
+        buffers->Indices.Upload(geometry.Indices, GL_STATIC_DRAW);
+        Gl::Attribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, Position));
+        Gl::Attribute(1, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, Uv));
+        Gl::Attribute(2, 4, GL_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, Normal));
+        Gl::Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, Color));
+        Gl::Attribute(4, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, Limb));
+        buffers->Fed = {};
+    }
+    if (std::exchange(buffers->Fed, feed) == feed)
         return;
-    buffers->Vertices.Upload(geometry.Vertices, GL_STATIC_DRAW);
-    buffers->Indices.Upload(geometry.Indices, GL_STATIC_DRAW);
-    Gl::Attribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, Position));
-    Gl::Attribute(1, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, Uv));
-    Gl::Attribute(2, 4, GL_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, Normal));
-    Gl::Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, Color));
-    Gl::Attribute(4, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, Limb));
+    glBindBuffer(GL_ARRAY_BUFFER, feed.Buffer);
+    feed.Describe(feed.Offset);
 }
 
 }

@@ -76,8 +76,20 @@ public:
     int TriangleCount() const { return static_cast<int>(geometry.Indices.size() / 3); }
     bool HasTranslucentParts() const { return !chunks.empty() && chunks.back().IsTranslucent; }
 
-    /// Binds the vertices to shader inputs 0 to 4, in the order of MeshVertex, and the indices.
-    void Bind() const;
+    /// Where the inputs from 5 up find each instance's values.
+    struct InstanceFeed
+    {
+        /// Describes those inputs in the bound buffer, the first instance lying `offset` bytes in.
+        void (*Describe)(std::size_t offset) = nullptr;
+        unsigned Buffer = 0;
+        std::size_t Offset = 0;
+
+        bool operator==(const InstanceFeed&) const = default;
+    };
+
+    /// Binds the vertices to shader inputs 0 to 4, in the order of MeshVertex, and the indices, and feeds the instance
+    /// inputs. The mesh's vertex array remembers them, so that drawing it again from the same place sets nothing.
+    void Bind(const InstanceFeed& feed) const;
 
 private:
     struct Buffers;

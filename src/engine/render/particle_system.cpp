@@ -130,6 +130,13 @@ void ParticleSystem::Emit(int count, bool together)
 std::vector<ParticleSystem::Look> ParticleSystem::Looks() const
 {
     std::vector<Look> looks;
+    Looks(looks);
+    return looks;
+}
+
+void ParticleSystem::Looks(std::vector<Look>& looks) const
+{
+    looks.clear();
     for (const Particle& particle : particles)
     {
         const auto age = static_cast<float>(Time::GameTime() - particle.BornAt);
@@ -144,7 +151,6 @@ std::vector<ParticleSystem::Look> ParticleSystem::Looks() const
                          particle.Angle + particle.Spin * age,
                          particle.Tint.WithAlpha(particle.Tint.A * Sample(opacityOverLife, life))});
     }
-    return looks;
 }
 
 }

@@ -48,6 +48,8 @@ public:
 
     bool IsAdditive() const { return isAdditive; }
     std::vector<Look> Looks() const;
+    /// The same into a list that the caller keeps, so that drawing allocates nothing.
+    void Looks(std::vector<Look>& looks) const;
 
 private:
     struct Particle

@@ -13,13 +13,6 @@ namespace Engine
 namespace
 {
 
-struct QuadVertex
-{
-    Vector3 Position;
-    Vector2 Uv;
-    glm::u8vec4 Tint;
-};
-
 Bitmap DrawSoftSpot()
 {
     constexpr int Size = 32;
@@ -58,13 +51,19 @@ void QuadBatch::Draw(const Matrix4& viewProjection)
 {
     if (quads.empty())
         return;
-    std::ranges::stable_sort(
-        quads, {}, [](const Quad& quad) { return std::tuple(quad.IsOnTop, quad.SortingOrder, -quad.Distance); });
+    // Back to front; quads at one distance keep the order in which they came, as a stable sort would, without the
+    // buffer that one takes.
+    order.clear();
+    for (std::size_t i = 0; i < quads.size(); ++i)
+        order.push_back({quads[i].IsOnTop, quads[i].SortingOrder, -quads[i].Distance, i});
+    std::ranges::sort(order, {}, [](const Place& place) {
+        return std::tuple(place.IsOnTop, place.SortingOrder, place.Nearness, place.Added);
+    });
 
-    std::vector<QuadVertex> vertices;
-    vertices.reserve(quads.size() * 6);
-    for (const Quad& quad : quads)
+    vertices.clear();
+    for (const Place& place : order)
     {
+        const Quad& quad = quads[place.Added];
         const Color& tint = quad.Tint;
         const Vector4 premultiplied(Vector3(tint.R, tint.G, tint.B) * tint.A, quad.IsAdditive ? 0 : tint.A);
         const glm::u8vec4 packed(glm::clamp(premultiplied, 0.0f, 1.0f) * 255.0f);
@@ -76,26 +75,30 @@ void QuadBatch::Draw(const Matrix4& viewProjection)
 
     shader.Use();
     shader.Set("viewProjection", viewProjection);
-    layout.Bind();
+    const bool isNew = layout.Bind();
     buffer.Upload(vertices);
-    Gl::Attribute(0, 3, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, Position));
-    Gl::Attribute(1, 2, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, Uv));
-    Gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(QuadVertex), offsetof(QuadVertex, Tint));
+    if (isNew)
+    {
+        Gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, Position));
+        Gl::Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, Uv));
+        Gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, Tint));
+    }
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
-    for (auto first = quads.begin(); first != quads.end();)
+    for (auto first = order.begin(); first != order.end();)
     {
-        const auto end = std::find_if(first, quads.end(), [&](const Quad& quad) {
-            return quad.Picture.Page != first->Picture.Page || quad.IsOnTop != first->IsOnTop;
+        const Quad& leader = quads[first->Added];
+        const auto end = std::find_if(first, order.end(), [&](const Place& place) {
+            const Quad& quad = quads[place.Added];
+            return quad.Picture.Page != leader.Picture.Page || quad.IsOnTop != leader.IsOnTop;
         });
-        first->Picture.Page->Bind();
-        glDepthFunc(first->IsOnTop ? GL_ALWAYS : GL_LESS);
-        Gl::DrawTriangles(static_cast<int>(first - quads.begin()) * 6, static_cast<int>(end - first) * 6);
+        leader.Picture.Page->Bind();
+        glDepthFunc(leader.IsOnTop ? GL_ALWAYS : GL_LESS);
+        Gl::DrawTriangles(static_cast<int>(first - order.begin()) * 6, static_cast<int>(end - first) * 6);
         first = end;
     }
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     quads.clear();
 }
-
 }

@@ -4,6 +4,10 @@
 #include "engine/render/gl.h"
 #include "engine/render/texture.h"
 
+#include <glm/gtc/type_precision.hpp>
+
+#include <vector>
+
 namespace Engine
 {
 
@@ -45,10 +49,28 @@ public:
     void Draw(const Matrix4& viewProjection);
 
 private:
+    struct Vertex
+    {
+        Vector3 Position;
+        Vector2 Uv;
+        glm::u8vec4 Tint;
+    };
+
+    struct Place
+    {
+        bool IsOnTop = false;
+        int SortingOrder = 0;
+        float Nearness = 0;
+        std::size_t Added = 0;
+    };
+
     Gl::Shader shader;
     Gl::VertexArray layout;
     Gl::Buffer buffer;
     std::vector<Quad> quads;
+    // Kept from draw to draw, so that a steady frame allocates nothing.
+    std::vector<Place> order;
+    std::vector<Vertex> vertices;
 };
 
 }

@@ -44,7 +44,8 @@ ShadowMap::ShadowMap()
 
 void ShadowMap::Refresh(const Daylight& light)
 {
-    std::vector<Caster> present;
+    std::vector<Caster>& present = presentCasters;
+    present.clear();
     for (const MeshRenderer* renderer : MeshRenderer::AllEnabled())
         if (renderer->EffectiveShadow() == ShadowKind::Cast)
             present.push_back({renderer->GetMesh(), renderer->GetNode().WorldMatrix(), renderer->WorldBounds()});
@@ -57,7 +58,7 @@ void ShadowMap::Refresh(const Daylight& light)
             for (const Caster& caster : *these)
                 if (std::ranges::find(*those, caster) == those->end())
                     patch.Add(caster.Box.Transformed(projection));
-    casters = std::move(present);
+    std::swap(casters, present);
 
     if (texture.Ensure())
         MakeStorage();
@@ -105,9 +106,10 @@ void ShadowMap::Redraw(const Bounds& patch)
         const Matrix4 toMap = projection * caster.Placement;
         if (!Overlap(caster.Shape->Bounds().Transformed(toMap), reach))
             continue;
-        caster.Shape->Bind();
-        placementBuffer.Upload(std::vector{Pack(caster.Placement)});
-        FeedPlacements(sizeof(PackedPlacement), 0);
+        const PackedPlacement placement = Pack(caster.Placement);
+        placementBuffer.Upload(&placement, sizeof(placement), GL_STREAM_DRAW);
+        caster.Shape->Bind(
+            {[](std::size_t offset) { FeedPlacements(sizeof(PackedPlacement), offset); }, placementBuffer.Id(), 0});
         DrawChunks(*caster.Shape, 1, [&](const Mesh::Chunk& chunk) {
             return !chunk.IsFlat && !chunk.IsTranslucent && Overlap(chunk.Bounds.Transformed(toMap), reach);
         });

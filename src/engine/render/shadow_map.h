@@ -40,6 +40,8 @@ private:
     /// From the world to -1..1 across the map and in height.
     Matrix4 projection{0};
     std::vector<Caster> casters;
+    /// Kept for the next frame's list, so that a steady frame allocates nothing.
+    std::vector<Caster> presentCasters;
 };
 
 }

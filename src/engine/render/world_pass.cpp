@@ -8,27 +8,13 @@
 #include "engine/render/world_shaders.h"
 
 #include <algorithm>
-#include <map>
+#include <optional>
 #include <tuple>
 
 namespace Engine
 {
 namespace
 {
-
-struct MeshInstance
-{
-    PackedPlacement Placement;
-    Color Tint;
-};
-
-struct FigureInstance
-{
-    PackedPlacement Placement;
-    Vector4 HeadAndLegs;
-    Vector4 Arms;
-    std::array<glm::u8vec4, 4> Colors;
-};
 
 Gl::Shader LitShader(const std::string& defines, const char* vertexMain)
 {
@@ -52,7 +38,30 @@ bool CanShareCall(const MeshRenderer& a, const MeshRenderer& b)
            (a.Tint.A < 1) == (b.Tint.A < 1) && IsMirrored(a) == IsMirrored(b);
 }
 
-FigureInstance InstanceOf(const Figure& figure, const Vector3& hip)
+template <class Instance>
+void DescribeInstances(std::size_t offset)
+{
+    FeedPlacements(sizeof(Instance), offset + offsetof(Instance, Placement));
+    if constexpr (requires { &Instance::Tint; })
+        Gl::Attribute(8, 4, GL_FLOAT, sizeof(Instance), offset + offsetof(Instance, Tint), true);
+    else
+    {
+        Gl::Attribute(8, 4, GL_FLOAT, sizeof(Instance), offset + offsetof(Instance, HeadAndLegs), true);
+        Gl::Attribute(9, 4, GL_FLOAT, sizeof(Instance), offset + offsetof(Instance, Arms), true);
+        for (GLuint slot = 0; slot < 4; ++slot)
+            Gl::Attribute(10 + slot, 4, GL_UNSIGNED_BYTE, sizeof(Instance),
+                          offset + offsetof(Instance, Colors) + slot * 4, true);
+    }
+}
+
+template <class Instance>
+Mesh::InstanceFeed FeedOf(const Gl::Buffer& buffer, std::size_t first)
+{
+    return {DescribeInstances<Instance>, buffer.Id(), first * sizeof(Instance)};
+}
+
+template <class Instance>
+Instance InstanceOf(const Figure& figure, const Vector3& hip)
 {
     const Pose pose = figure.CurrentPose();
     const Quaternion turn = FromEuler({pose.Lean, pose.Twist, pose.Tilt});
@@ -80,6 +89,8 @@ WorldPass::WorldPass()
 void WorldPass::PrepareLight()
 {
     light = Sun::Current();
+    toSun = light.ToSun();
+    shade = Rgb(light.Sky) * Rgb(light.Sky) * 0.35f;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
@@ -114,7 +125,7 @@ void WorldPass::UseLit(Gl::Shader& shader, const View& view)
 {
     shader.Use();
     shader.Set("viewProjection", view.ViewProjection);
-    shader.Set("toSun", light.ToSun());
+    shader.Set("toSun", toSun);
     shader.Set("sunColor", Rgb(light.Sunlight));
     shader.Set("skyColor", Rgb(light.Sky));
     shader.Set("bounceColor", Rgb(light.Bounce));
@@ -126,81 +137,100 @@ void WorldPass::DrawFigures(const View& view)
     if (Figure::AllEnabled().empty())
         return;
     const FigureBuild& build = FigureBuild::Get();
-    std::map<const Mesh*, std::vector<FigureInstance>> outfits;
+    for (Outfit& outfit : outfits)
+        outfit.Instances.clear();
     for (const Figure* figure : Figure::AllEnabled())
     {
-        if (!figure->GetMesh() || !view.Eye.Sees(figure->GetNode()))
+        const Mesh* shape = figure->GetMesh();
+        if (!shape || !view.Eye.Sees(figure->GetNode()))
             continue;
         const Vector3 feet = figure->GetNode().Position();
         const float scale = glm::length(Vector3(figure->GetNode().WorldMatrix()[1]));
-        const float height = figure->GetMesh()->Bounds().Max.y * scale;
+        const float height = shape->Bounds().Max.y * scale;
         if (!view.Seen.Touches({feet - height, feet + height * 1.5f}))
             continue;
-        outfits[figure->GetMesh()].push_back(InstanceOf(*figure, {0, build.Hip.y, 0}));
+        auto outfit = std::ranges::lower_bound(outfits, shape, std::less(), &Outfit::Shape);
+        if (outfit == outfits.end() || outfit->Shape != shape)
+            outfit = outfits.insert(outfit, {shape});
+        outfit->Instances.push_back(InstanceOf<FigureInstance>(*figure, {0, build.Hip.y, 0}));
         if (!figure->IsAirborne())
             AddBlob(feet, {0.6f * scale, 0, 0}, {0, 0, 0.6f * scale}, height * 0.7f);
     }
+    // An outfit that nobody wears any more is forgotten, since its shape may have gone.
+    std::erase_if(outfits, [](const Outfit& outfit) { return outfit.Instances.empty(); });
+    if (outfits.empty())
+        return;
+
+    allFigures.clear();
+    for (const Outfit& outfit : outfits)
+        allFigures.insert(allFigures.end(), outfit.Instances.begin(), outfit.Instances.end());
+    figureBuffer.Upload(allFigures);
 
     UseLit(figureShader, view);
     figureShader.Set("neck", build.Neck);
     figureShader.Set("shoulder", build.Shoulder);
     figureShader.Set("hip", build.Hip);
-    for (const auto& [mesh, instances] : outfits)
+    std::size_t first = 0;
+    for (const auto& [shape, instances] : outfits)
     {
-        mesh->Bind();
-        instanceBuffer.Upload(instances);
-        FeedPlacements(sizeof(FigureInstance), 0);
-        Gl::Attribute(8, 4, GL_FLOAT, sizeof(FigureInstance), offsetof(FigureInstance, HeadAndLegs), true);
-        Gl::Attribute(9, 4, GL_FLOAT, sizeof(FigureInstance), offsetof(FigureInstance, Arms), true);
-        for (GLuint slot = 0; slot < 4; ++slot)
-            Gl::Attribute(10 + slot, 4, GL_UNSIGNED_BYTE, sizeof(FigureInstance),
-                          offsetof(FigureInstance, Colors) + slot * 4, true);
-        Gl::DrawIndexedTriangles(0, mesh->TriangleCount() * 3, static_cast<int>(instances.size()));
+        shape->Bind(FeedOf<FigureInstance>(figureBuffer, first));
+        Gl::DrawIndexedTriangles(0, shape->TriangleCount() * 3, static_cast<int>(instances.size()));
+        first += instances.size();
     }
 }
 
 void WorldPass::CollectMeshes(const View& view)
 {
-    visible.clear();
+    seenMeshes.clear();
     for (const MeshRenderer* renderer : MeshRenderer::AllEnabled())
     {
         const Node& node = renderer->GetNode();
         if (!view.Eye.Sees(node) || !view.Seen.Touches(renderer->WorldBounds()))
             continue;
-        visible.push_back(renderer);
+        const Mesh* mesh = renderer->GetMesh();
+        seenMeshes.push_back({SquaredLength(mesh->Bounds().Size()), mesh, renderer});
         if (renderer->EffectiveShadow() != ShadowKind::Blob)
             continue;
 
         // The parent stands on the ground, also while the mesh itself flies.
         const Bounds& box = renderer->WorldBounds();
-        const Vector3 half = renderer->GetMesh()->Bounds().Size() * node.WorldScale() / 2.0f;
+        const Vector3 half = mesh->Bounds().Size() * node.WorldScale() / 2.0f;
         const Vector3 forward = Normalized(node.Forward() * Vector3(1, 0, 1));
         const float ground = node.Parent() ? node.Parent()->Position().y : 0;
         AddBlob({box.Center().x, ground, box.Center().z}, Vector3(forward.z, 0, -forward.x) * half.x, forward * half.z,
                 half.y * 1.6f);
     }
 
-    // Small things first and the landscape last, so that what they cover is never shaded.
-    std::ranges::stable_sort(visible, {}, [](const MeshRenderer* renderer) {
-        return std::tuple(SquaredLength(renderer->GetMesh()->Bounds().Size()), renderer->GetMesh());
-    });
+    // Small things first and the landscape last, so that what they cover is never shaded. Ties keep the order in which
+    // they were found, as a stable sort would, without the buffer that one takes.
+    for (std::size_t i = 0; i < seenMeshes.size(); ++i)
+        seenMeshes[i].Found = i;
+    std::ranges::sort(seenMeshes, {},
+                      [](const SeenMesh& seen) { return std::tuple(seen.Size, seen.Shape, seen.Found); });
+
+    visible.clear();
+    meshGroups.clear();
+    meshInstances.clear();
+    for (const SeenMesh& seen : seenMeshes)
+    {
+        const MeshRenderer& renderer = *seen.Renderer;
+        if (meshGroups.empty() || !CanShareCall(*visible[meshGroups.back().First], renderer))
+            meshGroups.push_back({visible.size(), 0, IsMirrored(renderer)});
+        ++meshGroups.back().Count;
+        visible.push_back(&renderer);
+        meshInstances.push_back({Pack(renderer.GetNode().WorldMatrix()), renderer.Tint});
+    }
+    if (!meshInstances.empty())
+        meshBuffer.Upload(meshInstances);
 }
 
 void WorldPass::DrawMeshes(const View& view, bool isTranslucentPass)
 {
     const Gl::Shader* inUse = nullptr;
-    std::vector<MeshInstance> instances;
-    for (std::size_t next = 0; next < visible.size();)
+    for (const MeshGroup& group : meshGroups)
     {
-        const MeshRenderer& first = *visible[next];
+        const MeshRenderer& first = *visible[group.First];
         const Mesh& mesh = *first.GetMesh();
-        instances.clear();
-        do
-        {
-            instances.push_back({Pack(visible[next]->GetNode().WorldMatrix()), visible[next]->Tint});
-            ++next;
-        } while (next < visible.size() && CanShareCall(first, *visible[next]));
-
         const bool isFaded = first.Tint.A < 1;
         if (isTranslucentPass ? !isFaded && !mesh.HasTranslucentParts() : isFaded)
             continue;
@@ -216,15 +246,13 @@ void WorldPass::DrawMeshes(const View& view, bool isTranslucentPass)
             shader.Set("repeats", static_cast<int>(first.TextureRepeats));
         }
 
-        mesh.Bind();
-        instanceBuffer.Upload(instances);
-        FeedPlacements(sizeof(MeshInstance), 0);
-        Gl::Attribute(8, 4, GL_FLOAT, sizeof(MeshInstance), offsetof(MeshInstance, Tint), true);
-        glFrontFace(IsMirrored(first) ? GL_CCW : GL_CW);
-        const Frustum seen(view.ViewProjection * first.GetNode().WorldMatrix());
-        DrawChunks(mesh, static_cast<int>(instances.size()), [&](const Mesh::Chunk& chunk) {
-            return (isFaded || chunk.IsTranslucent == isTranslucentPass) &&
-                   (instances.size() > 1 || seen.Touches(chunk.Bounds));
+        mesh.Bind(FeedOf<MeshInstance>(meshBuffer, group.First));
+        glFrontFace(group.IsMirrored ? GL_CCW : GL_CW);
+        const std::optional<Frustum> seen =
+            group.Count > 1 ? std::nullopt
+                            : std::optional(Frustum(view.ViewProjection * first.GetNode().WorldMatrix()));
+        DrawChunks(mesh, static_cast<int>(group.Count), [&](const Mesh::Chunk& chunk) {
+            return (isFaded || chunk.IsTranslucent == isTranslucentPass) && (!seen || seen->Touches(chunk.Bounds));
         });
     }
 }
@@ -233,7 +261,6 @@ void WorldPass::AddBlob(Vector3 ground, Vector3 right, Vector3 forward, float he
 {
     constexpr float Lift = 0.16f;    // world units: above paths and markings
     constexpr float Softness = 1.3f; // the spot fades before its rim
-    const Vector3 toSun = light.ToSun();
     const Vector3 slide = Vector3(-toSun.x, 0, -toSun.z) / toSun.y * height / 2.0f;
 
     // The footprint is stretched away from the sun, as far as the shadow would reach.
@@ -242,7 +269,6 @@ void WorldPass::AddBlob(Vector3 ground, Vector3 right, Vector3 forward, float he
     const auto stretched = [&](const Vector3& axis) {
         return (axis + slide * (glm::dot(axis, away) / reach)) * Softness;
     };
-    const Vector3 shade = Rgb(light.Sky) * Rgb(light.Sky) * 0.35f;
     quads.Add({PictureRegion::SoftSpot(),
                ground + slide + Vector3(0, Lift, 0),
                stretched(right),
@@ -273,7 +299,8 @@ void WorldPass::AddSpritesAndParticles(const View& view)
         // A system's particles count as one distance, so that they stay together in one call.
         const float distance = glm::distance(eye, system->GetNode().Position());
         const PictureRegion picture = PictureRegion::Of(system->Texture);
-        for (const ParticleSystem::Look& look : system->Looks())
+        system->Looks(looks);
+        for (const ParticleSystem::Look& look : looks)
         {
             const Quaternion turn = facing * glm::angleAxis(glm::radians(look.Angle), Vector3(0, 0, 1));
             quads.Add({picture, look.Position, turn * Vector3(look.Size.x / 2, 0, 0),

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/render/mesh_drawing.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/shadow_map.h"
+
+#include <array>
+#include <vector>
 
 namespace Engine
 {
@@ -25,6 +29,43 @@ public:
 private:
     struct View;
 
+    struct FigureInstance
+    {
+        PackedPlacement Placement;
+        Vector4 HeadAndLegs;
+        Vector4 Arms;
+        std::array<glm::u8vec4, 4> Colors;
+    };
+
+    struct MeshInstance
+    {
+        PackedPlacement Placement;
+        Color Tint;
+    };
+
+    /// The figures of one outfit that are seen.
+    struct Outfit
+    {
+        const Mesh* Shape = nullptr;
+        std::vector<FigureInstance> Instances;
+    };
+
+    struct SeenMesh
+    {
+        float Size = 0;
+        const Mesh* Shape = nullptr;
+        const MeshRenderer* Renderer = nullptr;
+        std::size_t Found = 0;
+    };
+
+    /// Neighbours in `visible` that share a call.
+    struct MeshGroup
+    {
+        std::size_t First = 0;
+        std::size_t Count = 0;
+        bool IsMirrored = false;
+    };
+
     void UseLit(Gl::Shader& shader, const View& view);
     void DrawFigures(const View& view);
     void CollectMeshes(const View& view);
@@ -33,14 +74,27 @@ private:
     void AddSpritesAndParticles(const View& view);
 
     Daylight light;
+    /// Of the light, worked out once a frame.
+    Vector3 toSun{0};
+    Vector3 shade{0};
     ShadowMap shadows;
     Gl::Shader plainShader;
     Gl::Shader texturedShader;
     Gl::Shader figureShader;
-    Gl::Buffer instanceBuffer;
+    Gl::Buffer figureBuffer;
+    Gl::Buffer meshBuffer;
     QuadBatch quads;
+
+    // Kept from frame to frame, so that a steady frame allocates nothing.
+    /// In the order of their shapes' addresses.
+    std::vector<Outfit> outfits;
+    std::vector<FigureInstance> allFigures;
+    std::vector<SeenMesh> seenMeshes;
     /// In drawing order, with those that can share a call side by side.
     std::vector<const MeshRenderer*> visible;
+    std::vector<MeshGroup> meshGroups;
+    std::vector<MeshInstance> meshInstances;
+    std::vector<ParticleSystem::Look> looks;
 };
 
 }

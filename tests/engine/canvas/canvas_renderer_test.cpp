@@ -1,3 +1,5 @@
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/render/graphics.h"
 #include "engine/render/offscreen_context.h"
@@ -48,4 +50,78 @@ children:
         EXPECT_EQ(colorAt(1, 98), (std::vector{255, 0, 0}));
         EXPECT_EQ(colorAt(270, 440), (std::vector{0, 255, 0}));
     }
+}
+
+TEST_F(CanvasRendererTest, CanvasesComeBySortingOrderAndThenInTheOrderOfTheTree)
+{
+    Show(R"(
+children:
+  - {name: A, Image: {}}
+  - {name: B, Canvas: {order: 2}, Image: {}, children: [{name: B1, Image: {}}, {name: B2, Canvas: {}, Image: {}}]}
+  - {name: C, Canvas: {order: -1}, Image: {}}
+  - {name: D, Image: {}, children: [{name: D1, Canvas: {order: -1}, Image: {}}]}
+  - {name: E, Canvas: {order: 2}, Image: {}}
+  - {name: F, Canvas: {}, Image: {}}
+)");
+    std::vector<ShownElement> shown;
+    Canvas::CollectShown(shown);
+    std::vector<std::string> names;
+    for (const ShownElement& item : shown)
+        if (dynamic_cast<const Image*>(item.Element))
+            names.push_back(item.Element->GetNode().Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"C", "D1", "A", "D", "F", "B", "B1", "B2", "E"}));
+}
+
+TEST_F(CanvasRendererTest, AChangedPictureOrOneAboveItPaintsAsOneMadeThatWay)
+{
+    constexpr const char* Pictures = R"(
+name: Panel
+rect: {size: [800, 600]}
+CanvasGroup: {}
+children:
+  - {name: Back, Image: {sprite: kit/Card, color: '#ffffff', amount: 0.7}}
+  - {name: Bar, rect: {size: [400, 60]}, Image: {sprite: kit/Pill, fill: Horizontal, amount: 0.5}}
+  - {name: Label, rect: {anchor: top, size: [600, 100]}, Text: {text: Badminton, size: 50}}
+  - {name: Icon, position: [200, -150, 0], rect: {size: [120, 120]}, Image: {sprite: kit/Disc}}
+)";
+    using Change = std::function<void(Node&)>;
+    const auto image = [](Node& panel, const char* name) -> Image& {
+        return panel.Find(name)->RequireComponent<Image>();
+    };
+    const std::vector<std::pair<std::string, Change>> changes = {
+        {"nothing", [](Node&) {}},
+        {"sprite", [&](Node& panel) { image(panel, "Icon").SetSprite(Sprite::Find("kit/Ring")); }},
+        {"tint",
+         [&](Node& panel) {
+             image(panel, "Back").SetTint({0.2f, 0.4f, 0.6f, 1});
+         }},
+        {"fill", [&](Node& panel) { image(panel, "Bar").SetFillAmount(0.8f); }},
+        {"radial fill",
+         [&](Node& panel) {
+             image(panel, "Icon").Fill = ImageFill::Radial;
+             image(panel, "Icon").SetFillAmount(0.3f);
+         }},
+        {"stretch",
+         [&](Node& panel) {
+             image(panel, "Icon").Stretch = true;
+             RectTransform::Of(*panel.Find("Icon")).SetSize({200, 80});
+         }},
+        {"corners", [&](Node& panel) { image(panel, "Back").BorderScale = 0.5f; }},
+        {"tiles",
+         [&](Node& panel) {
+             image(panel, "Icon").TextureScale = {3, 2};
+         }},
+        {"size",
+         [](Node& panel) {
+             RectTransform::Of(*panel.Find("Back")).SetSize({300, 200});
+         }},
+        {"group", [](Node& panel) { panel.RequireComponent<CanvasGroup>().Alpha = 0.5f; }},
+        {"panel scale", [](Node& panel) { panel.SetLocalScale(Vector3(0.7f)); }},
+        {"panel place",
+         [](Node& panel) {
+             panel.SetLocalPosition({-80, 120, 0});
+         }},
+    };
+    for (const auto& [name, change] : changes)
+        ExpectRepaintedAsNew(Pictures, name, change);
 }

@@ -103,3 +103,50 @@ TEST_F(TextTest, TheFontsCoverEveryTextAndEveryInlineSpriteExists)
                 << file << ": " << name;
     }
 }
+
+TEST_F(TextTest, AChangedLabelPaintsAsOneMadeThatWay)
+{
+    // An image first, so that the letters continue its batch.
+    constexpr const char* Label = R"(
+children:
+  - {rect: {size: [100, 100]}, Image: {sprite: kit/Round}}
+  - name: Label
+    position: [30, -20, 0]
+    rect: {size: [600, 200]}
+    Text: {text: 'Tennis <sprite name=Hard> 5', size: 60, outline: '#000000', shadow: '#00000080'}
+)";
+    using Change = std::function<void(Node&, Text&)>;
+    const std::vector<std::pair<std::string, Change>> changes = {
+        {"nothing", [](Node&, Text&) {}},
+        {"text", [](Node&, Text& text) { text.SetText("Golf <b>12</b>"); }},
+        {"tint",
+         [](Node&, Text& text) {
+             text.SetTint({1, 0.5f, 0, 1});
+         }},
+        {"opacity", [](Node&, Text& text) { text.SetAlpha(0.5f); }},
+        {"style",
+         [](Node&, Text& text) {
+             text.SetStyle({.Outline = Color{0, 0, 1, 1}});
+         }},
+        {"hidden letters", [](Node&, Text& text) { text.SetMaxVisibleCharacters(3); }},
+        {"alignment", [](Node&, Text& text) { text.SetAlignment(Alignment::Left); }},
+        {"pivot",
+         [](Node& node, Text&) {
+             RectTransform::Of(node).SetPivot({0, 1});
+         }},
+        {"size",
+         [](Node& node, Text&) {
+             RectTransform::Of(node).SetSize({300, 100});
+         }},
+        {"scale", [](Node& node, Text&) { node.SetLocalScale(Vector3(0.4f)); }},
+        {"place",
+         [](Node& node, Text&) {
+             node.SetLocalPosition({-100, 50, 0});
+         }},
+    };
+    for (const auto& [name, change] : changes)
+        ExpectRepaintedAsNew(Label, name, [&](Node& shown) {
+            Node& label = *shown.Find("Label");
+            change(label, label.RequireComponent<Text>());
+        });
+}

@@ -187,3 +187,40 @@ TEST_F(WorldTest, OneSampleAPixelAndTheEdgeFilterSmoothEdgesAsFourSamplesDo)
     EXPECT_GT(smoothedByFilter, smoothedBySamples / 2);
     EXPECT_GT(flat, samples.Width * samples.Height / 2);
 }
+
+TEST_F(DrawingTest, AMeshStaysInPlaceWhenWhatIsDrawnBeforeItComesAndGoes)
+{
+    // The small mesh is drawn first, so the large one's placement follows it among the frame's instances.
+    Node& small = Place("{position: [-10, 0, 0], MeshRenderer: {parts: [{rect: 2, color: '#0000ff', glow: 1}]}}");
+    Place("{position: [10, 0, 0], MeshRenderer: {parts: [{rect: 6, color: '#ffffff', glow: 1}], tint: '#00ff00'}}");
+    small.SetActive(false);
+    const glm::ivec3 background = ColorAt({0, 0, 20});
+    for (const bool shown : {true, false, true})
+    {
+        small.SetActive(shown);
+        EXPECT_EQ(ColorAt({10, 0, 0}), glm::ivec3(0, 255, 0)) << shown;
+        EXPECT_EQ(ColorAt({-10, 0, 0}), shown ? glm::ivec3(0, 0, 255) : background) << shown;
+        EXPECT_EQ(ColorAt({-12, 0, 2}), background) << shown;
+    }
+}
+
+TEST_F(DrawingTest, FiguresOfEveryOutfitStayInPlaceWhileOthersComeAndGo)
+{
+    // Seated, they cast no blob, which would stay at their feet whatever befell the figure.
+    Node& plain = Place("Figure: {motion: sit}");
+    Node& capped = Place("Figure: {motion: sit, wears: [figures/cap]}");
+    const glm::ivec3 background = ColorAt({0, 0, 20});
+    // They move each time, so that what the last frame left behind would show them in the wrong place.
+    float z = -20;
+    for (const auto& [plainShown, cappedShown] :
+         {std::pair(true, false), {true, true}, {false, true}, {true, true}, {true, false}, {true, true}})
+    {
+        plain.SetActive(plainShown);
+        plain.SetLocalPosition({-10, 0, z});
+        capped.SetActive(cappedShown);
+        capped.SetLocalPosition({10, 0, z});
+        EXPECT_EQ(ColorAt({-10, 0, z}) != background, plainShown) << z;
+        EXPECT_EQ(ColorAt({10, 0, z}) != background, cappedShown) << z;
+        z += 6;
+    }
+}
