@@ -14,6 +14,7 @@ WeightedAttractionPicker::WeightedAttractionPicker(const MapEntities& entities, 
                                                    IRandomProvider& random)
     : entities(entities), settings(settings), random(random)
 {
+    weightedEntities.reserve(entities.Attractions.size());
 }
 
 IGuestInteractable* WeightedAttractionPicker::TryGetAttraction(const IGuestInteractable* except)
