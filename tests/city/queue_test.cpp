@@ -78,6 +78,22 @@ TEST_F(QueueTest, SpotsAndWalksFollowTheWaypoints)
     EXPECT_THAT(exit.GetPathToTail(), ElementsAre(Z(0), Z(4), Z(12)));
 }
 
+TEST_F(QueueTest, AWalkWrittenOverABufferIsTheWalkReturned)
+{
+    QueuePath path(1);
+    path.SetWaypoints(line);
+
+    ExpectLogError("Queue is not big enough for position 4");
+    const std::vector<std::pair<int, int>> walks = {
+        {3, 1}, {1, 0}, {QueuePath::FROM_OUTSIDE, 2}, {2, 2}, {QueuePath::FROM_OUTSIDE, 4}, {3, 0}};
+    std::vector<Vector3> buffer = {Z(99), Z(98), Z(97), Z(96), Z(95)};
+    for (const auto& [from, to] : walks)
+    {
+        path.GetPath(from, to, buffer);
+        EXPECT_EQ(buffer, path.GetPath(from, to)) << from << " to " << to;
+    }
+}
+
 TEST_F(QueueTest, TheFrontLeavesAndLateArrivalsAreSentOn)
 {
     for (Member* member : {&first, &second, &third})

@@ -9,6 +9,9 @@
 #include "support/test_phone.h"
 
 #include <cmath>
+#include <ctime>
+#include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 
 using namespace Platform;
@@ -151,6 +154,48 @@ TEST_F(PhoneTest, ConditionsAreReadWhileRunningAndDamageCountsAsAbsence)
         EXPECT_TRUE(Device::IsInternetReachable());
     }
     EXPECT_EQ(CountLogged("is ignored"), 2);
+}
+
+TEST_F(PhoneTest, EveryEditOfTheConditionsTakesEffectAtOnce)
+{
+    // Each step leaves the file as large as before, and some keep its place or its times too.
+    const std::filesystem::path conditions = ServicesFolder::Path("conditions.json");
+    const auto backdate = [&] {
+        const timespec hourAgo{std::time(nullptr) - 3600, 0};
+        const timespec times[2] = {hourAgo, hourAgo};
+        ASSERT_EQ(utimensat(AT_FDCWD, conditions.c_str(), times, 0), 0);
+    };
+    const auto inPlace = [&](const char* json) { phone.SetConditions(json); };
+    const auto replaced = [](const char* json) { ServicesFolder::Write("conditions.json", json); };
+    const auto backdated = [&](const char* json) {
+        phone.SetConditions(json);
+        backdate();
+    };
+    struct Step
+    {
+        std::function<void(const char*)> Edit;
+        const char* Json;
+        bool Offline;
+    };
+    const std::vector<Step> steps = {
+        {inPlace, R"({"offline": true})", true},   {inPlace, R"({"offline":false})", false},
+        {inPlace, R"({"offline": true})", true},   {replaced, R"({"offline":false})", false},
+        {replaced, R"({"offline": true})", true},  {backdated, R"({"offline":false})", false},
+        {backdated, R"({"offline": true})", true}, {backdated, R"({"offline":false})", false},
+        {inPlace, R"({"offline": true})", true},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const Step& step : steps)
+        {
+            step.Edit(step.Json);
+            EXPECT_EQ(Conditions::Offline(), step.Offline) << step.Json;
+            EXPECT_EQ(Conditions::Offline(), step.Offline) << step.Json;
+        }
+
+    std::filesystem::remove(conditions);
+    EXPECT_FALSE(Conditions::Offline());
+    phone.SetConditions(R"({"offline": true})");
+    EXPECT_TRUE(Conditions::Offline());
 }
 
 TEST_F(PhoneTest, InjectedErrorsSkipAndRunOut)

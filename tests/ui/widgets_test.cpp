@@ -10,6 +10,8 @@
 #include "ui/widgets/fill_bar_ui.h"
 #include "ui/widgets/tab_selection_ui.h"
 
+#include <functional>
+
 using namespace Fennowick;
 
 namespace
@@ -154,6 +156,38 @@ TEST_F(Widgets, APriceButtonIsColouredByItsCurrencyAndState)
         EXPECT_EQ(TextOf("Price/Label"), text);
         EXPECT_EQ(NodeAt("Price/Background").RequireComponent<Image>().Tint(),
                   ButtonColorDatabase::Instance()->GetButtonColor(colors).BackgroundColor);
+    }
+}
+
+TEST_F(Widgets, APriceButtonFollowsEveryChangeOfItsPrice)
+{
+    auto& button = Show("{use: Kit/PriceButton, name: Price}").RequireComponent<CurrencyButtonUI>();
+    const auto soft = [](double value) { return CurrencyInfo{Number(value), CurrencyType::Soft, MapId::Map2}; };
+    button.SetPrice(soft(1500));
+    button.Setup("Soft2", true);
+    const struct
+    {
+        std::function<void()> Change;
+        const char* Text;
+    } steps[] = {
+        {[&] { button.SetInteractable(true); }, "[Soft2] 1.5K"},
+        {[&] { button.SetPrice(soft(1500)); }, "[Soft2] 1.5K"},
+        {[&] { button.SetPrice(soft(2500)); }, "[Soft2] 2.5K"},
+        {[&] { button.SetPrice(soft(1500)); }, "[Soft2] 1.5K"},
+        {[&] { NodeAt("Price/Label").RequireComponent<Text>().SetText("elsewhere"); }, "elsewhere"},
+        {[&] { button.SetInteractable(true); }, "[Soft2] 1.5K"},
+        {[&] {
+             button.SetPrice({Number(7), CurrencyType::Hard, MapId::Invalid});
+         },
+         "[Soft2] 7"},
+        {[&] { button.Setup("Hard", false); }, "[HardLocked] 7"},
+        {[&] { button.SetInteractable(false); }, "[HardLocked] 7"},
+        {[&] { button.SetInteractable(true); }, "[Hard] 7"},
+    };
+    for (const auto& [change, text] : steps)
+    {
+        change();
+        EXPECT_EQ(TextOf("Price/Label"), text);
     }
 }
 

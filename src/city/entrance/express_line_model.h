@@ -17,7 +17,7 @@ public:
     void Transport(IGuestModel& guest)
     {
         arrivals[guest.Id()] = guest.OnQueueDestinationReached.Subscribe([this, &guest] { HandleArrival(guest); });
-        guest.FollowPath(path.GetPathToTail(), 0);
+        guest.FollowPath(path.Points(), 0);
     }
 
 private:

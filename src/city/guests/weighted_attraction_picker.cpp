@@ -5,6 +5,7 @@
 #include "foundation/util/random_utils.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Fennowick
 {
@@ -13,6 +14,7 @@ WeightedAttractionPicker::WeightedAttractionPicker(const MapEntities& entities, 
                                                    IRandomProvider& random)
     : entities(entities), settings(settings), random(random)
 {
+    weightedEntities.reserve(entities.Attractions.size());
 }
 
 IGuestInteractable* WeightedAttractionPicker::TryGetAttraction(const IGuestInteractable* except)
@@ -27,7 +29,16 @@ IGuestInteractable* WeightedAttractionPicker::TryGetAttraction(const IGuestInter
     if (weightedEntities.empty())
         return nullptr;
 
-    std::ranges::stable_sort(weightedEntities, [](const auto& a, const auto& b) { return a.Income < b.Income; });
+    // By income, equals in their order: an insertion sort, since a stable sort asks for a buffer of its own each time
+    // and there are only a few venues.
+    for (auto later = weightedEntities.begin(); later != weightedEntities.end(); ++later)
+    {
+        const WeightedEntity entity = *later;
+        auto place = later;
+        for (; place != weightedEntities.begin() && entity.Income < std::prev(place)->Income; --place)
+            *place = *std::prev(place);
+        *place = entity;
+    }
     for (int i = 0; i < settings.MostProfitableCount && i < std::ssize(weightedEntities); ++i)
         weightedEntities[i].Weight = settings.MostProfitableWeight;
 

@@ -37,7 +37,7 @@ protected:
 class ExitLineModel final : public BaseLineModel
 {
 public:
-    std::vector<Vector3> GetPathToTail() const { return path.GetPathToTail(); }
+    const std::vector<Vector3>& GetPathToTail() const { return path.Points(); }
     std::vector<Vector3> GetPathToHead() const { return path.GetPathToHead(); }
 };
 

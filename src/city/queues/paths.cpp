@@ -69,21 +69,27 @@ std::vector<Vector3> QueuePath::GetPathToTail() const
 
 std::vector<Vector3> QueuePath::GetPath(int fromPos, int toPos) const
 {
+    std::vector<Vector3> points;
+    GetPath(fromPos, toPos, points);
+    return points;
+}
+
+void QueuePath::GetPath(int fromPos, int toPos, std::vector<Vector3>& out) const
+{
+    out.clear();
     try
     {
         const QueueWaypointOffset origin = FindPositionInQueue(fromPos, true);
         const QueueWaypointOffset destination = FindPositionInQueue(toPos, false);
 
-        std::vector<Vector3> points;
         for (int i = origin.WaypointIndex; i > destination.WaypointIndex; --i)
-            points.push_back(PositionOf(i));
-        points.push_back(PositionAt(destination));
-        return points;
+            out.push_back(PositionOf(i));
+        out.push_back(PositionAt(destination));
     }
     catch (const InvalidOperationError& error)
     {
         Log::Exception(error);
-        return {TailPosition()};
+        out.assign({TailPosition()});
     }
 }
 

@@ -33,6 +33,8 @@ public:
     void SetWaypoints(const Waypoints& waypoints) override;
     std::vector<Vector3> GetPathToHead() const override { return {points.rbegin(), points.rend()}; }
     std::vector<Vector3> GetPathToTail() const override { return points; }
+    /// The walk to the tail, without a copy.
+    const std::vector<Vector3>& Points() const { return points; }
     std::vector<Vector3> GetPath(int fromPos, int toPos) const override;
 
 private:
@@ -72,6 +74,8 @@ public:
 
     /// The walk forward from one spot to another. A spot beyond the line is logged and leads to the tail.
     std::vector<Vector3> GetPath(int fromPos, int toPos) const override;
+    /// The same walk, written over `out` so that its room is kept from one walk to the next.
+    void GetPath(int fromPos, int toPos, std::vector<Vector3>& out) const;
 
 private:
     struct Corner

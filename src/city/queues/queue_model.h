@@ -73,8 +73,9 @@ public:
     std::vector<Handle<TEntity>> DequeueEntities(int entityCount, bool repositionRemainingEntities)
     {
         const int count = std::clamp(entityCount, 0, EntitiesReady());
-        std::vector<Handle<TEntity>> leaving = Entities();
-        leaving.resize(count);
+        std::vector<Handle<TEntity>> leaving;
+        for (int index = 0; index < count; ++index)
+            leaving.push_back(members[index].Entity);
         members.erase(members.begin(), members.begin() + count);
 
         std::erase_if(leaving, [](const Handle<TEntity>& entity) { return !entity; });
@@ -148,11 +149,15 @@ private:
         const int from = member.CurrentPosition;
         member.CurrentPosition = index;
         member.Moving = true;
-        if (member.Entity && PathValid())
-            member.Entity->FollowPath(path.GetPath(from, index), capacity - index);
+        if (!member.Entity || !PathValid())
+            return;
+        // The entity takes its own copy of the walk before it can report anything back.
+        path.GetPath(from, index, walk);
+        member.Entity->FollowPath(walk, capacity - index);
     }
 
     QueuePath path;
+    std::vector<Vector3> walk;
     std::vector<EnqueuedEntity> members;
     int capacity = 0;
 };

@@ -21,7 +21,15 @@ int CurrencyInfo::IntValue() const
 
 std::string CurrencyInfo::ToEmojiString() const
 {
-    return Emoji() + Value.ToNiceString(false, "0.00");
+    std::string text;
+    AppendEmojiString(text);
+    return text;
+}
+
+void CurrencyInfo::AppendEmojiString(std::string& out) const
+{
+    StringExtensions::AppendEmojiTag(out, EmojiName());
+    out += Value.ToNiceString(false, "0.00");
 }
 
 std::string CurrencyInfo::ToFormattedString(Number value, CurrencyType type)

@@ -33,6 +33,8 @@ struct CurrencyInfo
     std::string ToFormattedString() const { return ToFormattedString(Value, Type); }
     /// The icon and the short form, for hard amounts too.
     std::string ToEmojiString() const;
+    /// The same, at the end of `out`.
+    void AppendEmojiString(std::string& out) const;
 
     /// "1 234 567" for hard currency, "1.23M" for soft.
     static std::string ToFormattedString(Number value, CurrencyType type);

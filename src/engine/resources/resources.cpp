@@ -25,13 +25,26 @@ namespace fs = std::filesystem;
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;
 
+/// Orders the tables by file and type, and finds one by a name that is not a string yet.
+struct TableOrder
+{
+    using is_transparent = void;
+    using Key = std::pair<std::string, std::type_index>;
+    using Probe = std::pair<std::string_view, std::type_index>;
+
+    static Probe View(const Key& key) { return {key.first, key.second}; }
+    static Probe View(const Probe& probe) { return probe; }
+
+    bool operator()(const auto& left, const auto& right) const { return View(left) < View(right); }
+};
+
 struct Library
 {
     std::recursive_mutex Lock;
     ByName<std::string> Provided;
     ByName<Value> Parsed;
     ByName<Value> Expanded;
-    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> Tables;
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>, TableOrder> Tables;
     std::optional<ByName<Color>> Palette;
 };
 
@@ -262,7 +275,11 @@ std::shared_ptr<ResourceRequest> LoadTableAsync(std::string path)
 
 void* Detail::LoadTable(std::string_view path, const std::type_info& type, std::shared_ptr<void> (*read)(const Value&))
 {
-    std::shared_ptr<void>& table = TheLibrary().Tables[{std::string(path), type}];
+    auto& tables = TheLibrary().Tables;
+    auto found = tables.find(TableOrder::Probe{path, type});
+    if (found == tables.end())
+        found = tables.try_emplace({std::string(path), type}).first;
+    std::shared_ptr<void>& table = found->second;
     if (!table && HasContent("tables", path))
         table = read(LoadContent("tables", path));
     return table.get();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace Velmora::StringExtensions
@@ -88,7 +89,14 @@ std::string ToColor(std::string_view value, const Engine::Color& color)
 
 std::string ToEmojiTag(std::string_view spriteName)
 {
-    return fmt::format("<sprite name={}> ", spriteName);
+    std::string tag;
+    AppendEmojiTag(tag, spriteName);
+    return tag;
+}
+
+void AppendEmojiTag(std::string& out, std::string_view spriteName)
+{
+    fmt::format_to(std::back_inserter(out), "<sprite name={}> ", spriteName);
 }
 
 int Length(std::string_view value)

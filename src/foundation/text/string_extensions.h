@@ -20,6 +20,8 @@ std::string ToRelativeSize(std::string_view value, float multiplier);
 std::string ToColor(std::string_view value, const Engine::Color& color);
 /// An inline picture, followed by one blank.
 std::string ToEmojiTag(std::string_view spriteName);
+/// The same, at the end of `out`.
+void AppendEmojiTag(std::string& out, std::string_view spriteName);
 
 int Length(std::string_view value);
 /// At most `limit` units, and never part of a character.

@@ -4,6 +4,11 @@
 #include "platform/files.h"
 #include "platform/services/services_folder.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <set>
@@ -35,8 +40,37 @@ struct CallCount
     int Calls = 0;
 };
 
+/// What the directory said of the file at one moment, without reading it. The
+/// file is read again whenever this changes. A file that had changed within a
+/// moment of its sighting may change again under the same times, so a sighting
+/// that is not settled is never trusted: the file is read until one is.
+struct Sighting
+{
+    std::uint64_t Opening = 0;
+    bool Present = false;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    mode_t Mode = 0;
+    off_t Size = 0;
+    timespec Modified{};
+    timespec Changed{};
+    bool Settled = false;
+
+    bool SameAs(const Sighting& other) const
+    {
+        const auto same = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        return Opening == other.Opening && Present == other.Present && Device == other.Device && Inode == other.Inode &&
+               Mode == other.Mode && Size == other.Size && same(Modified, other.Modified) &&
+               same(Changed, other.Changed);
+    }
+};
+
 struct Memory
 {
+    /// Of the file whose text is below, taken before it was read.
+    std::optional<Sighting> Seen;
     std::string Text;
     Value Parsed;
     std::map<std::string, CallCount, std::less<>> Counts;
@@ -45,6 +79,60 @@ struct Memory
 
 std::mutex memoryMutex;
 Memory memory;
+
+std::mutex sightMutex;
+std::uint64_t sightOpening = 0;
+std::string sightPath;
+
+/// Nothing when the folder is closed or the file's place is unknown.
+std::optional<Sighting> Sight()
+{
+    const std::uint64_t opening = ServicesFolder::Opening();
+    if (opening == 0)
+        return std::nullopt;
+
+    const std::scoped_lock lock(sightMutex);
+    if (sightOpening != opening)
+    {
+        try
+        {
+            sightPath = ServicesFolder::Path("conditions.json").native();
+            sightOpening = opening;
+        }
+        catch (const std::exception&)
+        {
+            return std::nullopt; // the read says why
+        }
+    }
+
+    Sighting sighting;
+    sighting.Opening = opening;
+    struct stat status
+    {
+    };
+    if (lstat(sightPath.c_str(), &status) != 0)
+    {
+        if (errno != ENOENT && errno != ENOTDIR)
+            return std::nullopt;
+        sighting.Settled = true;
+        return sighting;
+    }
+    sighting.Present = true;
+    sighting.Device = status.st_dev;
+    sighting.Inode = status.st_ino;
+    sighting.Mode = status.st_mode;
+    sighting.Size = status.st_size;
+    sighting.Modified = status.st_mtim;
+    sighting.Changed = status.st_ctim;
+
+    // The times a file system keeps are coarse, and a clock elsewhere may differ:
+    // a file changed in the last seconds is not trusted to show its next change.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    constexpr time_t settleSeconds = 2;
+    sighting.Settled = std::max(status.st_mtim.tv_sec, status.st_ctim.tv_sec) + settleSeconds < now.tv_sec;
+    return sighting;
+}
 
 std::mutex unreadableMutex;
 std::string unreadableReason;
@@ -83,8 +171,18 @@ bool Conditions::Offline()
 
 Value Conditions::Section(std::string_view name)
 {
+    // Asked for many times a second: a file that stands as it did when last read
+    // is not read again.
+    const std::optional<Sighting> sighting = Sight();
+    {
+        const std::scoped_lock lock(memoryMutex);
+        if (sighting && memory.Seen && memory.Seen->Settled && memory.Seen->SameAs(*sighting))
+            return memory.Parsed[name];
+    }
+
     const std::string text = ReadText();
     std::unique_lock lock(memoryMutex);
+    memory.Seen = sighting;
     if (text == memory.Text)
         return memory.Parsed[name];
 

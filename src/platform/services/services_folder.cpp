@@ -16,6 +16,7 @@ namespace
 
 std::mutex pathMutex;
 std::filesystem::path openPath;
+std::uint64_t openings = 0;
 
 /// One writer at a time, among threads and phones alike: they would share a
 /// temporary file.
@@ -41,6 +42,7 @@ ServicesFolder::ServicesFolder(const std::filesystem::path& path)
 {
     const std::scoped_lock lock(pathMutex);
     openPath = MakeWritableFolder(path, "services");
+    ++openings;
 }
 
 ServicesFolder::~ServicesFolder()
@@ -53,6 +55,12 @@ bool ServicesFolder::IsOpen()
 {
     const std::scoped_lock lock(pathMutex);
     return !openPath.empty();
+}
+
+std::uint64_t ServicesFolder::Opening()
+{
+    const std::scoped_lock lock(pathMutex);
+    return openPath.empty() ? 0 : openings;
 }
 
 std::filesystem::path ServicesFolder::Path()

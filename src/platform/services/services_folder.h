@@ -2,6 +2,7 @@
 
 #include "engine/core/value.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ public:
     ~ServicesFolder();
 
     static bool IsOpen();
+    /// Which opening of a folder is current: 0 while none is open, and a new
+    /// number each time one is opened.
+    static std::uint64_t Opening();
     /// Throws std::logic_error when no folder is open.
     static std::filesystem::path Path();
     static std::filesystem::path Path(std::string_view relative);

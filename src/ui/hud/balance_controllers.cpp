@@ -11,8 +11,15 @@ namespace
 /// A reload may take the view away while a wallet still changes.
 void ShowBalance(const Handle<CurrencyUIView>& view, const CurrencyInfo& balance)
 {
-    if (view)
-        view->SetText(balance.ToEmojiString());
+    if (!view)
+        return;
+    // Balances change many times a second while their short form mostly stays; the text is composed in place and
+    // handed over only when it reads differently.
+    static std::string shown;
+    shown.clear();
+    balance.AppendEmojiString(shown);
+    if (shown != view->GetText())
+        view->SetText(shown);
 }
 
 }

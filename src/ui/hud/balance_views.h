@@ -29,6 +29,7 @@ public:
 
     static void Describe(auto& fields, auto& self) { fields("text", self.text)("particlePivot", self.ParticlePivot); }
 
+    const std::string& GetText() const { return text->GetText(); }
     void SetText(std::string value) { text->SetText(std::move(value)); }
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/widgets/currency_button_ui.h"
 
+#include "foundation/text/string_extensions.h"
 #include "ui/widgets/colored_button_ui.h"
 
 namespace Fennowick
@@ -37,8 +38,14 @@ void CurrencyButtonUI::SetInteractable(bool value)
 
 void CurrencyButtonUI::ShowPrice()
 {
-    const std::string emoji = currentEmoji.empty() ? currentPrice.EmojiName() : currentEmoji;
-    priceText->SetText(fmt::format("<sprite name={}> {}", emoji, currentPrice.Value.ToNiceString(false, "0.00")));
+    // Composed in place: the panel asks again on every change of the wallet, and the price mostly reads the same.
+    priceBuffer.clear();
+    StringExtensions::AppendEmojiTag(priceBuffer, currentEmoji.empty() ? currentPrice.EmojiName() : currentEmoji);
+    priceBuffer += currentPrice.Value.ToNiceString(false, "0.00");
+    if (priceShown && priceBuffer == priceText->GetText())
+        return;
+    priceShown = true;
+    priceText->SetText(priceBuffer);
 }
 
 }

@@ -36,6 +36,8 @@ private:
     std::string defaultEmoji;
     std::string currentEmoji;
     CurrencyInfo currentPrice;
+    std::string priceBuffer;
+    bool priceShown = false;
 };
 
 }
