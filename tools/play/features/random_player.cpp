@@ -267,7 +267,7 @@ private:
                 Fail("the screen shows \"{}\"", text);
     }
 
-    /// The balances, and the largest amount that the screen shows besides them.
+    /// The balances, and the largest amount that the screen shows besides them in the top bar.
     struct Books
     {
         int Gems = 0;
@@ -284,7 +284,7 @@ private:
             books.Gems = wallets.HardCurrencyWallet().Current();
             books.City = OpenCity()->Id();
             books.Money = wallets.GetSoftCurrencyWallet(books.City).Current();
-            for (const std::string& text : ScreenView().TextsOutside({"HardCurrency", "SoftCurrency"}))
+            for (const std::string& text : ScreenView().TextsOutside({"TopBar"}))
                 books.Shown = Mathn::Max(books.Shown, LargestAmountIn(text));
             return books;
         }
