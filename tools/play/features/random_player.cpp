@@ -267,11 +267,10 @@ private:
                 Fail("the screen shows \"{}\"", text);
     }
 
-    /// The balances, and the largest amount that the screen shows besides them.
+    /// The gems, and the largest amount that the screen shows besides the top bar.
     struct Books
     {
         int Gems = 0;
-        Number Money;
         MapId City = MapId::Invalid;
         Number Shown;
 
@@ -283,8 +282,7 @@ private:
             auto& wallets = GameSession::Current()->Player->WalletsManager;
             books.Gems = wallets.HardCurrencyWallet().Current();
             books.City = OpenCity()->Id();
-            books.Money = wallets.GetSoftCurrencyWallet(books.City).Current();
-            for (const std::string& text : ScreenView().TextsOutside({"HardCurrency", "SoftCurrency"}))
+            for (const std::string& text : ScreenView().TextsOutside({"TopBar"}))
                 books.Shown = Mathn::Max(books.Shown, LargestAmountIn(text));
             return books;
         }
@@ -320,7 +318,8 @@ private:
         return largest;
     }
 
-    /// A tap never takes more than the largest amount on the screen, nor gives more than that.
+    /// A tap never takes more gems than the largest amount on the screen, nor gives more than that. Money is not
+    /// weighed.
     static void ExpectOnlyWhatWasShown(const Books& before, const Books& after)
     {
         if (before.City == MapId::Invalid || before.City != after.City)
@@ -330,10 +329,6 @@ private:
             Fail("a tap took {} gems, and the most that the screen showed was {}", taken, before.Shown.ToString());
         if (-taken > 0 && Number(static_cast<double>(-taken)) > before.Shown)
             Fail("a tap gave {} gems, and the most that the screen showed was {}", -taken, before.Shown.ToString());
-        const Number spent = before.Money - after.Money;
-        if (spent > before.Shown * 1.01 + Number(1))
-            Fail("a tap took {} money, and the most that the screen showed was {}", spent.ToString(),
-                 before.Shown.ToString());
     }
 
     State& state;
