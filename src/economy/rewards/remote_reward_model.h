@@ -35,6 +35,7 @@ private:
     void Evaluate();
     Task<> Fetch(std::string playerId);
     Task<> Settle(std::string playerId, std::vector<GenericRewardSettings> rewards);
+    Task<> Forget();
     void Grant(const std::vector<GenericRewardSettings>& rewards);
 
     IFirestoreRemoteRewardHandler& documents;
