@@ -223,6 +223,26 @@ TEST_F(RewardTest, AGrantedGiftIsRememberedWhileTheBackendIsOutOfReach)
     EXPECT_EQ(gems.Current(), 25);
 }
 
+TEST_F(RewardTest, AGiftWaitsWhileAnotherSaveMayTakeThePlaceOfThisOne)
+{
+    gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
+    written.SetResult();
+    bool choosing = true;
+    RemoteRewardModel waiting{
+        *this, *this, *this, rewards, saved, [this] { return Flush(); }, [&] { return choosing; }};
+    waiting.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    StepSeconds(5);
+    EXPECT_EQ(happened, "fetch ada, ");
+
+    choosing = false;
+    StepSeconds(1);
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(gems.Current(), 25);
+    waiting.Dispose();
+}
+
 TEST_F(RewardTest, AGiftWhoseSaveCannotBeWrittenStaysInTheBackend)
 {
     gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";

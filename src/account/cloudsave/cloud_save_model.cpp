@@ -56,6 +56,14 @@ Task<> CloudSaveModel::FetchLatestSaveIfNeededAsync(AuthState state)
         ClearConflict();
 }
 
+bool CloudSaveModel::MayReplaceSave() const
+{
+    // Nothing is compared for a player signed in through the social network.
+    return user.CloudPersistence && user.CloudPersistence->SaveConflictPending &&
+           user.FirebaseAuthState() == AuthState::Connected &&
+           ApplicationSession::Firebase->Auth->ConnectedPlatform() != SocialPlatform::Facebook;
+}
+
 void CloudSaveModel::ValidateIncomingCloudSave(SavePtr gameSave)
 {
     if (gameSave->Model.LoadedVersion == SemanticVersion::ZeroVersion)

@@ -9,11 +9,17 @@
 
 namespace Fennowick
 {
+namespace
+{
+constexpr double ReplacementPollSeconds = 0.25;
+}
+
 RemoteRewardModel::RemoteRewardModel(IFirestoreRemoteRewardHandler& documents, IFirebaseAuthStateProvider& auth,
                                      IConnectionVerifier& connection, IGenericRewardFulfillment& fulfillment,
-                                     RemoteRewardData& saved, std::function<Task<>()> flush)
+                                     RemoteRewardData& saved, std::function<Task<>()> flush,
+                                     std::function<bool()> mayBeReplaced)
     : documents(documents), auth(auth), connection(connection), fulfillment(fulfillment), saved(saved),
-      flush(std::move(flush))
+      flush(std::move(flush)), mayBeReplaced(std::move(mayBeReplaced))
 {
 }
 
@@ -53,6 +59,13 @@ Task<> RemoteRewardModel::Fetch(std::string playerId)
         // same gift sent again later is a new one.
         Forget();
         co_return;
+    }
+
+    // A gift paid into a save that the cloud copy then replaces would be lost with it, its document already gone.
+    while (mayBeReplaced && mayBeReplaced())
+    {
+        const Task<> later = Delay(ReplacementPollSeconds);
+        co_await later;
     }
 
     // Soft currency is measured by a city's production, so the gift has to wait for one.
