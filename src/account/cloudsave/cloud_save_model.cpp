@@ -58,9 +58,9 @@ Task<> CloudSaveModel::FetchLatestSaveIfNeededAsync(AuthState state)
 
 bool CloudSaveModel::MayReplaceSave() const
 {
-    // Nothing is compared for a player signed in through the social network.
+    // The cloud is there from the moment of the sign-in, before the player counts as connected, and a comparison is
+    // pending from then on. Nothing is compared for a player signed in through the social network.
     return user.CloudPersistence && user.CloudPersistence->SaveConflictPending &&
-           user.FirebaseAuthState() == AuthState::Connected &&
            ApplicationSession::Firebase->Auth->ConnectedPlatform() != SocialPlatform::Facebook;
 }
 
