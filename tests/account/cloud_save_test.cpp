@@ -323,6 +323,7 @@ TEST_F(CloudSaveTest, ASessionFromTheSocialNetworkHasNoCloudSave)
     Flush();
     EXPECT_EQ(CountLogged("Attempting to fetch"), 0);
     EXPECT_FALSE(Platform::Files::Exists(ServicesFolder::Path("storage")));
+    EXPECT_FALSE(model->MayReplaceSave()) << "nothing ever comes to replace it";
 }
 
 TEST_F(CloudSaveTest, ThePopupWaitsForTheConsentQuestion)
@@ -359,4 +360,29 @@ TEST_F(CloudSaveTest, TheCopyInTheCloudTakesNewMarksAndCanBeDeleted)
     EXPECT_FALSE(ServicesFolder::Read(CloudFile()));
 }
 
+}
+
+TEST_F(CloudSaveTest, TheCloudCopyMayReplaceTheSaveUntilItIsComparedAndChosenAgainst)
+{
+    UploadFirstSave();
+    EXPECT_FALSE(model->MayReplaceSave());
+
+    PlayOn("second", 2);
+    ASSERT_EQ(conflicts, 1);
+    EXPECT_TRUE(model->MayReplaceSave());
+    model->DiscardCloudSave();
+    Settle();
+    EXPECT_FALSE(model->MayReplaceSave());
+
+    // A download that fails leaves the comparison to a later flush, which may still find a conflict.
+    ExpectLogError("StorageException when downloading");
+    ExpectLogError("An error injected");
+    phone.SetConditions(Value::Object({{"errors", Value::Object({{"storage.get", -13000}})}}).ToJson());
+    PlayOn("third", 3);
+    EXPECT_EQ(conflicts, 0);
+    EXPECT_TRUE(model->MayReplaceSave());
+    phone.SetConditions("{}");
+    Flush();
+    EXPECT_EQ(conflicts, 1);
+    EXPECT_TRUE(model->MayReplaceSave());
 }

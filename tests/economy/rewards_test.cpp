@@ -40,12 +40,18 @@ protected:
         return TaskFromResult(FromJson<Rewards>(gift));
     }
 
+    Task<Lookup> LookUpRemoteRewardAsync(std::string id) override
+    {
+        happened += "fetch " + id + ", ";
+        return TaskFromResult(unreachable ? Lookup{} : Lookup{FromJson<Rewards>(gift)});
+    }
+
     Task<> ConsumeRemoteReward(std::string id) override
     {
         happened += "delete " + id + ", ";
         if (deletionFails)
             throw Platform::DocumentError(Platform::DocumentError::Unavailable, "the backend cannot be reached");
-        return CompletedTask();
+        return deleted.GetTask();
     }
 
     /// Held until the test lets it end, as a write on a slow disk is.
@@ -68,6 +74,13 @@ protected:
         return happened;
     }
 
+    static TaskSource<> Completed()
+    {
+        TaskSource<> done;
+        done.SetResult();
+        return done;
+    }
+
     std::string FirebaseId() const override { return playerId; }
     AuthState State() const override { return playerId.empty() ? AuthState::Disconnected : AuthState::Connected; }
     bool HasConnection() const override { return online; }
@@ -78,11 +91,11 @@ protected:
     TimedBoostFulfillment boost{income};
     GenericRewardFulfillment rewards{currency, *this, boost};
     RemoteRewardData saved;
-    TaskSource<> written;
+    TaskSource<> written, deleted = Completed();
     RemoteRewardModel gifts{*this, *this, *this, rewards, saved, [this] { return Flush(); }};
     std::vector<Owned<RemoteRewardModel>> sessions;
     std::string happened, gift = "null", playerId = "ada";
-    bool online = true, deletionFails = false;
+    bool online = true, deletionFails = false, unreachable = false;
 };
 
 TEST_F(RewardTest, EveryPartButTheProductIsGrantedInTheOpenCity)
@@ -166,6 +179,68 @@ TEST_F(RewardTest, AGrantedGiftWhoseDeletionFailsIsNotPaidAgain)
     EXPECT_EQ(NextSession(), "fetch ada, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 25);
     EXPECT_TRUE(saved.GrantedGift.empty());
+}
+
+TEST_F(RewardTest, AGiftDeletedJustBeforeTheGameEndsLeavesTheSameGiftSentLaterToBePaid)
+{
+    gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
+    written.SetResult();
+    deleted = {};
+    gifts.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, delete ada, ");
+
+    // The game ends after the document is gone, before the save that forgets it is written.
+    gifts.Dispose();
+    deleted.SetResult();
+    gift = "null";
+    EXPECT_EQ(NextSession(), "fetch ada, flush, ");
+    EXPECT_TRUE(saved.GrantedGift.empty());
+
+    // The same gift sent again later is a new one.
+    gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
+    EXPECT_EQ(NextSession(), "fetch ada, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(gems.Current(), 50);
+}
+
+TEST_F(RewardTest, AGrantedGiftIsRememberedWhileTheBackendIsOutOfReach)
+{
+    gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
+    deletionFails = true;
+    written.SetResult();
+    ExpectLogError("the backend cannot be reached");
+    gifts.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(gems.Current(), 25);
+
+    // Out of reach, the backend may still hold the granted document.
+    unreachable = true;
+    EXPECT_EQ(NextSession(), "fetch ada, ");
+    EXPECT_FALSE(saved.GrantedGift.empty());
+
+    unreachable = deletionFails = false;
+    EXPECT_EQ(NextSession(), "fetch ada, delete ada, flush, ");
+    EXPECT_EQ(gems.Current(), 25);
+}
+
+TEST_F(RewardTest, AGiftWaitsWhileAnotherSaveMayTakeThePlaceOfThisOne)
+{
+    gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
+    written.SetResult();
+    bool choosing = true;
+    RemoteRewardModel waiting{
+        *this, *this, *this, rewards, saved, [this] { return Flush(); }, [&] { return choosing; }};
+    waiting.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    StepSeconds(5);
+    EXPECT_EQ(happened, "fetch ada, ");
+
+    choosing = false;
+    StepSeconds(1);
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(gems.Current(), 25);
+    waiting.Dispose();
 }
 
 TEST_F(RewardTest, AGiftWhoseSaveCannotBeWrittenStaysInTheBackend)

@@ -57,7 +57,7 @@ TEST_F(DailyRewards, FollowTheDatesOrTheStreak)
     struct Case
     {
         bool DayReset;
-        /// "c" claims, "+" lets a day pass.
+        /// "c" claims, "+" lets a day pass, "-" sets the clock back a day.
         std::string_view Steps, Cells;
     };
     for (const Case& each : {Case{true, "", "!.."},
@@ -70,12 +70,18 @@ TEST_F(DailyRewards, FollowTheDatesOrTheStreak)
                              {false, "c+++", "x!."},
                              {false, "+cc", "x.."},
                              {false, "c+c+c", "..."},
-                             {false, "c+c+c+", "!.."}})
+                             {false, "c+c+c+", "!.."},
+                             {true, "c-c", "x.."},
+                             {true, "c-c+c", "x.."},
+                             {false, "c-c", "x.."},
+                             {false, "c-c+c", "x.."},
+                             {false, "c-+c", "x.."},
+                             {false, "c-++c", "xx."}})
     {
         data = {};
         Start(Calendar(3, each.DayReset));
         for (const char step : each.Steps)
-            step == 'c' ? model->AcceptOffer({}) : PassDays(1);
+            step == 'c' ? model->AcceptOffer({}) : PassDays(step == '+' ? 1 : -1);
         EXPECT_EQ(Look(), each.Cells) << each.DayReset << " " << each.Steps;
         Start(Calendar(3, each.DayReset));
         EXPECT_EQ(Look(), each.Cells) << "after a restart: " << each.DayReset << " " << each.Steps;

@@ -59,6 +59,14 @@ Task<> FirestoreRemoteRewardHandler::ConsumeRemoteReward(std::string firebaseId)
 
 Task<IFirestoreRemoteRewardHandler::Rewards> FirestoreRemoteRewardHandler::GetRemoteRewardAsync(std::string firebaseId)
 {
+    const Task<Lookup> lookup = LookUpRemoteRewardAsync(std::move(firebaseId));
+    const Lookup found = co_await lookup;
+    co_return found.value_or(std::nullopt);
+}
+
+Task<IFirestoreRemoteRewardHandler::Lookup> FirestoreRemoteRewardHandler::LookUpRemoteRewardAsync(
+    std::string firebaseId)
+{
     if (firebaseId.empty())
         throw ArgumentError("'firebaseId' cannot be null or empty.");
 
@@ -71,9 +79,10 @@ Task<IFirestoreRemoteRewardHandler::Rewards> FirestoreRemoteRewardHandler::GetRe
     {
         if (failure.ErrorCode != DocumentError::DeadlineExceeded && failure.ErrorCode != DocumentError::Unavailable)
             throw;
+        co_return std::nullopt;
     }
     if (document.IsNull())
-        co_return std::nullopt;
+        co_return Rewards{};
 
     const Value* rewards = document.Find("rewards");
     if (!rewards)
@@ -84,7 +93,7 @@ Task<IFirestoreRemoteRewardHandler::Rewards> FirestoreRemoteRewardHandler::GetRe
     for (const GenericRewardSettings& reward : gift.value_or(std::vector<GenericRewardSettings>{}))
         if (const std::optional<std::string> fault = FaultOf(reward))
             throw FormatError("The gift is refused: " + *fault + ".");
-    co_return gift;
+    co_return Lookup{std::move(gift)};
 }
 
 void FirebaseFirestore::Initialize()

@@ -34,6 +34,7 @@ class FirestoreRemoteRewardHandler final : public BaseFirestoreHandler, public I
 public:
     Task<> ConsumeRemoteReward(std::string firebaseId) override;
     Task<Rewards> GetRemoteRewardAsync(std::string firebaseId) override;
+    Task<Lookup> LookUpRemoteRewardAsync(std::string firebaseId) override;
 };
 
 /// The backend's document database, and the handlers of its documents.

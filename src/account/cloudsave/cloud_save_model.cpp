@@ -56,6 +56,14 @@ Task<> CloudSaveModel::FetchLatestSaveIfNeededAsync(AuthState state)
         ClearConflict();
 }
 
+bool CloudSaveModel::MayReplaceSave() const
+{
+    // The cloud is there from the moment of the sign-in, before the player counts as connected, and a comparison is
+    // pending from then on. Nothing is compared for a player signed in through the social network.
+    return user.CloudPersistence && user.CloudPersistence->SaveConflictPending &&
+           ApplicationSession::Firebase->Auth->ConnectedPlatform() != SocialPlatform::Facebook;
+}
+
 void CloudSaveModel::ValidateIncomingCloudSave(SavePtr gameSave)
 {
     if (gameSave->Model.LoadedVersion == SemanticVersion::ZeroVersion)

@@ -34,6 +34,9 @@ public:
     /// The last cloud copy that conflicted; a choice does not clear it.
     const SavePtr& PendingSave() const { return pendingSave; }
     bool HasPendingConflict() const { return static_cast<bool>(pendingSave); }
+    /// Whether the cloud copy may still take the place of this session's save: it has not been compared with it yet,
+    /// or the player has not chosen between them.
+    bool MayReplaceSave() const;
     /// The question of tracking consent comes first.
     bool CanShowPopup() const { return canShowPopup; }
 

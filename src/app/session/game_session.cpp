@@ -6,6 +6,7 @@
 #include "account/backend/firebase_push_notification.h"
 #include "account/cloudsave/cloud_backup_manager.h"
 #include "account/cloudsave/cloud_save_manager.h"
+#include "account/cloudsave/cloud_save_model.h"
 #include "account/signin/firebase_auth_handler.h"
 #include "app/config/seasonal_theme.h"
 #include "app/save/game_save_data.h"
@@ -171,10 +172,10 @@ void GameSession::StartServices()
     FindTobbinManager->Initialize();
     TutorialModel->Initialize();
     const FirebaseManager& firebase = *ApplicationSession::Firebase;
-    RemoteReward = MakeOwned<RemoteRewardModel>(firebase.Firestore->RemoteRewardHandler(), *firebase.Auth,
-                                                *ApplicationSession::ConnectionVerifier,
-                                                RewardFulfillment->GenericRewardFulfillment(), data->RemoteRewardData,
-                                                [this] { return persistence.Flush(false); });
+    RemoteReward = MakeOwned<RemoteRewardModel>(
+        firebase.Firestore->RemoteRewardHandler(), *firebase.Auth, *ApplicationSession::ConnectionVerifier,
+        RewardFulfillment->GenericRewardFulfillment(), data->RemoteRewardData,
+        [this] { return persistence.Flush(false); }, [this] { return CloudSaveManager->Model->MayReplaceSave(); });
     RemoteReward->Initialize();
     cloudBackupManager = MakeOwned<CloudBackupManager>(*CloudSaveManager->Model);
     LocalNotification =

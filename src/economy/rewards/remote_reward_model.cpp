@@ -9,11 +9,17 @@
 
 namespace Fennowick
 {
+namespace
+{
+constexpr double ReplacementPollSeconds = 0.25;
+}
+
 RemoteRewardModel::RemoteRewardModel(IFirestoreRemoteRewardHandler& documents, IFirebaseAuthStateProvider& auth,
                                      IConnectionVerifier& connection, IGenericRewardFulfillment& fulfillment,
-                                     RemoteRewardData& saved, std::function<Task<>()> flush)
+                                     RemoteRewardData& saved, std::function<Task<>()> flush,
+                                     std::function<bool()> mayBeReplaced)
     : documents(documents), auth(auth), connection(connection), fulfillment(fulfillment), saved(saved),
-      flush(std::move(flush))
+      flush(std::move(flush)), mayBeReplaced(std::move(mayBeReplaced))
 {
 }
 
@@ -42,10 +48,25 @@ void RemoteRewardModel::Evaluate()
 
 Task<> RemoteRewardModel::Fetch(std::string playerId)
 {
-    const auto request = documents.GetRemoteRewardAsync(playerId);
-    const std::optional<std::vector<GenericRewardSettings>> rewards = co_await request;
-    if (!rewards)
+    const Task<IFirestoreRemoteRewardHandler::Lookup> request = documents.LookUpRemoteRewardAsync(playerId);
+    const IFirestoreRemoteRewardHandler::Lookup found = co_await request;
+    if (!found)
         co_return;
+    const IFirestoreRemoteRewardHandler::Rewards& rewards = *found;
+    if (!rewards)
+    {
+        // The document is gone: a deletion cut short before its save was written leaves nothing to wait for, and the
+        // same gift sent again later is a new one.
+        Forget();
+        co_return;
+    }
+
+    // A gift paid into a save that the cloud copy then replaces would be lost with it, its document already gone.
+    while (mayBeReplaced && mayBeReplaced())
+    {
+        const Task<> later = Delay(ReplacementPollSeconds);
+        co_await later;
+    }
 
     // Soft currency is measured by a city's production, so the gift has to wait for one.
     const GameContext* city = GameContext::Current();
@@ -83,6 +104,22 @@ Task<> RemoteRewardModel::Settle(std::string playerId, std::vector<GenericReward
     catch (const std::exception& failure)
     {
         // Before the deletion the document stays, and the next session looks at it again.
+        Log::Exception(failure);
+    }
+}
+
+Task<> RemoteRewardModel::Forget()
+{
+    if (saved.GrantedGift.empty())
+        co_return;
+    saved.GrantedGift.clear();
+    try
+    {
+        const Task<> forgotten = flush();
+        co_await forgotten;
+    }
+    catch (const std::exception& failure)
+    {
         Log::Exception(failure);
     }
 }

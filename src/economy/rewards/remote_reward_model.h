@@ -24,10 +24,11 @@ class IGenericRewardFulfillment;
 class RemoteRewardModel final : public Disposable
 {
 public:
-    /// `flush` writes the save, `saved` included, and fails when the disk refuses.
+    /// `flush` writes the save, `saved` included, and fails when the disk refuses. While `mayBeReplaced` holds,
+    /// another save may still take the place of this one, and the gift waits.
     RemoteRewardModel(IFirestoreRemoteRewardHandler& documents, IFirebaseAuthStateProvider& auth,
                       IConnectionVerifier& connection, IGenericRewardFulfillment& fulfillment, RemoteRewardData& saved,
-                      std::function<Task<>()> flush);
+                      std::function<Task<>()> flush, std::function<bool()> mayBeReplaced = {});
 
     void Initialize() { Evaluate(); }
 
@@ -35,6 +36,7 @@ private:
     void Evaluate();
     Task<> Fetch(std::string playerId);
     Task<> Settle(std::string playerId, std::vector<GenericRewardSettings> rewards);
+    Task<> Forget();
     void Grant(const std::vector<GenericRewardSettings>& rewards);
 
     IFirestoreRemoteRewardHandler& documents;
@@ -43,5 +45,6 @@ private:
     IGenericRewardFulfillment& fulfillment;
     RemoteRewardData& saved;
     std::function<Task<>()> flush;
+    std::function<bool()> mayBeReplaced;
 };
 } // namespace Fennowick

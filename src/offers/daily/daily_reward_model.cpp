@@ -117,7 +117,8 @@ int DailyRewardModel::Today() const
 
 bool DailyRewardModel::ClaimedToday() const
 {
-    return DateTimeExtensions2::DaysSinceBeginning(data.LastRewardDate) == Today();
+    // A claim dated after today was made before the clock was set back: the next one waits for a day after it.
+    return DateTimeExtensions2::DaysSinceBeginning(data.LastRewardDate) >= Today();
 }
 
 DailyRewardEntryModel* DailyRewardModel::ActiveEntry()
