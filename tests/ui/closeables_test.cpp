@@ -1,4 +1,7 @@
 #include "app/session/scene_transitions.h"
+#include "engine/canvas/image.h"
+#include "engine/render/graphics.h"
+#include "engine/render/offscreen_context.h"
 #include "support/interface_test.h"
 #include "ui/closeables/fullscreen_raycast_blocker.h"
 #include "ui/closeables/non_stackable_ui.h"
@@ -94,6 +97,35 @@ TEST_F(Closeables, TheBackKeyClosesFromTheTopAndTheOverlayFollows)
     }
     EXPECT_EQ(closed, "CBA");
     EXPECT_EQ(emptyCloses, 1);
+}
+
+TEST_F(Closeables, TheOverlayDarkensEverythingBeneathItTheHudIncluded)
+{
+    const OffscreenContext context;
+    Graphics graphics;
+    StepSeconds(0.5);
+    graphics.DrawFrame();
+    const Bitmap before = graphics.Screenshot();
+    a.Open();
+    StepSeconds(0.5);
+    graphics.DrawFrame();
+    const Bitmap after = graphics.Screenshot();
+
+    const Color dim = NodeAt("DimOverlay").RequireComponent<Image>().Tint();
+    ASSERT_GE(dim.A, 0.5f);
+    const float overlay[] = {dim.R, dim.G, dim.B};
+    int bright = 0;
+    // The balances at the top and the buttons at the bottom, beside the popup.
+    for (const int y : {20, 40, 900, 940})
+        for (const int x : {30, 150, 270, 390, 510})
+            for (int channel = 0; channel < 3; ++channel)
+            {
+                const int shown = before.At(x, y)[channel];
+                bright += shown > 200;
+                const float laidOver = shown * (1 - dim.A) + 255 * overlay[channel] * dim.A;
+                EXPECT_NEAR(after.At(x, y)[channel], laidOver, 3) << x << ", " << y << " channel " << channel;
+            }
+    EXPECT_GT(bright, 10) << "the HUD was drawn before";
 }
 
 TEST_F(Closeables, ClosingOneTakesThoseAboveItAlongUntilOneRefuses)

@@ -125,3 +125,41 @@ children:
     for (const auto& [name, change] : changes)
         ExpectRepaintedAsNew(Pictures, name, change);
 }
+
+TEST_F(CanvasRendererTest, ATranslucentFillDarkensWhatLiesBeneath)
+{
+    // Half-transparent black over full red: red at half strength, whether the fill is large enough to be drawn plain or
+    // small enough to be drawn from the atlas.
+    const struct
+    {
+        const char* Size;
+        const char* Color;
+        std::vector<int> Expected;
+    } cases[] = {
+        {"[1080, 1920]", "#00000080", {127, 0, 0}}, {"[100, 100]", "#00000080", {127, 0, 0}},
+        {"[1080, 1920]", "#000000ff", {0, 0, 0}},   {"[1080, 1920]", "#0000ff80", {127, 0, 128}},
+        {"[1080, 1920]", "#ff000000", {255, 0, 0}},
+    };
+    for (const auto& fill : cases)
+    {
+        SCOPED_TRACE(std::string(fill.Size) + " " + fill.Color);
+        const OffscreenContext context;
+        Graphics graphics;
+        Node& shown = Show(std::string(R"(
+Image: {color: "#ff0000"}
+children:
+  - {rect: {anchor: top-left, size: )") +
+                           fill.Size + R"(}, Image: {color: ")" + fill.Color + R"("}}
+)");
+        graphics.DrawFrame();
+        const Bitmap picture = graphics.Screenshot();
+        for (const int x : {2, 20})
+            for (const int y : {2, 40})
+            {
+                const std::vector<int> color(picture.At(x, y), picture.At(x, y) + 3);
+                for (int channel = 0; channel < 3; ++channel)
+                    EXPECT_NEAR(color[channel], fill.Expected[channel], 2) << x << ", " << y << " channel " << channel;
+            }
+        shown.Destroy();
+    }
+}
