@@ -147,9 +147,15 @@ void SyncFolderOf(const fs::path& path)
     OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
 }
 
+/// Nothing at the name, also where a file stands in the place of a folder on the way.
+bool IsMissing(int errorNumber)
+{
+    return errorNumber == ENOENT || errorNumber == ENOTDIR;
+}
+
 bool IsMissing(const FileError& error)
 {
-    return error.code().value() == ENOENT;
+    return IsMissing(error.code().value());
 }
 
 /// Opens a file of ours without ever waiting: a pipe would wait for its other end, and a link might lead anywhere.
@@ -225,7 +231,7 @@ void SetAsideIfFolder(const fs::path& path)
 
 bool Unlink(const fs::path& path)
 {
-    return Attempt("remove", path, [&] { return ::unlink(path.c_str()) == 0 ? 1 : errno == ENOENT ? 0 : -1; }) == 1;
+    return Attempt("remove", path, [&] { return ::unlink(path.c_str()) == 0 ? 1 : IsMissing(errno) ? 0 : -1; }) == 1;
 }
 
 }

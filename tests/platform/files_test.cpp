@@ -151,6 +151,21 @@ TEST_F(FilesTest, AReadThatFailsIsTriedAgainUnlessTheFailureLasts)
     EXPECT_EQ(Files::Read(folder / "file.json.damaged-1"), "bytes");
 }
 
+TEST_F(FilesTest, AFileInThePlaceOfAFolderOnTheWayLeavesNothingAtTheName)
+{
+    Files::Replace(folder / "documents", "no folder");
+    EXPECT_EQ(Files::Read(folder / "documents/gift.json"), std::nullopt);
+    EXPECT_EQ(Files::ReadOrSetAside(folder / "documents/gift.json"), std::nullopt);
+    EXPECT_FALSE(Files::Exists(folder / "documents/gift.json"));
+    EXPECT_NO_THROW(Files::Remove(folder / "documents/gift.json"));
+
+    ServicesFolder::Write("documents", "no folder");
+    EXPECT_EQ(ServicesFolder::Read("documents/remoteReward/gift.json"), std::nullopt);
+    EXPECT_FALSE(ServicesFolder::Remove("documents/remoteReward/gift.json"));
+    EXPECT_EQ(Files::Read(folder / "documents"), "no folder");
+    EXPECT_EQ(ServicesFolder::Read("documents"), "no folder");
+}
+
 TEST_F(FilesTest, AFileFarLargerThanAnyOfOursIsNotReadIntoMemory)
 {
     const auto expectRefused = [&] {
