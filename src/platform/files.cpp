@@ -28,6 +28,14 @@ FileError FileError::NotAFile(std::string_view operation, const fs::path& path)
     return error;
 }
 
+FileError FileError::TooLarge(std::string_view operation, const fs::path& path)
+{
+    FileError error(EFBIG, operation, path);
+    error.notAFile = fmt::format("Cannot {} {}: it is larger than any file of ours ({} bytes at most)", operation,
+                                 path.string(), Files::MaxReadBytes);
+    return error;
+}
+
 bool FileError::IsDiskFull() const
 {
     return code().value() == ENOSPC || code().value() == EDQUOT;
@@ -82,8 +90,8 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { ::close(descriptor); }
 
-    /// Throws unless the descriptor is a regular file.
-    void RequireRegularFile(std::string_view operation) const
+    /// Throws unless the descriptor is a regular file. Gives its size.
+    std::uintmax_t RequireRegularFile(std::string_view operation) const
     {
         struct stat status
         {
@@ -91,14 +99,20 @@ public:
         Attempt("examine", path, [&] { return ::fstat(descriptor, &status); });
         if (!S_ISREG(status.st_mode))
             throw FileError::NotAFile(operation, path);
+        return static_cast<std::uintmax_t>(status.st_size);
     }
 
+    /// Stops at `MaxReadBytes`, also where the file grows while it is read.
     std::string ReadAll() const
     {
         std::string bytes;
         char block[16384];
         while (const auto count = Attempt("read", path, [&] { return ::read(descriptor, block, sizeof block); }))
+        {
+            if (bytes.size() + static_cast<std::size_t>(count) > Files::MaxReadBytes)
+                throw FileError::TooLarge("read", path);
             bytes.append(block, static_cast<std::size_t>(count));
+        }
         return bytes;
     }
 
@@ -133,21 +147,27 @@ void SyncFolderOf(const fs::path& path)
     OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
 }
 
+/// Nothing at the name, also where a file stands in the place of a folder on the way.
+bool IsMissing(int errorNumber)
+{
+    return errorNumber == ENOENT || errorNumber == ENOTDIR;
+}
+
 bool IsMissing(const FileError& error)
 {
-    return error.code().value() == ENOENT;
+    return IsMissing(error.code().value());
 }
 
 /// Opens a file of ours without ever waiting: a pipe would wait for its other end, and a link might lead anywhere.
-/// `flags` open it for reading or for appending; `use` gets the open file.
+/// `flags` open it for reading or for appending; `use` gets the open file and its size.
 template <class Use>
 auto WithRegularFile(const fs::path& path, int flags, std::string_view operation, const Use& use)
 {
     try
     {
         const OpenFile file(path, flags | O_NONBLOCK | O_NOFOLLOW);
-        file.RequireRegularFile(operation);
-        return use(file);
+        const std::uintmax_t size = file.RequireRegularFile(operation);
+        return use(file, size);
     }
     catch (const FileError& error)
     {
@@ -162,8 +182,11 @@ std::optional<std::string> ReadOnce(const fs::path& path)
 {
     try
     {
-        return std::optional(
-            WithRegularFile(path, O_RDONLY, "read", [](const OpenFile& file) { return file.ReadAll(); }));
+        return std::optional(WithRegularFile(path, O_RDONLY, "read", [&](const OpenFile& file, std::uintmax_t size) {
+            if (size > Files::MaxReadBytes)
+                throw FileError::TooLarge("read", path);
+            return file.ReadAll();
+        }));
     }
     catch (const FileError& error)
     {
@@ -208,7 +231,7 @@ void SetAsideIfFolder(const fs::path& path)
 
 bool Unlink(const fs::path& path)
 {
-    return Attempt("remove", path, [&] { return ::unlink(path.c_str()) == 0 ? 1 : errno == ENOENT ? 0 : -1; }) == 1;
+    return Attempt("remove", path, [&] { return ::unlink(path.c_str()) == 0 ? 1 : IsMissing(errno) ? 0 : -1; }) == 1;
 }
 
 }
@@ -324,7 +347,7 @@ void Files::AppendLine(const fs::path& path, std::string_view line, std::uintmax
     else if (size >= maxBytes)
         fs::rename(path, fs::path(path) += ".1", error);
     WithRegularFile(path, O_WRONLY | O_CREAT | O_APPEND, "append to",
-                    [&](const OpenFile& file) { file.WriteAll(std::string(line) + '\n'); });
+                    [&](const OpenFile& file, std::uintmax_t) { file.WriteAll(std::string(line) + '\n'); });
 }
 
 void Files::SetFaultHook(FaultHook hook)

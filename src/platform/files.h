@@ -21,6 +21,10 @@ public:
     /// no file there to read.
     static FileError NotAFile(std::string_view operation, const std::filesystem::path& path);
 
+    /// The file is far larger than any of ours, or keeps growing while it is
+    /// read: it counts as no file, as reading it would exhaust the memory.
+    static FileError TooLarge(std::string_view operation, const std::filesystem::path& path);
+
     bool IsDiskFull() const;
     bool IsNotAFile() const { return !notAFile.empty(); }
     const char* what() const noexcept override { return IsNotAFile() ? notAFile.c_str() : std::system_error::what(); }
@@ -46,9 +50,12 @@ enum class Faults
     Ignored
 };
 
-/// Empty only when there is nothing at the name. Only a regular file is read,
-/// never through a link, and opening it never waits: anything else is a
-/// `FileError` that `IsNotAFile`. A read that fails in a way that may pass is
+/// More than any file of ours holds.
+constexpr std::uintmax_t MaxReadBytes = std::uintmax_t{64} << 20;
+
+/// Empty only when there is nothing at the name. Only a regular file of at most
+/// `MaxReadBytes` is read, never through a link, and opening it never waits:
+/// anything else is a `FileError` that `IsNotAFile`. A read that fails in a way that may pass is
 /// tried again a few times before its error is thrown.
 std::optional<std::string> Read(const std::filesystem::path& path, Faults faults = Faults::Injected);
 

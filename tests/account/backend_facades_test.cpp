@@ -204,3 +204,14 @@ TEST(SeasonEventInfoTest, NeedsOnlyTheActiveFlag)
     EXPECT_THROW((void)SeasonEventInfo(Value::Object()), Error);
     EXPECT_TRUE(SeasonEventInfo().Active);
 }
+
+TEST_F(BackendFacadesTest, AStoredObjectThatIsNoFileOfOursCountsAsNone)
+{
+    StartAndSettle();
+    FirebaseCloudStorage& storage = *App::Firebase->Storage;
+    const std::string path = "user/" + Backend().FirebaseId() + "/note.txt";
+    Finish(storage.PutStringAsync(path, "note", {}));
+    // Sparse, so that it takes no room on the disk.
+    std::filesystem::resize_file(ServicesFolder::Path("storage/" + path), Platform::Files::MaxReadBytes * 16);
+    EXPECT_EQ(ErrorCodeOf(storage.GetBytesAsync(path)), StorageError::ObjectNotFound);
+}

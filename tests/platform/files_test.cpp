@@ -151,6 +151,61 @@ TEST_F(FilesTest, AReadThatFailsIsTriedAgainUnlessTheFailureLasts)
     EXPECT_EQ(Files::Read(folder / "file.json.damaged-1"), "bytes");
 }
 
+TEST_F(FilesTest, AFileInThePlaceOfAFolderOnTheWayLeavesNothingAtTheName)
+{
+    Files::Replace(folder / "documents", "no folder");
+    EXPECT_EQ(Files::Read(folder / "documents/gift.json"), std::nullopt);
+    EXPECT_EQ(Files::ReadOrSetAside(folder / "documents/gift.json"), std::nullopt);
+    EXPECT_FALSE(Files::Exists(folder / "documents/gift.json"));
+    EXPECT_NO_THROW(Files::Remove(folder / "documents/gift.json"));
+
+    ServicesFolder::Write("documents", "no folder");
+    EXPECT_EQ(ServicesFolder::Read("documents/remoteReward/gift.json"), std::nullopt);
+    EXPECT_FALSE(ServicesFolder::Remove("documents/remoteReward/gift.json"));
+    EXPECT_EQ(Files::Read(folder / "documents"), "no folder");
+    EXPECT_EQ(ServicesFolder::Read("documents"), "no folder");
+}
+
+TEST_F(FilesTest, AFileFarLargerThanAnyOfOursIsNotReadIntoMemory)
+{
+    const auto expectRefused = [&] {
+        try
+        {
+            Files::Read(folder / "file.json");
+            ADD_FAILURE() << "it was read";
+        }
+        catch (const FileError& error)
+        {
+            EXPECT_TRUE(error.IsNotAFile()) << error.what();
+        }
+    };
+
+    // Sparse, so that it takes no room on the disk.
+    Files::Replace(folder / "file.json", "{}");
+    fs::resize_file(folder / "file.json", Files::MaxReadBytes * 16);
+    expectRefused();
+    EXPECT_EQ(Files::ReadOrSetAside(folder / "file.json"), std::nullopt);
+    EXPECT_EQ(fs::file_size(folder / "file.json.damaged-1"), Files::MaxReadBytes * 16);
+
+    // One that another program keeps writing to while it is read.
+    Files::Replace(folder / "file.json", "{}");
+    const std::string block(1 << 20, ' ');
+    std::uintmax_t grown = 0;
+    Files::SetFaultHook([&](std::string_view operation, const fs::path& path) {
+        if (operation == "read" && grown <= Files::MaxReadBytes)
+        {
+            Files::AppendLine(path, block, UINTMAX_MAX);
+            grown += block.size() + 1;
+        }
+        return 0;
+    });
+    expectRefused();
+    Files::SetFaultHook(nullptr);
+
+    Files::Replace(folder / "file.json", std::string(Files::MaxReadBytes, ' '));
+    EXPECT_EQ(Files::Read(folder / "file.json")->size(), Files::MaxReadBytes);
+}
+
 TEST_F(FilesTest, AFileWithoutReadPermissionIsAnErrorNotAMissingFile)
 {
     const Testing::FilePermissionsHold permissions;

@@ -75,7 +75,10 @@ public:
         RequireExisting();
         if (std::cmp_greater(fs::file_size(ServicesFolder::Path(BytesPath())), maxSize))
             throw StorageError(StorageError::Unknown, "The object is larger than was allowed for.");
-        return ServicesFolder::Read(BytesPath()).value();
+        std::optional<std::string> bytes = ServicesFolder::Read(BytesPath());
+        if (!bytes)
+            throw StorageError(StorageError::ObjectNotFound, "There is no object at " + path + ".");
+        return *std::move(bytes);
     }
 
     StorageMetadata Metadata() const { return Published(ReadMetadata()); }

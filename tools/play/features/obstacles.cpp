@@ -39,6 +39,14 @@ void PlaceLink(Call& call)
     fs::create_symlink(fs::absolute(call.Path()), path);
 }
 
+void PlaceHugeFile(Call& call)
+{
+    const fs::path path = Cleared(call);
+    Platform::Files::Replace(path, "{}");
+    // Sparse, so that it takes no room on the disk.
+    fs::resize_file(path, Platform::Files::MaxReadBytes * 16);
+}
+
 void TakeAwayReading(Call& call)
 {
     const fs::path path = call.Path();
@@ -85,6 +93,8 @@ const Command commands[] = {
     {"folder FILE", "put an empty folder in its place", [](Call& call) { fs::create_directories(Cleared(call)); },
      Needs::Nothing},
     {"link FILE TARGET", "put a symbolic link to the target in its place", PlaceLink, Needs::Nothing},
+    {"huge FILE", "put a file far larger than any of the game's in its place, taking no room on the disk",
+     PlaceHugeFile, Needs::Nothing},
     {"unreadable FILE", "take away the permission to read it, making a file there if need be; root reads it still",
      TakeAwayReading, Needs::Nothing},
     {"readable FILE", "give the permission to read back, if a file is there", GiveReadingBack, Needs::Nothing},
