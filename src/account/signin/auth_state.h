@@ -39,6 +39,9 @@ public:
     /// Empty without a session. Readable from any thread.
     virtual std::string FirebaseId() const = 0;
     virtual AuthState State() const = 0;
+    /// True from the moment a sign-out is asked for until it has been published, while it waits for an operation under
+    /// way to end. A session that is about to end is not worth announcing.
+    virtual bool SignOutPending() const { return false; }
 };
 
 }

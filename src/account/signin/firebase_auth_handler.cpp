@@ -139,7 +139,9 @@ void FirebaseAuthHandler::SignOut(const ISocialAuthProvider& authProvider)
 
 Task<> FirebaseAuthHandler::ForceSignOut()
 {
+    ++pendingSignOuts;
     const auto turn = co_await operationSemaphore.Acquire();
+    --pendingSignOuts;
     DoSignOut();
 }
 

@@ -22,6 +22,7 @@ public:
 
     std::string FirebaseId() const override;
     AuthState State() const override { return authState; }
+    bool SignOutPending() const override { return pendingSignOuts > 0; }
     /// The provider that the session was opened with; None without a session.
     SocialPlatform ConnectedPlatform() const { return connectedPlatform; }
     Platform::BackendUserPtr FirebaseUser() const;
@@ -48,6 +49,7 @@ private:
     AuthState authState = AuthState::Disconnected;
     SocialPlatform connectedPlatform = SocialPlatform::None;
     AsyncLock operationSemaphore;
+    int pendingSignOuts = 0;
     mutable std::mutex userLock;
     Platform::BackendUserPtr firebaseUser;
 };
