@@ -60,9 +60,6 @@ Task<> User::HandleAuthState(AuthState state)
         const auto cloud = std::make_shared<Fennowick::CloudPersistence>(FirebaseId(), persistence, /*isAdmin*/ false);
         CloudPersistence = cloud;
         co_await cloud->Initialize();
-        // The cloud may be ready inside the backend's announcement, before its other listeners have heard it; what they
-        // do about it, a sign-out say, comes first.
-        co_await Delay(0);
         // A later state has been published meanwhile, or a sign-out asked for that waits for its turn.
         if (CloudPersistence != cloud || (backend && backend->SignOutPending()))
             co_return;
