@@ -119,6 +119,8 @@ TEST_F(BackendFacadesTest, AGiftWithARewardThatCannotBePaidIsRefusedWhole)
              R"({"currencyReward": {"currencyType": 1, "currencyAmount": "Infinity"}})",
              R"({"currencyReward": {"currencyType": 0, "currencyAmount": "1E+40"}})",
              R"({"collectibleCardReward": {"amountToReward": -1}})",
+             R"({"collectibleCardReward": {"amountToReward": 2000000000}})",
+             R"({"incomeBoostReward": {"id": "gift", "multiplier": 2, "duration": 1E+30}})",
              R"({"collectibleCardReward": {"amountToReward": 1, "rareCardDropChance": -0.5}})",
              R"({"incomeBoostReward": {"id": "gift", "multiplier": -2, "duration": 60}})",
              R"({"incomeBoostReward": {"id": "gift", "multiplier": 2, "duration": -60}})",

@@ -56,6 +56,11 @@ struct TimedBoostReward
     {
         fields("id", self.Id)("multiplier", self.Multiplier)("duration", self.Duration);
     }
+
+    static void Require(Engine::Needs& needs, const TimedBoostReward& self)
+    {
+        needs.Seconds("duration", self.Duration);
+    }
 };
 
 /// A reward of the daily calendar or a gift from the backend: any combination

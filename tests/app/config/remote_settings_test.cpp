@@ -111,6 +111,7 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
     hidingPlaces.Find("spawnPositions")->Items().erase(hidingPlaces.Find("spawnPositions")->Items().begin());
     const auto reminders = [] { return ToJson(*RemoteSettings::LocalNotificationSettings.Value()); };
     const auto quests = [] { return ToJson(*RemoteSettings::QuestSettings.Value()); };
+    const auto mascotReward = [] { return ToJson(*RemoteSettings::FindTobbinRewardSettings.Value()); };
     const Case cases[] = {
         {"gameBalance", "{}", balance, "maps must not be empty"},
         {"gameBalance", R"({"Maps":[]})", balance, "maps must not be empty"},
@@ -135,6 +136,8 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
          reminders, "localNotifications must hold an entry of the type IdleRewardCap"},
         {"questSettings", R"({"quests":[{"id":1,"requirement":{"id":0,"value":1},"objectiveValue":5}]})", quests,
          "quests[0].reward must be there"},
+        {"findTobbinRewardSettings", R"({"amountToReward":2000000000,"commonCardDropChance":1})", mascotReward,
+         "amountToReward must lie between 0 and 1000"},
     };
     Launch();
     for (const Case& refused : cases)
