@@ -57,9 +57,10 @@ struct TimedBoostReward
         fields("id", self.Id)("multiplier", self.Multiplier)("duration", self.Duration);
     }
 
+    /// The multipliers of running boosts are added, so one of zero would stop all income while it runs.
     static void Require(Engine::Needs& needs, const TimedBoostReward& self)
     {
-        needs.Seconds("duration", self.Duration);
+        needs.Positive("multiplier", self.Multiplier).Seconds("duration", self.Duration);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "events/mascot/find_tobbin_settings.h"
+#include "offers/daily/daily_reward_settings.h"
 #include "offers/exchange/currency_exchange_settings.h"
 #include "progression/quests/quest_settings.h"
 #include "services/notifications/notification_kinds.h"
@@ -112,6 +113,7 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
     const auto reminders = [] { return ToJson(*RemoteSettings::LocalNotificationSettings.Value()); };
     const auto quests = [] { return ToJson(*RemoteSettings::QuestSettings.Value()); };
     const auto mascotReward = [] { return ToJson(*RemoteSettings::FindTobbinRewardSettings.Value()); };
+    const auto calendar = [] { return ToJson(*RemoteSettings::DailyReward.Value()); };
     const Case cases[] = {
         {"gameBalance", "{}", balance, "maps must not be empty"},
         {"gameBalance", R"({"Maps":[]})", balance, "maps must not be empty"},
@@ -138,6 +140,9 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
          "quests[0].reward must be there"},
         {"findTobbinRewardSettings", R"({"amountToReward":2000000000,"commonCardDropChance":1})", mascotReward,
          "amountToReward must lie between 0 and 1000"},
+        {"dailyRewardSettings",
+         R"({"dailyRewards":[{"rewards":[{"incomeBoostReward":{"id":"day","multiplier":0,"duration":60}}]}]})",
+         calendar, "dailyRewards[0].rewards[0].incomeBoostReward.multiplier must be above zero"},
     };
     Launch();
     for (const Case& refused : cases)
