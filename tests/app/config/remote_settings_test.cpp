@@ -12,6 +12,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "events/mascot/find_tobbin_settings.h"
+#include "offers/campaign/production_multiplier_model.h"
 #include "offers/daily/daily_reward_settings.h"
 #include "offers/exchange/currency_exchange_settings.h"
 #include "progression/quests/quest_settings.h"
@@ -114,6 +115,12 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
     const auto quests = [] { return ToJson(*RemoteSettings::QuestSettings.Value()); };
     const auto mascotReward = [] { return ToJson(*RemoteSettings::FindTobbinRewardSettings.Value()); };
     const auto calendar = [] { return ToJson(*RemoteSettings::DailyReward.Value()); };
+    const auto campaign = [] { return ToJson(*RemoteSettings::ProductionMultiplier.Value()); };
+    const auto campaignWith = [](const char* multiplier) {
+        return fmt::format(
+            R"({{"baseTimeReward":3600,"maxTimeReward":14400,"multiplierReward":{},"hardCurrencyCost":0}})",
+            multiplier);
+    };
     const Case cases[] = {
         {"gameBalance", "{}", balance, "maps must not be empty"},
         {"gameBalance", R"({"Maps":[]})", balance, "maps must not be empty"},
@@ -143,6 +150,8 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
         {"dailyRewardSettings",
          R"({"dailyRewards":[{"rewards":[{"incomeBoostReward":{"id":"day","multiplier":0,"duration":60}}]}]})",
          calendar, "dailyRewards[0].rewards[0].incomeBoostReward.multiplier must be above zero"},
+        {"productionMultiplierSettings", campaignWith("3E+38"), campaign, "multiplierReward must lie between 1 and"},
+        {"productionMultiplierSettings", campaignWith("0.5"), campaign, "multiplierReward must lie between 1 and"},
     };
     Launch();
     for (const Case& refused : cases)
