@@ -122,6 +122,8 @@ TEST_F(BackendFacadesTest, AGiftWithARewardThatCannotBePaidIsRefusedWhole)
              R"({"collectibleCardReward": {"amountToReward": 2000000000}})",
              R"({"incomeBoostReward": {"id": "gift", "multiplier": 2, "duration": 1E+30}})",
              R"({"incomeBoostReward": {"id": "gift", "multiplier": 0, "duration": 60}})",
+             R"({"incomeBoostReward": {"id": "gift", "multiplier": 0.5, "duration": 60}})",
+             R"({"incomeBoostReward": {"id": "gift", "multiplier": 3E+38, "duration": 60}})",
              R"({"collectibleCardReward": {"amountToReward": 1, "rareCardDropChance": -0.5}})",
              R"({"incomeBoostReward": {"id": "gift", "multiplier": -2, "duration": 60}})",
              R"({"incomeBoostReward": {"id": "gift", "multiplier": 2, "duration": -60}})",

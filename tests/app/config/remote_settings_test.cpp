@@ -149,7 +149,7 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
          "amountToReward must lie between 0 and 1000"},
         {"dailyRewardSettings",
          R"({"dailyRewards":[{"rewards":[{"incomeBoostReward":{"id":"day","multiplier":0,"duration":60}}]}]})",
-         calendar, "dailyRewards[0].rewards[0].incomeBoostReward.multiplier must be above zero"},
+         calendar, "dailyRewards[0].rewards[0].incomeBoostReward.multiplier must lie between 1 and"},
         {"productionMultiplierSettings", campaignWith("3E+38"), campaign, "multiplierReward must lie between 1 and"},
         {"productionMultiplierSettings", campaignWith("0.5"), campaign, "multiplierReward must lie between 1 and"},
     };
