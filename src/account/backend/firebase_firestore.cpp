@@ -24,6 +24,14 @@ bool IsAmount(double value, double most = std::numeric_limits<double>::max())
 /// in an `int`.
 std::optional<std::string> FaultOf(const GenericRewardSettings& reward)
 {
+    try
+    {
+        Engine::CheckNeeds(reward);
+    }
+    catch (const Engine::UnsoundValueError& unsound)
+    {
+        return unsound.what();
+    }
     constexpr double MostUnits = std::numeric_limits<int>::max();
     if (const auto& currency = reward.CurrencyReward;
         currency && !IsAmount(static_cast<double>(currency->CurrencyAmount), MostUnits))

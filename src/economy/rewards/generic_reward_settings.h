@@ -3,6 +3,7 @@
 #include "economy/currency/currency.h"
 #include "events/cards/card_draw_settings.h"
 
+#include <limits>
 #include <optional>
 
 namespace Fennowick
@@ -55,6 +56,14 @@ struct TimedBoostReward
     static void Describe(auto& fields, auto& self)
     {
         fields("id", self.Id)("multiplier", self.Multiplier)("duration", self.Duration);
+    }
+
+    /// The multipliers of running boosts are added, so one below 1 would cut income while it runs; the calendar shows
+    /// the boost as a percentage worked out in a float.
+    static void Require(Engine::Needs& needs, const TimedBoostReward& self)
+    {
+        constexpr float MostMultiplier = std::numeric_limits<float>::max() / 100;
+        needs.Within("multiplier", self.Multiplier, 1.0f, MostMultiplier).Seconds("duration", self.Duration);
     }
 };
 

@@ -6,6 +6,8 @@
 #include "offers/placements/ad_placement.h"
 #include "services/ads/ad_manager_interface.h"
 
+#include <limits>
+
 namespace Fennowick
 {
 
@@ -34,7 +36,9 @@ struct ProductionMultiplierSettings
     static void Require(Needs& needs, const ProductionMultiplierSettings& self)
     {
         // A price of 0 or less offers no purchase.
-        needs.MayBeNegative("hardCurrencyCost").Positive("multiplierReward", self.MultiplierReward);
+        // The offer reads "earn N% more", with N worked out in a float.
+        constexpr float MostMultiplier = std::numeric_limits<float>::max() / 100;
+        needs.MayBeNegative("hardCurrencyCost").Within("multiplierReward", self.MultiplierReward, 1.0f, MostMultiplier);
         needs.Ordered("baseTimeReward", self.BaseTimeReward, "maxTimeReward", self.MaxTimeReward);
         needs.Seconds("maxTimeReward", self.MaxTimeReward);
     }

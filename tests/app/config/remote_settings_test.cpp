@@ -12,6 +12,8 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "events/mascot/find_tobbin_settings.h"
+#include "offers/campaign/production_multiplier_model.h"
+#include "offers/daily/daily_reward_settings.h"
 #include "offers/exchange/currency_exchange_settings.h"
 #include "progression/quests/quest_settings.h"
 #include "services/notifications/notification_kinds.h"
@@ -111,6 +113,14 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
     hidingPlaces.Find("spawnPositions")->Items().erase(hidingPlaces.Find("spawnPositions")->Items().begin());
     const auto reminders = [] { return ToJson(*RemoteSettings::LocalNotificationSettings.Value()); };
     const auto quests = [] { return ToJson(*RemoteSettings::QuestSettings.Value()); };
+    const auto mascotReward = [] { return ToJson(*RemoteSettings::FindTobbinRewardSettings.Value()); };
+    const auto calendar = [] { return ToJson(*RemoteSettings::DailyReward.Value()); };
+    const auto campaign = [] { return ToJson(*RemoteSettings::ProductionMultiplier.Value()); };
+    const auto campaignWith = [](const char* multiplier) {
+        return fmt::format(
+            R"({{"baseTimeReward":3600,"maxTimeReward":14400,"multiplierReward":{},"hardCurrencyCost":0}})",
+            multiplier);
+    };
     const Case cases[] = {
         {"gameBalance", "{}", balance, "maps must not be empty"},
         {"gameBalance", R"({"Maps":[]})", balance, "maps must not be empty"},
@@ -135,6 +145,13 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
          reminders, "localNotifications must hold an entry of the type IdleRewardCap"},
         {"questSettings", R"({"quests":[{"id":1,"requirement":{"id":0,"value":1},"objectiveValue":5}]})", quests,
          "quests[0].reward must be there"},
+        {"findTobbinRewardSettings", R"({"amountToReward":2000000000,"commonCardDropChance":1})", mascotReward,
+         "amountToReward must lie between 0 and 1000"},
+        {"dailyRewardSettings",
+         R"({"dailyRewards":[{"rewards":[{"incomeBoostReward":{"id":"day","multiplier":0,"duration":60}}]}]})",
+         calendar, "dailyRewards[0].rewards[0].incomeBoostReward.multiplier must lie between 1 and"},
+        {"productionMultiplierSettings", campaignWith("3E+38"), campaign, "multiplierReward must lie between 1 and"},
+        {"productionMultiplierSettings", campaignWith("0.5"), campaign, "multiplierReward must lie between 1 and"},
     };
     Launch();
     for (const Case& refused : cases)
