@@ -118,6 +118,8 @@ TEST_F(BackendFacadesTest, AGiftWithARewardThatCannotBePaidIsRefusedWhole)
              R"({"currencyReward": {"currencyType": 0, "currencyAmount": "NaN"}})",
              R"({"currencyReward": {"currencyType": 1, "currencyAmount": "Infinity"}})",
              R"({"currencyReward": {"currencyType": 0, "currencyAmount": "1E+40"}})",
+             R"({"currencyReward": {"currencyType": 0, "currencyAmount": 2147483648}})",
+             R"({"currencyReward": {"currencyType": 1, "currencyAmount": "3E+9"}})",
              R"({"collectibleCardReward": {"amountToReward": -1}})",
              R"({"collectibleCardReward": {"amountToReward": 2000000000}})",
              R"({"incomeBoostReward": {"id": "gift", "multiplier": 2, "duration": 1E+30}})",

@@ -108,6 +108,15 @@ TEST_F(RewardTest, EveryPartButTheProductIsGrantedInTheOpenCity)
     EXPECT_EQ(happened, "reveal 118, ");
 }
 
+TEST_F(RewardTest, AnAmountBeyondAnIntThatSlippedPastTheChecksIsPaidAsTheMostAnIntHolds)
+{
+    rewards.GrantReward(FromJson<GenericRewardSettings>(R"({"currencyReward":{"currencyAmount":"5E+9"}})"));
+    rewards.GrantReward(
+        FromJson<GenericRewardSettings>(R"({"currencyReward":{"currencyType":1,"currencyAmount":"1E+30"}})"));
+    EXPECT_EQ(Money(), 150 + 2.0 * std::numeric_limits<int>::max());
+    EXPECT_EQ(gems.Current(), std::numeric_limits<int>::max());
+}
+
 TEST_F(RewardTest, TheGiftIsFetchedOnceAfterComingOnlineAndSigningIn)
 {
     online = false;

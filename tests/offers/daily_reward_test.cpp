@@ -12,7 +12,7 @@ class DailyRewards : public OffersTest, public IGenericRewardFulfillment
 protected:
     void GrantReward(const GenericRewardSettings& reward) override
     {
-        if (reward.ProductReward)
+        if (reward.ProductReward && reward.ProductReward->Id == "gone")
             throw InvalidOperationError("no such product");
         granted.push_back(reward);
     }
@@ -119,6 +119,22 @@ TEST_F(DailyRewards, TheAdvertisementDoublesAmountsAndTimeButNotTheMultiplier)
     EXPECT_EQ(granted[0].CollectibleCardReward->AmountToReward, 6);
     EXPECT_EQ(granted[0].IncomeBoostReward, (TimedBoostReward{"daily_reward_boost", 1.5f, 3600}));
     EXPECT_EQ(uses.GetRewardedCount(AdSource::DailyReward), 1);
+}
+
+TEST_F(DailyRewards, TheAdvertisementDoublesAnAmountThatSlippedPastTheSettingsCheckWithoutOverflow)
+{
+    GenericRewardSettings reward;
+    reward.CurrencyReward = {CurrencyType::Hard, Number(2e9)};
+    reward.ProductReward = {"ball", 2'000'000'000};
+    reward.CollectibleCardReward = {std::numeric_limits<int>::max()};
+    Start({{RewardSettings{{reward}}}, true});
+    model->AcceptBonusOffer();
+    ads.Finish();
+
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(granted[0].CurrencyReward->CurrencyAmount, Number(4e9));
+    EXPECT_EQ(granted[0].ProductReward->Amount, std::numeric_limits<int>::max());
+    EXPECT_EQ(granted[0].CollectibleCardReward->AmountToReward, std::numeric_limits<int>::max());
 }
 
 TEST_F(DailyRewards, ADayIsCollectedOnceAlsoWhenOneOfItsRewardsFails)

@@ -3,9 +3,6 @@
 #include "account/backend/create_service.h"
 #include "platform/cloud/documents.h"
 
-#include <cmath>
-#include <limits>
-
 namespace Fennowick
 {
 using Platform::DocumentError;
@@ -15,13 +12,7 @@ namespace
 
 const std::string RemoteRewardCollection = "remoteReward";
 
-bool IsAmount(double value, double most = std::numeric_limits<double>::max())
-{
-    return std::isfinite(value) && value >= 0 && value <= most;
-}
-
-/// What the game cannot pay as it stands, or nothing. Amounts are whole seconds of production or whole units, counted
-/// in an `int`.
+/// What the game cannot pay as it stands, or nothing.
 std::optional<std::string> FaultOf(const GenericRewardSettings& reward)
 {
     try
@@ -32,22 +23,6 @@ std::optional<std::string> FaultOf(const GenericRewardSettings& reward)
     {
         return unsound.what();
     }
-    constexpr double MostUnits = std::numeric_limits<int>::max();
-    if (const auto& currency = reward.CurrencyReward;
-        currency && !IsAmount(static_cast<double>(currency->CurrencyAmount), MostUnits))
-        return "its currency amount is " + currency->CurrencyAmount.ToString();
-    if (const auto& cards = reward.CollectibleCardReward; cards)
-    {
-        for (const float chance : {cards->CommonCardDropChance, cards->RareCardDropChance, cards->EpicCardDropChance,
-                                   cards->LegendaryCardDropChance})
-            if (!IsAmount(chance))
-                return fmt::format("a card chance is {}", chance);
-        if (cards->AmountToReward < 0)
-            return fmt::format("its card amount is {}", cards->AmountToReward);
-    }
-    if (const auto& boost = reward.IncomeBoostReward;
-        boost && (!IsAmount(boost->Multiplier) || !IsAmount(boost->Duration)))
-        return fmt::format("its income boost is {} for {} s", boost->Multiplier, boost->Duration);
     return std::nullopt;
 }
 

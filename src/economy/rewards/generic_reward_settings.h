@@ -10,12 +10,15 @@ namespace Fennowick
 {
 struct CurrencyReward
 {
+    /// The hard wallet counts in an `int`, and so do the seconds of production that a soft amount may stand for.
+    static constexpr int MostUnits = std::numeric_limits<int>::max();
+
     Fennowick::CurrencyType CurrencyType{};
     Number CurrencyAmount;
     Fennowick::MapId MapId{};
 
     /// Reads a soft amount as whole seconds of that city's production, to be paid
-    /// there.
+    /// there. An amount beyond `MostUnits` counts as that many.
     AbsoluteCurrency GetValue(ICurrencyGenerationInfo& info) const
     {
         return AbsoluteCurrency::FromRelativeCurrency(info, static_cast<int>(CurrencyAmount), CurrencyType);
@@ -32,6 +35,13 @@ struct CurrencyReward
     static void Describe(auto& fields, auto& self)
     {
         fields("currencyType", self.CurrencyType)("currencyAmount", self.CurrencyAmount)("mapId", self.MapId);
+    }
+
+    /// A soft amount as it stands is money, which has no such limit.
+    static void Require(Engine::Needs& needs, const CurrencyReward& self)
+    {
+        if (self.CurrencyType == Fennowick::CurrencyType::Hard)
+            needs.CountedUpTo("currencyAmount", self.CurrencyAmount, MostUnits);
     }
 };
 
@@ -85,6 +95,14 @@ struct GenericRewardSettings
     {
         fields("currencyReward", self.CurrencyReward)("productReward", self.ProductReward);
         fields("collectibleCardReward", self.CollectibleCardReward)("incomeBoostReward", self.IncomeBoostReward);
+    }
+
+    /// Paid through `CurrencyReward::GetValue`, so a soft amount counts seconds too.
+    static void Require(Engine::Needs& needs, const GenericRewardSettings& self)
+    {
+        if (self.CurrencyReward)
+            needs.CountedUpTo("currencyReward.currencyAmount", self.CurrencyReward->CurrencyAmount,
+                              Fennowick::CurrencyReward::MostUnits);
     }
 };
 } // namespace Fennowick

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -159,11 +160,23 @@ public:
         return That(!(high < low), lowKey, fmt::format("must not lie above {}", highKey));
     }
 
-    /// A length of time that a clock can hold: up to the largest count of 100-nanosecond ticks in 64 bits.
+    /// The most seconds that a clock can hold: the largest count of 100-nanosecond ticks in 64 bits.
+    static constexpr double LongestSeconds = 922337203685.0;
+
+    /// A length of time that a clock can hold.
     Needs& Seconds(std::string_view key, double seconds)
     {
-        constexpr double Longest = 922337203685.0;
-        return That(seconds <= Longest, key, fmt::format("is {} seconds, longer than a clock can hold", seconds));
+        return That(seconds <= LongestSeconds, key,
+                    fmt::format("is {} seconds, longer than a clock can hold", seconds));
+    }
+
+    /// An amount that the game counts in an integer which holds up to `most`.
+    template <class N>
+    Needs& CountedUpTo(std::string_view key, const N& value, int64_t most)
+    {
+        const auto number = static_cast<double>(value);
+        return That(number >= 0 && number <= static_cast<double>(most), key,
+                    fmt::format("must lie between 0 and {}", most));
     }
 
     /// The member holds one of its enumeration's named members.

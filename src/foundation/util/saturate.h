@@ -37,4 +37,12 @@ constexpr Integer SaturatingSubtract(Integer a, Integer b)
         return b < 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
     return difference;
 }
+template <std::signed_integral Integer>
+constexpr Integer SaturatingMultiply(Integer a, Integer b)
+{
+    Integer product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) [[unlikely]]
+        return (a < 0) == (b < 0) ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
+    return product;
+}
 } // namespace Velmora

@@ -2,6 +2,7 @@
 
 #include "app/config/day_numbers.h"
 #include "economy/rewards/reward_fulfillment.h"
+#include "foundation/util/saturate.h"
 
 namespace Fennowick
 {
@@ -13,9 +14,10 @@ GenericRewardSettings Multiplied(GenericRewardSettings reward, int multiplier)
     if (reward.CurrencyReward)
         reward.CurrencyReward->CurrencyAmount *= multiplier;
     if (reward.ProductReward)
-        reward.ProductReward->Amount *= multiplier;
+        reward.ProductReward->Amount = SaturatingMultiply(reward.ProductReward->Amount, multiplier);
     if (reward.CollectibleCardReward)
-        reward.CollectibleCardReward->AmountToReward *= multiplier;
+        reward.CollectibleCardReward->AmountToReward =
+            SaturatingMultiply(reward.CollectibleCardReward->AmountToReward, multiplier);
     if (reward.IncomeBoostReward)
         reward.IncomeBoostReward->Duration *= static_cast<float>(multiplier);
     return reward;

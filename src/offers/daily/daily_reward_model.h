@@ -41,7 +41,7 @@ class DailyRewardModel final : public IDailyRewardModel
 {
 public:
     static constexpr std::string_view INCOME_BOOST_PREFIX = "daily_reward_boost";
-    static constexpr int AD_REWARD_MULTIPLIER = 2;
+    static constexpr int AD_REWARD_MULTIPLIER = RewardSettings::AdvertisementMultiplier;
     static constexpr AdSource Id = AdSource::DailyReward;
 
     DailyRewardModel(IDailyRewardSettings& settings, DailyRewardData& data, AdPlacementsData& adData,

@@ -11,6 +11,9 @@ namespace Fennowick
 /// What one day of the calendar pays.
 struct RewardSettings
 {
+    /// What the advertisement multiplies a day's amounts and times by.
+    static constexpr int AdvertisementMultiplier = 2;
+
     std::vector<GenericRewardSettings> Rewards;
     /// These two are carried by the format only: the advertisement is always offered, and always doubles.
     bool EnableAdButton = false;
@@ -22,6 +25,26 @@ struct RewardSettings
     {
         fields("rewards", self.Rewards)("enableAdButton", self.EnableAdButton);
         fields("adRewardMultiplier", self.AdRewardMultiplier);
+    }
+
+    /// Doubled by the advertisement, each amount must still fit where the game counts it.
+    static void Require(Needs& needs, const RewardSettings& self)
+    {
+        constexpr int MostUnits = CurrencyReward::MostUnits / AdvertisementMultiplier;
+        for (size_t index = 0; index < self.Rewards.size(); ++index)
+        {
+            const GenericRewardSettings& reward = self.Rewards[index];
+            const auto key = [index](std::string_view member) { return fmt::format("rewards[{}].{}", index, member); };
+            if (reward.CurrencyReward)
+                needs.CountedUpTo(key("currencyReward.currencyAmount"), reward.CurrencyReward->CurrencyAmount,
+                                  MostUnits);
+            if (reward.ProductReward)
+                needs.CountedUpTo(key("productReward.amount"), reward.ProductReward->Amount, MostUnits);
+            if (const auto& boost = reward.IncomeBoostReward)
+                needs.That(boost->Duration <= Needs::LongestSeconds / AdvertisementMultiplier,
+                           key("incomeBoostReward.duration"),
+                           fmt::format("is {} seconds, longer than a clock can hold once doubled", boost->Duration));
+        }
     }
 };
 

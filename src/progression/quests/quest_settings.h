@@ -4,6 +4,7 @@
 #include "economy/rewards/generic_reward_settings.h"
 #include "progression/quests/quest_category_id.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,12 @@ struct RequirementData
 
     bool operator==(const RequirementData&) const = default;
     static void Describe(auto& fields, auto& self) { fields("id", self.Id)("value", self.Value); }
+
+    /// Counted in an `int`, as the trackers count.
+    static void Require(Needs& needs, const RequirementData& self)
+    {
+        needs.CountedUpTo("value", self.Value, std::numeric_limits<int>::max());
+    }
 };
 
 struct QuestData
@@ -46,11 +53,12 @@ struct QuestData
         fields("objectiveValue", self.ObjectiveValue)("reward", self.Reward);
     }
 
-    /// A quest is tracked by its requirement and pays its reward.
+    /// A quest is tracked by its requirement and pays its reward. Its trackers count in an `int`.
     static void Require(Needs& needs, const QuestData& self)
     {
         needs.That(self.Requirement.has_value(), "requirement", "must be there");
         needs.That(self.Reward.has_value(), "reward", "must be there");
+        needs.CountedUpTo("objectiveValue", self.ObjectiveValue, std::numeric_limits<int>::max());
     }
 };
 

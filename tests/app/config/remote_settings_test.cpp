@@ -121,6 +121,12 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
             R"({{"baseTimeReward":3600,"maxTimeReward":14400,"multiplierReward":{},"hardCurrencyCost":0}})",
             multiplier);
     };
+    const auto calendarDay = [](std::string_view reward) {
+        return fmt::format(R"({{"dailyRewards":[{{"rewards":[{}]}}]}})", reward);
+    };
+    const auto quest = [](std::string_view goalAndReward) {
+        return fmt::format(R"({{"quests":[{{"id":1,"requirement":{{"id":0,"value":1}},{}}}]}})", goalAndReward);
+    };
     const Case cases[] = {
         {"gameBalance", "{}", balance, "maps must not be empty"},
         {"gameBalance", R"({"Maps":[]})", balance, "maps must not be empty"},
@@ -150,6 +156,16 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
         {"dailyRewardSettings",
          R"({"dailyRewards":[{"rewards":[{"incomeBoostReward":{"id":"day","multiplier":0,"duration":60}}]}]})",
          calendar, "dailyRewards[0].rewards[0].incomeBoostReward.multiplier must lie between 1 and"},
+        {"dailyRewardSettings", calendarDay(R"({"currencyReward":{"currencyType":"Hard","currencyAmount":1E+12}})"),
+         calendar, "dailyRewards[0].rewards[0].currencyReward.currencyAmount must lie between 0 and 1073741823"},
+        {"dailyRewardSettings", calendarDay(R"({"currencyReward":{"currencyType":"Soft","currencyAmount":2E+9}})"),
+         calendar, "dailyRewards[0].rewards[0].currencyReward.currencyAmount must lie between 0 and 1073741823"},
+        {"dailyRewardSettings", calendarDay(R"({"productReward":{"productId":"ball","amount":2000000000}})"), calendar,
+         "dailyRewards[0].rewards[0].productReward.amount must lie between 0 and 1073741823"},
+        {"questSettings", quest(R"("objectiveValue":5,"reward":{"currencyType":1,"currencyAmount":3E+9})"), quests,
+         "quests[0].reward.currencyAmount must lie between 0 and 2147483647"},
+        {"questSettings", quest(R"("objectiveValue":5E+20,"reward":{"currencyType":1,"currencyAmount":3})"), quests,
+         "quests[0].objectiveValue must lie between 0 and 2147483647"},
         {"productionMultiplierSettings", campaignWith("3E+38"), campaign, "multiplierReward must lie between 1 and"},
         {"productionMultiplierSettings", campaignWith("0.5"), campaign, "multiplierReward must lie between 1 and"},
     };
