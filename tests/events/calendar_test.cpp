@@ -159,6 +159,9 @@ TEST_F(CalendarTest, SchedulesAreSpacedAndDrawnAmongBuiltVenues)
     EXPECT_EQ(venues, (std::set{WorkstationId::Workstation1, WorkstationId::Workstation2}));
     EXPECT_EQ(CalendarEventDataFactory::RoundToClosestN(115, 10), 120);
     EXPECT_EQ(CalendarEventDataFactory::RoundToClosestN(114.99, 10), 110);
+    // Past what settings may hold, the rounding stops at the limits of an int.
+    EXPECT_EQ(CalendarEventDataFactory::RoundToClosestN(1e11, 10), std::numeric_limits<int>::max());
+    EXPECT_EQ(CalendarEventDataFactory::RoundToClosestN(2147483645, 10), std::numeric_limits<int>::max());
 }
 
 TEST_F(CalendarTest, AnEventIsOpenThroughItsWindowAndStartsItsOwnBoostOnce)

@@ -4,6 +4,7 @@
 #include "engine/resources/resources.h"
 #include "events/calendar/calendar_event_model.h"
 #include "foundation/collections/list_extensions.h"
+#include "foundation/util/saturate.h"
 
 #include <cmath>
 
@@ -15,7 +16,6 @@ namespace
 constexpr int SecondsBeforeTutorialEvent = 40;
 constexpr float TutorialMultiplier = 2;
 constexpr float TutorialBoostSeconds = 60;
-constexpr int DurationStepSeconds = 10;
 }
 
 CalendarEventTextsData CalendarEventTextsData::Load()
@@ -53,7 +53,7 @@ CalendarEventData CalendarEventDataFactory::CreateRandom(DateTime eventStartTime
     event.EventType = kind.EventType;
     event.BoostData.Multiplier = std::round(2 * random.Range(kind.MinMultiplier, kind.MaxMultiplier)) / 2;
     const float seconds = random.Range(kind.MinDuration, kind.MaxDuration);
-    event.BoostData.Duration = static_cast<float>(RoundToClosestN(seconds, DurationStepSeconds));
+    event.BoostData.Duration = static_cast<float>(RoundToClosestN(seconds, CalendarEventSettings::DurationStepSeconds));
     return event;
 }
 
@@ -75,7 +75,7 @@ CalendarEventData CalendarEventDataFactory::CreateTutorialEvent(DateTime eventSt
 
 int CalendarEventDataFactory::RoundToClosestN(double value, int n)
 {
-    return n * static_cast<int>(std::round(value / n));
+    return SaturatingMultiply(n, SaturatingCast<int>(std::round(value / n)));
 }
 
 CalendarEventData CalendarEventDataFactory::CreateAt(const IMapAttractionModel& venue, DateTime startTime) const
@@ -92,7 +92,7 @@ CalendarEventData CalendarEventDataFactory::CreateAt(const IMapAttractionModel& 
 
 CalendarScheduleData CalendarScheduleDataFactory::CreateSchedule(float startTimeOffset) const
 {
-    const int count = random.Range(settings.EventsPerScheduleMin, settings.EventsPerScheduleMax + 1);
+    const int count = random.Range(settings.EventsPerScheduleMin, SaturatingAdd(settings.EventsPerScheduleMax, 1));
     CalendarScheduleData schedule{clock.UtcNow().AddSeconds(-startTimeOffset), {}};
     const float shortestGap = (settings.TimeToAccept + settings.MaxDurationTime) * settings.ExtraPercentOverEventTime;
     float offset = 0;

@@ -6,6 +6,8 @@
 #include "events/calendar/calendar_event_type.h"
 #include "foundation/time/date_time.h"
 
+#include <limits>
+
 namespace Fennowick
 {
 
@@ -55,6 +57,8 @@ struct CalendarGeneralSettings
     {
         needs.Ordered("eventsPerScheduleMin", self.EventsPerScheduleMin, "eventsPerScheduleMax",
                       self.EventsPerScheduleMax);
+        // The draw of a schedule's count ends one past the most.
+        needs.CountedUpTo("eventsPerScheduleMax", self.EventsPerScheduleMax, std::numeric_limits<int>::max() - 1);
         needs.Within("prizeRequirementRatio", self.PrizeRequirementRatio, 0, 1);
         needs.Seconds("scheduleDuration", self.ScheduleDuration)
             .Seconds("newScheduleCooldown", self.NewScheduleCooldown);
@@ -69,6 +73,10 @@ struct CalendarGeneralSettings
 /// A kind of event that may be drawn for one venue. A venue may have several.
 struct CalendarEventSettings
 {
+    /// A drawn duration is rounded to whole steps of seconds, counted in an `int`.
+    static constexpr int DurationStepSeconds = 10;
+    static constexpr int MostDuration = std::numeric_limits<int>::max() / DurationStepSeconds * DurationStepSeconds;
+
     std::string EventId;
     Fennowick::MapId MapId = Fennowick::MapId::Map0;
     Fennowick::WorkstationId WorkstationId = Fennowick::WorkstationId::Invalid;
@@ -90,7 +98,7 @@ struct CalendarEventSettings
     {
         needs.Ordered("minMultiplier", self.MinMultiplier, "maxMultiplier", self.MaxMultiplier);
         needs.Ordered("minDuration", self.MinDuration, "maxDuration", self.MaxDuration);
-        needs.Seconds("maxDuration", self.MaxDuration);
+        needs.CountedUpTo("maxDuration", self.MaxDuration, MostDuration);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/frame.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+#include "events/calendar/calendar_settings.h"
 #include "events/mascot/find_tobbin_settings.h"
 #include "offers/campaign/production_multiplier_model.h"
 #include "offers/daily/daily_reward_settings.h"
@@ -96,6 +97,14 @@ std::string FirstCityChanged(const std::function<void(Value& city)>& change)
     return balance.ToJson();
 }
 
+/// The shipped calendar with one change made to it.
+std::string CalendarChanged(const std::function<void(Value& calendar)>& change)
+{
+    Value calendar = Value::ParseJson(*Resources::LoadText("Settings/Remote/calendar-settings"));
+    change(calendar);
+    return calendar.ToJson();
+}
+
 TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAndTheLastGoodOneStays)
 {
     struct Case
@@ -116,6 +125,7 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
     const auto mascotReward = [] { return ToJson(*RemoteSettings::FindTobbinRewardSettings.Value()); };
     const auto calendar = [] { return ToJson(*RemoteSettings::DailyReward.Value()); };
     const auto campaign = [] { return ToJson(*RemoteSettings::ProductionMultiplier.Value()); };
+    const auto schedule = [] { return ToJson(*RemoteSettings::CalendarSettings.Value()); };
     const auto campaignWith = [](const char* multiplier) {
         return fmt::format(
             R"({{"baseTimeReward":3600,"maxTimeReward":14400,"multiplierReward":{},"hardCurrencyCost":0}})",
@@ -166,6 +176,13 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
          "quests[0].reward.currencyAmount must lie between 0 and 2147483647"},
         {"questSettings", quest(R"("objectiveValue":5E+20,"reward":{"currencyType":1,"currencyAmount":3})"), quests,
          "quests[0].objectiveValue must lie between 0 and 2147483647"},
+        {"calendarSettings",
+         CalendarChanged([](Value& calendar) { calendar.Find("events")->Items()[0].Set("maxDuration", 1E+11); }),
+         schedule, "events[0].maxDuration must lie between 0 and 2147483640"},
+        {"calendarSettings", CalendarChanged([](Value& calendar) {
+             calendar.Find("generalSettings")->Set("eventsPerScheduleMax", std::numeric_limits<int>::max());
+         }),
+         schedule, "generalSettings.eventsPerScheduleMax must lie between 0 and 2147483646"},
         {"productionMultiplierSettings", campaignWith("3E+38"), campaign, "multiplierReward must lie between 1 and"},
         {"productionMultiplierSettings", campaignWith("0.5"), campaign, "multiplierReward must lie between 1 and"},
     };
