@@ -3,6 +3,7 @@
 #include "app/config/day_numbers.h"
 #include "app/save/game_save_data.h"
 #include "foundation/text/string_extensions.h"
+#include "foundation/util/saturate.h"
 
 #include <algorithm>
 #include <numeric>
@@ -63,11 +64,18 @@ private:
     void (*change)(Step);
 };
 
+/// The hard wallet stops at the limits of its `int`, as it does in play.
 template <class T>
 void Grant(CurrencyData<T>& wallet, T amount)
 {
-    wallet.TotalEarned = wallet.TotalEarned + amount;
-    wallet.Current = wallet.Current + amount;
+    const auto add = [](T held, T more) {
+        if constexpr (std::integral<T>)
+            return SaturatingAdd(held, more);
+        else
+            return held + more;
+    };
+    wallet.TotalEarned = add(wallet.TotalEarned, amount);
+    wallet.Current = add(wallet.Current, amount);
 }
 
 /// The entry of a dictionary that comes first, when it is written as an array of pairs.
@@ -106,7 +114,8 @@ void Version_0_14_0(Step step)
     int reached = 0;
     for (const auto& [id, city] : step.Save.GameContextsData)
         for (const MapAttractionData& venue : city.Attractions)
-            reached += static_cast<int>(std::ranges::upper_bound(BonusLevels, venue.IncomeLevel) - BonusLevels);
+            reached = SaturatingAdd(
+                reached, static_cast<int>(std::ranges::upper_bound(BonusLevels, venue.IncomeLevel) - BonusLevels));
     Grant(step.Save.PlayerModel.HardCurrency, reached);
 }
 
@@ -141,8 +150,9 @@ void Version_1_1_0(Step step)
         for (const auto& [upgrade, level] : city.EpicUpgrades.Upgrades)
         {
             const std::vector<int>& costs = costsByUpgrade.at(upgrade);
-            refund +=
-                std::accumulate(costs.begin(), costs.begin() + std::clamp(level, 0, static_cast<int>(costs.size())), 0);
+            refund = SaturatingAdd(
+                refund, std::accumulate(costs.begin(),
+                                        costs.begin() + std::clamp(level, 0, static_cast<int>(costs.size())), 0));
         }
         city.EpicUpgrades.Upgrades.clear();
     }

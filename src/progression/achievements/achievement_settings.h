@@ -3,6 +3,7 @@
 #include "app/config/remote_settings.h"
 #include "foundation/number/number.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ struct AchievementData
     {
         fields("id", self.Id)("googleId", self.GoogleId)("appleId", self.AppleId);
         fields("categoryId", self.CategoryId)("objectiveValue", self.ObjectiveValue);
+    }
+
+    /// Its trackers count in an `int`.
+    static void Require(Needs& needs, const AchievementData& self)
+    {
+        needs.CountedUpTo("objectiveValue", self.ObjectiveValue, std::numeric_limits<int>::max());
     }
 };
 

@@ -16,6 +16,7 @@
 #include "offers/campaign/production_multiplier_model.h"
 #include "offers/daily/daily_reward_settings.h"
 #include "offers/exchange/currency_exchange_settings.h"
+#include "progression/achievements/achievement_settings.h"
 #include "progression/quests/quest_settings.h"
 #include "services/notifications/notification_kinds.h"
 #include "support/game_test.h"
@@ -126,6 +127,7 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
     const auto calendar = [] { return ToJson(*RemoteSettings::DailyReward.Value()); };
     const auto campaign = [] { return ToJson(*RemoteSettings::ProductionMultiplier.Value()); };
     const auto schedule = [] { return ToJson(*RemoteSettings::CalendarSettings.Value()); };
+    const auto achievements = [] { return ToJson(*RemoteSettings::AchievementSettings.Value()); };
     const auto campaignWith = [](const char* multiplier) {
         return fmt::format(
             R"({{"baseTimeReward":3600,"maxTimeReward":14400,"multiplierReward":{},"hardCurrencyCost":0}})",
@@ -183,6 +185,8 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
              calendar.Find("generalSettings")->Set("eventsPerScheduleMax", std::numeric_limits<int>::max());
          }),
          schedule, "generalSettings.eventsPerScheduleMax must lie between 0 and 2147483646"},
+        {"achievementSettings", R"({"achievements":[{"id":1,"categoryId":0,"objectiveValue":5E+20}]})", achievements,
+         "achievements[0].objectiveValue must lie between 0 and 2147483647"},
         {"productionMultiplierSettings", campaignWith("3E+38"), campaign, "multiplierReward must lie between 1 and"},
         {"productionMultiplierSettings", campaignWith("0.5"), campaign, "multiplierReward must lie between 1 and"},
     };

@@ -70,6 +70,18 @@ TEST_F(MigrationTest, TheOldestSavePassesAllTenSteps)
     EXPECT_TRUE(save.GameSessionData.SportsCalendar.WasTutorialScheduleTriggered);
 }
 
+TEST_F(MigrationTest, WhatAMigrationPaysStopsAtTheLimitOfTheHardWallet)
+{
+    constexpr int Most = std::numeric_limits<int>::max();
+    const GameSaveData& save = Migrate("0.13.0", fmt::format(R"(
+        "playerModel":{{"hardCurrency":{{"totalEarned":{0},"current":{0}}}}},
+        "gameContextModels":[{{"key":"map0","value":{{"epicUpgrades":{{"upgrades":[{{"key":0,"value":5}}]}},
+          "attractions":[{{"id":1,"incomeLevel":3000}}]}}}}])",
+                                                             Most - 5));
+    EXPECT_EQ(save.PlayerModel.HardCurrency.Current, Most);
+    EXPECT_EQ(save.PlayerModel.HardCurrency.TotalEarned, Most);
+}
+
 TEST_F(MigrationTest, OnlyStepsBetweenTheSaveAndTheTargetRun)
 {
     const std::tuple<const char*, SemanticVersion, size_t> cases[] = {
