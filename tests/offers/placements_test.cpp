@@ -1,4 +1,6 @@
 #include "economy/boosts/timed_boost_handler.h"
+#include "economy/catalog/catalog_settings.h"
+#include "economy/catalog/inventory_model.h"
 #include "offers/campaign/production_multiplier_model.h"
 #include "offers/cityboost/city_boost_model.h"
 #include "offers/investor/investor_rewards_model.h"
@@ -27,6 +29,23 @@ protected:
     Owned<CityBoostModel> offer =
         MakeOwned<CityBoostModel>(uses, *counters, ads, settings, *save.Runner, *rounds, *this);
 };
+
+TEST(SavedCounts, StopAtTheLimitOfAnIntInsteadOfOverflowing)
+{
+    constexpr int Most = std::numeric_limits<int>::max();
+    AdPlacementsData uses;
+    uses.RewardedCount[AdSource::CityBoost] = Most;
+    uses.IncreaseRewardedCount(AdSource::CityBoost, 1);
+    EXPECT_EQ(uses.GetRewardedCount(AdSource::CityBoost), Most);
+
+    InventoryData owned;
+    owned.Items["card"] = Most - 1;
+    InventoryModel inventory{owned};
+    CatalogItemData card;
+    card.Id = "card";
+    inventory.AddItem(card, 6);
+    EXPECT_EQ(inventory.GetItemCount("card"), Most);
+}
 
 TEST_F(CityBoostOffer, CyclesUntouchedAndTakesNewTimesOnlyForWaitsThatHaveNotBegun)
 {

@@ -1,6 +1,7 @@
 #include "economy/catalog/inventory_model.h"
 
 #include "economy/catalog/catalog_settings.h"
+#include "foundation/util/saturate.h"
 
 namespace Fennowick
 {
@@ -11,7 +12,8 @@ int InventoryModel::GetItemCount(const std::string& id) const
 
 void InventoryModel::AddItem(const CatalogItemData& item, int count)
 {
-    data.Items[item.Id] += count;
+    int& held = data.Items[item.Id];
+    held = SaturatingAdd(held, count);
 }
 
 bool InventoryModel::HasItem(const CatalogItemData& item) const
@@ -28,7 +30,7 @@ void InventoryModel::RemoveItem(const std::string& id, int count)
 {
     if (!HasItem(id))
         return;
-    data.Items[id] -= count;
+    data.Items[id] = SaturatingSubtract(data.Items[id], count);
     if (data.Items[id] <= 0)
         data.Items.erase(id);
 }

@@ -4,6 +4,7 @@
 #include "economy/ids/map_id.h"
 #include "economy/ids/workstation_id.h"
 
+#include <limits>
 #include <vector>
 
 namespace Fennowick
@@ -20,7 +21,11 @@ struct EpicUpgradeValueData
         fields("level", self.Level)("cost", self.Cost)("value", self.Value);
     }
 
-    static void Require(Needs& needs, const EpicUpgradeValueData& self) { needs.Positive("cost", self.Cost); }
+    /// The level after the current one is always asked for.
+    static void Require(Needs& needs, const EpicUpgradeValueData& self)
+    {
+        needs.Positive("cost", self.Cost).CountedUpTo("level", self.Level, std::numeric_limits<int>::max() - 1);
+    }
 };
 
 /// One permanent upgrade of a venue or of the entrance.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "foundation/util/saturate.h"
 #include "offers/placements/ad_source.h"
 
 namespace Fennowick
@@ -17,7 +18,12 @@ struct AdPlacementsData
         return count ? *count : 0;
     }
 
-    void IncreaseRewardedCount(AdSource source, int amount) { RewardedCount[source] += amount; }
+    /// A count read from the save may already stand at the limit.
+    void IncreaseRewardedCount(AdSource source, int amount)
+    {
+        int& count = RewardedCount[source];
+        count = SaturatingAdd(count, amount);
+    }
 
     static void Describe(auto& fields, auto& self) { fields("rewardedCount", self.RewardedCount); }
 };

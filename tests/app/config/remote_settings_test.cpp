@@ -6,6 +6,7 @@
 #include "app/session/application_session.h"
 #include "app/session/launch.h"
 #include "economy/balance/game_balance_settings.h"
+#include "economy/epic/epic_upgrade_settings.h"
 #include "economy/idle/idle_reward_settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/frame.h"
@@ -187,6 +188,10 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
          schedule, "generalSettings.eventsPerScheduleMax must lie between 0 and 2147483646"},
         {"achievementSettings", R"({"achievements":[{"id":1,"categoryId":0,"objectiveValue":5E+20}]})", achievements,
          "achievements[0].objectiveValue must lie between 0 and 2147483647"},
+        {"epicUpgradeSettings",
+         R"({"values":[{"id":2,"cityId":0,"workstationId":2,"upgradeValue":[{"level":2147483647,"cost":10,"value":1}]}]})",
+         [] { return ToJson(*RemoteSettings::EpicUpgradeSettings.Value()); },
+         "values[0].upgradeValue[0].level must lie between 0 and 2147483646"},
         {"productionMultiplierSettings", campaignWith("3E+38"), campaign, "multiplierReward must lie between 1 and"},
         {"productionMultiplierSettings", campaignWith("0.5"), campaign, "multiplierReward must lie between 1 and"},
     };
