@@ -1,5 +1,6 @@
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
+#include "app/session/scene_transitions.h"
 #include "city/management/management_center_model.h"
 #include "city/setup/map_manager.h"
 #include "cityview/camera/camera_manager.h"
@@ -62,8 +63,12 @@ public:
             (this->*move.Make)();
             ComeBack();
             ExpectSoundAmounts();
+            const Books after = Books::Now();
             if (IsTap(move.Make))
-                ExpectOnlyWhatWasShown(before, Books::Now());
+                ExpectOnlyWhatWasShown(before, after, Mathn::Max(before.Shown, promised));
+            // A fade takes every touch while it lasts, so what leaves a wallet meanwhile was bought by whatever
+            // began it, from the screen before that: the next city is paid for once the screen is black.
+            promised = !after.Fading ? Number() : before.Fading ? promised : before.Shown;
         }
         SetOffline(false);
     }
@@ -267,21 +272,28 @@ private:
                 Fail("the screen shows \"{}\"", text);
     }
 
-    /// The gems, and the largest amount that the screen shows besides the top bar.
+    /// The balances, the largest amount that the screen shows besides them in the top bar, and whether a fade
+    /// covers the city.
     struct Books
     {
         int Gems = 0;
+        Number Money;
         MapId City = MapId::Invalid;
         Number Shown;
+        bool Fading = false;
 
         static Books Now()
         {
             Books books;
             if (!OpenCity())
                 return books;
-            auto& wallets = GameSession::Current()->Player->WalletsManager;
+            const GameSession& session = *GameSession::Current();
+            auto& wallets = session.Player->WalletsManager;
             books.Gems = wallets.HardCurrencyWallet().Current();
             books.City = OpenCity()->Id();
+            books.Money = wallets.GetSoftCurrencyWallet(books.City).Current();
+            const SceneTransitionsManager& fades = *session.UIManager->SceneTransitions;
+            books.Fading = fades.PrestigeSceneTransition->Showing() || fades.FadeToBlackSceneTransition->Showing();
             for (const std::string& text : ScreenView().TextsOutside({"TopBar"}))
                 books.Shown = Mathn::Max(books.Shown, LargestAmountIn(text));
             return books;
@@ -318,22 +330,29 @@ private:
         return largest;
     }
 
-    /// A tap never takes more gems than the largest amount on the screen, nor gives more than that. Money is not
-    /// weighed.
-    static void ExpectOnlyWhatWasShown(const Books& before, const Books& after)
+    /// A tap never takes more gems or money than the largest amount that was offered, nor gives more gems than that.
+    /// Money is also earned while the tap lasts, so only what it takes is weighed.
+    static void ExpectOnlyWhatWasShown(const Books& before, const Books& after, const Number& offered)
     {
         if (before.City == MapId::Invalid || before.City != after.City)
             return;
         const int64_t taken = int64_t{before.Gems} - after.Gems;
-        if (taken > 0 && Number(static_cast<double>(taken)) > before.Shown)
-            Fail("a tap took {} gems, and the most that the screen showed was {}", taken, before.Shown.ToString());
-        if (-taken > 0 && Number(static_cast<double>(-taken)) > before.Shown)
-            Fail("a tap gave {} gems, and the most that the screen showed was {}", -taken, before.Shown.ToString());
+        if (taken > 0 && Number(static_cast<double>(taken)) > offered)
+            Fail("a tap took {} gems, and the most that the screen showed was {}", taken, offered.ToString());
+        if (-taken > 0 && Number(static_cast<double>(-taken)) > offered)
+            Fail("a tap gave {} gems, and the most that the screen showed was {}", -taken, offered.ToString());
+        // Shown amounts are cut to a few digits: "1.23K" may stand for 1,239.
+        const Number spent = before.Money - after.Money;
+        if (spent > offered * 1.01 + Number(1))
+            Fail("a tap took {} money, and the most that the screen showed was {}", spent.ToString(),
+                 offered.ToString());
     }
 
     State& state;
     Game& game;
     Dice dice;
+    /// The most that the screen showed before a fade began, while it lasts.
+    Number promised;
 };
 
 const Command commands[] = {
