@@ -60,12 +60,13 @@ public:
         {
             const Move& move = *dice.Among(bag);
             const Books before = Books::Now();
+            const Payments payments;
             (this->*move.Make)();
             ComeBack();
             ExpectSoundAmounts();
             const Books after = Books::Now();
             if (IsTap(move.Make))
-                ExpectOnlyWhatWasShown(before, after, Mathn::Max(before.Shown, promised));
+                ExpectOnlyWhatWasShown(before, after, payments.Total, Mathn::Max(before.Shown, promised));
             // A fade takes every touch while it lasts, so what leaves a wallet meanwhile was bought by whatever
             // began it, from the screen before that: the next city is paid for once the screen is black.
             promised = !after.Fading ? Number() : before.Fading ? promised : before.Shown;
@@ -330,9 +331,34 @@ private:
         return largest;
     }
 
+    /// What the open city's wallet is asked to pay while this lives. Found money makes balances so large that a price
+    /// is lost in their last digit, so the fall of the balance alone cannot tell what a tap took.
+    class Payments
+    {
+    public:
+        Payments()
+        {
+            if (!OpenCity())
+                return;
+            auto& wallet = GameSession::Current()->Player->WalletsManager.GetSoftCurrencyWallet(OpenCity()->Id());
+            const auto add = [this](Number price, CurrencyPosition) { Total += price; };
+            subscriptions += wallet.OnSpend.Subscribe(add);
+            subscriptions += wallet.OnSpendSilent.Subscribe(add);
+        }
+        Payments(const Payments&) = delete;
+        Payments& operator=(const Payments&) = delete;
+
+        Number Total;
+
+    private:
+        Subscriptions subscriptions;
+    };
+
     /// A tap never takes more gems or money than the largest amount that was offered, nor gives more gems than that.
-    /// Money is also earned while the tap lasts, so only what it takes is weighed.
-    static void ExpectOnlyWhatWasShown(const Books& before, const Books& after, const Number& offered)
+    /// Money is also earned while the tap lasts, so only what it takes is weighed; and the balance falls by no more
+    /// than the wallet was asked to pay, to the precision of the balance.
+    static void ExpectOnlyWhatWasShown(const Books& before, const Books& after, const Number& paid,
+                                       const Number& offered)
     {
         if (before.City == MapId::Invalid || before.City != after.City)
             return;
@@ -342,10 +368,15 @@ private:
         if (-taken > 0 && Number(static_cast<double>(-taken)) > offered)
             Fail("a tap gave {} gems, and the most that the screen showed was {}", -taken, offered.ToString());
         // Shown amounts are cut to a few digits: "1.23K" may stand for 1,239.
-        const Number spent = before.Money - after.Money;
-        if (spent > offered * 1.01 + Number(1))
-            Fail("a tap took {} money, and the most that the screen showed was {}", spent.ToString(),
+        if (paid > offered * 1.01 + Number(1))
+            Fail("a tap took {} money, and the most that the screen showed was {}", paid.ToString(),
                  offered.ToString());
+        // A balance keeps about sixteen digits.
+        constexpr double Digits = 1e-13;
+        const Number fall = before.Money - after.Money;
+        if (fall > paid + Number(1) + Mathn::Max(before.Money, after.Money) * Digits)
+            Fail("the money fell by {} during a tap, and the wallet was asked for {}", fall.ToString(),
+                 paid.ToString());
     }
 
     State& state;
