@@ -1,5 +1,6 @@
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
+#include "app/session/scene_transitions.h"
 #include "city/management/management_center_model.h"
 #include "city/setup/map_manager.h"
 #include "cityview/camera/camera_manager.h"
@@ -59,11 +60,16 @@ public:
         {
             const Move& move = *dice.Among(bag);
             const Books before = Books::Now();
+            const Payments payments;
             (this->*move.Make)();
             ComeBack();
             ExpectSoundAmounts();
+            const Books after = Books::Now();
             if (IsTap(move.Make))
-                ExpectOnlyWhatWasShown(before, Books::Now());
+                ExpectOnlyWhatWasShown(before, after, payments.Total, Mathn::Max(before.Shown, promised));
+            // A fade takes every touch while it lasts, so what leaves a wallet meanwhile was bought by whatever
+            // began it, from the screen before that: the next city is paid for once the screen is black.
+            promised = !after.Fading ? Number() : before.Fading ? promised : before.Shown;
         }
         SetOffline(false);
     }
@@ -267,21 +273,28 @@ private:
                 Fail("the screen shows \"{}\"", text);
     }
 
-    /// The gems, and the largest amount that the screen shows besides the top bar.
+    /// The balances, the largest amount that the screen shows besides them in the top bar, and whether a fade
+    /// covers the city.
     struct Books
     {
         int Gems = 0;
+        Number Money;
         MapId City = MapId::Invalid;
         Number Shown;
+        bool Fading = false;
 
         static Books Now()
         {
             Books books;
             if (!OpenCity())
                 return books;
-            auto& wallets = GameSession::Current()->Player->WalletsManager;
+            const GameSession& session = *GameSession::Current();
+            auto& wallets = session.Player->WalletsManager;
             books.Gems = wallets.HardCurrencyWallet().Current();
             books.City = OpenCity()->Id();
+            books.Money = wallets.GetSoftCurrencyWallet(books.City).Current();
+            const SceneTransitionsManager& fades = *session.UIManager->SceneTransitions;
+            books.Fading = fades.PrestigeSceneTransition->Showing() || fades.FadeToBlackSceneTransition->Showing();
             for (const std::string& text : ScreenView().TextsOutside({"TopBar"}))
                 books.Shown = Mathn::Max(books.Shown, LargestAmountIn(text));
             return books;
@@ -318,22 +331,59 @@ private:
         return largest;
     }
 
-    /// A tap never takes more gems than the largest amount on the screen, nor gives more than that. Money is not
-    /// weighed.
-    static void ExpectOnlyWhatWasShown(const Books& before, const Books& after)
+    /// What the open city's wallet is asked to pay while this lives. Found money makes balances so large that a price
+    /// is lost in their last digit, so the fall of the balance alone cannot tell what a tap took.
+    class Payments
+    {
+    public:
+        Payments()
+        {
+            if (!OpenCity())
+                return;
+            auto& wallet = GameSession::Current()->Player->WalletsManager.GetSoftCurrencyWallet(OpenCity()->Id());
+            const auto add = [this](Number price, CurrencyPosition) { Total += price; };
+            subscriptions += wallet.OnSpend.Subscribe(add);
+            subscriptions += wallet.OnSpendSilent.Subscribe(add);
+        }
+        Payments(const Payments&) = delete;
+        Payments& operator=(const Payments&) = delete;
+
+        Number Total;
+
+    private:
+        Subscriptions subscriptions;
+    };
+
+    /// A tap never takes more gems or money than the largest amount that was offered, nor gives more gems than that.
+    /// Money is also earned while the tap lasts, so only what it takes is weighed; and the balance falls by no more
+    /// than the wallet was asked to pay, to the precision of the balance.
+    static void ExpectOnlyWhatWasShown(const Books& before, const Books& after, const Number& paid,
+                                       const Number& offered)
     {
         if (before.City == MapId::Invalid || before.City != after.City)
             return;
         const int64_t taken = int64_t{before.Gems} - after.Gems;
-        if (taken > 0 && Number(static_cast<double>(taken)) > before.Shown)
-            Fail("a tap took {} gems, and the most that the screen showed was {}", taken, before.Shown.ToString());
-        if (-taken > 0 && Number(static_cast<double>(-taken)) > before.Shown)
-            Fail("a tap gave {} gems, and the most that the screen showed was {}", -taken, before.Shown.ToString());
+        if (taken > 0 && Number(static_cast<double>(taken)) > offered)
+            Fail("a tap took {} gems, and the most that the screen showed was {}", taken, offered.ToString());
+        if (-taken > 0 && Number(static_cast<double>(-taken)) > offered)
+            Fail("a tap gave {} gems, and the most that the screen showed was {}", -taken, offered.ToString());
+        // Shown amounts are cut to a few digits: "1.23K" may stand for 1,239.
+        if (paid > offered * 1.01 + Number(1))
+            Fail("a tap took {} money, and the most that the screen showed was {}", paid.ToString(),
+                 offered.ToString());
+        // A balance keeps about sixteen digits.
+        constexpr double Digits = 1e-13;
+        const Number fall = before.Money - after.Money;
+        if (fall > paid + Number(1) + Mathn::Max(before.Money, after.Money) * Digits)
+            Fail("the money fell by {} during a tap, and the wallet was asked for {}", fall.ToString(),
+                 paid.ToString());
     }
 
     State& state;
     Game& game;
     Dice dice;
+    /// The most that the screen showed before a fade began, while it lasts.
+    Number promised;
 };
 
 const Command commands[] = {
