@@ -215,6 +215,37 @@ TEST_F(BackendFacadesTest, AnOpenedPushMessageIsReportedOnceHoweverManyCitiesHav
     EXPECT_EQ(CountLogged("[Firebase Push]"), 1);
 }
 
+TEST_F(BackendFacadesTest, APushMessageWrittenOverOneThatIsBeingTakenIsDeliveredInItsTurn)
+{
+    Start();
+    App::Firebase->Notifications->Initialize();
+    Settle();
+    // The backend writes the next message at the same name the moment after the first was read.
+    const std::filesystem::path file = ServicesFolder::Path("push/1.json");
+    bool read = false, written = false;
+    Platform::Files::SetFaultHook([&](std::string_view operation, const std::filesystem::path& path) {
+        if (path != file || written)
+            return 0;
+        if (operation == "read")
+            read = true;
+        else if (read)
+        {
+            written = true;
+            Platform::Files::Replace(file, R"({"opened": true, "data": {"id": "harbour"}})");
+        }
+        return 0;
+    });
+    ServicesFolder::Write("push/1.json", R"({"opened": true, "data": {"id": "regatta"}})");
+    StepSeconds(3);
+    Platform::Files::SetFaultHook(nullptr);
+
+    EXPECT_TRUE(written);
+    const std::string events = ServicesFolder::Read("analytics.jsonl").value_or("");
+    EXPECT_NE(events.find("harbour"), events.npos) << events;
+    EXPECT_EQ(events.find("regatta"), events.npos) << "the message written over it took its place";
+    EXPECT_EQ(ServicesFolder::Read("push/1.json"), std::nullopt);
+}
+
 TEST(NotificationDataTest, ReadsAKindByItsExactNameOrNumber)
 {
     using enum LocalNotificationType;
