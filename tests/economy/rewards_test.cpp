@@ -281,6 +281,24 @@ TEST_F(RewardTest, ACopyOfTheSaveFromWhileAGiftWasPaidTakesTheSameGiftSentLater)
     EXPECT_EQ(gems.Current(), 50);
 }
 
+TEST_F(RewardTest, ANoteFromAnOlderSaveKnowsTheGrantedGiftByItsDigestAlone)
+{
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    deletionFails = true;
+    written.SetResult();
+    ExpectLogError("the backend cannot be reached");
+    gifts.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(gems.Current(), 25);
+
+    // An older save noted no time, and cannot tell this document from one written again.
+    saved.GrantedGiftUpdateTime.clear();
+    Send(gift);
+    deletionFails = false;
+    EXPECT_EQ(NextSession(), "fetch ada, delete ada, flush, ");
+    EXPECT_EQ(gems.Current(), 25);
+}
+
 TEST_F(RewardTest, AGrantedGiftIsRememberedWhileTheBackendIsOutOfReach)
 {
     gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
