@@ -78,6 +78,13 @@ auto Attempt(std::string_view operation, const fs::path& path, Call call)
     }
 }
 
+Files::Version VersionFrom(const struct stat& status)
+{
+    return {.ModifiedNanoseconds =
+                static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+            .Inode = static_cast<std::uint64_t>(status.st_ino)};
+}
+
 class OpenFile
 {
 public:
@@ -90,8 +97,8 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { ::close(descriptor); }
 
-    /// Throws unless the descriptor is a regular file. Gives its size.
-    std::uintmax_t RequireRegularFile(std::string_view operation) const
+    /// Throws unless the descriptor is a regular file. Gives its size, and its version where asked.
+    std::uintmax_t RequireRegularFile(std::string_view operation, Files::Version* version = nullptr) const
     {
         struct stat status
         {
@@ -99,6 +106,8 @@ public:
         Attempt("examine", path, [&] { return ::fstat(descriptor, &status); });
         if (!S_ISREG(status.st_mode))
             throw FileError::NotAFile(operation, path);
+        if (version)
+            *version = VersionFrom(status);
         return static_cast<std::uintmax_t>(status.st_size);
     }
 
@@ -161,12 +170,13 @@ bool IsMissing(const FileError& error)
 /// Opens a file of ours without ever waiting: a pipe would wait for its other end, and a link might lead anywhere.
 /// `flags` open it for reading or for appending; `use` gets the open file and its size.
 template <class Use>
-auto WithRegularFile(const fs::path& path, int flags, std::string_view operation, const Use& use)
+auto WithRegularFile(const fs::path& path, int flags, std::string_view operation, const Use& use,
+                     Files::Version* version = nullptr)
 {
     try
     {
         const OpenFile file(path, flags | O_NONBLOCK | O_NOFOLLOW);
-        const std::uintmax_t size = file.RequireRegularFile(operation);
+        const std::uintmax_t size = file.RequireRegularFile(operation, version);
         return use(file, size);
     }
     catch (const FileError& error)
@@ -178,15 +188,18 @@ auto WithRegularFile(const fs::path& path, int flags, std::string_view operation
     }
 }
 
-std::optional<std::string> ReadOnce(const fs::path& path)
+std::optional<std::string> ReadOnce(const fs::path& path, Files::Version* version)
 {
     try
     {
-        return std::optional(WithRegularFile(path, O_RDONLY, "read", [&](const OpenFile& file, std::uintmax_t size) {
-            if (size > Files::MaxReadBytes)
-                throw FileError::TooLarge("read", path);
-            return file.ReadAll();
-        }));
+        return std::optional(WithRegularFile(
+            path, O_RDONLY, "read",
+            [&](const OpenFile& file, std::uintmax_t size) {
+                if (size > Files::MaxReadBytes)
+                    throw FileError::TooLarge("read", path);
+                return file.ReadAll();
+            },
+            version));
     }
     catch (const FileError& error)
     {
@@ -242,9 +255,12 @@ bool Files::Exists(const fs::path& path)
     return fs::is_regular_file(fs::symlink_status(path, ignored));
 }
 
-std::optional<std::string> Files::Read(const fs::path& path, Faults faults)
+namespace
 {
-    const bool wereIgnored = std::exchange(faultsIgnored, faults == Faults::Ignored);
+
+std::optional<std::string> ReadWithRetries(const fs::path& path, Files::Faults faults, Files::Version* version)
+{
+    const bool wereIgnored = std::exchange(faultsIgnored, faults == Files::Faults::Ignored);
     const struct Restore
     {
         bool Value;
@@ -255,7 +271,7 @@ std::optional<std::string> Files::Read(const fs::path& path, Faults faults)
     {
         try
         {
-            return ReadOnce(path);
+            return ReadOnce(path, version);
         }
         catch (const FileError& error)
         {
@@ -264,6 +280,42 @@ std::optional<std::string> Files::Read(const fs::path& path, Faults faults)
         }
         std::this_thread::sleep_for(RetryPause * attempt);
     }
+}
+
+}
+
+std::optional<std::string> Files::Read(const fs::path& path, Faults faults)
+{
+    return ReadWithRetries(path, faults, nullptr);
+}
+
+std::optional<std::string> Files::Read(const fs::path& path, Version& version)
+{
+    Version read = version;
+    std::optional<std::string> bytes = ReadWithRetries(path, Faults::Injected, &read);
+    if (bytes)
+        version = read;
+    return bytes;
+}
+
+std::optional<Files::Version> Files::VersionOf(const fs::path& path)
+{
+    struct stat status
+    {
+    };
+    try
+    {
+        Attempt("examine", path, [&] { return ::lstat(path.c_str(), &status); });
+    }
+    catch (const FileError& error)
+    {
+        if (IsMissing(error))
+            return std::nullopt;
+        throw;
+    }
+    if (!S_ISREG(status.st_mode))
+        return std::nullopt;
+    return VersionFrom(status);
 }
 
 std::optional<std::string> Files::ReadOrSetAside(const fs::path& path)

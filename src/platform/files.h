@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -58,6 +59,23 @@ constexpr std::uintmax_t MaxReadBytes = std::uintmax_t{64} << 20;
 /// anything else is a `FileError` that `IsNotAFile`. A read that fails in a way that may pass is
 /// tried again a few times before its error is thrown.
 std::optional<std::string> Read(const std::filesystem::path& path, Faults faults = Faults::Injected);
+
+/// Which writing of a file stands at a name. A file written again has another, also within one tick of a coarse
+/// clock when it was replaced whole, as `Replace` does, since the new one is another file.
+struct Version
+{
+    std::int64_t ModifiedNanoseconds = 0; // since the Unix epoch
+    std::uint64_t Inode = 0;
+
+    bool operator==(const Version&) const = default;
+};
+
+/// Like `Read`, and tells which writing of the file it read. `version` stays as it was when there is nothing at the
+/// name.
+std::optional<std::string> Read(const std::filesystem::path& path, Version& version);
+
+/// The version of the regular file at the name itself, not at the end of a link; nothing where none stands.
+std::optional<Version> VersionOf(const std::filesystem::path& path);
 
 /// For the phone's own files: like `Read`, but what cannot be read, neither as
 /// it stands nor after the retries, is set aside and counts as missing. Throws

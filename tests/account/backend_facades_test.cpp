@@ -76,7 +76,7 @@ TEST_F(BackendFacadesTest, AUserReachesOnlyTheirOwnFilesAndDocuments)
         EXPECT_EQ(ErrorCodeOf(App::Firebase->Storage->PutBytesAsync(path, "x", {})), StorageError::NotAuthorized)
             << path;
     }
-    EXPECT_EQ(ErrorCodeOf(App::Firebase->Firestore->ConsumeRemoteReward("other")),
+    EXPECT_EQ(ErrorCodeOf(App::Firebase->Firestore->ConsumeRemoteReward("other", "")),
               Platform::DocumentError::PermissionDenied);
 }
 
@@ -103,8 +103,38 @@ TEST_F(BackendFacadesTest, AGiftIsReadUntilItIsConsumed)
     EXPECT_EQ(ErrorCodeOf(documents.GetRemoteReward(id)), 13);
     EXPECT_EQ(Finish(documents.GetRemoteReward(id)).value().at(1).ProductReward->Amount, 3);
 
-    Finish(documents.ConsumeRemoteReward(id));
+    const auto found = Finish(documents.RemoteRewardHandler().LookUpRemoteRewardAsync(id));
+    EXPECT_TRUE(Finish(documents.ConsumeRemoteReward(id, found.value().value().UpdateTime)));
     EXPECT_FALSE(Finish(documents.GetRemoteReward(id)));
+}
+
+TEST_F(BackendFacadesTest, AGiftIsConsumedOnlyAsItWasRead)
+{
+    StartAndSettle();
+    FirebaseFirestore& documents = *App::Firebase->Firestore;
+    const std::string id = Backend().FirebaseId();
+    const std::string file = "documents/remoteReward/" + id + ".json";
+    const std::string gift = R"({"rewards": "[{\"currencyReward\": {\"currencyType\": 1, \"currencyAmount\": 25}}]"})";
+    const auto updateTime = [&] {
+        return Finish(documents.RemoteRewardHandler().LookUpRemoteRewardAsync(id)).value().value().UpdateTime;
+    };
+
+    ServicesFolder::Write(file, gift);
+    const std::string read = updateTime();
+    EXPECT_EQ(updateTime(), read);
+
+    // The backend writes the same gift again after it was read: that is another gift, which stays.
+    ServicesFolder::Write(file, gift);
+    const std::string written = updateTime();
+    EXPECT_NE(written, read);
+    EXPECT_FALSE(Finish(documents.ConsumeRemoteReward(id, read)));
+    EXPECT_EQ(ServicesFolder::Read(file), gift);
+
+    phone.SetConditions(R"({"errors": {"documents.delete": {"code": 14, "times": 1}}})");
+    EXPECT_EQ(ErrorCodeOf(documents.ConsumeRemoteReward(id, written)), Platform::DocumentError::Unavailable);
+    EXPECT_TRUE(Finish(documents.ConsumeRemoteReward(id, written)));
+    EXPECT_FALSE(Finish(documents.GetRemoteReward(id)));
+    EXPECT_FALSE(Finish(documents.ConsumeRemoteReward(id, written))) << "it is gone";
 }
 
 TEST_F(BackendFacadesTest, AGiftWithARewardThatCannotBePaidIsRefusedWhole)
@@ -185,6 +215,37 @@ TEST_F(BackendFacadesTest, AnOpenedPushMessageIsReportedOnceHoweverManyCitiesHav
     EXPECT_EQ(count("OpenLocalNotification"), 1);
     EXPECT_EQ(count("unseen"), 0);
     EXPECT_EQ(CountLogged("[Firebase Push]"), 1);
+}
+
+TEST_F(BackendFacadesTest, APushMessageWrittenOverOneThatIsBeingTakenIsDeliveredInItsTurn)
+{
+    Start();
+    App::Firebase->Notifications->Initialize();
+    Settle();
+    // The backend writes the next message at the same name the moment after the first was read.
+    const std::filesystem::path file = ServicesFolder::Path("push/1.json");
+    bool read = false, written = false;
+    Platform::Files::SetFaultHook([&](std::string_view operation, const std::filesystem::path& path) {
+        if (path != file || written)
+            return 0;
+        if (operation == "read")
+            read = true;
+        else if (read)
+        {
+            written = true;
+            Platform::Files::Replace(file, R"({"opened": true, "data": {"id": "harbour"}})");
+        }
+        return 0;
+    });
+    ServicesFolder::Write("push/1.json", R"({"opened": true, "data": {"id": "regatta"}})");
+    StepSeconds(3);
+    Platform::Files::SetFaultHook(nullptr);
+
+    EXPECT_TRUE(written);
+    const std::string events = ServicesFolder::Read("analytics.jsonl").value_or("");
+    EXPECT_NE(events.find("harbour"), events.npos) << events;
+    EXPECT_EQ(events.find("regatta"), events.npos) << "the message written over it took its place";
+    EXPECT_EQ(ServicesFolder::Read("push/1.json"), std::nullopt);
 }
 
 TEST(NotificationDataTest, ReadsAKindByItsExactNameOrNumber)

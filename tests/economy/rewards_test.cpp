@@ -43,16 +43,34 @@ protected:
     Task<Lookup> LookUpRemoteRewardAsync(std::string id) override
     {
         happened += "fetch " + id + ", ";
-        return TaskFromResult(unreachable ? Lookup{} : Lookup{FromJson<Rewards>(gift)});
+        if (unreachable)
+            return TaskFromResult(Lookup{});
+        const Rewards rewards = FromJson<Rewards>(gift);
+        return TaskFromResult(rewards ? Lookup{Gift{*rewards, UpdateTime()}} : Lookup(std::in_place));
     }
 
-    Task<> ConsumeRemoteReward(std::string id) override
+    /// A document written since it was read stays, as the backend's precondition keeps it.
+    Task<bool> ConsumeRemoteReward(std::string id, std::string updateTime) override
     {
         happened += "delete " + id + ", ";
         if (deletionFails)
             throw Platform::DocumentError(Platform::DocumentError::Unavailable, "the backend cannot be reached");
-        return deleted.GetTask();
+        if (gift == "null" || updateTime != UpdateTime() || refusesDeletion)
+            return TaskFromResult(false);
+        gift = "null";
+        return [](Task<> answer) -> Task<bool> {
+            co_await answer;
+            co_return true;
+        }(deleted.GetTask());
     }
+
+    /// The backend writes the player's one document anew.
+    void Send(std::string rewards)
+    {
+        gift = std::move(rewards);
+        ++writes;
+    }
+    std::string UpdateTime() const { return "write " + std::to_string(writes); }
 
     /// Held until the test lets it end, as a write on a slow disk is.
     Task<> Flush()
@@ -95,7 +113,8 @@ protected:
     RemoteRewardModel gifts{*this, *this, *this, rewards, saved, [this] { return Flush(); }};
     std::vector<Owned<RemoteRewardModel>> sessions;
     std::string happened, gift = "null", playerId = "ada";
-    bool online = true, deletionFails = false, unreachable = false;
+    int writes = 0;
+    bool online = true, deletionFails = false, unreachable = false, refusesDeletion = false;
 };
 
 TEST_F(RewardTest, EveryPartButTheProductIsGrantedInTheOpenCity)
@@ -166,6 +185,7 @@ TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheSaveThatHoldsItIsOnTheDisk)
     EXPECT_TRUE(saved.GrantedGift.empty());
 
     // Gone from the backend, the same gift sent again is a new one.
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
     EXPECT_EQ(NextSession(), "fetch ada, reveal 25, flush, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 50);
 }
@@ -210,6 +230,82 @@ TEST_F(RewardTest, AGiftDeletedJustBeforeTheGameEndsLeavesTheSameGiftSentLaterTo
     gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
     EXPECT_EQ(NextSession(), "fetch ada, reveal 25, flush, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 50);
+}
+
+TEST_F(RewardTest, AGiftWrittenWhileTheLastOneIsPaidIsPaidInItsTurn)
+{
+    const std::string first = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
+    // The backend writes the next gift, the same again or another, while the save that holds the first is written.
+    for (const auto& [next, reveal] :
+         {std::pair{first, "reveal 25, "},
+          {R"([{"currencyReward":{"currencyType":1,"currencyAmount":"10"}}])", "reveal 10, "}})
+    {
+        written = {};
+        Send(first);
+        EXPECT_EQ(NextSession(), "fetch ada, reveal 25, flush, ");
+        Send(next);
+        happened.clear();
+        written.SetResult();
+        EXPECT_EQ(happened, "delete ada, fetch ada, ") << next;
+        // No city is current in these tests: the next gift waits for one to open, as at a start.
+        GameContext::OnGameContextInitialized.Raise();
+        EXPECT_EQ(happened, "delete ada, fetch ada, " + std::string(reveal) + "flush, delete ada, flush, ") << next;
+        EXPECT_EQ(gift, "null") << next;
+        EXPECT_TRUE(saved.GrantedGift.empty()) << next;
+    }
+    EXPECT_EQ(gems.Current(), 25 + 25 + 25 + 10);
+}
+
+TEST_F(RewardTest, ABackendThatRefusesToDeleteAGiftAsItStandsIsNotAskedAgainInThatSession)
+{
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    refusesDeletion = true;
+    written.SetResult();
+    gifts.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    StepSeconds(5);
+    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, delete ada, fetch ada, ");
+    EXPECT_EQ(CountLogged("The backend refused to delete the gift"), 1);
+
+    refusesDeletion = false;
+    EXPECT_EQ(NextSession(), "fetch ada, delete ada, flush, ");
+    EXPECT_EQ(gems.Current(), 25);
+}
+
+TEST_F(RewardTest, ACopyOfTheSaveFromWhileAGiftWasPaidTakesTheSameGiftSentLater)
+{
+    const std::string gift25 = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
+    Send(gift25);
+    gifts.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    // The copy that goes to the cloud after this save holds the gift and its note.
+    const RemoteRewardData copy = saved;
+    written.SetResult();
+    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, delete ada, flush, ");
+
+    // Another phone takes that copy, and the backend has sent the same gift again.
+    saved = copy;
+    Send(gift25);
+    EXPECT_EQ(NextSession(), "fetch ada, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(gems.Current(), 50);
+}
+
+TEST_F(RewardTest, ANoteFromAnOlderSaveKnowsTheGrantedGiftByItsDigestAlone)
+{
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    deletionFails = true;
+    written.SetResult();
+    ExpectLogError("the backend cannot be reached");
+    gifts.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(gems.Current(), 25);
+
+    // An older save noted no time, and cannot tell this document from one written again.
+    saved.GrantedGiftUpdateTime.clear();
+    Send(gift);
+    deletionFails = false;
+    EXPECT_EQ(NextSession(), "fetch ada, delete ada, flush, ");
+    EXPECT_EQ(gems.Current(), 25);
 }
 
 TEST_F(RewardTest, AGrantedGiftIsRememberedWhileTheBackendIsOutOfReach)

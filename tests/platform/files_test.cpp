@@ -7,6 +7,7 @@
 #include "support/test_phone.h"
 
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -164,6 +165,61 @@ TEST_F(FilesTest, AFileInThePlaceOfAFolderOnTheWayLeavesNothingAtTheName)
     EXPECT_FALSE(ServicesFolder::Remove("documents/remoteReward/gift.json"));
     EXPECT_EQ(Files::Read(folder / "documents"), "no folder");
     EXPECT_EQ(ServicesFolder::Read("documents"), "no folder");
+}
+
+TEST_F(FilesTest, AFileIsRemovedByItsVersionOnlyWhileNothingHasBeenWrittenOverIt)
+{
+    const std::string file = "documents/remoteReward/ada.json";
+    const fs::path path = ServicesFolder::Path(file);
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Change;
+        std::optional<std::string> Left;
+    } cases[] = {
+        {"nothing", [] {}, std::nullopt},
+        {"the same bytes written again", [&] { ServicesFolder::Write(file, "gift"); }, "gift"},
+        {"other bytes written in place a moment later",
+         [&] {
+             Files::Version before;
+             ASSERT_TRUE(Files::Read(path, before));
+             const int descriptor = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+             ASSERT_EQ(write(descriptor, "more", 4), 4);
+             const std::int64_t later = before.ModifiedNanoseconds + 1;
+             const timespec times[] = {{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+                                       {.tv_sec = later / 1'000'000'000, .tv_nsec = later % 1'000'000'000}};
+             ASSERT_EQ(futimens(descriptor, times), 0);
+             close(descriptor);
+         },
+         "more"},
+        {"its removal", [&] { ServicesFolder::Remove(file); }, std::nullopt},
+        {"a link in its place",
+         [&] {
+             fs::remove(path);
+             fs::create_symlink(outside / "file", path);
+         },
+         std::nullopt},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.Name);
+        fs::remove_all(path);
+        ServicesFolder::Write(file, "gift");
+        std::string version = "unread";
+        ASSERT_EQ(ServicesFolder::Read(file, version), "gift");
+        EXPECT_NE(version, "unread");
+        test.Change();
+        EXPECT_EQ(ServicesFolder::RemoveVersion(file, version), std::string_view(test.Name) == "nothing");
+        EXPECT_EQ(ServicesFolder::Read(file), test.Left);
+        EXPECT_FALSE(ServicesFolder::RemoveVersion(file, "")) << "no version is none";
+    }
+    EXPECT_TRUE(fs::is_symlink(path)) << "what stood there stays";
+
+    std::string version = "unread";
+    fs::remove(path);
+    EXPECT_EQ(ServicesFolder::Read(file, version), std::nullopt);
+    EXPECT_EQ(version, "unread");
+    ExpectOutsideUntouched();
 }
 
 TEST_F(FilesTest, AFileFarLargerThanAnyOfOursIsNotReadIntoMemory)

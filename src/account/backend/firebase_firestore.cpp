@@ -35,16 +35,30 @@ Platform::IDocumentDatabase& BaseFirestoreHandler::DB() const
     return *db;
 }
 
-Task<> FirestoreRemoteRewardHandler::ConsumeRemoteReward(std::string firebaseId)
+Task<bool> FirestoreRemoteRewardHandler::ConsumeRemoteReward(std::string firebaseId, std::string updateTime)
 {
-    co_await DB().Delete(RemoteRewardCollection, firebaseId);
+    try
+    {
+        const Platform::Precondition written{.UpdateTime = std::move(updateTime)};
+        const Task<> deleted = DB().Delete(RemoteRewardCollection, firebaseId, written);
+        co_await deleted;
+    }
+    catch (const DocumentError& failure)
+    {
+        if (failure.ErrorCode != DocumentError::FailedPrecondition)
+            throw;
+        co_return false;
+    }
+    co_return true;
 }
 
 Task<IFirestoreRemoteRewardHandler::Rewards> FirestoreRemoteRewardHandler::GetRemoteRewardAsync(std::string firebaseId)
 {
     const Task<Lookup> lookup = LookUpRemoteRewardAsync(std::move(firebaseId));
     const Lookup found = co_await lookup;
-    co_return found.value_or(std::nullopt);
+    if (!found || !*found)
+        co_return std::nullopt;
+    co_return std::move(**found).Rewards;
 }
 
 Task<IFirestoreRemoteRewardHandler::Lookup> FirestoreRemoteRewardHandler::LookUpRemoteRewardAsync(
@@ -53,7 +67,7 @@ Task<IFirestoreRemoteRewardHandler::Lookup> FirestoreRemoteRewardHandler::LookUp
     if (firebaseId.empty())
         throw ArgumentError("'firebaseId' cannot be null or empty.");
 
-    Value document;
+    Platform::Document document;
     try
     {
         document = co_await DB().Get(RemoteRewardCollection, firebaseId);
@@ -64,10 +78,10 @@ Task<IFirestoreRemoteRewardHandler::Lookup> FirestoreRemoteRewardHandler::LookUp
             throw;
         co_return std::nullopt;
     }
-    if (document.IsNull())
-        co_return Rewards{};
+    if (document.Fields.IsNull())
+        co_return Lookup(std::in_place);
 
-    const Value* rewards = document.Find("rewards");
+    const Value* rewards = document.Fields.Find("rewards");
     if (!rewards)
         throw KeyNotFoundError("Expected key: rewards not found in remote reward");
     Rewards gift = FromJson<Rewards>(rewards->IsString() ? rewards->AsString() : rewards->ToJson());
@@ -76,7 +90,9 @@ Task<IFirestoreRemoteRewardHandler::Lookup> FirestoreRemoteRewardHandler::LookUp
     for (const GenericRewardSettings& reward : gift.value_or(std::vector<GenericRewardSettings>{}))
         if (const std::optional<std::string> fault = FaultOf(reward))
             throw FormatError("The gift is refused: " + *fault + ".");
-    co_return Lookup{std::move(gift)};
+    if (!gift)
+        co_return Lookup(std::in_place);
+    co_return Lookup{Gift{std::move(*gift), std::move(document.UpdateTime)}};
 }
 
 void FirebaseFirestore::Initialize()

@@ -28,11 +28,12 @@ private:
     Platform::IDocumentDatabase* db = nullptr;
 };
 
-/// Reads and deletes the document "remoteReward/<user id>", whose field "rewards" holds a JSON array of rewards.
+/// Reads and deletes the document "remoteReward/<user id>", whose field "rewards" holds a JSON array of rewards. Only
+/// the document as it was read is deleted: one that the backend has written since stays.
 class FirestoreRemoteRewardHandler final : public BaseFirestoreHandler, public IFirestoreRemoteRewardHandler
 {
 public:
-    Task<> ConsumeRemoteReward(std::string firebaseId) override;
+    Task<bool> ConsumeRemoteReward(std::string firebaseId, std::string updateTime) override;
     Task<Rewards> GetRemoteRewardAsync(std::string firebaseId) override;
     Task<Lookup> LookUpRemoteRewardAsync(std::string firebaseId) override;
 };
@@ -50,9 +51,9 @@ public:
     {
         return remoteRewardHandler.GetRemoteRewardAsync(std::move(firebaseId));
     }
-    Task<> ConsumeRemoteReward(std::string firebaseId)
+    Task<bool> ConsumeRemoteReward(std::string firebaseId, std::string updateTime)
     {
-        return remoteRewardHandler.ConsumeRemoteReward(std::move(firebaseId));
+        return remoteRewardHandler.ConsumeRemoteReward(std::move(firebaseId), std::move(updateTime));
     }
 
 private:

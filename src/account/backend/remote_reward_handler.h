@@ -9,18 +9,28 @@
 namespace Fennowick
 {
 
-/// The gift that the backend may hold for a user.
+/// The gift that the backend may hold for a user: one document for each, which the backend writes anew for each gift.
 class IFirestoreRemoteRewardHandler
 {
 public:
+    /// A gift as the backend holds it.
+    struct Gift
+    {
+        std::vector<GenericRewardSettings> Rewards;
+        /// When the backend wrote it, in its own words. A gift written again, even the same one, has another.
+        std::string UpdateTime;
+    };
+
     /// Nothing when there is no gift, or the backend cannot be reached just now.
     using Rewards = std::optional<std::vector<GenericRewardSettings>>;
     /// Nothing when the backend cannot be reached just now; else the gift, which is nothing when there is none.
-    using Lookup = std::optional<Rewards>;
+    using Lookup = std::optional<std::optional<Gift>>;
 
     virtual ~IFirestoreRemoteRewardHandler() = default;
 
-    virtual Task<> ConsumeRemoteReward(std::string firebaseId) = 0;
+    /// Deletes the gift that was written at `updateTime`. False, and nothing deleted, when the backend has written
+    /// another since, or none is there.
+    virtual Task<bool> ConsumeRemoteReward(std::string firebaseId, std::string updateTime) = 0;
     virtual Task<Rewards> GetRemoteRewardAsync(std::string firebaseId) = 0;
     /// The same look-up, telling a backend that is out of reach from one that has no gift.
     virtual Task<Lookup> LookUpRemoteRewardAsync(std::string firebaseId) = 0;

@@ -46,18 +46,24 @@ void RemoteRewardModel::Evaluate()
     }
 }
 
-Task<> RemoteRewardModel::Fetch(std::string playerId)
+Task<> RemoteRewardModel::Fetch(std::string playerId, std::string refused)
 {
     const Task<IFirestoreRemoteRewardHandler::Lookup> request = documents.LookUpRemoteRewardAsync(playerId);
     const IFirestoreRemoteRewardHandler::Lookup found = co_await request;
     if (!found)
         co_return;
-    const IFirestoreRemoteRewardHandler::Rewards& rewards = *found;
-    if (!rewards)
+    const std::optional<IFirestoreRemoteRewardHandler::Gift>& gift = *found;
+    if (!gift)
     {
         // The document is gone: a deletion cut short before its save was written leaves nothing to wait for, and the
         // same gift sent again later is a new one.
         Forget();
+        co_return;
+    }
+    if (!refused.empty() && gift->UpdateTime == refused)
+    {
+        // A backend that will not delete the gift as it stands is not asked again and again.
+        Log::Warning("The backend refused to delete the gift written at {}; it waits for the next session.", refused);
         co_return;
     }
 
@@ -71,33 +77,42 @@ Task<> RemoteRewardModel::Fetch(std::string playerId)
     // Soft currency is measured by a city's production, so the gift has to wait for one.
     const GameContext* city = GameContext::Current();
     if (city && city->Initialized)
-        Settle(playerId, *rewards);
+        Settle(playerId, *gift);
     else
-        subscriptions += GameContext::OnGameContextInitialized.Subscribe([this, playerId, rewards] {
+        subscriptions += GameContext::OnGameContextInitialized.Subscribe([this, playerId, waiting = *gift] {
             // Clearing ends this handler, and what it holds with it.
             std::string id = playerId;
-            std::vector<GenericRewardSettings> gift = *rewards;
+            IFirestoreRemoteRewardHandler::Gift held = waiting;
             subscriptions.Clear();
-            Settle(std::move(id), std::move(gift));
+            Settle(std::move(id), std::move(held));
         });
 }
 
-Task<> RemoteRewardModel::Settle(std::string playerId, std::vector<GenericRewardSettings> rewards)
+Task<> RemoteRewardModel::Settle(std::string playerId, IFirestoreRemoteRewardHandler::Gift gift)
 {
     try
     {
-        const std::string gift = MD5Hash::GetMD5Hash(rewards);
-        if (saved.GrantedGift != gift)
+        const std::string digest = MD5Hash::GetMD5Hash(gift.Rewards);
+        if (!saved.Granted(digest, gift.UpdateTime))
         {
-            Grant(rewards);
-            saved.GrantedGift = gift;
+            Grant(gift.Rewards);
+            saved.GrantedGift = digest;
+            saved.GrantedGiftUpdateTime = gift.UpdateTime;
             // The backend hears that the gift was taken only once the save that holds it is on the disk.
             const Task<> written = flush();
             co_await written;
         }
-        const Task<> deleted = documents.ConsumeRemoteReward(playerId);
-        co_await deleted;
+        const Task<bool> deleted = documents.ConsumeRemoteReward(playerId, gift.UpdateTime);
+        if (!co_await deleted)
+        {
+            // The backend has written a new gift over this one since it was read, or taken it back: the note of this
+            // one stays until the next is granted, or is found gone.
+            Log::Info("The gift changed in the backend while it was paid, and is looked at again.");
+            Fetch(std::move(playerId), std::move(gift.UpdateTime));
+            co_return;
+        }
         saved.GrantedGift.clear();
+        saved.GrantedGiftUpdateTime.clear();
         const Task<> forgotten = flush();
         co_await forgotten;
     }
@@ -113,6 +128,7 @@ Task<> RemoteRewardModel::Forget()
     if (saved.GrantedGift.empty())
         co_return;
     saved.GrantedGift.clear();
+    saved.GrantedGiftUpdateTime.clear();
     try
     {
         const Task<> forgotten = flush();

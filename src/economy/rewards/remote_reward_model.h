@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/backend/remote_reward_handler.h"
 #include "economy/rewards/generic_reward_settings.h"
 #include "economy/rewards/remote_reward_data.h"
 
@@ -14,13 +15,13 @@ class IConnectionVerifier;
 namespace Fennowick
 {
 class IFirebaseAuthStateProvider;
-class IFirestoreRemoteRewardHandler;
 class IGenericRewardFulfillment;
 
 /// Collects the gift that the backend may hold for the player: once a session, as soon as the player is online and
 /// signed in. It is granted when a city is open and the save holding it is on the disk; only then is the document
-/// deleted. A document that comes back after that, because its deletion failed or was cut short, is deleted again
-/// without being paid.
+/// deleted, and only as it was read: a gift that the backend wrote over it meanwhile stays, and is paid in its turn.
+/// The document that comes back after that, because its deletion failed or was cut short, is deleted again without
+/// being paid.
 class RemoteRewardModel final : public Disposable
 {
 public:
@@ -34,8 +35,9 @@ public:
 
 private:
     void Evaluate();
-    Task<> Fetch(std::string playerId);
-    Task<> Settle(std::string playerId, std::vector<GenericRewardSettings> rewards);
+    /// `refused` is the update time of a gift whose deletion the backend has just refused.
+    Task<> Fetch(std::string playerId, std::string refused = {});
+    Task<> Settle(std::string playerId, IFirestoreRemoteRewardHandler::Gift gift);
     Task<> Forget();
     void Grant(const std::vector<GenericRewardSettings>& rewards);
 

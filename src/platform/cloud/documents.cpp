@@ -24,14 +24,20 @@ std::string Admit(std::string_view operation, const std::string& collection, con
     return "documents/" + collection + "/" + id + ".json";
 }
 
-Value ReadFields(const std::string& file)
+Document ReadDocument(const std::string& file)
 {
+    Document document;
+    const std::optional<std::string> text = ServicesFolder::Read(file, document.UpdateTime);
+    if (!text)
+        return document;
     try
     {
-        const Value fields = ServicesFolder::ReadJson(file);
-        if (!fields.IsNull() && !fields.IsObject())
-            fields.Fail("A document is an object.");
-        return fields;
+        document.Fields = Value::ParseJson(*text);
+        if (document.Fields.IsNull())
+            return {};
+        if (!document.Fields.IsObject())
+            document.Fields.Fail("A document is an object.");
+        return document;
     }
     catch (const FormatError& error)
     {
@@ -39,17 +45,26 @@ Value ReadFields(const std::string& file)
     }
 }
 
+void DeleteDocument(const std::string& file, const Precondition& precondition)
+{
+    if (!precondition.UpdateTime)
+        ServicesFolder::Remove(file);
+    else if (!ServicesFolder::RemoveVersion(file, *precondition.UpdateTime))
+        throw DocumentError(DocumentError::FailedPrecondition,
+                            "The document is not as it was written at " + *precondition.UpdateTime + ".");
+}
+
 class LocalDocumentDatabase : public IDocumentDatabase
 {
 public:
-    Task<Value> Get(std::string collection, std::string id) override
+    Task<Document> Get(std::string collection, std::string id) override
     {
-        return AnswerLater([=] { return ReadFields(Admit("documents.get", collection, id)); });
+        return AnswerLater([=] { return ReadDocument(Admit("documents.get", collection, id)); });
     }
 
-    Task<> Delete(std::string collection, std::string id) override
+    Task<> Delete(std::string collection, std::string id, Precondition precondition) override
     {
-        return AnswerLater([=] { ServicesFolder::Remove(Admit("documents.delete", collection, id)); });
+        return AnswerLater([=] { DeleteDocument(Admit("documents.delete", collection, id), precondition); });
     }
 };
 

@@ -3,6 +3,9 @@
 #include "engine/core/task.h"
 #include "platform/services/service_error.h"
 
+#include <optional>
+#include <string>
+
 namespace Platform
 {
 
@@ -12,10 +15,29 @@ public:
     static constexpr int InvalidArgument = 3;
     static constexpr int DeadlineExceeded = 4;
     static constexpr int PermissionDenied = 7;
+    static constexpr int FailedPrecondition = 9;
     static constexpr int Unavailable = 14;
     static constexpr int DataLoss = 15;
 
     using ServiceError::ServiceError;
+};
+
+/// A document as it was read.
+struct Document
+{
+    /// An object of its fields; null when there is no such document.
+    Engine::Value Fields;
+    /// When it was last written, in the database's own words: it is only compared, and handed back in a
+    /// `Precondition`. Every write gives the document a new one. Empty when there is no such document.
+    std::string UpdateTime;
+};
+
+/// What must hold of a document for a change to it to be made. When it does not, the change fails with
+/// `FailedPrecondition` and the document stays as it is.
+struct Precondition
+{
+    /// The document stands as it was written at that time.
+    std::optional<std::string> UpdateTime;
 };
 
 /// The backend's document database. Its tasks fail with `DocumentError`. Usable from any thread.
@@ -27,10 +49,9 @@ public:
 
     virtual ~IDocumentDatabase() = default;
 
-    /// An object of the document's fields; null when there is no such document.
-    virtual Engine::Task<Engine::Value> Get(std::string collection, std::string id) = 0;
-    /// A missing document is no error.
-    virtual Engine::Task<> Delete(std::string collection, std::string id) = 0;
+    virtual Engine::Task<Document> Get(std::string collection, std::string id) = 0;
+    /// A missing document is no error, unless the precondition names an update time.
+    virtual Engine::Task<> Delete(std::string collection, std::string id, Precondition precondition = {}) = 0;
 };
 
 }

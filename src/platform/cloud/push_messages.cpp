@@ -61,17 +61,19 @@ private:
         if (unreadable.contains(file))
             return;
         std::optional<std::string> text;
+        std::string version;
         try
         {
-            text = ServicesFolder::Read(file);
+            text = ServicesFolder::Read(file, version);
         }
         catch (const std::exception&)
         {
             unreadable.insert(file);
             throw;
         }
-        // Removed first, so that a damaged message is reported once, and only one of two phones gets a message.
-        if (text && ServicesFolder::Remove(file))
+        // Removed first, so that a damaged message is reported once, and only one of two phones gets a message. Only
+        // the message that was read is taken: one written over it meanwhile has taken its place, and waits its turn.
+        if (text && ServicesFolder::RemoveVersion(file, version))
             OnMessageReceived.Raise(FromJson<PushMessage>(*text));
     }
 

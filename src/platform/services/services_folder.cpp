@@ -5,6 +5,7 @@
 #include "platform/writable_folder.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <mutex>
 #include <sys/file.h>
 #include <unistd.h>
@@ -35,6 +36,12 @@ public:
 private:
     int descriptor;
 };
+
+/// The nanoseconds of the last change since the Unix epoch, then the file's number.
+std::string TextOf(const Files::Version& version)
+{
+    return fmt::format("{}/{}", version.ModifiedNanoseconds, version.Inode);
+}
 
 } // namespace
 
@@ -90,6 +97,24 @@ std::optional<std::string> ServicesFolder::Read(std::string_view relative)
     }
 }
 
+std::optional<std::string> ServicesFolder::Read(std::string_view relative, std::string& version)
+{
+    try
+    {
+        Files::Version read;
+        std::optional<std::string> bytes = Files::Read(Path(relative), read);
+        if (bytes)
+            version = TextOf(read);
+        return bytes;
+    }
+    catch (const FileError& error)
+    {
+        if (error.IsNotAFile())
+            return std::nullopt;
+        throw;
+    }
+}
+
 void ServicesFolder::Write(std::string_view relative, std::string_view bytes)
 {
     const WriteLock lock;
@@ -102,6 +127,16 @@ bool ServicesFolder::Remove(std::string_view relative)
     const bool existed = Files::Exists(Path(relative));
     Files::Remove(Path(relative));
     return existed;
+}
+
+bool ServicesFolder::RemoveVersion(std::string_view relative, std::string_view version)
+{
+    const WriteLock lock;
+    const std::optional<Files::Version> standing = Files::VersionOf(Path(relative));
+    if (!standing || TextOf(*standing) != version)
+        return false;
+    Files::Remove(Path(relative));
+    return true;
 }
 
 Engine::Value ServicesFolder::ReadJson(std::string_view relative)

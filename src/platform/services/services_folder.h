@@ -36,10 +36,18 @@ public:
     /// Nothing when there is no such file, or when what stands there is no file,
     /// such as a folder, a pipe or a link.
     static std::optional<std::string> Read(std::string_view relative);
+    /// Like `Read`, and tells which writing of the file it read, in words that
+    /// `RemoveVersion` takes; a file written again has other words. `version`
+    /// stays as it was when nothing is read.
+    static std::optional<std::string> Read(std::string_view relative, std::string& version);
     /// Atomic; makes folders as needed.
     static void Write(std::string_view relative, std::string_view bytes);
     /// False when there was no such file.
     static bool Remove(std::string_view relative);
+    /// Removes the file only while it is the writing that `Read` told of, in
+    /// one step among the folder's writers. False, and nothing removed, when
+    /// another has been written since or none is there.
+    static bool RemoveVersion(std::string_view relative, std::string_view version);
 
     /// Null when `Read` finds nothing; throws when it is not JSON.
     static Engine::Value ReadJson(std::string_view relative);
