@@ -1,4 +1,5 @@
 #include "app/config/map_settings.h"
+#include "app/save/game_save_data.h"
 #include "app/session/application_session.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
@@ -10,6 +11,7 @@
 #include "engine/resources/localization.h"
 #include "engine/scene/scene.h"
 #include "events/calendar/calendar_hud_controllers.h"
+#include "events/calendar/calendar_manager.h"
 #include "events/calendar/calendar_model.h"
 #include "events/calendar/calendar_ui_controller.h"
 #include "events/calendar/calendar_views.h"
@@ -290,6 +292,35 @@ TEST_F(CalendarTest, TheTutorialComesFirstAndThenOneScheduleEachCycle)
     City().OnNewMapUnlock.Raise(MapId::Map1);
     EXPECT_FALSE(data.ActiveSchedule);
     EXPECT_FALSE(First().Available());
+}
+
+/// The first city's lesson may hand out the tutorial's schedule after the next city has been reached, whose venues the
+/// regular schedules then use.
+TEST_F(CalendarTest, TheTutorialEventStaysAtTheFirstVenueOfTheFirstCityOnceTheNextCityIsReached)
+{
+    GameSession::Current()->ChangeGameContext(MapId::Map1);
+    ASSERT_TRUE(StepUntilCityIsOpen());
+    SportsCalendarData& saved = Session().SaveData().GameSessionData.SportsCalendar;
+    saved.ActiveSchedule = nullptr;
+    saved.WasTutorialScheduleTriggered = true;
+    GameSession::Current()->ChangeGameContext(MapId::Map0);
+    ASSERT_TRUE(StepUntilCityIsOpen());
+
+    CalendarModel& calendar = *GameContext::Current()->CalendarManager->Model;
+    for (const auto& event : calendar.ActiveSchedule()->Events())
+        EXPECT_EQ(event->MapId(), MapId::Map1);
+
+    calendar.CreateTutorialSchedule();
+    ASSERT_TRUE(calendar.ActiveSchedule()->IsTutorial());
+    const CalendarEventModel& event = *calendar.ActiveSchedule()->Events().at(0);
+    EXPECT_EQ(event.MapId(), MapId::Map0);
+    EXPECT_EQ(event.WorkstationId(), WorkstationId::Workstation1);
+    EXPECT_EQ(event.Type(), CalendarEventType::Income);
+    EXPECT_EQ(event.BoostMultiplier(), 2);
+    EXPECT_EQ(event.BoostDuration(), 60);
+    const CalendarEventTextsData texts = CalendarEventTextsData::Load();
+    EXPECT_THAT(texts.Of(MapId::Map0, WorkstationId::Workstation1).Titles,
+                testing::Contains(saved.ActiveSchedule->EventsData.at(0).Title));
 }
 
 TEST_F(CalendarTest, AnEventWhoseBoostHasRunIsDoneWithWhileItsWindowIsStillOpen)

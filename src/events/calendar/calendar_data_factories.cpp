@@ -48,7 +48,7 @@ CalendarEventData CalendarEventDataFactory::CreateRandom(DateTime eventStartTime
     };
     const CalendarEventSettings kind = EnumerableExtensions::Random(entries, fits, random);
 
-    CalendarEventData event = CreateAt(venue, eventStartTime);
+    CalendarEventData event = CreateAt(venue.MapId(), venue.Id(), eventStartTime);
     event.EventId = kind.EventId;
     event.EventType = kind.EventType;
     event.BoostData.Multiplier = std::round(2 * random.Range(kind.MinMultiplier, kind.MaxMultiplier)) / 2;
@@ -59,13 +59,9 @@ CalendarEventData CalendarEventDataFactory::CreateRandom(DateTime eventStartTime
 
 CalendarEventData CalendarEventDataFactory::CreateTutorialEvent(DateTime eventStartTime) const
 {
-    const auto first = std::ranges::find_if(venues, [](const Handle<IMapAttractionModel>& venue) {
-        return venue->MapId() == MapId::Map0 && venue->Id() == WorkstationId::Workstation1;
-    });
-    if (first == venues.end())
-        throw InvalidOperationError("The tutorial's event needs the first venue of the first city.");
-
-    CalendarEventData event = CreateAt(**first, eventStartTime);
+    // The first lesson's event is always at the first venue of the first city, which stands from the start, even once
+    // the venues drawn from are those of a later city.
+    CalendarEventData event = CreateAt(MapId::Map0, WorkstationId::Workstation1, eventStartTime);
     event.EventId = CalendarEventModel::TUTORIAL_EVENT_ID;
     event.EventType = CalendarEventType::Income;
     event.BoostData.Multiplier = TutorialMultiplier;
@@ -78,12 +74,12 @@ int CalendarEventDataFactory::RoundToClosestN(double value, int n)
     return SaturatingMultiply(n, SaturatingCast<int>(std::round(value / n)));
 }
 
-CalendarEventData CalendarEventDataFactory::CreateAt(const IMapAttractionModel& venue, DateTime startTime) const
+CalendarEventData CalendarEventDataFactory::CreateAt(MapId map, WorkstationId venue, DateTime startTime) const
 {
-    const CalendarWorkstationTexts& terms = texts.Of(venue.MapId(), venue.Id());
+    const CalendarWorkstationTexts& terms = texts.Of(map, venue);
     CalendarEventData event;
-    event.MapId = venue.MapId();
-    event.WorkstationId = venue.Id();
+    event.MapId = map;
+    event.WorkstationId = venue;
     event.Title = IListExtensions::Random(terms.Titles, random);
     event.Description = IListExtensions::Random(terms.Descriptions, random);
     event.StartTime = startTime;

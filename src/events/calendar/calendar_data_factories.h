@@ -41,7 +41,8 @@ struct CalendarEventTextsData
     static void Describe(auto& fields, auto& self) { fields("maps", self.Maps); }
 };
 
-/// Draws single events among the venues of one city. It throws when settings or texts do not cover the venue drawn.
+/// Draws single events among the venues of one city; the tutorial's event is the one exception. It throws when settings
+/// or texts do not cover the venue drawn.
 class CalendarEventDataFactory
 {
 public:
@@ -55,7 +56,7 @@ public:
     static int RoundToClosestN(double value, int n);
 
 private:
-    CalendarEventData CreateAt(const IMapAttractionModel& venue, DateTime startTime) const;
+    CalendarEventData CreateAt(MapId map, WorkstationId venue, DateTime startTime) const;
 
     IRandomProvider& random;
     std::vector<CalendarEventSettings> entries;
