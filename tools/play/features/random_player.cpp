@@ -65,10 +65,13 @@ public:
             ComeBack();
             ExpectSoundAmounts();
             const Books after = Books::Now();
+            // A fade takes every touch while it lasts, so what leaves a wallet meanwhile was bought by whatever
+            // began it, from the screen before that: the next city is paid for once the screen is black. Whatever
+            // the move, then, it pays nothing else.
             if (IsTap(move.Make))
                 ExpectOnlyWhatWasShown(before, after, payments.Total, Mathn::Max(before.Shown, promised));
-            // A fade takes every touch while it lasts, so what leaves a wallet meanwhile was bought by whatever
-            // began it, from the screen before that: the next city is paid for once the screen is black.
+            else if (before.Fading)
+                ExpectPaidNoMoreThan(before, payments.Total, promised, "a move during a fade");
             promised = !after.Fading ? Number() : before.Fading ? promised : before.Shown;
         }
         SetOffline(false);
@@ -360,6 +363,7 @@ private:
     static void ExpectOnlyWhatWasShown(const Books& before, const Books& after, const Number& paid,
                                        const Number& offered)
     {
+        ExpectPaidNoMoreThan(before, paid, offered, "a tap");
         if (before.City == MapId::Invalid || before.City != after.City)
             return;
         const int64_t taken = int64_t{before.Gems} - after.Gems;
@@ -367,16 +371,23 @@ private:
             Fail("a tap took {} gems, and the most that the screen showed was {}", taken, offered.ToString());
         if (-taken > 0 && Number(static_cast<double>(-taken)) > offered)
             Fail("a tap gave {} gems, and the most that the screen showed was {}", -taken, offered.ToString());
-        // Shown amounts are cut to a few digits: "1.23K" may stand for 1,239.
-        if (paid > offered * 1.01 + Number(1))
-            Fail("a tap took {} money, and the most that the screen showed was {}", paid.ToString(),
-                 offered.ToString());
         // A balance keeps about sixteen digits.
         constexpr double Digits = 1e-13;
         const Number fall = before.Money - after.Money;
         if (fall > paid + Number(1) + Mathn::Max(before.Money, after.Money) * Digits)
             Fail("the money fell by {} during a tap, and the wallet was asked for {}", fall.ToString(),
                  paid.ToString());
+    }
+
+    /// What the wallet of the city open when the move began was asked to pay, weighed even when the move ends in
+    /// another city: the next city is paid for just before it opens.
+    static void ExpectPaidNoMoreThan(const Books& before, const Number& paid, const Number& offered,
+                                     std::string_view move)
+    {
+        // Shown amounts are cut to a few digits: "1.23K" may stand for 1,239.
+        if (before.City != MapId::Invalid && paid > offered * 1.01 + Number(1))
+            Fail("{} took {} money, and the most that the screen showed was {}", move, paid.ToString(),
+                 offered.ToString());
     }
 
     State& state;
