@@ -372,6 +372,38 @@ void Files::Move(const fs::path& from, const fs::path& to)
     SyncFolderOf(to);
 }
 
+bool Files::RemoveVersion(const fs::path& path, const Version& version)
+{
+    const fs::path taken = fs::path(path) += ".taken";
+    try
+    {
+        Attempt("rename", path, [&] { return ::rename(path.c_str(), taken.c_str()); });
+    }
+    catch (const FileError& error)
+    {
+        if (IsMissing(error))
+            return false;
+        throw;
+    }
+    if (VersionOf(taken) == version)
+    {
+        Remove(taken);
+        return true;
+    }
+    // Written over since it was compared: back in its place, unless a newer one already stands there.
+    try
+    {
+        Attempt("link", taken, [&] { return ::link(taken.c_str(), path.c_str()); });
+    }
+    catch (const FileError& error)
+    {
+        if (error.code().value() != EEXIST)
+            throw;
+    }
+    Remove(taken);
+    return false;
+}
+
 void Files::Remove(const fs::path& path)
 {
     if (Unlink(path))

@@ -77,6 +77,11 @@ std::optional<std::string> Read(const std::filesystem::path& path, Version& vers
 /// The version of the regular file at the name itself, not at the end of a link; nothing where none stands.
 std::optional<Version> VersionOf(const std::filesystem::path& path);
 
+/// Removes the file at the name only while it is that version, in one step that a writer who replaces it whole cannot
+/// come between: it is first taken aside under the name with ".taken" appended, and put back unless it is that version.
+/// False, and nothing removed, when another stands there.
+bool RemoveVersion(const std::filesystem::path& path, const Version& version);
+
 /// For the phone's own files: like `Read`, but what cannot be read, neither as
 /// it stands nor after the retries, is set aside and counts as missing. Throws
 /// only when even that fails.

@@ -222,6 +222,33 @@ TEST_F(FilesTest, AFileIsRemovedByItsVersionOnlyWhileNothingHasBeenWrittenOverIt
     ExpectOutsideUntouched();
 }
 
+TEST_F(FilesTest, AFileWrittenOverWhileItIsRemovedByItsVersionStays)
+{
+    // The backend writes without the services' lock: its new file may land at any moment of the removal, also after
+    // the version was compared.
+    const std::string file = "documents/remoteReward/ada.json";
+    const fs::path path = ServicesFolder::Path(file);
+    for (const std::string_view moment : {"examine", "remove", "rename", "link"})
+    {
+        SCOPED_TRACE(moment);
+        fs::remove_all(path);
+        ServicesFolder::Write(file, "gift");
+        std::string version;
+        ASSERT_EQ(ServicesFolder::Read(file, version), "gift");
+        bool written = false;
+        Files::SetFaultHook([&](std::string_view operation, const fs::path&) {
+            if (operation == moment && !std::exchange(written, true))
+                Files::Replace(path, "next gift");
+            return 0;
+        });
+        const bool removed = ServicesFolder::RemoveVersion(file, version);
+        Files::SetFaultHook(nullptr);
+        EXPECT_EQ(ServicesFolder::Read(file), written ? std::optional<std::string>("next gift") : std::nullopt);
+        EXPECT_TRUE(removed || written) << "what was read is removed unless it was written over";
+    }
+    ExpectOutsideUntouched();
+}
+
 TEST_F(FilesTest, AFileFarLargerThanAnyOfOursIsNotReadIntoMemory)
 {
     const auto expectRefused = [&] {

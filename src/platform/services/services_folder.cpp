@@ -133,10 +133,7 @@ bool ServicesFolder::RemoveVersion(std::string_view relative, std::string_view v
 {
     const WriteLock lock;
     const std::optional<Files::Version> standing = Files::VersionOf(Path(relative));
-    if (!standing || TextOf(*standing) != version)
-        return false;
-    Files::Remove(Path(relative));
-    return true;
+    return standing && TextOf(*standing) == version && Files::RemoveVersion(Path(relative), *standing);
 }
 
 Engine::Value ServicesFolder::ReadJson(std::string_view relative)

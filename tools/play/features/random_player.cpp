@@ -22,8 +22,10 @@
 #include "ui/closeables/closeable_ui_manager.h"
 #include "ui/ui_manager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <vector>
 
 namespace Play
 {
@@ -65,14 +67,19 @@ public:
             ComeBack();
             ExpectSoundAmounts();
             const Books after = Books::Now();
+            std::vector<Number> offered = before.Amounts;
+            offered.insert(offered.end(), promised.begin(), promised.end());
             // A fade takes every touch while it lasts, so what leaves a wallet meanwhile was bought by whatever
             // began it, from the screen before that: the next city is paid for once the screen is black. Whatever
             // the move, then, it pays nothing else.
             if (IsTap(move.Make))
-                ExpectOnlyWhatWasShown(before, after, payments.Total, Mathn::Max(before.Shown, promised));
+                ExpectOnlyWhatWasShown(before, after, payments, offered);
             else if (before.Fading)
-                ExpectPaidNoMoreThan(before, payments.Total, promised, "a move during a fade");
-            promised = !after.Fading ? Number() : before.Fading ? promised : before.Shown;
+                ExpectOnlyPricesOffered(before, payments, promised, "a move during a fade");
+            if (!after.Fading)
+                promised.clear();
+            else if (!before.Fading)
+                promised = before.Amounts;
         }
         SetOffline(false);
     }
@@ -276,14 +283,14 @@ private:
                 Fail("the screen shows \"{}\"", text);
     }
 
-    /// The balances, the largest amount that the screen shows besides them in the top bar, and whether a fade
-    /// covers the city.
+    /// The balances, the amounts that the screen shows besides them in the top bar, and whether a fade covers the
+    /// city.
     struct Books
     {
         int Gems = 0;
         Number Money;
         MapId City = MapId::Invalid;
-        Number Shown;
+        std::vector<Number> Amounts;
         bool Fading = false;
 
         static Books Now()
@@ -299,15 +306,14 @@ private:
             const SceneTransitionsManager& fades = *session.UIManager->SceneTransitions;
             books.Fading = fades.PrestigeSceneTransition->Showing() || fades.FadeToBlackSceneTransition->Showing();
             for (const std::string& text : ScreenView().TextsOutside({"TopBar"}))
-                books.Shown = Mathn::Max(books.Shown, LargestAmountIn(text));
+                AddAmountsIn(text, books.Amounts);
             return books;
         }
     };
 
-    /// "Buy 1.25K" shows 1250; a time such as "1:30" shows 30.
-    static Number LargestAmountIn(std::string_view text)
+    /// "Buy 1.25K" shows 1250; a time such as "1:30" shows 1 and 30.
+    static void AddAmountsIn(std::string_view text, std::vector<Number>& amounts)
     {
-        Number largest;
         for (size_t at = 0; at < text.size();)
         {
             if (!std::isdigit(static_cast<unsigned char>(text[at])))
@@ -328,10 +334,23 @@ private:
             for (int64_t candidate = 1; candidate < 400 && !suffix.empty(); ++candidate)
                 if (Number::GetPowerName(candidate) == suffix)
                     power = candidate;
-            largest = Mathn::Max(largest, Number(mantissa, power));
+            amounts.emplace_back(mantissa, power);
             at = end;
         }
+    }
+
+    static Number Largest(const std::vector<Number>& amounts)
+    {
+        Number largest;
+        for (const Number& amount : amounts)
+            largest = Mathn::Max(largest, amount);
         return largest;
+    }
+
+    /// Shown amounts are cut to a few digits: "1.23K" may stand for 1,239.
+    static bool MayStandFor(const Number& shown, const Number& amount)
+    {
+        return amount <= shown * 1.01 + Number(1) && shown <= amount * 1.01 + Number(1);
     }
 
     /// What the open city's wallet is asked to pay while this lives. Found money makes balances so large that a price
@@ -344,7 +363,10 @@ private:
             if (!OpenCity())
                 return;
             auto& wallet = GameSession::Current()->Player->WalletsManager.GetSoftCurrencyWallet(OpenCity()->Id());
-            const auto add = [this](Number price, CurrencyPosition) { Total += price; };
+            const auto add = [this](Number price, CurrencyPosition) {
+                Total += price;
+                Prices.push_back(price);
+            };
             subscriptions += wallet.OnSpend.Subscribe(add);
             subscriptions += wallet.OnSpendSilent.Subscribe(add);
         }
@@ -352,20 +374,24 @@ private:
         Payments& operator=(const Payments&) = delete;
 
         Number Total;
+        std::vector<Number> Prices;
 
     private:
         Subscriptions subscriptions;
     };
 
-    /// A tap never takes more gems or money than the largest amount that was offered, nor gives more gems than that.
-    /// Money is also earned while the tap lasts, so only what it takes is weighed; and the balance falls by no more
-    /// than the wallet was asked to pay, to the precision of the balance.
-    static void ExpectOnlyWhatWasShown(const Books& before, const Books& after, const Number& paid,
-                                       const Number& offered)
+    /// A tap never takes more gems or money than the largest amount that was offered, nor gives more gems than that,
+    /// and each price that it pays is one that was offered: the screen may show a larger one beside it. Money is also
+    /// earned while the tap lasts, so only what it takes is weighed; and the balance falls by no more than the wallet
+    /// was asked to pay, to the precision of the balance.
+    static void ExpectOnlyWhatWasShown(const Books& before, const Books& after, const Payments& payments,
+                                       const std::vector<Number>& amounts)
     {
-        ExpectPaidNoMoreThan(before, paid, offered, "a tap");
+        ExpectOnlyPricesOffered(before, payments, amounts, "a tap");
         if (before.City == MapId::Invalid || before.City != after.City)
             return;
+        const Number offered = Largest(amounts);
+        const Number& paid = payments.Total;
         const int64_t taken = int64_t{before.Gems} - after.Gems;
         if (taken > 0 && Number(static_cast<double>(taken)) > offered)
             Fail("a tap took {} gems, and the most that the screen showed was {}", taken, offered.ToString());
@@ -381,20 +407,26 @@ private:
 
     /// What the wallet of the city open when the move began was asked to pay, weighed even when the move ends in
     /// another city: the next city is paid for just before it opens.
-    static void ExpectPaidNoMoreThan(const Books& before, const Number& paid, const Number& offered,
-                                     std::string_view move)
+    static void ExpectOnlyPricesOffered(const Books& before, const Payments& payments,
+                                        const std::vector<Number>& amounts, std::string_view move)
     {
-        // Shown amounts are cut to a few digits: "1.23K" may stand for 1,239.
-        if (before.City != MapId::Invalid && paid > offered * 1.01 + Number(1))
-            Fail("{} took {} money, and the most that the screen showed was {}", move, paid.ToString(),
+        if (before.City == MapId::Invalid)
+            return;
+        const Number offered = Largest(amounts);
+        if (payments.Total > offered * 1.01 + Number(1))
+            Fail("{} took {} money, and the most that the screen showed was {}", move, payments.Total.ToString(),
                  offered.ToString());
+        for (const Number& price : payments.Prices)
+            if (price > Number() &&
+                std::ranges::none_of(amounts, [&](const Number& shown) { return MayStandFor(shown, price); }))
+                Fail("{} took {} money, a price that the screen did not show", move, price.ToString());
     }
 
     State& state;
     Game& game;
     Dice dice;
-    /// The most that the screen showed before a fade began, while it lasts.
-    Number promised;
+    /// What the screen showed before a fade began, while it lasts.
+    std::vector<Number> promised;
 };
 
 const Command commands[] = {
