@@ -404,6 +404,67 @@ bool Files::RemoveVersion(const fs::path& path, const Version& version)
     return false;
 }
 
+std::optional<Files::Version> Files::ReplaceVersion(const fs::path& path, std::string_view bytes,
+                                                    const Version& version)
+{
+    const fs::path written = fs::path(path) += ".new";
+    const fs::path taken = fs::path(path) += ".taken";
+    SetAsideIfFolder(written);
+    Unlink(written);
+    Version fresh;
+    {
+        const OpenFile file(written, O_WRONLY | O_CREAT | O_EXCL);
+        file.WriteAll(bytes);
+        file.Sync();
+        file.RequireRegularFile("write", &fresh);
+    }
+    bool replaced = false;
+    try
+    {
+        Attempt("rename", path, [&] { return ::rename(path.c_str(), taken.c_str()); });
+        if (VersionOf(taken) == version)
+        {
+            // A link, unlike a rename, refuses a file that a writer has put in the place meanwhile. It keeps the
+            // file's number and time, and so the version.
+            try
+            {
+                Attempt("link", written, [&] { return ::link(written.c_str(), path.c_str()); });
+                replaced = true;
+            }
+            catch (const FileError& error)
+            {
+                if (error.code().value() != EEXIST)
+                    throw;
+            }
+        }
+        else
+        {
+            try
+            {
+                Attempt("link", taken, [&] { return ::link(taken.c_str(), path.c_str()); });
+            }
+            catch (const FileError& error)
+            {
+                if (error.code().value() != EEXIST)
+                    throw;
+            }
+        }
+    }
+    catch (const FileError& error)
+    {
+        Unlink(written);
+        if (!IsMissing(error))
+            throw;
+        return std::nullopt;
+    }
+    Unlink(written);
+    Unlink(taken);
+    SyncFolderOf(path);
+    if (!replaced)
+        return std::nullopt;
+    return fresh;
+}
+
 void Files::Remove(const fs::path& path)
 {
     if (Unlink(path))

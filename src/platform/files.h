@@ -82,6 +82,13 @@ std::optional<Version> VersionOf(const std::filesystem::path& path);
 /// False, and nothing removed, when another stands there.
 bool RemoveVersion(const std::filesystem::path& path, const Version& version);
 
+/// Writes `bytes` in the place of the file at the name only while it is that version, in the same way as
+/// `RemoveVersion`: a writer who replaces it whole meanwhile keeps what it wrote. Gives the version written, or
+/// nothing, and nothing written, when another stands there or none. Callers keep each other out; the bytes wait under
+/// the name with ".new" appended.
+std::optional<Version> ReplaceVersion(const std::filesystem::path& path, std::string_view bytes,
+                                      const Version& version);
+
 /// For the phone's own files: like `Read`, but what cannot be read, neither as
 /// it stands nor after the retries, is set aside and counts as missing. Throws
 /// only when even that fails.

@@ -12,6 +12,15 @@ namespace Fennowick
 {
 namespace
 {
+/// Another phone of the player, with a save of its own; it counts what it is paid.
+struct OtherPhone final : IGenericRewardFulfillment
+{
+    void GrantReward(const GenericRewardSettings&) override { ++grants; }
+
+    RemoteRewardData saved;
+    int grants = 0;
+};
+
 /// Everything around the rewards: the open city, the reveals, an album without cards, and the backend.
 class RewardTest : public EconomyTest,
                    public ICurrencyGenerationInfoProvider,
@@ -40,13 +49,30 @@ protected:
         return TaskFromResult(FromJson<Rewards>(gift));
     }
 
+    /// The document as it stands at the call, answered once `lookedUp` lets it.
     Task<Lookup> LookUpRemoteRewardAsync(std::string id) override
     {
         happened += "fetch " + id + ", ";
         if (unreachable)
             return TaskFromResult(Lookup{});
         const Rewards rewards = FromJson<Rewards>(gift);
-        return TaskFromResult(rewards ? Lookup{Gift{*rewards, UpdateTime()}} : Lookup(std::in_place));
+        const Lookup read = rewards ? Lookup{Gift{*rewards, UpdateTime(), claimedBy}} : Lookup(std::in_place);
+        return [](Task<> answer, Lookup found) -> Task<Lookup> {
+            co_await answer;
+            co_return found;
+        }(lookedUp.GetTask(), read);
+    }
+
+    /// Only the first of the phones that read the document as it stands gets it, as the backend's precondition makes
+    /// it.
+    Task<std::optional<std::string>> ClaimRemoteReward(std::string, std::string updateTime, std::string phone) override
+    {
+        happened += "claim " + phone + ", ";
+        if (gift == "null" || updateTime != UpdateTime())
+            return TaskFromResult(std::optional<std::string>());
+        claimedBy = phone;
+        ++writes;
+        return TaskFromResult(std::optional(UpdateTime()));
     }
 
     /// A document written since it was read stays, as the backend's precondition keeps it.
@@ -58,6 +84,7 @@ protected:
         if (gift == "null" || updateTime != UpdateTime() || refusesDeletion)
             return TaskFromResult(false);
         gift = "null";
+        claimedBy.clear();
         return [](Task<> answer) -> Task<bool> {
             co_await answer;
             co_return true;
@@ -68,6 +95,7 @@ protected:
     void Send(std::string rewards)
     {
         gift = std::move(rewards);
+        claimedBy.clear();
         ++writes;
     }
     std::string UpdateTime() const { return "write " + std::to_string(writes); }
@@ -86,7 +114,7 @@ protected:
         (sessions.empty() ? gifts : *sessions.back()).Dispose();
         happened.clear();
         sessions.emplace_back(
-            MakeOwned<RemoteRewardModel>(*this, *this, *this, rewards, saved, [this] { return Flush(); }));
+            MakeOwned<RemoteRewardModel>(*this, *this, *this, rewards, saved, "here", [this] { return Flush(); }));
         sessions.back()->Initialize();
         GameContext::OnGameContextInitialized.Raise();
         return happened;
@@ -109,10 +137,10 @@ protected:
     TimedBoostFulfillment boost{income};
     GenericRewardFulfillment rewards{currency, *this, boost};
     RemoteRewardData saved;
-    TaskSource<> written, deleted = Completed();
-    RemoteRewardModel gifts{*this, *this, *this, rewards, saved, [this] { return Flush(); }};
+    TaskSource<> written, deleted = Completed(), lookedUp = Completed();
+    RemoteRewardModel gifts{*this, *this, *this, rewards, saved, "here", [this] { return Flush(); }};
     std::vector<Owned<RemoteRewardModel>> sessions;
-    std::string happened, gift = "null", playerId = "ada";
+    std::string happened, gift = "null", playerId = "ada", claimedBy;
     int writes = 0;
     bool online = true, deletionFails = false, unreachable = false, refusesDeletion = false;
 };
@@ -160,14 +188,14 @@ TEST_F(RewardTest, AGiftWaitsForTheCityAndIsDeletedEvenIfOneRewardFails)
         {"currencyReward":{"currencyAmount":"10"}}])";
     gifts.Initialize();
     StepFrames(2);
-    EXPECT_EQ(happened, "fetch ada, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, ");
 
     ExpectLogError("no card was drawn");
     GameContext::OnGameContextInitialized.Raise();
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, reveal 5, reveal 20, flush, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, reveal 5, reveal 20, flush, ");
     written.SetResult();
-    EXPECT_EQ(happened, "fetch ada, reveal 5, reveal 20, flush, delete ada, flush, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, reveal 5, reveal 20, flush, delete ada, flush, ");
 }
 
 TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheSaveThatHoldsItIsOnTheDisk)
@@ -175,7 +203,7 @@ TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheSaveThatHoldsItIsOnTheDisk)
     gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
     gifts.Initialize();
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, ");
     EXPECT_FALSE(saved.GrantedGift.empty());
 
     // The session ends while the disk is slow: the document stays, and the next session deletes it without paying.
@@ -186,7 +214,7 @@ TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheSaveThatHoldsItIsOnTheDisk)
 
     // Gone from the backend, the same gift sent again is a new one.
     Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
-    EXPECT_EQ(NextSession(), "fetch ada, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(NextSession(), "fetch ada, claim here, reveal 25, flush, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 50);
 }
 
@@ -198,7 +226,7 @@ TEST_F(RewardTest, AGrantedGiftWhoseDeletionFailsIsNotPaidAgain)
     ExpectLogError("the backend cannot be reached");
     gifts.Initialize();
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, delete ada, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, delete ada, ");
 
     ExpectLogError("the backend cannot be reached");
     EXPECT_EQ(NextSession(), "fetch ada, delete ada, ");
@@ -217,7 +245,7 @@ TEST_F(RewardTest, AGiftDeletedJustBeforeTheGameEndsLeavesTheSameGiftSentLaterTo
     deleted = {};
     gifts.Initialize();
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, delete ada, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, delete ada, ");
 
     // The game ends after the document is gone, before the save that forgets it is written.
     gifts.Dispose();
@@ -228,7 +256,7 @@ TEST_F(RewardTest, AGiftDeletedJustBeforeTheGameEndsLeavesTheSameGiftSentLaterTo
 
     // The same gift sent again later is a new one.
     gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
-    EXPECT_EQ(NextSession(), "fetch ada, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(NextSession(), "fetch ada, claim here, reveal 25, flush, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 50);
 }
 
@@ -242,14 +270,15 @@ TEST_F(RewardTest, AGiftWrittenWhileTheLastOneIsPaidIsPaidInItsTurn)
     {
         written = {};
         Send(first);
-        EXPECT_EQ(NextSession(), "fetch ada, reveal 25, flush, ");
+        EXPECT_EQ(NextSession(), "fetch ada, claim here, reveal 25, flush, ");
         Send(next);
         happened.clear();
         written.SetResult();
-        EXPECT_EQ(happened, "delete ada, fetch ada, ") << next;
+        EXPECT_EQ(happened, "delete ada, fetch ada, claim here, ") << next;
         // No city is current in these tests: the next gift waits for one to open, as at a start.
         GameContext::OnGameContextInitialized.Raise();
-        EXPECT_EQ(happened, "delete ada, fetch ada, " + std::string(reveal) + "flush, delete ada, flush, ") << next;
+        EXPECT_EQ(happened, "delete ada, fetch ada, claim here, " + std::string(reveal) + "flush, delete ada, flush, ")
+            << next;
         EXPECT_EQ(gift, "null") << next;
         EXPECT_TRUE(saved.GrantedGift.empty()) << next;
     }
@@ -264,8 +293,8 @@ TEST_F(RewardTest, ABackendThatRefusesToDeleteAGiftAsItStandsIsNotAskedAgainInTh
     gifts.Initialize();
     GameContext::OnGameContextInitialized.Raise();
     StepSeconds(5);
-    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, delete ada, fetch ada, ");
-    EXPECT_EQ(CountLogged("The backend refused to delete the gift"), 1);
+    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, delete ada, fetch ada, ");
+    EXPECT_EQ(CountLogged("The backend refused to claim or delete the gift"), 1);
 
     refusesDeletion = false;
     EXPECT_EQ(NextSession(), "fetch ada, delete ada, flush, ");
@@ -281,12 +310,12 @@ TEST_F(RewardTest, ACopyOfTheSaveFromWhileAGiftWasPaidTakesTheSameGiftSentLater)
     // The copy that goes to the cloud after this save holds the gift and its note.
     const RemoteRewardData copy = saved;
     written.SetResult();
-    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, delete ada, flush, ");
 
     // Another phone takes that copy, and the backend has sent the same gift again.
     saved = copy;
     Send(gift25);
-    EXPECT_EQ(NextSession(), "fetch ada, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(NextSession(), "fetch ada, claim here, reveal 25, flush, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 50);
 }
 
@@ -304,7 +333,7 @@ TEST_F(RewardTest, ANoteFromAnOlderSaveKnowsTheGrantedGiftByItsDigestAlone)
     saved.GrantedGiftUpdateTime.clear();
     Send(gift);
     deletionFails = false;
-    EXPECT_EQ(NextSession(), "fetch ada, delete ada, flush, ");
+    EXPECT_EQ(NextSession(), "fetch ada, flush, claim here, flush, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 25);
 }
 
@@ -334,16 +363,16 @@ TEST_F(RewardTest, AGiftWaitsWhileAnotherSaveMayTakeThePlaceOfThisOne)
     written.SetResult();
     bool choosing = true;
     RemoteRewardModel waiting{
-        *this, *this, *this, rewards, saved, [this] { return Flush(); }, [&] { return choosing; }};
+        *this, *this, *this, rewards, saved, "here", [this] { return Flush(); }, [&] { return choosing; }};
     waiting.Initialize();
     GameContext::OnGameContextInitialized.Raise();
     StepSeconds(5);
-    EXPECT_EQ(happened, "fetch ada, ");
+    EXPECT_EQ(happened, "") << "what is read before the choice may be paid meanwhile on the other phone";
 
     choosing = false;
     StepSeconds(1);
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 25);
     waiting.Dispose();
 }
@@ -355,7 +384,7 @@ TEST_F(RewardTest, AGiftWhoseSaveCannotBeWrittenStaysInTheBackend)
     ExpectLogError("the disk is full");
     gifts.Initialize();
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, reveal 25, flush, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, ");
 }
 
 TEST_F(RewardTest, ASessionThatEndsBeforeItsCityOpensLeavesTheGiftAlone)
@@ -364,7 +393,94 @@ TEST_F(RewardTest, ASessionThatEndsBeforeItsCityOpensLeavesTheGiftAlone)
     gifts.Initialize();
     gifts.Dispose();
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, ");
+}
+
+TEST_F(RewardTest, OfTwoPhonesThatReadTheGiftAtOnceOnlyTheFirstToClaimItPaysIt)
+{
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    written.SetResult();
+    lookedUp = {};
+    OtherPhone there;
+    RemoteRewardModel second{*this, *this, *this, there, there.saved, "there", [] { return CompletedTask(); }};
+    gifts.Initialize();
+    second.Initialize();
+    lookedUp.SetResult();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened,
+              "fetch ada, fetch ada, claim here, claim there, fetch ada, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(CountLogged("The gift is paid on another phone of the player"), 1);
+    EXPECT_EQ(gems.Current(), 25);
+    EXPECT_EQ(there.grants, 0);
+    second.Dispose();
+}
+
+TEST_F(RewardTest, APhoneThatAsksWhichSaveToKeepLeavesTheGiftToTheOnePayingItMeanwhile)
+{
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    OtherPhone there;
+    bool choosing = true;
+    RemoteRewardModel second{
+        *this, *this, *this, there, there.saved, "there", [] { return CompletedTask(); }, [&] { return choosing; }};
+    second.Initialize();
+    StepSeconds(1);
+
+    // The first phone has claimed the gift, and its save is still being written.
+    gifts.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    choosing = false;
+    StepSeconds(1);
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, fetch ada, ");
+    written.SetResult();
+    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, fetch ada, delete ada, flush, ");
+    EXPECT_EQ(gems.Current(), 25);
+    EXPECT_EQ(there.grants, 0);
+    second.Dispose();
+}
+
+TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheCloudCopyHoldsIt)
+{
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    written.SetResult();
+    TaskSource<bool> uploaded;
+    const auto upload = [&] {
+        happened += "upload, ";
+        return uploaded.GetTask();
+    };
+    gifts.Dispose();
+    RemoteRewardModel first{*this, *this, *this, rewards, saved, "here", [this] { return Flush(); }, {}, upload};
+    first.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, upload, ");
+
+    // The player moves to a new phone meanwhile, and keeps the cloud copy from before the gift: the gift is the first
+    // phone's to finish.
+    OtherPhone moved;
+    {
+        RemoteRewardModel next{*this, *this, *this, moved, moved.saved, "new", [] { return CompletedTask(); }};
+        next.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+    EXPECT_EQ(moved.grants, 0);
+
+    // The upload fails: the document stays for the next session.
+    uploaded.SetResult(false);
+    first.Dispose();
+    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, upload, fetch ada, ");
+    EXPECT_NE(gift, "null");
+    EXPECT_EQ(CountLogged("The cloud copy does not hold the gift yet"), 1);
+
+    // A new phone with a cloud copy that holds the gift pays nothing, and takes the document away.
+    moved.saved = saved;
+    happened.clear();
+    RemoteRewardModel next{*this, *this, *this, moved, moved.saved, "new", [] { return CompletedTask(); }};
+    next.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(happened, "fetch ada, delete ada, ");
+    EXPECT_EQ(moved.grants, 0);
+    EXPECT_EQ(gems.Current(), 25);
+    next.Dispose();
 }
 }
 }

@@ -11,6 +11,7 @@ namespace
 {
 
 const std::string RemoteRewardCollection = "remoteReward";
+const std::string ClaimedByField = "claimedBy";
 
 /// What the game cannot pay as it stands, or nothing.
 std::optional<std::string> FaultOf(const GenericRewardSettings& reward)
@@ -50,6 +51,31 @@ Task<bool> FirestoreRemoteRewardHandler::ConsumeRemoteReward(std::string firebas
         co_return false;
     }
     co_return true;
+}
+
+Task<std::optional<std::string>> FirestoreRemoteRewardHandler::ClaimRemoteReward(std::string firebaseId,
+                                                                                 std::string updateTime,
+                                                                                 std::string phone)
+{
+    if (phone.empty())
+        throw ArgumentError("'phone' cannot be null or empty.");
+    Platform::Document document = co_await DB().Get(RemoteRewardCollection, firebaseId);
+    if (document.Fields.IsNull() || document.UpdateTime != updateTime)
+        co_return std::nullopt;
+    // The rest of the document stays as the backend wrote it.
+    document.Fields.Set(ClaimedByField, Value(std::move(phone)));
+    try
+    {
+        const Platform::Precondition written{.UpdateTime = std::move(updateTime)};
+        const Task<std::string> claimed = DB().Set(RemoteRewardCollection, firebaseId, document.Fields, written);
+        co_return co_await claimed;
+    }
+    catch (const DocumentError& failure)
+    {
+        if (failure.ErrorCode != DocumentError::FailedPrecondition)
+            throw;
+    }
+    co_return std::nullopt;
 }
 
 Task<IFirestoreRemoteRewardHandler::Rewards> FirestoreRemoteRewardHandler::GetRemoteRewardAsync(std::string firebaseId)
@@ -92,7 +118,9 @@ Task<IFirestoreRemoteRewardHandler::Lookup> FirestoreRemoteRewardHandler::LookUp
             throw FormatError("The gift is refused: " + *fault + ".");
     if (!gift)
         co_return Lookup(std::in_place);
-    co_return Lookup{Gift{std::move(*gift), std::move(document.UpdateTime)}};
+    const Value* claimed = document.Fields.Find(ClaimedByField);
+    co_return Lookup{Gift{std::move(*gift), std::move(document.UpdateTime),
+                          claimed && claimed->IsString() ? claimed->AsString() : std::string()}};
 }
 
 void FirebaseFirestore::Initialize()

@@ -29,11 +29,14 @@ private:
 };
 
 /// Reads and deletes the document "remoteReward/<user id>", whose field "rewards" holds a JSON array of rewards. Only
-/// the document as it was read is deleted: one that the backend has written since stays.
+/// the document as it was read is deleted: one that the backend has written since stays. A phone claims the gift
+/// before it pays it, by writing its name into the field "claimedBy" of the document as it was read.
 class FirestoreRemoteRewardHandler final : public BaseFirestoreHandler, public IFirestoreRemoteRewardHandler
 {
 public:
     Task<bool> ConsumeRemoteReward(std::string firebaseId, std::string updateTime) override;
+    Task<std::optional<std::string>> ClaimRemoteReward(std::string firebaseId, std::string updateTime,
+                                                       std::string phone) override;
     Task<Rewards> GetRemoteRewardAsync(std::string firebaseId) override;
     Task<Lookup> LookUpRemoteRewardAsync(std::string firebaseId) override;
 };

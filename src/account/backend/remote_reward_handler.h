@@ -19,6 +19,8 @@ public:
         std::vector<GenericRewardSettings> Rewards;
         /// When the backend wrote it, in its own words. A gift written again, even the same one, has another.
         std::string UpdateTime;
+        /// The phone that has claimed it for its player, or empty while none has.
+        std::string ClaimedBy;
     };
 
     /// Nothing when there is no gift, or the backend cannot be reached just now.
@@ -31,6 +33,11 @@ public:
     /// Deletes the gift that was written at `updateTime`. False, and nothing deleted, when the backend has written
     /// another since, or none is there.
     virtual Task<bool> ConsumeRemoteReward(std::string firebaseId, std::string updateTime) = 0;
+    /// Marks the gift written at `updateTime` as this phone's to pay, so that no other phone of the player pays it too.
+    /// Gives the gift's update time after the claim, or nothing, and nothing claimed, when the backend has written
+    /// another since, another phone has claimed it first, or none is there.
+    virtual Task<std::optional<std::string>> ClaimRemoteReward(std::string firebaseId, std::string updateTime,
+                                                               std::string phone) = 0;
     virtual Task<Rewards> GetRemoteRewardAsync(std::string firebaseId) = 0;
     /// The same look-up, telling a backend that is out of reach from one that has no gift.
     virtual Task<Lookup> LookUpRemoteRewardAsync(std::string firebaseId) = 0;

@@ -59,9 +59,21 @@ Task<> CloudSaveModel::FetchLatestSaveIfNeededAsync(AuthState state)
 bool CloudSaveModel::MayReplaceSave() const
 {
     // The cloud is there from the moment of the sign-in, before the player counts as connected, and a comparison is
-    // pending from then on. Nothing is compared for a player signed in through the social network.
-    return user.CloudPersistence && user.CloudPersistence->SaveConflictPending &&
-           ApplicationSession::Firebase->Auth->ConnectedPlatform() != SocialPlatform::Facebook;
+    // pending from then on. Nothing is compared for a player signed in through the social network. Once the player
+    // has chosen the cloud copy, it takes this save's place at the reload.
+    return applied || (user.CloudPersistence && user.CloudPersistence->SaveConflictPending &&
+                       ApplicationSession::Firebase->Auth->ConnectedPlatform() != SocialPlatform::Facebook);
+}
+
+Task<bool> CloudSaveModel::KeepInCloud()
+{
+    if (ApplicationSession::Firebase->Auth->ConnectedPlatform() == SocialPlatform::Facebook)
+        co_return true; // no cloud copy is kept for this player
+    const std::shared_ptr<CloudPersistence> cloud = user.CloudPersistence;
+    if (!cloud || applied)
+        co_return false;
+    const Task<bool> uploaded = cloud->UploadSaveAsync({.IgnoreCooldown = true, .IgnoreConflict = false});
+    co_return co_await uploaded;
 }
 
 void CloudSaveModel::ValidateIncomingCloudSave(SavePtr gameSave)

@@ -37,6 +37,8 @@ public:
     /// Whether the cloud copy may still take the place of this session's save: it has not been compared with it yet,
     /// or the player has not chosen between them.
     bool MayReplaceSave() const;
+    /// Uploads the save now, whatever the cooldown. True when the cloud copy holds it, or the player has no cloud copy.
+    Task<bool> KeepInCloud();
     /// The question of tracking consent comes first.
     bool CanShowPopup() const { return canShowPopup; }
 

@@ -35,6 +35,8 @@ public:
     std::string FirebaseId() const;
     /// The backend's id, or else the device's.
     std::string UserId() const;
+    /// This phone's own id, the same at every start; other phones of the player have others.
+    const std::string& DeviceId() const { return deviceUniqueIdentifier; }
 
 private:
     void WhenDisposed() override;

@@ -8,6 +8,7 @@
 #include "account/cloudsave/cloud_save_manager.h"
 #include "account/cloudsave/cloud_save_model.h"
 #include "account/signin/firebase_auth_handler.h"
+#include "account/signin/user.h"
 #include "app/config/seasonal_theme.h"
 #include "app/save/game_save_data.h"
 #include "app/save/migration_feedback_model.h"
@@ -174,8 +175,9 @@ void GameSession::StartServices()
     const FirebaseManager& firebase = *ApplicationSession::Firebase;
     RemoteReward = MakeOwned<RemoteRewardModel>(
         firebase.Firestore->RemoteRewardHandler(), *firebase.Auth, *ApplicationSession::ConnectionVerifier,
-        RewardFulfillment->GenericRewardFulfillment(), data->RemoteRewardData,
-        [this] { return persistence.Flush(false); }, [this] { return CloudSaveManager->Model->MayReplaceSave(); });
+        RewardFulfillment->GenericRewardFulfillment(), data->RemoteRewardData, ApplicationSession::User->DeviceId(),
+        [this] { return persistence.Flush(false); }, [this] { return CloudSaveManager->Model->MayReplaceSave(); },
+        [this] { return CloudSaveManager->Model->KeepInCloud(); });
     RemoteReward->Initialize();
     cloudBackupManager = MakeOwned<CloudBackupManager>(*CloudSaveManager->Model);
     LocalNotification =

@@ -16,10 +16,11 @@ constexpr double ReplacementPollSeconds = 0.25;
 
 RemoteRewardModel::RemoteRewardModel(IFirestoreRemoteRewardHandler& documents, IFirebaseAuthStateProvider& auth,
                                      IConnectionVerifier& connection, IGenericRewardFulfillment& fulfillment,
-                                     RemoteRewardData& saved, std::function<Task<>()> flush,
-                                     std::function<bool()> mayBeReplaced)
+                                     RemoteRewardData& saved, std::string phone, std::function<Task<>()> flush,
+                                     std::function<bool()> mayBeReplaced, std::function<Task<bool>()> keepInCloud)
     : documents(documents), auth(auth), connection(connection), fulfillment(fulfillment), saved(saved),
-      flush(std::move(flush)), mayBeReplaced(std::move(mayBeReplaced))
+      phone(std::move(phone)), flush(std::move(flush)), mayBeReplaced(std::move(mayBeReplaced)),
+      keepInCloud(std::move(keepInCloud))
 {
 }
 
@@ -48,6 +49,14 @@ void RemoteRewardModel::Evaluate()
 
 Task<> RemoteRewardModel::Fetch(std::string playerId, std::string refused)
 {
+    // A gift paid into a save that the cloud copy then replaces would be lost with it; and one read before the choice
+    // may be paid meanwhile by the phone whose copy that is.
+    while (mayBeReplaced && mayBeReplaced())
+    {
+        const Task<> later = Delay(ReplacementPollSeconds);
+        co_await later;
+    }
+
     const Task<IFirestoreRemoteRewardHandler::Lookup> request = documents.LookUpRemoteRewardAsync(playerId);
     const IFirestoreRemoteRewardHandler::Lookup found = co_await request;
     if (!found)
@@ -62,30 +71,72 @@ Task<> RemoteRewardModel::Fetch(std::string playerId, std::string refused)
     }
     if (!refused.empty() && gift->UpdateTime == refused)
     {
-        // A backend that will not delete the gift as it stands is not asked again and again.
-        Log::Warning("The backend refused to delete the gift written at {}; it waits for the next session.", refused);
+        // A backend that will not take the gift as it stands is not asked again and again.
+        Log::Warning("The backend refused to claim or delete the gift written at {}; it waits for the next session.",
+                     refused);
         co_return;
     }
 
-    // A gift paid into a save that the cloud copy then replaces would be lost with it, its document already gone.
-    while (mayBeReplaced && mayBeReplaced())
-    {
-        const Task<> later = Delay(ReplacementPollSeconds);
-        co_await later;
-    }
+    const Task<std::optional<IFirestoreRemoteRewardHandler::Gift>> claiming = Claim(playerId, *gift);
+    const std::optional<IFirestoreRemoteRewardHandler::Gift> claimed = co_await claiming;
+    if (!claimed)
+        co_return;
 
     // Soft currency is measured by a city's production, so the gift has to wait for one.
     const GameContext* city = GameContext::Current();
     if (city && city->Initialized)
-        Settle(playerId, *gift);
+        Settle(playerId, *claimed);
     else
-        subscriptions += GameContext::OnGameContextInitialized.Subscribe([this, playerId, waiting = *gift] {
+        subscriptions += GameContext::OnGameContextInitialized.Subscribe([this, playerId, waiting = *claimed] {
             // Clearing ends this handler, and what it holds with it.
             std::string id = playerId;
             IFirestoreRemoteRewardHandler::Gift held = waiting;
             subscriptions.Clear();
             Settle(std::move(id), std::move(held));
         });
+}
+
+Task<std::optional<IFirestoreRemoteRewardHandler::Gift>> RemoteRewardModel::Claim(
+    std::string playerId, IFirestoreRemoteRewardHandler::Gift gift)
+{
+    const std::string digest = MD5Hash::GetMD5Hash(gift.Rewards);
+    const bool paidHere = saved.Granted(digest, gift.UpdateTime);
+    // This phone's claim, or one that a save of this player's has paid, whichever phone made it.
+    if (gift.ClaimedBy == phone || (paidHere && !gift.ClaimedBy.empty()))
+        co_return gift;
+    if (!gift.ClaimedBy.empty())
+    {
+        Log::Info("The gift is paid on another phone of the player.");
+        co_return std::nullopt;
+    }
+
+    if (paidHere)
+    {
+        // Noted before gifts were claimed: the note keeps knowing it by its digest while the claim changes its time.
+        saved.GrantedGiftUpdateTime.clear();
+        const Task<> noted = flush();
+        co_await noted;
+    }
+    const Task<std::optional<std::string>> claiming = documents.ClaimRemoteReward(playerId, gift.UpdateTime, phone);
+    const std::optional<std::string> claimed = co_await claiming;
+    if (!claimed)
+    {
+        // Another phone was first, or the backend has written the document anew.
+        Log::Info("The gift changed in the backend before it was claimed, and is looked at again.");
+        if (paidHere)
+            saved.GrantedGiftUpdateTime = gift.UpdateTime;
+        Fetch(std::move(playerId), std::move(gift.UpdateTime));
+        co_return std::nullopt;
+    }
+    gift.UpdateTime = *claimed;
+    gift.ClaimedBy = phone;
+    if (paidHere)
+    {
+        saved.GrantedGiftUpdateTime = gift.UpdateTime;
+        const Task<> noted = flush();
+        co_await noted;
+    }
+    co_return gift;
 }
 
 Task<> RemoteRewardModel::Settle(std::string playerId, IFirestoreRemoteRewardHandler::Gift gift)
@@ -101,6 +152,16 @@ Task<> RemoteRewardModel::Settle(std::string playerId, IFirestoreRemoteRewardHan
             // The backend hears that the gift was taken only once the save that holds it is on the disk.
             const Task<> written = flush();
             co_await written;
+        }
+        // And in the cloud copy, which a new phone of the player starts from.
+        if (keepInCloud)
+        {
+            const Task<bool> uploaded = keepInCloud();
+            if (!co_await uploaded)
+            {
+                Log::Warning("The cloud copy does not hold the gift yet; it stays in the backend until it does.");
+                co_return;
+            }
         }
         const Task<bool> deleted = documents.ConsumeRemoteReward(playerId, gift.UpdateTime);
         if (!co_await deleted)

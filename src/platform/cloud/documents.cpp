@@ -54,6 +54,25 @@ void DeleteDocument(const std::string& file, const Precondition& precondition)
                             "The document is not as it was written at " + *precondition.UpdateTime + ".");
 }
 
+std::string SetDocument(const std::string& file, const Value& fields, const Precondition& precondition)
+{
+    if (!fields.IsObject())
+        throw DocumentError(DocumentError::InvalidArgument, "A document is an object.");
+    const std::string text = fields.ToJson();
+    if (!precondition.UpdateTime)
+    {
+        ServicesFolder::Write(file, text);
+        std::string written;
+        ServicesFolder::Read(file, written);
+        return written;
+    }
+    std::optional<std::string> written = ServicesFolder::ReplaceVersion(file, text, *precondition.UpdateTime);
+    if (!written)
+        throw DocumentError(DocumentError::FailedPrecondition,
+                            "The document is not as it was written at " + *precondition.UpdateTime + ".");
+    return std::move(*written);
+}
+
 class LocalDocumentDatabase : public IDocumentDatabase
 {
 public:
@@ -65,6 +84,11 @@ public:
     Task<> Delete(std::string collection, std::string id, Precondition precondition) override
     {
         return AnswerLater([=] { DeleteDocument(Admit("documents.delete", collection, id), precondition); });
+    }
+
+    Task<std::string> Set(std::string collection, std::string id, Value fields, Precondition precondition) override
+    {
+        return AnswerLater([=] { return SetDocument(Admit("documents.set", collection, id), fields, precondition); });
     }
 };
 

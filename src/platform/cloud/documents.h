@@ -52,6 +52,10 @@ public:
     virtual Engine::Task<Document> Get(std::string collection, std::string id) = 0;
     /// A missing document is no error, unless the precondition names an update time.
     virtual Engine::Task<> Delete(std::string collection, std::string id, Precondition precondition = {}) = 0;
+    /// Writes the document whole, with these fields, an object; gives its new update time. Where the precondition
+    /// names an update time, only one of the writers who read it that way can succeed.
+    virtual Engine::Task<std::string> Set(std::string collection, std::string id, Engine::Value fields,
+                                          Precondition precondition = {}) = 0;
 };
 
 }

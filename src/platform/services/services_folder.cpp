@@ -136,6 +136,19 @@ bool ServicesFolder::RemoveVersion(std::string_view relative, std::string_view v
     return standing && TextOf(*standing) == version && Files::RemoveVersion(Path(relative), *standing);
 }
 
+std::optional<std::string> ServicesFolder::ReplaceVersion(std::string_view relative, std::string_view bytes,
+                                                          std::string_view version)
+{
+    const WriteLock lock;
+    const std::optional<Files::Version> standing = Files::VersionOf(Path(relative));
+    if (!standing || TextOf(*standing) != version)
+        return std::nullopt;
+    const std::optional<Files::Version> written = Files::ReplaceVersion(Path(relative), bytes, *standing);
+    if (!written)
+        return std::nullopt;
+    return TextOf(*written);
+}
+
 Engine::Value ServicesFolder::ReadJson(std::string_view relative)
 {
     const std::optional<std::string> text = Read(relative);

@@ -48,6 +48,10 @@ public:
     /// one step among the folder's writers. False, and nothing removed, when
     /// another has been written since or none is there.
     static bool RemoveVersion(std::string_view relative, std::string_view version);
+    /// Writes the file in the same way, only while it is the writing that `Read` told of. Gives the words of the new
+    /// writing, or nothing, and nothing written, when another has been written since or none is there.
+    static std::optional<std::string> ReplaceVersion(std::string_view relative, std::string_view bytes,
+                                                     std::string_view version);
 
     /// Null when `Read` finds nothing; throws when it is not JSON.
     static Engine::Value ReadJson(std::string_view relative);
