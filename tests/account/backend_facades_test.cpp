@@ -137,6 +137,53 @@ TEST_F(BackendFacadesTest, AGiftIsConsumedOnlyAsItWasRead)
     EXPECT_FALSE(Finish(documents.ConsumeRemoteReward(id, written))) << "it is gone";
 }
 
+TEST_F(BackendFacadesTest, OfThePhonesThatReadAGiftOnlyTheFirstClaimsIt)
+{
+    StartAndSettle();
+    IFirestoreRemoteRewardHandler& documents = App::Firebase->Firestore->RemoteRewardHandler();
+    const std::string id = Backend().FirebaseId();
+    const std::string file = "documents/remoteReward/" + id + ".json";
+    const std::string gift =
+        R"({"note": "kept", "rewards": "[{\"currencyReward\": {\"currencyType\": 1, \"currencyAmount\": 25}}]"})";
+    const auto read = [&] { return Finish(documents.LookUpRemoteRewardAsync(id)).value().value(); };
+
+    ServicesFolder::Write(file, gift);
+    const std::string written = read().UpdateTime;
+    const std::optional<std::string> claimed = Finish(documents.ClaimRemoteReward(id, written, "here"));
+    ASSERT_TRUE(claimed);
+    EXPECT_NE(*claimed, written);
+    EXPECT_EQ(read().ClaimedBy, "here");
+    EXPECT_EQ(read().UpdateTime, *claimed);
+    EXPECT_EQ(ServicesFolder::ReadJson(file)["note"].AsString(), "kept");
+    EXPECT_FALSE(Finish(documents.ClaimRemoteReward(id, written, "there"))) << "read before the claim";
+    EXPECT_FALSE(Finish(documents.ClaimRemoteReward(id, *claimed, "there"))) << "read after it";
+    EXPECT_EQ(Finish(documents.ClaimRemoteReward(id, *claimed, "here")), claimed);
+    EXPECT_FALSE(Finish(documents.ConsumeRemoteReward(id, written)));
+
+    // The backend writes a gift anew, unclaimed, while a phone claims the one before it.
+    ServicesFolder::Write(file, gift);
+    const std::string again = read().UpdateTime;
+    EXPECT_EQ(read().ClaimedBy, "");
+    const std::filesystem::path path = ServicesFolder::Path(file);
+    Platform::Files::SetFaultHook([&](std::string_view operation, const std::filesystem::path& at) {
+        if (operation == "link" && at != path)
+        {
+            Platform::Files::SetFaultHook(nullptr);
+            Platform::Files::Replace(path, R"({"rewards": "[]"})");
+        }
+        return 0;
+    });
+    EXPECT_FALSE(Finish(documents.ClaimRemoteReward(id, again, "here")));
+    Platform::Files::SetFaultHook(nullptr);
+    EXPECT_EQ(ServicesFolder::Read(file), R"({"rewards": "[]"})");
+
+    phone.SetConditions(R"({"errors": {"documents.set": {"code": 14, "times": 1}}})");
+    const std::string last = read().UpdateTime;
+    EXPECT_EQ(ErrorCodeOf(documents.ClaimRemoteReward(id, last, "here")), Platform::DocumentError::Unavailable);
+    EXPECT_TRUE(Finish(documents.ClaimRemoteReward(id, last, "here")));
+    EXPECT_THROW(Finish(documents.ClaimRemoteReward(id, last, "")), ArgumentError);
+}
+
 TEST_F(BackendFacadesTest, AGiftWithARewardThatCannotBePaidIsRefusedWhole)
 {
     StartAndSettle();

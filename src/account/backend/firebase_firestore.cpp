@@ -62,6 +62,8 @@ Task<std::optional<std::string>> FirestoreRemoteRewardHandler::ClaimRemoteReward
     Platform::Document document = co_await DB().Get(RemoteRewardCollection, firebaseId);
     if (document.Fields.IsNull() || document.UpdateTime != updateTime)
         co_return std::nullopt;
+    if (const Value* claimed = document.Fields.Find(ClaimedByField); claimed && claimed->IsString())
+        co_return claimed->AsString() == phone ? std::optional(std::move(document.UpdateTime)) : std::nullopt;
     // The rest of the document stays as the backend wrote it.
     document.Fields.Set(ClaimedByField, Value(std::move(phone)));
     try
