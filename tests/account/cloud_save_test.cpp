@@ -386,3 +386,28 @@ TEST_F(CloudSaveTest, TheCloudCopyMayReplaceTheSaveUntilItIsComparedAndChosenAga
     EXPECT_EQ(conflicts, 1);
     EXPECT_TRUE(model->MayReplaceSave());
 }
+
+TEST_F(CloudSaveTest, AGiftsSaveGoesToTheCloudAtOnceUnlessAnotherCopyMayStillReplaceIt)
+{
+    UploadFirstSave();
+    App::Persistence->GameSaveFile()->Model.PlayerModel.Karma = 2;
+    EXPECT_TRUE(Finish(model->KeepInCloud())) << "whatever the cooldown";
+    EXPECT_EQ(CloudKarma(), 2);
+
+    PlayOn("second", 3);
+    ASSERT_EQ(conflicts, 1);
+    EXPECT_FALSE(Finish(model->KeepInCloud()));
+    model->ApplyCloudSave();
+    EXPECT_TRUE(model->MayReplaceSave()) << "the cloud copy takes this save's place at the reload";
+    EXPECT_FALSE(Finish(model->KeepInCloud()));
+    EXPECT_EQ(CloudKarma(), 2);
+}
+
+TEST_F(CloudSaveTest, AGiftOfAPlayerFromTheSocialNetworkNeedsNoCloudCopy)
+{
+    StartAndSettle();
+    SignInSocially();
+    BeginSession(1);
+    EXPECT_TRUE(Finish(model->KeepInCloud()));
+    EXPECT_FALSE(Platform::Files::Exists(ServicesFolder::Path("storage")));
+}

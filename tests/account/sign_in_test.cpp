@@ -2,11 +2,14 @@
 #include "account/backend/firebase_functions.h"
 #include "account/cloudsave/cloud_persistence.h"
 #include "account/signin/achievement_reporter.h"
+#include "account/signin/authenticators.h"
 #include "account/signin/leaderboards.h"
 #include "app/save/persistence_interface.h"
 #include "platform/files.h"
 #include "platform/games/games_service.h"
 #include "platform/phone/device.h"
+
+#include <future>
 
 using namespace Fennowick;
 using Platform::IGamesService;
@@ -105,18 +108,95 @@ TEST_F(SignInTest, AFailingListenerDoesNotBlockLaterSignIns)
     EXPECT_TRUE(Finish(Games().SignIn(true)));
 }
 
+namespace
+{
+
+/// A sign-in whose token comes when the test gives it.
+class HeldSignIn final : public ISocialAuthProvider
+{
+public:
+    TaskSource<FirebaseAuthToken> Token;
+
+    Fennowick::SocialPlatform SocialPlatform() const override { return Fennowick::SocialPlatform::Custom; }
+    AuthState State() override { return Connected; }
+    bool AutoSignIn() const override { return true; }
+    Task<FirebaseAuthToken> GetAuthTokenAsync() override { return Token.GetTask(); }
+    Task<bool> SignIn(bool) override { return TaskFromResult(true); }
+    void SignOut(bool) override {}
+};
+
+/// Holds every read of the cloud's cache on its worker until `Release`, or a few seconds at most.
+class HeldCacheRead
+{
+public:
+    HeldCacheRead()
+    {
+        Platform::Files::SetFaultHook([released = released](std::string_view, const std::filesystem::path& path) {
+            if (path.filename() == "CloudSave.json")
+                released.wait_for(std::chrono::seconds(10));
+            return 0;
+        });
+    }
+    HeldCacheRead(const HeldCacheRead&) = delete;
+    HeldCacheRead& operator=(const HeldCacheRead&) = delete;
+    ~HeldCacheRead()
+    {
+        Release();
+        Platform::Files::SetFaultHook(nullptr);
+    }
+
+    void Release()
+    {
+        if (!std::exchange(done, true))
+            release.set_value();
+    }
+
+private:
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    bool done = false;
+};
+
+}
+
 TEST_F(SignInTest, ConnectedIsNotPublishedAfterALaterSignOut)
 {
+    // The cloud is still loading its cache when a listener of the backend's announcement signs out.
+    HeldCacheRead cache;
     Start();
-    subscriptions += Backend().OnAuthStateChange.Subscribe([](AuthState state) {
-        if (state == Connected)
-            Backend().ForceSignOut();
+    subscriptions += Backend().OnAuthStateChange.Subscribe([&](AuthState state) {
+        if (state != Connected)
+            return;
+        Backend().ForceSignOut();
+        cache.Release();
     });
     Settle();
-    // The cloud may already be ready inside the backend's announcement, before this listener has heard it, and then the
-    // session is announced before it ends. Either way nothing announces it once the sign-out has been asked for.
-    EXPECT_THAT(published, testing::AnyOf(ElementsAre(Connecting, Disconnected),
-                                          ElementsAre(Connecting, Connected, Disconnected)));
+    EXPECT_THAT(published, ElementsAre(Connecting, Disconnected));
+    EXPECT_EQ(App::User->CloudPersistence, nullptr);
+}
+
+TEST_F(SignInTest, ConnectedIsNotPublishedWhileASignOutWaitsForItsTurn)
+{
+    StartAndSettle();
+    Finish(Backend().ForceSignOut());
+    published.clear();
+
+    // A sign-in is under way, and a sign-out waits behind it, when the backend restores a session by itself.
+    HeldSignIn held;
+    const Task<bool> signIn = Backend().SignInAsync(held);
+    const Task<> signOut = Backend().ForceSignOut();
+    ObsoleteGameCenterAuthenticator authenticator;
+    const std::string token = Finish(authenticator.GetAuthTokenAsync()).CustomAuthToken;
+    Finish(Platform::IAuthentication::Instance().SignInWithCustomToken(token));
+    Settle();
+    EXPECT_EQ(Backend().State(), Connected);
+    EXPECT_THAT(published, ElementsAre(Connecting)) << "the session ends before anybody hears of it";
+
+    ExpectLogError("Failed to get Auth Token");
+    held.Token.SetResult(FirebaseAuthToken{});
+    Settle();
+    EXPECT_TRUE(signOut.IsCompleted());
+    EXPECT_THAT(published, ElementsAre(Connecting, Disconnected));
     EXPECT_EQ(App::User->CloudPersistence, nullptr);
 }
 
