@@ -3,6 +3,7 @@
 #include "app/session/game_context.h"
 #include "economy/rewards/remote_reward_model.h"
 #include "economy/rewards/reward_fulfillment.h"
+#include "foundation/cryptography/md5_hash.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "platform/cloud/documents.h"
 #include "test_economy.h"
@@ -104,6 +105,7 @@ protected:
     Task<> Flush()
     {
         happened += "flush, ";
+        flushed.push_back(saved);
         return written.GetTask();
     }
 
@@ -137,6 +139,8 @@ protected:
     TimedBoostFulfillment boost{income};
     GenericRewardFulfillment rewards{currency, *this, boost};
     RemoteRewardData saved;
+    /// What each flush wrote.
+    std::vector<RemoteRewardData> flushed;
     TaskSource<> written, deleted = Completed(), lookedUp = Completed();
     RemoteRewardModel gifts{*this, *this, *this, rewards, saved, "here", [this] { return Flush(); }};
     std::vector<Owned<RemoteRewardModel>> sessions;
@@ -481,6 +485,23 @@ TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheCloudCopyHoldsIt)
     EXPECT_EQ(moved.grants, 0);
     EXPECT_EQ(gems.Current(), 25);
     next.Dispose();
+}
+
+TEST_F(RewardTest, AGiftThatAnOlderSaveNotedAsPaidIsClaimedWithoutBeingPaidAgain)
+{
+    // The save noted the gift, as it was written, before gifts were claimed.
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    saved.GrantedGift = MD5Hash::GetMD5Hash(FromJson<Rewards>(gift).value());
+    saved.GrantedGiftUpdateTime = UpdateTime();
+    written.SetResult();
+    gifts.Initialize();
+    EXPECT_EQ(happened, "fetch ada, flush, claim here, flush, ");
+
+    // The game is killed after the claim, before the save that notes its time is written.
+    gifts.Dispose();
+    saved = flushed.front();
+    EXPECT_EQ(NextSession(), "fetch ada, delete ada, flush, ");
+    EXPECT_EQ(gems.Current(), 0);
 }
 }
 }
