@@ -40,7 +40,7 @@ public:
 
     /// Nothing if the backend is unavailable, has no value of its own for the key, or has one that does not parse, that
     /// its record refuses, or that is longer than `Platform::MaxRemoteValueBytes`, which is refused unread. A refused
-    /// text is logged once and dropped from the phone; a fetch that brings it again changes nothing.
+    /// text is logged once and dropped from the phone.
     template <class T>
     std::optional<T> TryGetValue(const std::string& key, bool succeedOnDefaultValue) const
     {
@@ -48,10 +48,7 @@ public:
         if (text.empty())
             return std::nullopt;
         if (WasRefused(key, text))
-        {
-            Refuse(key, text);
             return std::nullopt;
-        }
         std::optional<T> value = IsTooLong(key, text) ? std::nullopt : TryCastRemoteValue<T>(key, text);
         if (value)
             Take(key, text);

@@ -10,6 +10,7 @@
 #include "economy/balance/game_balance_settings.h"
 #include "economy/epic/epic_upgrade_settings.h"
 #include "economy/idle/idle_reward_settings.h"
+#include "economy/wallets/player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/frame.h"
 #include "engine/resources/resources.h"
@@ -267,25 +268,33 @@ private:
 TEST_F(RemoteSettingsTest, ARefusedValueIsNotKeptAndOnlyItsBeginningIsLogged)
 {
     ExpectLogError("Refused remote value. Key=gameBalance");
-    // Large, but not so large that it is refused unread.
-    const std::string refused = fmt::format(R"({{"maps":[],"notes":"{}"}})", std::string(500'000, 'x'));
-    Publish("seasonalThemeSettings", R"({"theme":3})");
-    Publish("gameBalance", refused);
-    const LongestLine line("gameBalance");
+    ExpectLogError("Failed to parse remote value. Key=seasonalThemeSettings");
+    // Large, but not so large that they are refused unread; the second one's fault names what it holds.
+    const std::string balance = fmt::format(R"({{"maps":[],"notes":"{}"}})", std::string(500'000, 'x'));
+    const std::string theme = fmt::format(R"({{"theme":"{}"}})", std::string(500'000, 'y'));
+    Publish("currencyExchangeSettings", R"({"exchangeOptions":[]})");
+    Publish("gameBalance", balance);
+    Publish("seasonalThemeSettings", theme);
+    const LongestLine balanceLine("gameBalance");
+    const LongestLine themeLine("seasonalThemeSettings");
     Launch();
     Fetch();
     EXPECT_EQ(CountLogged("Refused remote value. Key=gameBalance"), 1);
-    EXPECT_LT(line.Bytes(), 1000u);
-    EXPECT_EQ(KeptValues(), (std::map<std::string, std::string>{{"seasonalThemeSettings", R"({"theme":3})"}}));
+    EXPECT_EQ(CountLogged("Failed to parse remote value. Key=seasonalThemeSettings"), 1);
+    EXPECT_LT(balanceLine.Bytes(), 1000u);
+    EXPECT_LT(themeLine.Bytes(), 1000u);
+    EXPECT_EQ(KeptValues(),
+              (std::map<std::string, std::string>{{"currencyExchangeSettings", R"({"exchangeOptions":[]})"}}));
 
     Fetch();
     EXPECT_EQ(CountLogged("Refused remote value. Key=gameBalance"), 1) << "a refusal is logged once";
-    EXPECT_FALSE(KeptValues().contains("gameBalance"));
+    EXPECT_EQ(KeptValues().size(), 1u) << "nor is it kept again";
     Quit();
 
-    // A phone of an earlier version may have kept it.
+    // A phone of an earlier version may have kept them.
     Value held = Value::Object();
-    held.Set("gameBalance", refused);
+    held.Set("gameBalance", balance);
+    held.Set("seasonalThemeSettings", theme);
     Platform::Files::Replace(Platform::DataFolder::Path("remote-config.json"), held.ToJson());
     phone.SetConditions(R"({"offline":true})");
     Launch();
@@ -457,6 +466,26 @@ TEST_F(RemoteSettingsTest, AStartThatFailsWithRemoteValuesOpensAgainWithTheShipp
         }
         Platform::ServicesFolder::Remove("remote-config/seasonalThemeSettings.json");
     }
+}
+
+TEST_F(RemoteSettingsTest, ACityThatFailsToOpenWithAValueFetchedInPlayOpensAgainWithTheShippedOne)
+{
+    ExpectLogError("No city can be built with 1");
+    const UnbuildableCity city(UnbuildableCity::Where::Scene);
+    Launch();
+    const int before = GameSession::Current()->Player->WalletsManager.HardCurrencyWallet().Current();
+    GameSession::Current()->Player->WalletsManager.HardCurrencyWallet().EarnSilent(5, CurrencyEarnSource::Hack);
+    Publish("cityBreaker", "1");
+    Fetch();
+    ASSERT_EQ(*city.group.Value(), 1) << "nothing opens a city meanwhile";
+
+    GameSession::Current()->ChangeGameContext(MapId::Map0);
+    ASSERT_TRUE(StepUntilCityIsOpen());
+    EXPECT_EQ(CountLogged("The game did not open with the remote values of cityBreaker:"), 1);
+    EXPECT_EQ(*city.group.Value(), 0);
+    EXPECT_TRUE(KeptValues().empty());
+    EXPECT_EQ(GameSession::Current()->Player->WalletsManager.HardCurrencyWallet().Current(), before + 5)
+        << "the running save is written before the game opens again";
 }
 
 TEST_F(RemoteSettingsTest, AStartThatFailsWithoutRemoteValuesIsNotTriedAgain)
