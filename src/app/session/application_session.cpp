@@ -238,6 +238,7 @@ Task<> ApplicationSession::InitializeGame()
         co_return;
     }
 
+    WatchCityOpening();
     GameSession = MakeOwned<Fennowick::GameSession>(*Persistence);
     std::string stopReason;
     std::exception_ptr failure;
@@ -265,8 +266,9 @@ Task<> ApplicationSession::InitializeGame()
     }
     if (failure)
     {
+        // Where the watch of the opening hears of it.
+        co_await SwitchTo::MainThread();
         Log::Exception(failure);
-        Threads::PostToMainThread(HandleFailedOpening);
         co_return;
     }
     if (IsQuitting)

@@ -94,8 +94,9 @@ public:
     /// The same with another save; null starts a new game. From any thread. Until a session stands, both are ignored.
     static void ReloadWithNewSave(std::shared_ptr<GameSave> gameSaveFile);
 
-    /// A city begins to open. Until it has, a failure that stops it while groups hold remote values drops those values
-    /// and opens the game again with the ones it ships with, so that no value from outside can keep the city shut.
+    /// A session or a city begins to open. Until the city has, a failure that stops it while groups hold remote values
+    /// drops those values and opens the game again with the ones it ships with, so that no value from outside can keep
+    /// the city shut.
     static void WatchCityOpening();
 
 private:

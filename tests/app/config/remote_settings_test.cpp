@@ -468,6 +468,24 @@ TEST_F(RemoteSettingsTest, AStartThatFailsWithRemoteValuesOpensAgainWithTheShipp
     }
 }
 
+TEST_F(RemoteSettingsTest, AFailureOfTheSessionBeforeItsCityCountsAsAFailedStartToo)
+{
+    ExpectLogError("OverlayManager");
+    Publish("seasonalThemeSettings", R"({"theme":3})");
+    Launch();
+    Fetch();
+    Quit();
+
+    // Whatever the values, for a broken resource that no remote value is to blame for.
+    Resources::Provide("templates/OverlayManager.yaml", "[broken");
+    LaunchGame();
+    StepSeconds(10);
+    EXPECT_EQ(CountLogged("The game did not open with the remote values of seasonalThemeSettings:"), 1);
+    EXPECT_EQ(CountLogged("Reloading application"), 1) << "and only once: the shipped values are not to blame";
+    EXPECT_EQ(Theme(), SeasonalTheme::Default);
+    EXPECT_TRUE(KeptValues().empty());
+}
+
 TEST_F(RemoteSettingsTest, ACityThatFailsToOpenWithAValueFetchedInPlayOpensAgainWithTheShippedOne)
 {
     ExpectLogError("No city can be built with 1");
