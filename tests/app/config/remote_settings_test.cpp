@@ -386,6 +386,23 @@ TEST_F(RemoteSettingsTest, TheManagerRefusesUnreadATextTooLongForAnySetting)
     EXPECT_EQ(backend.Discarded.size(), 2u);
 }
 
+TEST_F(RemoteSettingsTest, ValuesSetAsideAfterAFailedStartAreNotTakenAgainWhateverTheBackendKeeps)
+{
+    OneValueBackend backend;
+    RemoteConfigManager manager(backend, backend);
+    EXPECT_FALSE(manager.SetAsideRemoteValues()) << "no group holds a remote value";
+
+    backend.Text = R"({"theme":3})";
+    EXPECT_TRUE(manager.TryGetValue<SeasonalThemeSettings>("seasonalThemeSettings", false));
+    EXPECT_TRUE(manager.SetAsideRemoteValues());
+    EXPECT_EQ(backend.Discarded, (std::vector<std::string>{R"(seasonalThemeSettings={"theme":3})"}));
+    EXPECT_FALSE(manager.TryGetValue<SeasonalThemeSettings>("seasonalThemeSettings", false));
+    EXPECT_FALSE(manager.SetAsideRemoteValues()) << "nothing is held any more";
+
+    backend.Text = R"({"theme":2})";
+    EXPECT_TRUE(manager.TryGetValue<SeasonalThemeSettings>("seasonalThemeSettings", false)) << "another text counts";
+}
+
 /// A city that cannot be built while the group holds anything but 0, as a value that no check refuses may do.
 class UnbuildableCity
 {
@@ -525,14 +542,21 @@ TEST_F(RemoteSettingsTest, AnOutsideServiceThatFailsAtTheStartKeepsTheRemoteValu
 {
     ExpectLogError("Firebase error while loading RemoteConfig. ErrorCode: Error");
     ExpectLogError("An error injected by conditions.json");
+    ExpectLogError("The service is unavailable");
     Publish("seasonalThemeSettings", R"({"theme":3})");
     Launch();
     Fetch();
     Quit();
 
+    // The game plays without the services, whenever they fail.
     phone.SetConditions(R"({"errors":{"remoteConfig.fetch":2}})");
+    const Subscription outage = Scenes::OnLoaded().Subscribe([](Scene& scene) {
+        if (scene.Name().starts_with("Map"))
+            throw Platform::ServiceError(14, "The service is unavailable");
+    });
     Launch();
     StepSeconds(2);
+    EXPECT_EQ(CountLogged("The service is unavailable"), 1);
     EXPECT_EQ(Theme(), SeasonalTheme::Christmas);
     EXPECT_EQ(CountLogged("it opens again without them"), 0);
     EXPECT_EQ(KeptValues().size(), 1u);
