@@ -9,6 +9,7 @@
 #include "platform/backend/remote_config_service.h"
 #include "services/analytics/analytics_manager.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Velmora::RemoteConfig
@@ -155,15 +156,55 @@ std::string RemoteConfigManager::ReadText(const std::string& key, bool succeedOn
 
 bool RemoteConfigManager::WasRefused(const std::string& key, const std::string& text) const
 {
-    const std::scoped_lock lock(refusedLock);
+    const std::scoped_lock lock(textsLock);
     const auto found = refused.find(key);
     return found != refused.end() && found->second == text;
 }
 
-void RemoteConfigManager::Remember(const std::string& key, const std::string& text) const
+bool RemoteConfigManager::IsTooLong(const std::string& key, const std::string& text)
 {
-    const std::scoped_lock lock(refusedLock);
-    refused[key] = text;
+    if (text.size() <= Platform::MaxRemoteValueBytes)
+        return false;
+    Log::Error("Refused remote value. Key={} Value={}: it holds {} bytes, more than {}", key, Excerpt(text),
+               text.size(), Platform::MaxRemoteValueBytes);
+    return true;
+}
+
+void RemoteConfigManager::Refuse(const std::string& key, const std::string& text) const
+{
+    {
+        const std::scoped_lock lock(textsLock);
+        refused[key] = text;
+    }
+    // Otherwise the next start would read it again, and refuse it again.
+    service.Discard(key, text);
+}
+
+void RemoteConfigManager::Take(const std::string& key, const std::string& text) const
+{
+    const std::scoped_lock lock(textsLock);
+    taken[key] = text;
+}
+
+bool RemoteConfigManager::SetAsideRemoteValues()
+{
+    std::map<std::string, std::string, std::less<>> held;
+    {
+        const std::scoped_lock lock(textsLock);
+        held.swap(taken);
+        for (const auto& [key, text] : held)
+            refused[key] = text;
+    }
+    if (held.empty())
+        return false;
+    std::string keys;
+    for (const auto& [key, text] : held)
+    {
+        service.Discard(key, text);
+        keys += (keys.empty() ? "" : ", ") + key;
+    }
+    Log::Warning("The game did not open with the remote values of {}: it opens again without them.", keys);
+    return true;
 }
 
 bool RemoteConfigManager::ParseBool(const std::string& text)
@@ -191,10 +232,21 @@ int RemoteConfigManager::ParseInteger(const std::string& text)
 void RemoteConfigManager::ReportParseFailure(const std::string& key, const std::string& text,
                                              const std::type_info& type, const std::exception& failure)
 {
-    // One line for the whole value, whatever was wrong with it.
+    // One line for the whole value, whatever was wrong with it, and never longer than a few lines of a screen.
     const bool unsound = dynamic_cast<const Engine::UnsoundValueError*>(&failure);
-    Log::Error("{} remote value. Key={} Value={} TargetType={}: {}", unsound ? "Refused" : "Failed to parse", key, text,
-               ShortTypeName(type), failure.what());
+    Log::Error("{} remote value. Key={} Value={} TargetType={}: {}", unsound ? "Refused" : "Failed to parse", key,
+               Excerpt(text), ShortTypeName(type), Excerpt(failure.what()));
+}
+
+std::string RemoteConfigManager::Excerpt(std::string_view text)
+{
+    constexpr int ShownUnits = 200;
+    std::string shown = StringExtensions::Truncate(text, ShownUnits);
+    std::ranges::replace_if(
+        shown, [](unsigned char letter) { return letter < ' '; }, ' ');
+    if (shown.size() < text.size())
+        shown += fmt::format("... ({} bytes)", text.size());
+    return shown;
 }
 
 }

@@ -38,19 +38,31 @@ public:
     /// Whether the latest attempt of any run succeeded.
     bool FetchSuccessfulDuringThisSession() const { return fetchSuccessful; }
 
-    /// Nothing if the backend is unavailable, has no value of its own for the key, or has one that does not parse or
-    /// that its record refuses. A refused text is logged once; the backend is asked for it again at every activation.
+    /// Nothing if the backend is unavailable, has no value of its own for the key, or has one that does not parse, that
+    /// its record refuses, or that is longer than `Platform::MaxRemoteValueBytes`, which is refused unread. A refused
+    /// text is logged once and dropped from the phone.
     template <class T>
     std::optional<T> TryGetValue(const std::string& key, bool succeedOnDefaultValue) const
     {
         const std::string text = ReadText(key, succeedOnDefaultValue);
-        if (text.empty() || WasRefused(key, text))
+        if (text.empty())
             return std::nullopt;
-        std::optional<T> value = TryCastRemoteValue<T>(key, text);
-        if (!value)
-            Remember(key, text);
+        if (WasRefused(key, text))
+            return std::nullopt;
+        std::optional<T> value = IsTooLong(key, text) ? std::nullopt : TryCastRemoteValue<T>(key, text);
+        if (value)
+            Take(key, text);
+        else
+            Refuse(key, text);
         return value;
     }
+
+    /// The start of a text from outside, on one line and short enough for the log, with its length when it is cut.
+    static std::string Excerpt(std::string_view text);
+
+    /// For a start that failed while groups held remote values: those texts are refused from now on and dropped from
+    /// the phone, so that the game can open again with the values it ships with. False when no group held one.
+    bool SetAsideRemoteValues();
 
     template <class T>
     static std::optional<T> TryCastRemoteValue(const std::string& key, const std::string& text)
@@ -94,7 +106,10 @@ private:
     /// Empty when there is nothing to take over.
     std::string ReadText(const std::string& key, bool succeedOnDefaultValue) const;
     bool WasRefused(const std::string& key, const std::string& text) const;
-    void Remember(const std::string& key, const std::string& text) const;
+    /// Logs the refusal of a text that is too long to be read.
+    static bool IsTooLong(const std::string& key, const std::string& text);
+    void Refuse(const std::string& key, const std::string& text) const;
+    void Take(const std::string& key, const std::string& text) const;
 
     Task<> FetchRun();
     Task<> FetchUntilSuccessful();
@@ -105,9 +120,11 @@ private:
     const Fennowick::IFirebaseManager& firebaseManager;
     Platform::IRemoteConfigService& service;
     bool fetchSuccessful = false;
+    mutable std::mutex textsLock;
     /// The last text refused under each key.
-    mutable std::mutex refusedLock;
     mutable std::map<std::string, std::string, std::less<>> refused;
+    /// The text of each key that its group took last.
+    mutable std::map<std::string, std::string, std::less<>> taken;
 };
 
 }

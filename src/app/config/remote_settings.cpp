@@ -148,6 +148,15 @@ Task<DefaultTexts> RemoteSettings::LoadAllRemoteSettings()
     return RunOnMainThread(ReadDefaultTexts);
 }
 
+bool RemoteSettings::SetAsideRemoteValues()
+{
+    if (!ApplicationSession::Firebase || !ApplicationSession::Firebase->RemoteConfig->SetAsideRemoteValues())
+        return false;
+    for (RemoteGroup* group : Groups())
+        group->RestoreShipped();
+    return true;
+}
+
 std::span<const std::string_view> RemoteSettings::Keys()
 {
     return OrderedKeys;

@@ -105,6 +105,8 @@ public:
     void SetAutoRefresh(bool autoRefresh);
     /// The default that ships with the game, as the backend would hold it.
     virtual std::string ShippedText() const = 0;
+    /// Takes the default that ships with the game again; the listeners hear of a change in the next frame.
+    virtual void RestoreShipped() = 0;
 
     /// For the registry: reads the default, and starts following the backend.
     virtual void Start(const DefaultTexts& texts) = 0;
@@ -153,6 +155,12 @@ public:
         this->Store(builtIn ? builtIn : Parse(DefaultText(resource, texts)));
         SetAutoRefresh(true);
         Refresh();
+    }
+
+    void RestoreShipped() override
+    {
+        if (this->Exchange(builtIn ? *builtIn : *Parse(DefaultText(resource))))
+            RaiseNextFrame(OnValueChange);
     }
 
     void Forget() override
@@ -207,6 +215,10 @@ extern const std::map<std::string, std::string> Defaults;
 /// Starts every group, and fails at the first whose default is missing or unsound. Later calls do nothing.
 Task<> Initialize();
 Task<DefaultTexts> LoadAllRemoteSettings();
+
+/// For a start that failed while groups held remote values: those values are refused from now on and dropped from the
+/// phone, and every group takes its shipped default again. False, and nothing changed, when no group held one.
+bool SetAsideRemoteValues();
 
 /// The keys that the backend may hold, in the order in which an activation refreshes their groups.
 std::span<const std::string_view> Keys();

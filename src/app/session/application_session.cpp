@@ -5,9 +5,11 @@
 #include "account/signin/firebase_auth_handler.h"
 #include "account/signin/user.h"
 #include "app/config/remote_settings.h"
+#include "app/save/game_save_data.h"
 #include "app/save/persistence.h"
 #include "app/save/persistence_file_manager.h"
 #include "app/save/sports_save_migration.h"
+#include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "app/session/launch.h"
 #include "app/session/scene_names.h"
@@ -25,6 +27,7 @@
 #include "foundation/timers/coroutine_runner.h"
 #include "foundation/versions/version_info.h"
 #include "platform/phone/application.h"
+#include "platform/services/service_error.h"
 #include "services/ads/ad_manager_interface.h"
 #include "services/ads/mediation_provider.h"
 #include "services/analytics/ads_analytics_settings.h"
@@ -50,6 +53,34 @@ Subscription connectionRestore;
 Subscription sceneUnload;
 /// True from the moment a session is built until a reload begins to take it down.
 bool canReload = false;
+/// Held while a city opens; see `WatchCityOpening`.
+Subscription openingFailure;
+Subscription openingEnd;
+
+/// An outside service that fails does not stop a city from opening: the game plays without the services.
+bool IsOutsideFailure(const LogEntry& entry)
+{
+    if (const std::exception_ptr failure = std::current_exception())
+        try
+        {
+            std::rethrow_exception(failure);
+        }
+        catch (const Platform::ServiceError&)
+        {
+            return true;
+        }
+        catch (...)
+        {
+            return false;
+        }
+    return entry.ExceptionType == ShortTypeName(typeid(Platform::ServiceError));
+}
+
+void StopWatchingCityOpening()
+{
+    openingFailure = {};
+    openingEnd = {};
+}
 
 Task<> UnloadScene(const char* name)
 {
@@ -207,8 +238,10 @@ Task<> ApplicationSession::InitializeGame()
         co_return;
     }
 
+    WatchCityOpening();
     GameSession = MakeOwned<Fennowick::GameSession>(*Persistence);
     std::string stopReason;
+    std::exception_ptr failure;
     try
     {
         co_await GameSession->Initialize();
@@ -217,14 +250,25 @@ Task<> ApplicationSession::InitializeGame()
     {
         co_return; // the game was closed while it loaded
     }
-    catch (const UnreadableSaveError& failure)
+    catch (const UnreadableSaveError& unreadable)
     {
-        stopReason = failure.what();
+        stopReason = unreadable.what();
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
     }
     if (!stopReason.empty())
     {
         // Playing on would put a new game in the place of the player's.
         Platform::Application::Stop(stopReason);
+        co_return;
+    }
+    if (failure)
+    {
+        // Where the watch of the opening hears of it.
+        co_await SwitchTo::MainThread();
+        Log::Exception(failure);
         co_return;
     }
     if (IsQuitting)
@@ -320,6 +364,33 @@ void ApplicationSession::ReloadWithNewSave(std::shared_ptr<GameSave> gameSaveFil
     ReplaceSession(std::move(gameSaveFile));
 }
 
+void ApplicationSession::WatchCityOpening()
+{
+    // Each step that opens a city runs under a guard that reports what escapes it, and the city waits for every step,
+    // so a failure reported on the main thread meanwhile has left it shut.
+    openingEnd = GameContext::OnGameContextInitialized.Subscribe(StopWatchingCityOpening);
+    openingFailure = Log::OnEntry().Subscribe([](const LogEntry& entry) {
+        if (entry.Level != LogLevel::Exception || !Threads::IsMainThread() || IsOutsideFailure(entry))
+            return;
+        // Not from within the step that failed, which may be deep inside what the city is made of.
+        StopWatchingCityOpening();
+        Threads::PostToMainThread(HandleFailedOpening);
+    });
+}
+
+void ApplicationSession::HandleFailedOpening()
+{
+    StopWatchingCityOpening();
+    if (IsQuitting || !GameSession || !RemoteSettings::SetAsideRemoteValues())
+        return;
+    std::shared_ptr<GameSave> save = Persistence->GameSaveFile();
+    if (!std::exchange(canReload, false) || !save)
+        // The session never stood, so the save on disk is as the player left it.
+        RebuildSession({});
+    else
+        RebuildSession([save = std::move(save)] { return Persistence->Overwrite(save); });
+}
+
 Task<> ApplicationSession::ReplaceSession(std::shared_ptr<GameSave> gameSaveFile)
 {
     co_await SwitchTo::MainThread();
@@ -328,22 +399,31 @@ Task<> ApplicationSession::ReplaceSession(std::shared_ptr<GameSave> gameSaveFile
         Log::Warning("[ApplicationSession] Reload ignored: the game is still loading.");
         co_return;
     }
+    co_await RebuildSession([gameSaveFile = std::move(gameSaveFile)] {
+        return gameSaveFile ? Persistence->Overwrite(gameSaveFile) : Persistence->Delete();
+    });
+}
 
+Task<> ApplicationSession::RebuildSession(std::function<Task<>()> replaceSave)
+{
+    co_await SwitchTo::MainThread();
+    StopWatchingCityOpening();
     Log::Info("Reloading application");
     Scenes::Create(SceneNames::Reload);
     co_await UnloadScene(SceneNames::Main);
     GameSession.Reset();
 
-    try
-    {
-        const Task<> replacing = gameSaveFile ? Persistence->Overwrite(std::move(gameSaveFile)) : Persistence->Delete();
-        co_await replacing;
-    }
-    catch (const std::exception& failure)
-    {
-        // The save on disk is still whole, so the game comes back with that one.
-        Log::Exception(failure);
-    }
+    if (replaceSave)
+        try
+        {
+            const Task<> replacing = replaceSave();
+            co_await replacing;
+        }
+        catch (const std::exception& failure)
+        {
+            // The save on disk is still whole, so the game comes back with that one.
+            Log::Exception(failure);
+        }
     if (IsQuitting)
         co_return;
 

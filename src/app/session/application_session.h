@@ -94,10 +94,18 @@ public:
     /// The same with another save; null starts a new game. From any thread. Until a session stands, both are ignored.
     static void ReloadWithNewSave(std::shared_ptr<GameSave> gameSaveFile);
 
+    /// A session or a city begins to open. Until the city has, a failure that stops it while groups hold remote values
+    /// drops those values and opens the game again with the ones it ships with, so that no value from outside can keep
+    /// the city shut.
+    static void WatchCityOpening();
+
 private:
     static Task<> InitializeComponents();
     static Task<> StartAdvertisements();
     static Task<> ReplaceSession(std::shared_ptr<GameSave> gameSaveFile);
+    /// Builds the game anew, after `replaceSave` has written the save, or from the save on disk when it is empty.
+    static Task<> RebuildSession(std::function<Task<>()> replaceSave);
+    static void HandleFailedOpening();
     static void OnApplicationPause(bool paused);
     static void OnApplicationQuitting();
     static void DisposeServices();

@@ -208,6 +208,7 @@ GameContextData& GameSession::ReachCity(MapId id)
 
 void GameSession::ChangeGameContext(MapId id)
 {
+    ApplicationSession::WatchCityOpening();
     GameContextData& record = ReachCity(id);
     if (ActiveContext)
         ApplicationSession::Crashlytics->SetMetadata("map_changed", "true");

@@ -23,6 +23,16 @@ std::filesystem::path HeldValuesPath()
     return DataFolder::Path("remote-config.json");
 }
 
+/// Zero for what is no regular file, which the read that follows refuses anyway.
+std::uintmax_t SizeOf(const std::filesystem::path& path)
+{
+    std::error_code failure;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, failure)))
+        return 0;
+    const std::uintmax_t size = std::filesystem::file_size(path, failure);
+    return failure ? 0 : size;
+}
+
 Values ReadServerValues()
 {
     Values values;
@@ -34,31 +44,21 @@ Values ReadServerValues()
             continue;
         try
         {
-            if (const std::optional<std::string> text = ServicesFolder::Read("remote-config/" + name))
-                values[entry.path().stem().string()] = *text;
+            // Not even read: a value that big is no setting, and reading it could cost more than the phone has.
+            if (const std::uintmax_t size = SizeOf(entry.path()); size > MaxRemoteValueBytes)
+            {
+                Log::Warning("A remote value is left out unread: {} holds {} bytes, more than {}", name, size,
+                             MaxRemoteValueBytes);
+                continue;
+            }
+            if (std::optional<std::string> text = ServicesFolder::Read("remote-config/" + name))
+                values[entry.path().stem().string()] = std::move(*text);
         }
         catch (const std::exception& failure)
         {
             // As a server would, it leaves out what it cannot read.
             Log::Warning("A remote value is left out: {}", failure.what());
         }
-    }
-    return values;
-}
-
-/// Only a cache: if it is damaged, the next fetch makes it anew.
-Values ReadHeldValues()
-{
-    Values values;
-    try
-    {
-        const Value held = Value::ParseJson(Files::ReadOrSetAside(HeldValuesPath()).value_or("{}"));
-        for (const Value::Member& member : held.Members())
-            values[member.Key] = member.Content.AsString();
-    }
-    catch (const std::exception& failure)
-    {
-        Log::Warning("The remote values held on this phone are ignored: {}", failure.what());
     }
     return values;
 }
@@ -70,6 +70,34 @@ void WriteHeldValues(const Values& values)
     for (const auto& [key, text] : values)
         held.Set(key, text);
     Log::Guard([&] { Files::Replace(HeldValuesPath(), held.ToJson(2)); });
+}
+
+/// Only a cache: if it is damaged, the next fetch makes it anew.
+Values ReadHeldValues()
+{
+    Values values;
+    try
+    {
+        const Value held = Value::ParseJson(Files::ReadOrSetAside(HeldValuesPath()).value_or("{}"));
+        bool tooLong = false;
+        for (const Value::Member& member : held.Members())
+            if (std::string text = member.Content.AsString(); text.size() <= MaxRemoteValueBytes)
+                values[member.Key] = std::move(text);
+            else
+            {
+                // As an earlier version may have kept it.
+                Log::Warning("A remote value kept on this phone is left out: {} holds {} bytes, more than {}",
+                             member.Key, text.size(), MaxRemoteValueBytes);
+                tooLong = true;
+            }
+        if (tooLong)
+            WriteHeldValues(values);
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Warning("The remote values held on this phone are ignored: {}", failure.what());
+    }
+    return values;
 }
 
 }
@@ -86,6 +114,11 @@ Task<> LocalRemoteConfig::Fetch()
         co_return;
 
     Values values = ReadServerValues();
+    const std::scoped_lock guard(lock);
+    std::erase_if(values, [&](const auto& value) {
+        const auto dropped = discarded.find(value.first);
+        return dropped != discarded.end() && dropped->second == value.second;
+    });
     if (values != fetched)
         WriteHeldValues(values);
     fetched = std::move(values);
@@ -97,6 +130,7 @@ Task<bool> LocalRemoteConfig::Activate()
     co_await AwaitTurn();
     if (const auto injected = Conditions::TakeError("remoteConfig.activate"))
         throw ServiceError(injected->Code, injected->Message);
+    const std::scoped_lock guard(lock);
     if (!fetched)
         fetched = ReadHeldValues();
     co_return std::exchange(active, *fetched) != *fetched;
@@ -104,11 +138,33 @@ Task<bool> LocalRemoteConfig::Activate()
 
 ConfigValue LocalRemoteConfig::GetValue(const std::string& key) const
 {
+    const std::scoped_lock guard(lock);
     if (const auto found = active.find(key); found != active.end())
         return {found->second, ValueSource::Remote};
     if (const auto found = defaults.find(key); found != defaults.end())
         return {found->second, ValueSource::Default};
     return {};
+}
+
+void LocalRemoteConfig::SetDefaults(std::map<std::string, std::string> values)
+{
+    const std::scoped_lock guard(lock);
+    defaults = std::move(values);
+}
+
+void LocalRemoteConfig::Discard(const std::string& key, const std::string& text)
+{
+    const std::scoped_lock guard(lock);
+    discarded[key] = text;
+    if (const auto found = active.find(key); found != active.end() && found->second == text)
+        active.erase(found);
+    if (!fetched)
+        return;
+    if (const auto found = fetched->find(key); found != fetched->end() && found->second == text)
+    {
+        fetched->erase(found);
+        WriteHeldValues(*fetched);
+    }
 }
 
 }

@@ -4,7 +4,9 @@
 #include "engine/core/task.h"
 #include "platform/services/service_error.h"
 
+#include <cstddef>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace Platform
@@ -40,6 +42,12 @@ struct ConfigValue
     ValueSource Source = ValueSource::Static;
 };
 
+/// The largest remote value that is read at all, in bytes. The largest value that ships with the game, the balance, is
+/// 81 KB; this leaves room for a designer to give every venue of every city ten times as many upgrade rows. Reading
+/// such a text into a record costs up to some 60 bytes of memory for each of its bytes, so this bound also keeps that
+/// under 64 MB.
+inline constexpr std::size_t MaxRemoteValueBytes = std::size_t{1} << 20;
+
 /// The backend's remote configuration. A fetch only brings values to the phone; they count once they are activated.
 class IRemoteConfigService
 {
@@ -53,26 +61,34 @@ public:
     virtual Engine::Task<bool> Activate() = 0;
     virtual void SetDefaults(std::map<std::string, std::string> values) = 0;
     virtual ConfigValue GetValue(const std::string& key) const = 0;
+    /// Drops this text of the key wherever the phone holds it: active, fetched and kept. A later fetch that brings the
+    /// same text again leaves it out; another text of the key counts as usual.
+    virtual void Discard(const std::string& key, const std::string& text) = 0;
 };
 
 /// Fetches remote-config/<key>.json from the services folder, and keeps what it fetched in the data folder, so that a
-/// start without a connection has the values of the last one.
+/// start without a connection has the values of the last one. A value of more than `MaxRemoteValueBytes` is left out
+/// unread, as is a kept one.
 class LocalRemoteConfig final : public Engine::Object, public IRemoteConfigService
 {
 public:
     Engine::Task<> Fetch() override;
     FetchStatus LastFetchStatus() const override { return status; }
     Engine::Task<bool> Activate() override;
-    void SetDefaults(std::map<std::string, std::string> values) override { defaults = std::move(values); }
+    void SetDefaults(std::map<std::string, std::string> values) override;
     ConfigValue GetValue(const std::string& key) const override;
+    void Discard(const std::string& key, const std::string& text) override;
 
 private:
     using Values = std::map<std::string, std::string>;
 
+    mutable std::mutex lock;
     /// Empty until this run has fetched, or has read what an earlier one did.
     std::optional<Values> fetched;
     Values active;
     Values defaults;
+    /// The text that `Discard` dropped last under each key, for as long as the process runs.
+    Values discarded;
     FetchStatus status = FetchStatus::Pending;
 };
 

@@ -4,10 +4,13 @@
 #include "app/config/remote_scene_object.h"
 #include "app/config/seasonal_theme.h"
 #include "app/session/application_session.h"
+#include "app/session/game_context.h"
+#include "app/session/game_session.h"
 #include "app/session/launch.h"
 #include "economy/balance/game_balance_settings.h"
 #include "economy/epic/epic_upgrade_settings.h"
 #include "economy/idle/idle_reward_settings.h"
+#include "economy/wallets/player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/frame.h"
 #include "engine/resources/resources.h"
@@ -17,10 +20,15 @@
 #include "offers/campaign/production_multiplier_model.h"
 #include "offers/daily/daily_reward_settings.h"
 #include "offers/exchange/currency_exchange_settings.h"
+#include "platform/backend/remote_config_service.h"
+#include "platform/files.h"
+#include "platform/phone/data_folder.h"
 #include "progression/achievements/achievement_settings.h"
 #include "progression/quests/quest_settings.h"
 #include "services/notifications/notification_kinds.h"
 #include "support/game_test.h"
+
+#include <atomic>
 
 namespace Fennowick
 {
@@ -224,6 +232,358 @@ TEST_F(RemoteSettingsTest, ABalanceWithoutCitiesNeverKeepsTheCityFromOpening)
         LaunchGame();
         EXPECT_TRUE(StepUntilCityIsOpen()) << text;
         Quit();
+    }
+}
+
+/// What the phone keeps of the last fetch, by key.
+std::map<std::string, std::string> KeptValues()
+{
+    std::map<std::string, std::string> kept;
+    const Value held =
+        Value::ParseJson(Platform::Files::Read(Platform::DataFolder::Path("remote-config.json")).value_or("{}"));
+    for (const Value::Member& member : held.Members())
+        kept[member.Key] = member.Content.AsString();
+    return kept;
+}
+
+/// The longest entry of the log that has named the key, from now on.
+class LongestLine
+{
+public:
+    explicit LongestLine(std::string key)
+        : key("Key=" + std::move(key)), subscription(Log::OnEntry().Subscribe([this](const LogEntry& entry) {
+              if (entry.Message.find(this->key) != std::string::npos)
+                  longest = std::max(longest.load(), entry.Message.size());
+          }))
+    {
+    }
+    std::size_t Bytes() const { return longest; }
+
+private:
+    std::string key;
+    std::atomic<std::size_t> longest = 0;
+    Subscription subscription;
+};
+
+TEST_F(RemoteSettingsTest, ARefusedValueIsNotKeptAndOnlyItsBeginningIsLogged)
+{
+    ExpectLogError("Refused remote value. Key=gameBalance");
+    ExpectLogError("Failed to parse remote value. Key=seasonalThemeSettings");
+    // Large, but not so large that they are refused unread; the second one's fault names what it holds.
+    const std::string balance = fmt::format(R"({{"maps":[],"notes":"{}"}})", std::string(500'000, 'x'));
+    const std::string theme = fmt::format(R"({{"theme":"{}"}})", std::string(500'000, 'y'));
+    Publish("currencyExchangeSettings", R"({"exchangeOptions":[]})");
+    Publish("gameBalance", balance);
+    Publish("seasonalThemeSettings", theme);
+    const LongestLine balanceLine("gameBalance");
+    const LongestLine themeLine("seasonalThemeSettings");
+    Launch();
+    Fetch();
+    EXPECT_EQ(CountLogged("Refused remote value. Key=gameBalance"), 1);
+    EXPECT_EQ(CountLogged("Failed to parse remote value. Key=seasonalThemeSettings"), 1);
+    EXPECT_LT(balanceLine.Bytes(), 1000u);
+    EXPECT_LT(themeLine.Bytes(), 1000u);
+    EXPECT_EQ(KeptValues(),
+              (std::map<std::string, std::string>{{"currencyExchangeSettings", R"({"exchangeOptions":[]})"}}));
+
+    Fetch();
+    EXPECT_EQ(CountLogged("Refused remote value. Key=gameBalance"), 1) << "a refusal is logged once";
+    EXPECT_EQ(KeptValues().size(), 1u) << "nor is it kept again";
+    Quit();
+
+    // A phone of an earlier version may have kept them.
+    Value held = Value::Object();
+    held.Set("gameBalance", balance);
+    held.Set("seasonalThemeSettings", theme);
+    Platform::Files::Replace(Platform::DataFolder::Path("remote-config.json"), held.ToJson());
+    phone.SetConditions(R"({"offline":true})");
+    Launch();
+    StepSeconds(1);
+    EXPECT_EQ(CountLogged("Refused remote value. Key=gameBalance"), 2);
+    EXPECT_TRUE(KeptValues().empty());
+}
+
+/// A text of small arrays just over the limit: they cost the most to read, for their length.
+std::string TooLongABalance()
+{
+    std::string arrays = R"({"maps":[)";
+    while (arrays.size() < Platform::MaxRemoteValueBytes)
+        arrays += "[],";
+    return arrays + "[]]}";
+}
+
+TEST_F(RemoteSettingsTest, AValueTooLongForAnySettingIsNeitherFetchedNorKept)
+{
+    const std::string arrays = TooLongABalance();
+    const std::string balance = ToJson(*RemoteSettings::GameBalance.Value());
+    Publish("gameBalance", arrays);
+    Launch();
+    Fetch();
+    EXPECT_GE(CountLogged(fmt::format("A remote value is left out unread: gameBalance.json holds {} bytes, more "
+                                      "than 1048576",
+                                      arrays.size())),
+              1);
+    EXPECT_EQ(ToJson(*RemoteSettings::GameBalance.Value()), balance);
+    EXPECT_FALSE(KeptValues().contains("gameBalance"));
+    Quit();
+
+    // As a phone of an earlier version may have kept it.
+    Value held = Value::Object();
+    held.Set("gameBalance", arrays);
+    held.Set("seasonalThemeSettings", R"({"theme":3})");
+    Platform::Files::Replace(Platform::DataFolder::Path("remote-config.json"), held.ToJson());
+    phone.SetConditions(R"({"offline":true})");
+    Launch();
+    StepSeconds(1);
+    EXPECT_EQ(CountLogged("A remote value kept on this phone is left out: gameBalance holds"), 1);
+    EXPECT_EQ(ToJson(*RemoteSettings::GameBalance.Value()), balance);
+    EXPECT_EQ(Theme(), SeasonalTheme::Christmas);
+    EXPECT_EQ(KeptValues(), (std::map<std::string, std::string>{{"seasonalThemeSettings", R"({"theme":3})"}}));
+}
+
+/// A backend whose one value is whatever the test says.
+class OneValueBackend final : public Fennowick::IFirebaseManager, public Platform::IRemoteConfigService
+{
+public:
+    std::string Text;
+    std::vector<std::string> Discarded;
+
+    bool Available() const override { return true; }
+    Task<> Fetch() override { co_return; }
+    Platform::FetchStatus LastFetchStatus() const override { return Platform::FetchStatus::Success; }
+    Task<bool> Activate() override { co_return true; }
+    void SetDefaults(std::map<std::string, std::string>) override {}
+    Platform::ConfigValue GetValue(const std::string&) const override { return {Text, Platform::ValueSource::Remote}; }
+    void Discard(const std::string& key, const std::string& text) override
+    {
+        Discarded.push_back(key + "=" + RemoteConfigManager::Excerpt(text));
+    }
+};
+
+TEST_F(RemoteSettingsTest, TheManagerRefusesUnreadATextTooLongForAnySetting)
+{
+    ExpectLogError("more than 1048576");
+    OneValueBackend backend;
+    RemoteConfigManager manager(backend, backend);
+    const LongestLine line("gameBalance");
+    backend.Text = TooLongABalance();
+    EXPECT_FALSE(manager.TryGetValue<GameBalanceData>("gameBalance", false));
+    EXPECT_EQ(CountLogged(fmt::format("Refused remote value. Key=gameBalance Value={{\"maps\":[[],[],"
+                                      "")),
+              1);
+    EXPECT_EQ(CountLogged(fmt::format("it holds {} bytes, more than 1048576", backend.Text.size())), 1)
+        << "not a reason of its contents, which were not read";
+    EXPECT_LT(line.Bytes(), 1000u);
+    EXPECT_EQ(backend.Discarded.size(), 1u);
+
+    // At the limit, it is read, and refused for what it holds.
+    ExpectLogError("Refused remote value. Key=gameBalance");
+    backend.Text = fmt::format(R"({{"maps":[],"notes":"{}"}})", "");
+    backend.Text.insert(backend.Text.size() - 2, Platform::MaxRemoteValueBytes - backend.Text.size(), 'x');
+    ASSERT_EQ(backend.Text.size(), Platform::MaxRemoteValueBytes);
+    EXPECT_FALSE(manager.TryGetValue<GameBalanceData>("gameBalance", false));
+    EXPECT_EQ(CountLogged("maps must not be empty"), 1);
+    EXPECT_EQ(backend.Discarded.size(), 2u);
+}
+
+TEST_F(RemoteSettingsTest, ValuesSetAsideAfterAFailedStartAreNotTakenAgainWhateverTheBackendKeeps)
+{
+    OneValueBackend backend;
+    RemoteConfigManager manager(backend, backend);
+    EXPECT_FALSE(manager.SetAsideRemoteValues()) << "no group holds a remote value";
+
+    backend.Text = R"({"theme":3})";
+    EXPECT_TRUE(manager.TryGetValue<SeasonalThemeSettings>("seasonalThemeSettings", false));
+    EXPECT_TRUE(manager.SetAsideRemoteValues());
+    EXPECT_EQ(backend.Discarded, (std::vector<std::string>{R"(seasonalThemeSettings={"theme":3})"}));
+    EXPECT_FALSE(manager.TryGetValue<SeasonalThemeSettings>("seasonalThemeSettings", false));
+    EXPECT_FALSE(manager.SetAsideRemoteValues()) << "nothing is held any more";
+
+    backend.Text = R"({"theme":2})";
+    EXPECT_TRUE(manager.TryGetValue<SeasonalThemeSettings>("seasonalThemeSettings", false)) << "another text counts";
+}
+
+/// A city that cannot be built while the group holds anything but 0, as a value that no check refuses may do.
+class UnbuildableCity
+{
+public:
+    enum class Where
+    {
+        /// In a step that runs under a guard of its own, once the city's scene has loaded.
+        Scene,
+        /// In the build of the game session itself.
+        Session,
+    };
+
+    explicit UnbuildableCity(Where where)
+    {
+        const auto breakIt = [this] {
+            if (*group.Value() != 0)
+                throw InvalidOperationError(fmt::format("No city can be built with {}", *group.Value()));
+        };
+        if (where == Where::Scene)
+            trap = Scenes::OnLoaded().Subscribe([breakIt](Scene& scene) {
+                if (scene.Name().starts_with("Map"))
+                    breakIt();
+            });
+        else
+            trap = GameSession::OnGameSessionInitialized.Subscribe(breakIt);
+    }
+
+    RemoteConfigObject<int> group{"cityBreaker", 0};
+
+private:
+    Subscription trap;
+};
+
+TEST_F(RemoteSettingsTest, AStartThatFailsWithRemoteValuesOpensAgainWithTheShippedOnes)
+{
+    ExpectLogError("No city can be built with 1");
+    for (const UnbuildableCity::Where where : {UnbuildableCity::Where::Scene, UnbuildableCity::Where::Session})
+    {
+        SCOPED_TRACE(static_cast<int>(where));
+        Platform::Files::Remove(Platform::DataFolder::Path("remote-config.json"));
+        Publish("seasonalThemeSettings", R"({"theme":3})");
+        Publish("cityBreaker", "1");
+        Launch();
+        Fetch();
+        ASSERT_EQ(KeptValues().size(), 2u);
+        Quit();
+
+        // The values that the phone kept are active from the start.
+        const int setAside = CountLogged("it opens again without them");
+        {
+            const UnbuildableCity city(where);
+            LaunchGame();
+            ASSERT_TRUE(StepUntilCityIsOpen());
+            EXPECT_EQ(CountLogged("it opens again without them"), setAside + 1);
+            EXPECT_EQ(CountLogged("remote values of cityBreaker, seasonalThemeSettings:"), setAside + 1);
+            EXPECT_EQ(*city.group.Value(), 0);
+            EXPECT_EQ(Theme(), SeasonalTheme::Default);
+            EXPECT_TRUE(KeptValues().empty()) << "the next start would fail again";
+
+            // Nor does this run of the game take them again.
+            Fetch();
+            EXPECT_EQ(*city.group.Value(), 0);
+            EXPECT_EQ(Theme(), SeasonalTheme::Default);
+            EXPECT_TRUE(KeptValues().empty());
+            EXPECT_TRUE(GameContext::Current() && GameContext::Current()->Initialized);
+            Quit();
+        }
+
+        // The server takes it back: the next start opens at once, with the values that the server holds.
+        Platform::ServicesFolder::Remove("remote-config/cityBreaker.json");
+        {
+            const UnbuildableCity city(where);
+            Launch();
+            Fetch();
+            EXPECT_EQ(Theme(), SeasonalTheme::Christmas);
+            EXPECT_EQ(CountLogged("it opens again without them"), setAside + 1);
+            Quit();
+        }
+        Platform::ServicesFolder::Remove("remote-config/seasonalThemeSettings.json");
+    }
+}
+
+TEST_F(RemoteSettingsTest, AFailureOfTheSessionBeforeItsCityCountsAsAFailedStartToo)
+{
+    ExpectLogError("OverlayManager");
+    Publish("seasonalThemeSettings", R"({"theme":3})");
+    Launch();
+    Fetch();
+    Quit();
+
+    // Whatever the values, for a broken resource that no remote value is to blame for.
+    Resources::Provide("templates/OverlayManager.yaml", "[broken");
+    LaunchGame();
+    StepSeconds(10);
+    EXPECT_EQ(CountLogged("The game did not open with the remote values of seasonalThemeSettings:"), 1);
+    EXPECT_EQ(CountLogged("Reloading application"), 1) << "and only once: the shipped values are not to blame";
+    EXPECT_EQ(Theme(), SeasonalTheme::Default);
+    EXPECT_TRUE(KeptValues().empty());
+}
+
+TEST_F(RemoteSettingsTest, ACityThatFailsToOpenWithAValueFetchedInPlayOpensAgainWithTheShippedOne)
+{
+    ExpectLogError("No city can be built with 1");
+    const UnbuildableCity city(UnbuildableCity::Where::Scene);
+    Launch();
+    const int before = GameSession::Current()->Player->WalletsManager.HardCurrencyWallet().Current();
+    GameSession::Current()->Player->WalletsManager.HardCurrencyWallet().EarnSilent(5, CurrencyEarnSource::Hack);
+    Publish("cityBreaker", "1");
+    Fetch();
+    ASSERT_EQ(*city.group.Value(), 1) << "nothing opens a city meanwhile";
+
+    GameSession::Current()->ChangeGameContext(MapId::Map0);
+    ASSERT_TRUE(StepUntilCityIsOpen());
+    EXPECT_EQ(CountLogged("The game did not open with the remote values of cityBreaker:"), 1);
+    EXPECT_EQ(*city.group.Value(), 0);
+    EXPECT_TRUE(KeptValues().empty());
+    EXPECT_EQ(GameSession::Current()->Player->WalletsManager.HardCurrencyWallet().Current(), before + 5)
+        << "the running save is written before the game opens again";
+}
+
+TEST_F(RemoteSettingsTest, AStartThatFailsWithoutRemoteValuesIsNotTriedAgain)
+{
+    ExpectLogError("No city can be built with 7");
+    const RemoteConfigObject<int> always{"alwaysBroken", 7};
+    const Subscription trap = Scenes::OnLoaded().Subscribe([&](Scene& scene) {
+        if (scene.Name().starts_with("Map"))
+            throw InvalidOperationError(fmt::format("No city can be built with {}", *always.Value()));
+    });
+    LaunchGame();
+    StepSeconds(10);
+    EXPECT_EQ(CountLogged("No city can be built with 7"), 1);
+    EXPECT_EQ(CountLogged("Reloading application"), 0);
+    EXPECT_EQ(CountLogged("it opens again without them"), 0);
+}
+
+TEST_F(RemoteSettingsTest, AnOutsideServiceThatFailsAtTheStartKeepsTheRemoteValues)
+{
+    ExpectLogError("Firebase error while loading RemoteConfig. ErrorCode: Error");
+    ExpectLogError("An error injected by conditions.json");
+    ExpectLogError("The service is unavailable");
+    Publish("seasonalThemeSettings", R"({"theme":3})");
+    Launch();
+    Fetch();
+    Quit();
+
+    // The game plays without the services, whenever they fail.
+    phone.SetConditions(R"({"errors":{"remoteConfig.fetch":2}})");
+    const Subscription outage = Scenes::OnLoaded().Subscribe([](Scene& scene) {
+        if (scene.Name().starts_with("Map"))
+            throw Platform::ServiceError(14, "The service is unavailable");
+    });
+    Launch();
+    StepSeconds(2);
+    EXPECT_EQ(CountLogged("The service is unavailable"), 1);
+    EXPECT_EQ(Theme(), SeasonalTheme::Christmas);
+    EXPECT_EQ(CountLogged("it opens again without them"), 0);
+    EXPECT_EQ(KeptValues().size(), 1u);
+}
+
+TEST_F(RemoteSettingsTest, ABalanceThatTheCityCannotBeBuiltWithNeverKeepsItShut)
+{
+    // Refused where it is read, or set aside when the city does not open with it: either way the city opens.
+    ExpectLogError("");
+    const std::string cases[] = {
+        FirstCityChanged([](Value& city) {
+            for (Value& venue : city.Find("baseValues")->Items())
+                venue.Find("upgrades")->Items().front().Set("queueSize", 60);
+        }),
+    };
+    for (const std::string& balance : cases)
+    {
+        Platform::Files::Remove(Platform::DataFolder::Path("remote-config.json"));
+        Publish("gameBalance", balance);
+        for (int start = 0; start < 2; ++start)
+        {
+            LaunchGame();
+            EXPECT_TRUE(StepUntilCityIsOpen()) << "start " << start;
+            EXPECT_FALSE(KeptValues().contains("gameBalance")) << "start " << start;
+            Quit();
+        }
+        Platform::ServicesFolder::Remove("remote-config/gameBalance.json");
     }
 }
 
