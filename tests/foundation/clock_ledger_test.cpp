@@ -25,10 +25,11 @@ TEST(ClockLedger, SettlesOnlyWhatWasStoredWhileTheClockRanAheadOfTimeNobodySaw)
         {"set back before the first reading", {0, 3600, -day}, 3600, 3600},
         {"put right after a jump", {0, 30, 3650 * day, 60}, 3650 * day, 60},
         {"put right a day later", {0, 3650 * day, day}, 3650 * day, day},
-        {"lived in, then set back within it", {0, 3650 * day, day, 2 * day, day}, 2 * day, 2 * day},
-        {"jumped again, from the stretch", {0, 3650 * day, day, 7300 * day, 2 * day}, 7300 * day, 7300 * day},
+        {"lived in, then set back within it", {0, 3650 * day, day, day + 30, day + 60, day + 30}, day + 60, day + 60},
+        {"jumped again, from the stretch", {0, 3650 * day, day, 7300 * day, 2 * day}, 7300 * day, 2 * day},
         {"jumped again and put right into that", {0, 3650 * day, day, 7300 * day, 3651 * day}, 7300 * day, 3651 * day},
         {"a save that never kept count", {0}, 3650 * day, 0},
+        {"set back, then ahead into the stretch", {0, 3650 * day, -day, 3600 * day, day}, 3600 * day, day},
     };
     for (const Case& each : cases)
     {

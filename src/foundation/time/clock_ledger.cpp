@@ -1,5 +1,7 @@
 #include "foundation/time/clock_ledger.h"
 
+#include <algorithm>
+
 namespace Velmora
 {
 void ClockLedger::See(DateTime now)
@@ -7,33 +9,42 @@ void ClockLedger::See(DateTime now)
     if (Latest == DateTime::MinValue)
     {
         // A save from before the game kept count: whatever it holds ahead of now came from a clock that ran ahead,
-        // until the first jump shows where the clock has been.
-        Latest = GapFrom = Position = now;
-        GapTo = DateTime::MaxValue;
+        // until a jump shows where the clock has been.
+        Latest = Position = now;
+        Unseen = {{now, DateTime::MaxValue}};
         return;
     }
-    if (Unseen(now))
+    const auto in = std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); });
+    if (in != Unseen.end())
     {
-        // Time passes in the stretch. Only a first jump bounds the open stretch of a new count.
-        if (GapTo == DateTime::MaxValue && Unseen(Position) && now - Position > Jump)
-            GapTo = now;
+        // A jump forward into a stretch, from in it or below it, leaves what it jumped over unseen; a clock that runs
+        // in it, or comes back into it from ahead, has seen it up to now.
+        if (now > Position && now - Position > Jump)
+        {
+            const Stretch above{now, in->To};
+            in->To = now;
+            Unseen.insert(in + 1, above);
+        }
         else
-            GapFrom = now;
+            in->From = now;
     }
     else if (now > Latest && now - Latest > Jump)
-    {
-        // Only the latest jump: a clock that jumps away from a stretch it was put right into, and is put back once
-        // more, is taken at its word.
-        GapFrom = Latest;
-        GapTo = now;
-    }
+        Unseen.push_back({Latest, now});
+    std::erase_if(Unseen, [](const Stretch& each) { return each.From >= each.To; });
+    if (Unseen.size() > MostStretches)
+        Unseen.erase(Unseen.begin(), Unseen.end() - MostStretches);
     Latest = std::max(Latest, now);
     Position = now;
+}
+
+bool ClockLedger::IsUnseen(DateTime time) const
+{
+    return std::ranges::any_of(Unseen, [time](const Stretch& each) { return each.Holds(time); });
 }
 
 TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now)
 {
     See(now);
-    return stored > now && Unseen(now) ? stored - now : TimeSpan{};
+    return stored > now && IsUnseen(now) ? stored - now : TimeSpan{};
 }
 } // namespace Velmora
