@@ -1,5 +1,6 @@
 #include "economy/boosts/timed_boost_calculator.h"
 #include "economy/boosts/timed_boost_handler.h"
+#include "foundation/providers/date_time_provider.h"
 #include "test_economy.h"
 
 namespace Fennowick
@@ -123,6 +124,26 @@ TEST_F(BoostTest, AHandlerFollowsOnlyItsOwnBoostsUntilItIsDisposed)
     income.ActivateGlobalBoost("offer", 2, 60);
     EXPECT_EQ(second.TotalMultiplier(), 1);
     EXPECT_EQ(totals.size(), 5u);
+}
+
+TEST_F(BoostTest, ABoostTakenWhileTheClockRanAheadRunsItsLengthOnceTheClockIsPutRight)
+{
+    ClockLedger seen;
+    DateTimeProvider::Instance().KeepCount(&seen);
+    constexpr double years = 3652 * 86400.0;
+    StayAway(years);
+    StepSeconds(1.1);
+    income.ActivateLocalBoost("offer", 2, 600, Map1);
+    StepSeconds(1.1);
+    StayAway(-years);
+    StepSeconds(1.1);
+    DateTimeProvider::Instance().StopCount(&seen);
+    ASSERT_TRUE(income.GetBoost("offer"));
+    EXPECT_LE(income.GetBoost("offer")->TimeLeft().TotalSeconds(), 600);
+    EXPECT_GT(income.GetBoost("offer")->TimeLeft().TotalSeconds(), 590);
+    StayAway(601);
+    StepSeconds(1.1);
+    EXPECT_FALSE(income.GetBoost("offer")) << "not running for ten years";
 }
 
 TEST_F(BoostTest, ABoostCountsTheTimeItHasRunUpToItsLength)

@@ -144,6 +144,53 @@ INSTANTIATE_TEST_SUITE_P(IdleRewardTest, TimeSpentPlaying,
                                          ReturnWithNothingToPay{"CityProducedNothing", 600, 0}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(IdleRewardTest, AnyStretchOfTheClockIsPaidOnceWhereverItIsSetAndPutRight)
+{
+    constexpr double hour = 3600, years = 10 * 365.25 * 86400;
+    struct Step
+    {
+        /// Seconds the clock moves while the game is away, or while it plays when `Playing`.
+        double Move;
+        /// What the return offers, and is collected.
+        double Offered;
+        bool Playing = false;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Step> Steps;
+    };
+    const Case cases[] = {
+        {"set back and forward again",
+         {{3 * hour, 14400}, {-3 * hour, 0}, {3 * hour, 0}, {-3 * hour, 0}, {3 * hour, 0}}},
+        {"then real time goes on", {{3 * hour, 14400}, {-3 * hour, 0}, {3 * hour, 0}, {hour, 7200}}},
+        {"set back a day", {{-86400, 0}, {86400 - 600, 0}, {1200, 1200}}},
+        {"ten years ahead and put right", {{years, 14400}, {-years, 0}, {3 * hour, 14400}, {600, 1200}}},
+        {"ten years ahead while playing", {{years, 0, true}, {-years, 0}, {600, 1200}, {600, 1200}}},
+        {"put right and set back again", {{years, 14400}, {-years, 0}, {600, 1200}, {-600, 0}, {600, 0}, {120, 240}}},
+    };
+    for (const Case& each : cases)
+    {
+        saved = {.LastActiveTime = clock.UtcNow(), .IdleRewardClaimed = true};
+        const double before = Earned();
+        double collected = 0;
+        for (const Step& step : each.Steps)
+        {
+            if (step.Playing)
+            {
+                StayAway(step.Move);
+                continue;
+            }
+            Leave(step.Move);
+            EXPECT_DOUBLE_EQ(offered, step.Offered) << each.Name << " after " << step.Move;
+            if (offered > 0)
+                idle.ApplyIdleReward(IdleRewardSource::None, false);
+            collected += offered;
+        }
+        EXPECT_NEAR(Earned() - before, collected, 1e-6) << each.Name;
+    }
+}
+
 TEST_F(IdleRewardTest, HardCurrencyMultipliesTheRewardOnlyIfItCanBePaid)
 {
     Leave(100);

@@ -44,6 +44,7 @@ protected:
     DateTime UtcNow() const override { return start.AddSeconds(elapsed); }
     DateTime Now() const override { return UtcNow(); }
     DateTime Today() const override { return UtcNow().Date(); }
+    DateTime Settled(DateTime stored) const override { return stored - seen.Overshoot(stored, UtcNow()); }
     bool WasStepTriggered(TutorialStepId) const override { return true; }
     bool IsStepInProgress(TutorialStepId) const override { return false; }
     bool IsStepComplete(TutorialStepId) const override { return true; }
@@ -92,6 +93,7 @@ protected:
     void PlayUntil(double second)
     {
         elapsed = second;
+        seen.See(UtcNow());
         StepSeconds(1.1);
     }
 
@@ -99,6 +101,8 @@ protected:
 
     const DateTime start = DateTime::UtcNow();
     double elapsed = 0;
+    /// What the game has seen of this clock.
+    mutable ClockLedger seen;
     CalendarGeneralSettings settings{.ScheduleDuration = 9000,
                                      .NewScheduleCooldown = 1000,
                                      .EventsPerScheduleMin = 2,
@@ -134,6 +138,25 @@ TEST(CalendarDefaults, CoverEveryVenueAndLeaveEachEventItsTime)
         EXPECT_TRUE(Localization::Find(texts.Of(kind.MapId, kind.WorkstationId).Descriptions.at(0))) << kind.EventId;
     }
     EXPECT_EQ(venues.size(), 30);
+}
+
+TEST_F(CalendarTest, AScheduleBegunWhileTheClockRanAheadBeginsWhenItIsPutRight)
+{
+    constexpr double years = 3652 * 86400.0;
+    PlayUntil(10);
+    elapsed = years;
+    Open();
+    PlayUntil(years + First().RemainingTimeToAvailable().TotalSeconds() + 1);
+    calendar->TriggerAvailableEvent();
+    ASSERT_TRUE(First().BoostTriggered());
+
+    PlayUntil(20);
+    EXPECT_LE(calendar->ActiveSchedule()->StartTime(), UtcNow());
+    EXPECT_LE(First().BoostRemainingDuration().TotalSeconds(), First().BoostDuration());
+    EXPECT_GT(First().BoostRemainingDuration().TotalSeconds(), 0);
+    const DateTime began = calendar->ActiveSchedule()->StartTime();
+    PlayUntil(20 + settings.ScheduleDuration + settings.NewScheduleCooldown + 2);
+    EXPECT_GT(calendar->ActiveSchedule()->StartTime(), began) << "the next schedule comes in its time";
 }
 
 TEST_F(CalendarTest, SchedulesAreSpacedAndDrawnAmongBuiltVenues)

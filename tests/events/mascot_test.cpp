@@ -1,6 +1,7 @@
 #include "app/session/game_session.h"
 #include "city/management/management_center.h"
 #include "economy/wallets/player.h"
+#include "engine/core/clock.h"
 #include "events/cards/card_collection_model.h"
 #include "events/cards/collectible_card_manager.h"
 #include "events/mascot/find_tobbin_model.h"
@@ -99,6 +100,26 @@ TEST_F(MascotHuntTest, ACycleHoldsItsLimitAndANewOneTakesTheMascotAway)
     data.CycleStartTimerUTC = DateTime::MinValue;
     StepSeconds(1.1);
     EXPECT_TRUE(removed);
+}
+
+TEST_F(MascotHuntTest, ACycleBegunWhileTheClockRanAheadEndsInTimeOnceItIsPutRight)
+{
+    const auto jump = [](int days) { WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::days(days)); };
+    StartHunt();
+    BuildThirdVenue();
+    StepSeconds(1.1);
+    jump(3652);
+    StepSeconds(1.1);
+    for (int found = 1; found <= 3; ++found)
+    {
+        ASSERT_TRUE(StepUntil([this] { return hunt->IsTobbinActive(); }, 4));
+        hunt->ActiveTobbin()->Interact();
+    }
+    ASSERT_EQ(hunt->FoundTobbinsInCycle(), 3);
+    jump(-3652);
+    StepSeconds(22);
+    EXPECT_EQ(hunt->FoundTobbinsInCycle(), 0) << "a new cycle, not one in ten years";
+    EXPECT_TRUE(StepUntil([this] { return hunt->IsTobbinActive(); }, 4));
 }
 
 TEST_F(MascotHuntTest, TheTutorialsMascotIsNotCountedAndSpareCopiesOfAFoilPayGems)

@@ -10,6 +10,9 @@ namespace
 class DailyRewards : public OffersTest, public IGenericRewardFulfillment
 {
 protected:
+    DailyRewards() { DateTimeProvider::Instance().KeepCount(&seen); }
+    ~DailyRewards() override { DateTimeProvider::Instance().StopCount(&seen); }
+
     void GrantReward(const GenericRewardSettings& reward) override
     {
         if (reward.ProductReward && reward.ProductReward->Id == "gone")
@@ -46,6 +49,18 @@ protected:
         return cells;
     }
 
+    /// Moves the local clock on to the next `time` past a midnight.
+    static void SetTimeOfDay(TimeSpan time)
+    {
+        const DateTime now = DateTimeProvider::Instance().Now();
+        TimeSpan step = now.Date() + time - now;
+        if (step < TimeSpan{})
+            step += TimeSpan::FromHours(24);
+        WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::microseconds(step.Ticks() / 10));
+    }
+
+    /// What the game has seen of the clock, as the save keeps it.
+    ClockLedger seen;
     IDailyRewardSettings settings{DailyRewardSettings{}};
     DailyRewardData data;
     std::vector<GenericRewardSettings> granted;
@@ -57,35 +72,70 @@ TEST_F(DailyRewards, FollowTheDatesOrTheStreak)
     struct Case
     {
         bool DayReset;
-        /// "c" claims, "+" lets a day pass, "-" sets the clock back a day.
+        /// "c" claims, "o" opens the calendar, "+" lets a day pass, "-" sets the clock back a day, "F" sets it ten
+        /// years ahead and "B" puts it right again.
         std::string_view Steps, Cells;
     };
-    for (const Case& each : {Case{true, "", "!.."},
-                             {true, "cc", "x.."},
-                             {true, "c+", "x!."},
-                             {true, "c++", "!.."},
-                             {true, "c+c+c", "xxx"},
-                             {true, "c+c+c+", "!.."},
-                             {false, "cc", "x.."},
-                             {false, "c+++", "x!."},
-                             {false, "+cc", "x.."},
-                             {false, "c+c+c", "..."},
-                             {false, "c+c+c+", "!.."},
-                             {true, "c-c", "x.."},
-                             {true, "c-c+c", "x.."},
-                             {false, "c-c", "x.."},
-                             {false, "c-c+c", "x.."},
-                             {false, "c-+c", "x.."},
-                             {false, "c-++c", "xx."}})
+    const auto step = [this](char letter) {
+        switch (letter)
+        {
+        case 'c': model->AcceptOffer({}); break;
+        case 'o': model->Interact(); break;
+        case 'F':
+        case 'B': PassDays(letter == 'F' ? 3652 : -3652); break;
+        default: PassDays(letter == '+' ? 1 : -1);
+        }
+    };
+    for (const Case& each :
+         {Case{true, "", "!.."},    {true, "cc", "x.."},       {true, "c+", "x!."},      {true, "c++", "!.."},
+          {true, "c+c+c", "xxx"},   {true, "c+c+c+", "!.."},   {false, "cc", "x.."},     {false, "c+++", "x!."},
+          {false, "+cc", "x.."},    {false, "c+c+c", "..."},   {false, "c+c+c+", "!.."}, {true, "c-c", "x.."},
+          {true, "c-c+c", "x.."},   {false, "c-c", "x.."},     {false, "c-c+c", "x.."},  {false, "c-+c", "x.."},
+          {false, "c-++c", "xx."},  {true, "FocB", "x.."},     {true, "FocBo+", "x!."},  {true, "FocB+", "x.."},
+          {true, "FocB+o+", "x!."}, {true, "FocBoc+c", "xx."}, {true, "FoBo+", "!.."},   {false, "FcB", "x.."},
+          {false, "FcBo+", "x!."},  {false, "FcB+", "x.."},    {false, "FcB+o+", "x!."}, {false, "FcBo+c-c", "xx."},
+          {false, "FcBo-+c", "x.."}})
     {
         data = {};
+        seen = {};
         Start(Calendar(3, each.DayReset));
-        for (const char step : each.Steps)
-            step == 'c' ? model->AcceptOffer({}) : PassDays(step == '+' ? 1 : -1);
+        for (const char letter : each.Steps)
+            step(letter);
         EXPECT_EQ(Look(), each.Cells) << each.DayReset << " " << each.Steps;
         Start(Calendar(3, each.DayReset));
         EXPECT_EQ(Look(), each.Cells) << "after a restart: " << each.DayReset << " " << each.Steps;
     }
+}
+
+TEST_F(DailyRewards, AnAdvertisementFinishedAfterMidnightPaysTheDayItWasAskedForOnce)
+{
+    for (const bool dayReset : {true, false})
+    {
+        data = {};
+        granted.clear();
+        Start(Calendar(3, dayReset));
+        SetTimeOfDay(TimeSpan::FromHours(24) - TimeSpan::FromMinutes(1));
+        model->AcceptBonusOffer();
+        SetTimeOfDay(TimeSpan::FromMinutes(1));
+        ads.Finish();
+        ASSERT_EQ(granted.size(), 1u) << dayReset;
+        EXPECT_EQ(granted[0].CurrencyReward->CurrencyAmount, Number(200));
+        EXPECT_EQ(Look(), "x!.") << "the new day is still to claim: " << dayReset;
+        model->AcceptOffer({});
+        model->AcceptOffer({});
+        EXPECT_EQ(Look(), "xx.") << dayReset;
+        EXPECT_EQ(granted.size(), 2u) << dayReset;
+    }
+}
+
+TEST_F(DailyRewards, AnAdvertisementPaysNothingForADayClaimedWhileItPlayed)
+{
+    Start(Calendar(3, false));
+    model->AcceptBonusOffer();
+    model->AcceptOffer({});
+    ads.Finish();
+    EXPECT_EQ(granted.size(), 1u);
+    EXPECT_EQ(Look(), "x..");
 }
 
 TEST_F(DailyRewards, AStreakSavedLongerThanTheSettingsStillCompletes)

@@ -6,6 +6,7 @@
 #include "events/calendar/sports_calendar_data.h"
 #include "events/cards/collectible_card_collection_data.h"
 #include "events/mascot/find_tobbin_spawner_data.h"
+#include "foundation/time/clock_ledger.h"
 #include "offers/daily/daily_reward_data.h"
 #include "offers/placements/ad_placements_data.h"
 #include "progression/achievements/achievement_progress_data.h"
@@ -31,6 +32,8 @@ struct GameSessionData
     FindTobbinSpawnerData FindTobbinData;
     CollectibleCardCollectionData CardCollectionData;
     Fennowick::RemoteRewardData RemoteRewardData;
+    /// What the game has seen of the device's clock.
+    Velmora::ClockLedger Clock;
 
     std::string ToString() const;
 
@@ -48,6 +51,7 @@ struct GameSessionData
         fields("findTobbinData", self.FindTobbinData);
         fields("cardCollectionData", self.CardCollectionData);
         fields("remoteRewardData", self.RemoteRewardData);
+        fields("clock", self.Clock);
     }
 };
 

@@ -94,6 +94,7 @@ void GameSession::InitializeModels()
     save = persistence.GameSaveFile();
     data = &save->Model.GameSessionData;
     data->ActiveMapId = CityToOpen();
+    DateTimeProvider::Instance().KeepCount(&data->Clock);
     ItemCatalog = MakeOwned<CatalogModel>(RemoteCatalogSettings::Instance());
     Analytics = MakeOwned<Fennowick::Analytics>(save->Model.AnalyticsModel);
     Player = MakeOwned<Fennowick::Player>(save->Model.PlayerModel);
@@ -240,6 +241,7 @@ Routine GameSession::SessionClock()
     for (;;)
     {
         co_yield WaitForRealSeconds(1);
+        DateTimeProvider::Instance().See();
         Analytics->UpdateTotalPlayTime(1);
         Analytics->UpdateSessionTime(1);
         timePlayedAnalytics->Evaluate(Analytics->TotalTimePlayed());
@@ -284,6 +286,8 @@ void GameSession::StopCoroutine(const RoutineHandle& handle)
 
 void GameSession::WhenDisposed()
 {
+    if (data != nullptr)
+        DateTimeProvider::Instance().StopCount(&data->Clock);
     NotificationIncentiveManager.Reset();
     FindTobbinManager.Reset();
     timePlayedAnalytics.Reset();

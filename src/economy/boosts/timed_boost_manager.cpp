@@ -1,6 +1,7 @@
 #include "economy/boosts/timed_boost_manager.h"
 
 #include "economy/boosts/timed_boost_calculator.h"
+#include "foundation/providers/date_time_provider.h"
 #include "foundation/timers/yielder.h"
 
 #include <algorithm>
@@ -145,6 +146,9 @@ Routine LocalTimedBoostProvider::MultiplierUpdater()
 {
     for (;;)
     {
+        // A boost begun while the clock ran ahead begins now once the clock is put right, rather than run for years.
+        for (const SharedBoost& boost : boosts)
+            boost->StartDate = DateTimeProvider::Instance().Settled(boost->StartDate);
         for (const SharedBoost& boost : Matching(boosts, HasExpired))
             ClearBoost(boost);
         co_yield Yielder::WaitOneSecond;

@@ -3,6 +3,7 @@
 #include "economy/boosts/timed_boost_provider.h"
 #include "economy/idle/idle_reward_calculator.h"
 #include "economy/production/currency_generation_info.h"
+#include "engine/core/clock.h"
 #include "foundation/number/mathn.h"
 
 #include <algorithm>
@@ -17,14 +18,46 @@ MapIdleRewardManager::MapIdleRewardManager(MapId map, IdleRewardData& data, IIdl
                                            const IDateTimeProvider& clock, ISoftCurrencyWalletModel& wallet,
                                            ITimedBoostProvider& incomeBoosts, ICurrencyGenerationInfo& production)
     : map(map), data(data), settings(settings), clock(clock), wallet(wallet), incomeBoosts(incomeBoosts),
-      production(production)
+      production(production), usedAt(Engine::Time::RealTime())
 {
 }
 
 double MapIdleRewardManager::IdleTime() const
 {
-    const double away = (clock.UtcNow() - data.LastActiveTime).TotalSeconds();
-    return std::max(0.0, std::min<double>(away, MaxOfflineTime()));
+    return std::max(0.0, std::min<double>(Unpaid(clock.UtcNow()), MaxOfflineTime()));
+}
+
+double MapIdleRewardManager::Unpaid(DateTime now) const
+{
+    // A clock set back shows time that was paid or played already: none of it is time away.
+    return std::max(0.0, data.SecondsAway(now));
+}
+
+void MapIdleRewardManager::Use(DateTime now, double usedSeconds, bool played)
+{
+    usedAt = Engine::Time::RealTime();
+    const double unpaid = Unpaid(now);
+    if (now < data.LastActiveTime)
+    {
+        // Put right into the stretch: from here on it is used. What lies behind now stays so.
+        if (unpaid > 0)
+            data.UnpaidFrom = now;
+        return;
+    }
+    // Only the latest jump is kept: the clock may still be put right into it.
+    const double jumped = unpaid - std::max(0.0, usedSeconds);
+    if (jumped > ClockLedger::Jump.TotalSeconds())
+    {
+        const DateTime from = played ? data.LastActiveTime.AddSeconds(usedSeconds) : data.LastActiveTime;
+        data.UnpaidFrom = from;
+        data.UnpaidTo = from.AddSeconds(jumped);
+    }
+    data.LastActiveTime = now;
+}
+
+void MapIdleRewardManager::SetLastActiveTime(DateTime time)
+{
+    Use(time, Engine::Time::RealTime() - usedAt, true);
 }
 
 void MapIdleRewardManager::ApplyIdleReward(Number reward, IdleRewardSource source, bool silent)
@@ -68,12 +101,12 @@ void MapIdleRewardManager::SetIdleRewardClaimed(bool claimed)
 {
     data.IdleRewardClaimed = claimed;
     if (claimed)
-        data.LastActiveTime = clock.UtcNow();
+        Use(clock.UtcNow(), IdleTime(), false);
 }
 
 void MapIdleRewardManager::WhenDisposed()
 {
     if (data.IdleRewardClaimed)
-        data.LastActiveTime = clock.UtcNow();
+        SetLastActiveTime(clock.UtcNow());
 }
 }

@@ -22,6 +22,7 @@ public:
     virtual bool HasResumeIntervalPassed() const = 0;
     virtual float MaxOfflineTime() const = 0;
     virtual DateTime LastActiveTime() const = 0;
+    /// The player was here until `time`, which is not time away.
     virtual void SetLastActiveTime(DateTime time) = 0;
     virtual bool IdleRewardClaimed() const = 0;
     /// Pays the reward, times the factor of the source, and starts the next
@@ -48,7 +49,7 @@ public:
     bool HasResumeIntervalPassed() const override { return IdleTime() > IdleRewardSettings::MinResumeTime; }
     float MaxOfflineTime() const override { return settings->MaxOfflineTime; }
     DateTime LastActiveTime() const override { return data.LastActiveTime; }
-    void SetLastActiveTime(DateTime time) override { data.LastActiveTime = time; }
+    void SetLastActiveTime(DateTime time) override;
     bool IdleRewardClaimed() const override { return data.IdleRewardClaimed; }
     void ApplyIdleReward(Number reward, IdleRewardSource source, bool silent) override;
     Number GetIdleProductionPerSecond(Number production) const override;
@@ -57,6 +58,11 @@ public:
 
 private:
     void WhenDisposed() override;
+    /// Seconds of the clock up to `now` that have been neither paid nor played.
+    double Unpaid(DateTime now) const;
+    /// Counts the time up to `now` as used, of which `usedSeconds` were paid or played, at its end when paid and at
+    /// its start when played. A longer stretch is what the clock jumped over, and stays unpaid.
+    void Use(DateTime now, double usedSeconds, bool played);
 
     MapId map;
     IdleRewardData& data;
@@ -65,5 +71,7 @@ private:
     ISoftCurrencyWalletModel& wallet;
     ITimedBoostProvider& incomeBoosts;
     ICurrencyGenerationInfo& production;
+    /// When time was last counted as used, in seconds of real time.
+    double usedAt;
 };
 } // namespace Fennowick

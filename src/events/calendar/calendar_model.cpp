@@ -27,8 +27,26 @@ void CalendarModel::CreateTutorialSchedule()
     EvaluateSchedule(false);
 }
 
-bool CalendarModel::IsNewScheduleDue() const
+void CalendarModel::SettleSchedule()
 {
+    if (!data.ActiveSchedule)
+        return;
+    // A schedule begun while the clock ran ahead begins now once the clock is put right, its events with it; an
+    // event accepted then was accepted now.
+    CalendarScheduleData& schedule = *data.ActiveSchedule;
+    const TimeSpan shift = clock.Settled(schedule.StartTime) - schedule.StartTime;
+    schedule.StartTime += shift;
+    for (CalendarEventData& event : schedule.EventsData)
+    {
+        event.StartTime += shift;
+        if (std::optional<DateTime>& accepted = event.BoostData.TriggerTime)
+            accepted = clock.Settled(*accepted + shift);
+    }
+}
+
+bool CalendarModel::IsNewScheduleDue()
+{
+    SettleSchedule();
     if (!data.ActiveSchedule)
         return true;
     const std::vector<CalendarEventData>& events = data.ActiveSchedule->EventsData;
@@ -67,8 +85,10 @@ Routine CalendarModel::AwaitNextSchedule()
 {
     // It waits before it looks, so that settings with a cycle of no length cannot make schedules without end.
     do
+    {
         co_yield Yielder::WaitOneSecond;
-    while (clock.UtcNow() < activeSchedule->NextScheduleStartTime());
+        SettleSchedule();
+    } while (clock.UtcNow() < activeSchedule->NextScheduleStartTime());
     EvaluateSchedule(false);
 }
 

@@ -38,7 +38,9 @@ public:
 
 private:
     void WhenDisposed() override;
-    bool IsNewScheduleDue() const;
+    /// Settles first a schedule begun while the clock ran ahead.
+    bool IsNewScheduleDue();
+    void SettleSchedule();
     void EvaluateSchedule(bool appStarting);
     Routine AwaitNextSchedule();
 

@@ -46,8 +46,15 @@ std::shared_ptr<TobbinModel> FindTobbinSpawnerModel::SpawnTutorialTobbin() const
     return modelFactory.Create(std::make_shared<TobbinData>());
 }
 
-bool FindTobbinSpawnerModel::IsCycleOver() const
+bool FindTobbinSpawnerModel::IsCycleOver()
 {
+    // A cycle begun while the clock ran ahead begins now, once the clock is put right, and so does its mascot's wait.
+    if (const TimeSpan shift = clock.Settled(data.CycleStartTimerUTC) - data.CycleStartTimerUTC; shift != TimeSpan{})
+    {
+        data.CycleStartTimerUTC += shift;
+        if (data.TobbinData)
+            data.TobbinData->SpawnTimeUTC += shift;
+    }
     return (clock.UtcNow() - data.CycleStartTimerUTC).TotalSeconds() >= settings->CycleDuration;
 }
 

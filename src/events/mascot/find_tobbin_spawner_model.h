@@ -35,7 +35,8 @@ public:
 
 private:
     void WhenDisposed() override;
-    bool IsCycleOver() const;
+    /// Also settles a cycle begun while the clock ran ahead.
+    bool IsCycleOver();
     Routine WatchCycle();
     void RestartCycle();
     void EvaluateTobbinState();

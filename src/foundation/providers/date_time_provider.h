@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/time/clock_ledger.h"
 #include "foundation/time/date_time.h"
 
 namespace Velmora
@@ -14,6 +15,10 @@ public:
     virtual DateTime Now() const = 0;
     /// The local date at midnight.
     virtual DateTime Today() const = 0;
+    /// `stored`, a moment read from this clock earlier (UTC or local), as it counts now: one that lies ahead because
+    /// the clock ran ahead and has since been put right counts as now. A clock that keeps no count of what it showed
+    /// returns it as it is. Main thread only.
+    virtual DateTime Settled(DateTime stored) const { return stored; }
 };
 
 /// The device's clock.
@@ -29,5 +34,16 @@ public:
     DateTime UtcNow() const override { return DateTime::UtcNow(); }
     DateTime Now() const override { return DateTime::Now(); }
     DateTime Today() const override { return DateTime::Today(); }
+    DateTime Settled(DateTime stored) const override;
+
+    /// Keeps count of what the clock shows in `record`, a part of the save, until it is given another or none. Main
+    /// thread only, as is `See`, which notes the time it shows.
+    void KeepCount(ClockLedger* record);
+    /// Stops counting in `record`, unless another has been given since.
+    void StopCount(const ClockLedger* record);
+    void See() const;
+
+private:
+    ClockLedger* ledger = nullptr;
 };
 } // namespace Velmora

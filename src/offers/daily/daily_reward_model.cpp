@@ -3,6 +3,7 @@
 #include "app/config/day_numbers.h"
 #include "economy/boosts/timed_boost_provider.h"
 #include "foundation/timers/yielder.h"
+#include "foundation/util/saturate.h"
 #include "offers/placements/ad_placements_data.h"
 #include "services/analytics/analytics_manager_interface.h"
 #include "services/analytics/play_counters.h"
@@ -51,6 +52,7 @@ BoostList DailyRewardModel::ActiveBoosts() const
 
 void DailyRewardModel::Initialize()
 {
+    SettleDates();
     if (IsCurrentCalendarExpired())
         CreateNewCalendar();
     else
@@ -60,7 +62,11 @@ void DailyRewardModel::Initialize()
 
 void DailyRewardModel::AcceptBonusOffer()
 {
-    adManager.ShowRewardedAd(AdType::Rewarded, EnumName(Id), *this, [this] { GrantBonusReward(); });
+    // The prize is that of the day on which it was asked for, also when the advertisement ends after midnight.
+    std::optional<AskedClaim> asked;
+    if (AllActive())
+        asked = AskedClaim{calendar, ActiveEntry()->Streak(), clock.Now()};
+    adManager.ShowRewardedAd(AdType::Rewarded, EnumName(Id), *this, [this, asked] { GrantBonusReward(asked); });
 }
 
 void DailyRewardModel::RestoreCalendar()
@@ -77,6 +83,7 @@ void DailyRewardModel::RestoreCalendar()
 
 bool DailyRewardModel::AllActive()
 {
+    SettleDates();
     if (!ClaimedToday())
         EvaluateOverrideStatus();
     return ActiveEntry() != nullptr;
@@ -90,6 +97,7 @@ void DailyRewardModel::EvaluateBadgeState()
 
 void DailyRewardModel::Interact()
 {
+    SettleDates();
     if (IsCurrentCalendarExpired())
         CreateNewCalendar();
     EvaluateOverrideStatus();
@@ -117,8 +125,26 @@ int DailyRewardModel::Today() const
 
 bool DailyRewardModel::ClaimedToday() const
 {
-    // A claim dated after today was made before the clock was set back: the next one waits for a day after it.
+    // A claim dated after today was made before the clock was set back: the next one waits for a day after it. One
+    // made while the clock ran ahead has been settled to now.
     return DateTimeExtensions2::DaysSinceBeginning(data.LastRewardDate) >= Today();
+}
+
+void DailyRewardModel::SettleDates()
+{
+    data.LastRewardDate = clock.Settled(data.LastRewardDate);
+    if (data.Entries.empty())
+        return;
+    // The calendar began on its first day: one begun while the clock ran ahead begins today, and keeps its streak.
+    const int first = data.Entries.front().Day;
+    if (first <= Today() || first > DateTime::MaxValue.Ticks() / TimeSpan::TicksPerDay)
+        return;
+    const DateTime began(std::int64_t{first} * TimeSpan::TicksPerDay, DateTimeKind::Local);
+    if (clock.Settled(began) == began)
+        return;
+    const int shift = Today() - first;
+    for (DailyRewardEntryData& entry : data.Entries)
+        entry.Day = SaturatingAdd(entry.Day, shift);
 }
 
 DailyRewardEntryModel* DailyRewardModel::ActiveEntry()
@@ -147,6 +173,7 @@ void DailyRewardModel::CreateNewCalendar()
 {
     const int today = Today();
     const auto days = static_cast<int>(settings->DailyRewards.size());
+    ++calendar;
     data.Entries.clear();
     for (int day = 0; day < days; ++day)
         data.Entries.push_back({today + day, false});
@@ -168,21 +195,34 @@ void DailyRewardModel::EvaluateOverrideStatus()
 
 void DailyRewardModel::GrantReward(bool isAdReward, int multiplier)
 {
-    if (!AllActive())
-        return;
-    DailyRewardEntryModel& entry = *ActiveEntry();
+    if (AllActive())
+        Grant(*ActiveEntry(), isAdReward, multiplier, clock.Now());
+}
+
+void DailyRewardModel::Grant(DailyRewardEntryModel& entry, bool isAdReward, int multiplier, DateTime day)
+{
     entry.GrantReward(multiplier);
     remoteAnalytics.DailyCalendarCollected(entry.Streak(), isAdReward);
     entry.OverrideStatus.reset();
-    data.LastRewardDate = clock.Now();
+    data.LastRewardDate = day;
     DismissOffer();
     OnPurchased.Raise({});
 }
 
-void DailyRewardModel::GrantBonusReward()
+void DailyRewardModel::GrantBonusReward(std::optional<AskedClaim> asked)
 {
     adData.IncreaseRewardedCount(Id, 1);
-    GrantReward(true, AD_REWARD_MULTIPLIER);
+    SettleDates();
+    // Claimable when it was asked for, unless that day has been claimed since, or the calendar is another one.
+    if (!asked || asked->Calendar != calendar || asked->Streak >= static_cast<int>(dailyRewards.size()))
+        return;
+    DailyRewardEntryModel& entry = dailyRewards[static_cast<size_t>(asked->Streak)];
+    const int askedDay = DateTimeExtensions2::DaysSinceBeginning(asked->At);
+    if (data.Entries[static_cast<size_t>(asked->Streak)].RewardCollected ||
+        DateTimeExtensions2::DaysSinceBeginning(data.LastRewardDate) >= askedDay)
+        return;
+    entry.OverrideStatus = DailyRewardStatus::Active;
+    Grant(entry, true, AD_REWARD_MULTIPLIER, asked->At);
 }
 
 Routine DailyRewardModel::BadgeRoutine()

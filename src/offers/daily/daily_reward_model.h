@@ -70,16 +70,27 @@ public:
     void Reset();
 
 private:
+    /// A claim doubled by an advertisement, as it stood when the player asked for it.
+    struct AskedClaim
+    {
+        int Calendar;
+        int Streak;
+        DateTime At;
+    };
+
     void WhenDisposed() override { badgeRoutine.Stop(); }
 
     int Today() const;
     bool ClaimedToday() const;
+    /// Dates stored while the clock ran ahead, once it has been put right.
+    void SettleDates();
     DailyRewardEntryModel* ActiveEntry();
     bool IsCurrentCalendarExpired() const;
     void CreateNewCalendar();
     void EvaluateOverrideStatus();
     void GrantReward(bool isAdReward, int multiplier);
-    void GrantBonusReward();
+    void Grant(DailyRewardEntryModel& entry, bool isAdReward, int multiplier, DateTime day);
+    void GrantBonusReward(std::optional<AskedClaim> asked);
     Routine BadgeRoutine();
 
     IDailyRewardSettings& settings;
@@ -93,6 +104,8 @@ private:
     DailyRewardEntryModelFactory entryFactory;
     ITimedBoostProvider& incomeBoosts;
     std::vector<DailyRewardEntryModel> dailyRewards;
+    /// Counts the calendars made.
+    int calendar = 0;
 };
 
 }

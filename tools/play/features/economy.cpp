@@ -6,6 +6,8 @@
 #include "economy/wallets/player.h"
 #include "play/features/open_city.h"
 
+#include <algorithm>
+
 namespace Play
 {
 namespace
@@ -32,6 +34,15 @@ const Probe idleReward{"idle-reward", "the offline earnings that wait to be coll
                            const bool waiting = !Session().AllGameData().at(city.Id()).IdleReward.IdleRewardClaimed;
                            return Answer(waiting ? double(city.IdleReward->GetReward()) : 0);
                        }};
+
+const Probe incomeBoostLeft{
+    "income-boost-left", "the seconds that the longest income boost still runs; 0 when none does", [](Call&) {
+        double left = 0;
+        for (const SharedBoost& boost : Session().TimedBoostManager->IncomeBoost().ActiveBoosts())
+            if (!boost->IsPermanent)
+                left = std::max(left, boost->TimeLeft().TotalSeconds());
+        return Answer(left);
+    }};
 
 }
 }

@@ -1,3 +1,4 @@
+#include "app/save/game_save_data.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "city/setup/map_manager.h"
@@ -49,6 +50,13 @@ const Probe nextEvent{"next-event", "the seconds until the calendar's next event
                                   return Answer(static_cast<int>(event->RemainingTimeToAvailable().TotalSeconds()));
                           throw NothingToRead("every event has begun");
                       }};
+
+const Probe mascotCycleLeft{
+    "mascot-cycle-left", "the seconds until the mascot's cycle ends, by its saved start", [](Call&) {
+        const FindTobbinSpawnerData& cycle = Session().SaveData().GameSessionData.FindTobbinData;
+        const double ran = (DateTime::UtcNow() - cycle.CycleStartTimerUTC).TotalSeconds();
+        return Answer(RemoteTobbinSettings::Instance()->CycleDuration - ran);
+    }};
 
 const Probe acceptedEvents{"events-accepted", "how many of the active schedule",
                            [](Call&) { return Answer(Schedule().TriggeredEventCount()); }};
