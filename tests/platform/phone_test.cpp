@@ -98,13 +98,24 @@ TEST_F(PhoneTest, AFailingDiskLeavesThePhonesFilesAsTheyAreAndMintsOneIdentifier
     const std::string id = Device::UniqueIdentifier();
     const std::filesystem::path preferences = DataFolder::Path("preferences.json");
     const std::optional<std::string> stored = Files::Read(preferences);
+    PhoneNotification reminder;
+    reminder.Title = "Come back";
+    reminder.FireTime = Engine::WallClock::UtcNow() + std::chrono::hours(5);
+    INotificationCenter::Instance().Send(reminder, "reminders", std::nullopt);
+    const std::filesystem::path notifications = DataFolder::Path("notifications.json");
+    const std::optional<std::string> pending = Files::Read(notifications);
+    ASSERT_NE(pending->find("Come back"), std::string::npos);
 
     ExpectLogError("cannot be read for now");
     ExpectLogError("Failed to save");
+    ExpectLogError("notifications.json: Input/output error");
     bool failing = true;
     Files::SetFaultHook([&](std::string_view operation, const std::filesystem::path& path) {
         const std::string name = path.filename().string();
-        return failing && operation == "read" && (name == "preferences.json" || name == "device-id") ? EIO : 0;
+        return failing && operation == "read" &&
+                       (name == "preferences.json" || name == "device-id" || name == "notifications.json")
+                   ? EIO
+                   : 0;
     });
     phone.Restart();
     EXPECT_EQ(Preferences::GetInt("count", 7), 7);
@@ -112,9 +123,11 @@ TEST_F(PhoneTest, AFailingDiskLeavesThePhonesFilesAsTheyAreAndMintsOneIdentifier
     EXPECT_EQ(Device::UniqueIdentifier(), forNow) << "one for the start, whoever asks";
     Preferences::SetInt("volume", 3);
     Preferences::Save();
+    INotificationCenter::Instance().CancelAll();
 
     failing = false;
     EXPECT_EQ(Files::Read(preferences), stored);
+    EXPECT_EQ(Files::Read(notifications), pending);
     EXPECT_EQ(Files::Read(DataFolder::Path("device-id")), id);
     EXPECT_TRUE(std::ranges::none_of(std::filesystem::directory_iterator(DataFolder::Path()), [](const auto& entry) {
         return entry.path().string().find(".damaged-") != std::string::npos;

@@ -133,7 +133,8 @@ const Probe probes[] = {
          std::error_code ignored;
          const fs::path path = call.Path();
          return std::to_string(fs::is_regular_file(fs::symlink_status(path, ignored)) ? fs::file_size(path) : 0);
-     }},
+     },
+     Needs::Nothing},
     {"stop-reason", "what the game said when it stopped itself",
      [](Call&) { return Platform::Application::StopReason(); }},
 };
