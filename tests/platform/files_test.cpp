@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <future>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -97,6 +98,32 @@ TEST_F(FilesTest, OnlyARegularFileIsReadAndNothingElseHoldsUpTheRead)
         EXPECT_FALSE(Files::Exists(folder / "file.json"));
     }
     EXPECT_EQ(Files::Read(folder / "missing.json"), std::nullopt);
+}
+
+TEST_F(FilesTest, APipeWithoutAWriterHoldsUpNoRead)
+{
+    // Should the read wait for a writer, the test becomes that writer, so that it ends either way.
+    fs::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder / "file.json").c_str(), 0644), 0);
+    std::future<bool> refused = std::async(std::launch::async, [&] {
+        try
+        {
+            Files::ReadOrSetAside(folder / "file.json");
+            return !fs::is_fifo(folder / "file.json");
+        }
+        catch (const FileError&)
+        {
+            return false;
+        }
+    });
+    if (refused.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
+    {
+        ADD_FAILURE() << "the read waits for a writer";
+        const int writer = open((folder / "file.json").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        close(writer);
+    }
+    EXPECT_TRUE(refused.get());
+    EXPECT_TRUE(fs::is_fifo(folder / "file.json.damaged-1"));
 }
 
 TEST_F(FilesTest, WhatCannotBeReadIsSetAsideWholeAndCountsAsMissing)
@@ -269,10 +296,17 @@ TEST_F(FilesTest, AFileFarLargerThanAnyOfOursIsNotReadIntoMemory)
         }
     };
 
-    // Sparse, so that it takes no room on the disk.
+    // Sparse, so that it takes no room on the disk. Not a byte of it is read.
     Files::Replace(folder / "file.json", "{}");
     fs::resize_file(folder / "file.json", Files::MaxReadBytes * 16);
+    int reads = 0;
+    Files::SetFaultHook([&](std::string_view operation, const fs::path&) {
+        reads += operation == "read";
+        return 0;
+    });
     expectRefused();
+    Files::SetFaultHook(nullptr);
+    EXPECT_EQ(reads, 0);
     EXPECT_EQ(Files::ReadOrSetAside(folder / "file.json"), std::nullopt);
     EXPECT_EQ(fs::file_size(folder / "file.json.damaged-1"), Files::MaxReadBytes * 16);
 
@@ -384,6 +418,15 @@ TEST_F(FilesTest, NothingIsAddedToAFileThatAnotherNameLeadsTo)
     EXPECT_EQ(fs::file_size(outside / "linked"), before);
     EXPECT_EQ(fs::hard_link_count(log), 1u);
     EXPECT_NE(Files::Read(log)->find("a line for the log alone"), std::string::npos);
+    fs::remove(outside / "linked");
+
+    // Nor does the log's own opening write through one that came after the phone looked.
+    Files::Replace(folder / "other.log", "");
+    fs::create_hard_link(folder / "other.log", outside / "linked");
+    Engine::Log::SetFile((folder / "other.log").string());
+    Engine::Log::Info("a line for no file");
+    Engine::Log::SetFile(log.string());
+    EXPECT_EQ(Files::Read(outside / "linked"), "");
     fs::remove(outside / "linked");
     ExpectOutsideUntouched();
 }
