@@ -2,14 +2,19 @@
 
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <memory>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -25,6 +30,13 @@ FileError FileError::NotAFile(std::string_view operation, const fs::path& path)
 {
     FileError error(EINVAL, operation, path);
     error.notAFile = "Cannot " + std::string(operation) + " " + path.string() + ": it is no regular file";
+    return error;
+}
+
+FileError FileError::HardLinked(std::string_view operation, const fs::path& path)
+{
+    FileError error(EMLINK, operation, path);
+    error.notAFile = "Cannot " + std::string(operation) + " " + path.string() + ": another name leads to the same file";
     return error;
 }
 
@@ -85,75 +97,36 @@ Files::Version VersionFrom(const struct stat& status)
             .Inode = static_cast<std::uint64_t>(status.st_ino)};
 }
 
-class OpenFile
+/// A descriptor that is closed with it.
+class Descriptor
 {
 public:
-    OpenFile(fs::path file, int flags)
-        : path(std::move(file)),
-          descriptor(Attempt("open", path, [&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0644); }))
+    explicit Descriptor(int number = -1) : number(number) {}
+    Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
     {
+        std::swap(number, other.number);
+        return *this;
     }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { ::close(descriptor); }
-
-    /// Throws unless the descriptor is a regular file. Gives its size, and its version where asked.
-    std::uintmax_t RequireRegularFile(std::string_view operation, Files::Version* version = nullptr) const
+    ~Descriptor()
     {
-        struct stat status
-        {
-        };
-        Attempt("examine", path, [&] { return ::fstat(descriptor, &status); });
-        if (!S_ISREG(status.st_mode))
-            throw FileError::NotAFile(operation, path);
-        if (version)
-            *version = VersionFrom(status);
-        return static_cast<std::uintmax_t>(status.st_size);
+        if (number >= 0)
+            ::close(number);
     }
 
-    /// Stops at `MaxReadBytes`, also where the file grows while it is read.
-    std::string ReadAll() const
-    {
-        std::string bytes;
-        char block[16384];
-        while (const auto count = Attempt("read", path, [&] { return ::read(descriptor, block, sizeof block); }))
-        {
-            if (bytes.size() + static_cast<std::size_t>(count) > Files::MaxReadBytes)
-                throw FileError::TooLarge("read", path);
-            bytes.append(block, static_cast<std::size_t>(count));
-        }
-        return bytes;
-    }
-
-    void WriteAll(std::string_view bytes) const
-    {
-        while (!bytes.empty())
-        {
-            const auto count = Attempt("write", path, [&] { return ::write(descriptor, bytes.data(), bytes.size()); });
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        }
-    }
-
-    void Sync() const
-    {
-        Attempt("sync", path, [&] { return ::fsync(descriptor); });
-    }
+    int Get() const { return number; }
 
 private:
-    fs::path path;
-    int descriptor;
+    int number;
 };
+
+std::mutex anchorMutex;
+fs::path anchorRoot;
+std::shared_ptr<const Descriptor> anchorFolder;
 
 fs::path FolderOf(const fs::path& path)
 {
     return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
-
-/// A new, moved or removed name is only safe once the folder that lists it has
-/// been synced.
-void SyncFolderOf(const fs::path& path)
-{
-    OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
 }
 
 /// Nothing at the name, also where a file stands in the place of a folder on the way.
@@ -167,23 +140,192 @@ bool IsMissing(const FileError& error)
     return IsMissing(error.code().value());
 }
 
+void SyncFolder(const Descriptor& folder, const fs::path& path)
+{
+    Attempt("sync", path, [&] { return ::fsync(folder.Get()); });
+}
+
+/// One folder inside an open one, never through a link: a link in its place leads nowhere, as a file there would.
+Descriptor OpenFolderIn(const Descriptor& parent, const fs::path& name, const fs::path& path, bool create)
+{
+    for (bool made = false;; made = true)
+    {
+        try
+        {
+            return Descriptor(Attempt("open folder", path, [&] {
+                return ::openat(parent.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            }));
+        }
+        catch (const FileError& error)
+        {
+            if (error.code().value() == ELOOP)
+                throw FileError(ENOTDIR, "open folder", path);
+            if (error.code().value() != ENOENT || !create || made)
+                throw;
+        }
+        try
+        {
+            Attempt("create", path, [&] { return ::mkdirat(parent.Get(), name.c_str(), 0755); });
+            SyncFolder(parent, FolderOf(path));
+        }
+        catch (const FileError& error)
+        {
+            if (error.code().value() != EEXIST)
+                throw;
+        }
+    }
+}
+
+/// Opens a folder. Under the anchored folder, each folder on the way is opened from the one before it; elsewhere the
+/// path is taken as it stands.
+Descriptor OpenFolder(const fs::path& path, bool create)
+{
+    fs::path folder = path.lexically_normal();
+    if (!folder.has_filename() && folder.has_parent_path())
+        folder = folder.parent_path();
+
+    std::unique_lock lock(anchorMutex);
+    const std::shared_ptr<const Descriptor> root = anchorFolder;
+    const fs::path rootPath = anchorRoot;
+    lock.unlock();
+
+    const fs::path inside = root ? folder.lexically_relative(rootPath) : fs::path();
+    if (!inside.empty() && *inside.begin() != "..")
+    {
+        Descriptor current(Attempt("open folder", rootPath,
+                                   [&] { return ::openat(root->Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+        fs::path reached = rootPath;
+        for (const fs::path& name : inside)
+        {
+            if (name == "." || name.empty())
+                continue;
+            reached /= name;
+            current = OpenFolderIn(current, name, reached, create);
+        }
+        return current;
+    }
+
+    if (create)
+    {
+        std::error_code error;
+        if (fs::create_directories(folder, error))
+        {
+            const Descriptor parent(::open(FolderOf(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (parent.Get() >= 0)
+                SyncFolder(parent, FolderOf(folder));
+        }
+        else if (error)
+            throw FileError(error.value(), "create", folder);
+    }
+    return Descriptor(
+        Attempt("open folder", folder, [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+}
+
+/// The folder that holds a name, open, and the name in it. Every step on a file is taken relative to the open folder,
+/// so that a folder swapped for a link between two steps cannot send the second one elsewhere.
+struct Place
+{
+    Place(const fs::path& path, bool create)
+        : Folder(OpenFolder(FolderOf(path), create)), FolderPath(FolderOf(path)), Name(path.filename().string())
+    {
+    }
+
+    fs::path PathOf(const std::string& name) const { return FolderPath / name; }
+
+    Descriptor Folder;
+    fs::path FolderPath;
+    std::string Name;
+};
+
+enum class Links
+{
+    Allowed,
+    Refused // another name for the same file may stand anywhere, so nothing is added to it through this one
+};
+
+class OpenFile
+{
+public:
+    OpenFile(const Place& place, const std::string& name, int flags)
+        : path(place.PathOf(name)), descriptor(Attempt("open", path, [&] {
+              return ::openat(place.Folder.Get(), name.c_str(), flags | O_CLOEXEC, 0644);
+          }))
+    {
+    }
+
+    /// Throws unless the descriptor is a regular file. Gives its size, and its version where asked.
+    std::uintmax_t RequireRegularFile(std::string_view operation, Files::Version* version = nullptr,
+                                      Links links = Links::Allowed) const
+    {
+        struct stat status
+        {
+        };
+        Attempt("examine", path, [&] { return ::fstat(descriptor.Get(), &status); });
+        if (!S_ISREG(status.st_mode))
+            throw FileError::NotAFile(operation, path);
+        if (links == Links::Refused && status.st_nlink > 1)
+            throw FileError::HardLinked(operation, path);
+        if (version)
+            *version = VersionFrom(status);
+        return static_cast<std::uintmax_t>(status.st_size);
+    }
+
+    /// Stops at `MaxReadBytes`, also where the file grows while it is read.
+    std::string ReadAll() const
+    {
+        std::string bytes;
+        char block[16384];
+        while (const auto count = Attempt("read", path, [&] { return ::read(descriptor.Get(), block, sizeof block); }))
+        {
+            if (bytes.size() + static_cast<std::size_t>(count) > Files::MaxReadBytes)
+                throw FileError::TooLarge("read", path);
+            bytes.append(block, static_cast<std::size_t>(count));
+        }
+        return bytes;
+    }
+
+    void WriteAll(std::string_view bytes) const
+    {
+        while (!bytes.empty())
+        {
+            const auto count =
+                Attempt("write", path, [&] { return ::write(descriptor.Get(), bytes.data(), bytes.size()); });
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        }
+    }
+
+    void Truncate() const
+    {
+        Attempt("truncate", path, [&] { return ::ftruncate(descriptor.Get(), 0); });
+    }
+
+    void Sync() const
+    {
+        Attempt("sync", path, [&] { return ::fsync(descriptor.Get()); });
+    }
+
+private:
+    fs::path path;
+    Descriptor descriptor;
+};
+
 /// Opens a file of ours without ever waiting: a pipe would wait for its other end, and a link might lead anywhere.
 /// `flags` open it for reading or for appending; `use` gets the open file and its size.
 template <class Use>
-auto WithRegularFile(const fs::path& path, int flags, std::string_view operation, const Use& use,
-                     Files::Version* version = nullptr)
+auto WithRegularFile(const Place& place, const std::string& name, int flags, std::string_view operation, const Use& use,
+                     Files::Version* version = nullptr, Links links = Links::Allowed)
 {
     try
     {
-        const OpenFile file(path, flags | O_NONBLOCK | O_NOFOLLOW);
-        const std::uintmax_t size = file.RequireRegularFile(operation, version);
+        const OpenFile file(place, name, flags | O_NONBLOCK | O_NOFOLLOW);
+        const std::uintmax_t size = file.RequireRegularFile(operation, version, links);
         return use(file, size);
     }
     catch (const FileError& error)
     {
         // A link, or a socket, which cannot be opened at all.
         if (error.code().value() == ELOOP || error.code().value() == ENXIO)
-            throw FileError::NotAFile(operation, path);
+            throw FileError::NotAFile(operation, place.PathOf(name));
         throw;
     }
 }
@@ -192,8 +334,9 @@ std::optional<std::string> ReadOnce(const fs::path& path, Files::Version* versio
 {
     try
     {
+        const Place place(path, false);
         return std::optional(WithRegularFile(
-            path, O_RDONLY, "read",
+            place, place.Name, O_RDONLY, "read",
             [&](const OpenFile& file, std::uintmax_t size) {
                 if (size > Files::MaxReadBytes)
                     throw FileError::TooLarge("read", path);
@@ -228,23 +371,122 @@ bool MayPass(const FileError& error)
     }
 }
 
-bool IsFolder(const fs::path& path)
+std::optional<struct stat> StatusIn(const Place& place, const std::string& name)
 {
-    std::error_code ignored;
-    return fs::is_directory(fs::symlink_status(path, ignored));
+    struct stat status
+    {
+    };
+    try
+    {
+        Attempt("examine", place.PathOf(name),
+                [&] { return ::fstatat(place.Folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW); });
+    }
+    catch (const FileError& error)
+    {
+        if (IsMissing(error))
+            return std::nullopt;
+        throw;
+    }
+    return status;
+}
+
+void RenameIn(const Place& from, const std::string& fromName, const Place& to, const std::string& toName,
+              std::string_view operation = "move")
+{
+    Attempt(operation, from.PathOf(fromName),
+            [&] { return ::renameat(from.Folder.Get(), fromName.c_str(), to.Folder.Get(), toName.c_str()); });
+}
+
+bool UnlinkIn(const Place& place, const std::string& name)
+{
+    return Attempt("remove", place.PathOf(name), [&] {
+               return ::unlinkat(place.Folder.Get(), name.c_str(), 0) == 0 ? 1 : IsMissing(errno) ? 0 : -1;
+           }) == 1;
+}
+
+std::vector<std::string> NamesIn(const Descriptor& folder, const fs::path& path)
+{
+    const int listing =
+        Attempt("list", path, [&] { return ::openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    DIR* const entries = ::fdopendir(listing);
+    if (!entries)
+    {
+        const int reason = errno;
+        ::close(listing);
+        throw FileError(reason, "list", path);
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(entries))
+        names.emplace_back(entry->d_name);
+    ::closedir(entries);
+    return names;
+}
+
+/// Removes whatever stands at the name, a folder with all it holds, never following a link.
+void RemoveTree(const Descriptor& folder, const std::string& name, const fs::path& path, int depth = 0)
+{
+    if (::unlinkat(folder.Get(), name.c_str(), 0) == 0 || errno == ENOENT)
+        return;
+    if ((errno != EISDIR && errno != EPERM) || depth > 64)
+        throw FileError(errno, "remove", path);
+    {
+        const Descriptor inner(::openat(folder.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (inner.Get() < 0)
+            throw FileError(errno, "remove", path);
+        for (const std::string& child : NamesIn(inner, path))
+            if (child != "." && child != "..")
+                RemoveTree(inner, child, path / child, depth + 1);
+    }
+    if (::unlinkat(folder.Get(), name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+        throw FileError(errno, "remove", path);
+}
+
+/// The number of a name that `SetAside` gave, or 0.
+int AsideNumber(std::string_view name, std::string_view prefix)
+{
+    if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() - prefix.size() > 9)
+        return 0;
+    int number = 0;
+    const auto [end, error] = std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+    return error == std::errc() && end == name.data() + name.size() ? number : 0;
+}
+
+fs::path SetAsideIn(const Place& place, const std::string& name)
+{
+    const std::string prefix = name + ".damaged-";
+    std::vector<int> older;
+    for (const std::string& entry : NamesIn(place.Folder, place.FolderPath))
+        if (const int number = AsideNumber(entry, prefix))
+            older.push_back(number);
+    const int number = older.empty() ? 1 : *std::ranges::max_element(older) + 1;
+    const std::string aside = prefix + std::to_string(number);
+    RenameIn(place, name, place, aside);
+    SyncFolder(place.Folder, place.FolderPath);
+
+    // Only the newest few are kept, however often something takes the file's place.
+    for (const int old : older)
+        if (old <= number - Files::KeptAside)
+        {
+            const std::string gone = prefix + std::to_string(old);
+            try
+            {
+                RemoveTree(place.Folder, gone, place.PathOf(gone));
+            }
+            catch (const FileError& error)
+            {
+                Engine::Log::Warning("An old copy set aside stays: {}", error.what());
+            }
+        }
+    return place.PathOf(aside);
 }
 
 /// A folder cannot take a file's place in one rename, so it goes aside first.
-void SetAsideIfFolder(const fs::path& path)
+void SetAsideIfFolder(const Place& place, const std::string& name)
 {
-    if (IsFolder(path))
-        Engine::Log::Warning("A folder stood in the way of {} and is kept as {}.", path.string(),
-                             Files::SetAside(path).string());
-}
-
-bool Unlink(const fs::path& path)
-{
-    return Attempt("remove", path, [&] { return ::unlink(path.c_str()) == 0 ? 1 : IsMissing(errno) ? 0 : -1; }) == 1;
+    const std::optional<struct stat> status = StatusIn(place, name);
+    if (status && S_ISDIR(status->st_mode))
+        Engine::Log::Warning("A folder stood in the way of {} and is kept as {}.", place.PathOf(name).string(),
+                             SetAsideIn(place, name).string());
 }
 
 }
@@ -300,12 +542,10 @@ std::optional<std::string> Files::Read(const fs::path& path, Version& version)
 
 std::optional<Files::Version> Files::VersionOf(const fs::path& path)
 {
-    struct stat status
-    {
-    };
+    std::optional<struct stat> status;
     try
     {
-        Attempt("examine", path, [&] { return ::lstat(path.c_str(), &status); });
+        status = StatusIn(Place(path, false), path.filename().string());
     }
     catch (const FileError& error)
     {
@@ -313,52 +553,69 @@ std::optional<Files::Version> Files::VersionOf(const fs::path& path)
             return std::nullopt;
         throw;
     }
-    if (!S_ISREG(status.st_mode))
+    if (!status || !S_ISREG(status->st_mode))
         return std::nullopt;
-    return VersionFrom(status);
+    return VersionFrom(*status);
+}
+
+bool Files::ReadOrSetAside(const fs::path& path, const std::function<void(const std::string&)>& take)
+{
+    std::string reason;
+    try
+    {
+        const std::optional<std::string> bytes = Read(path);
+        if (!bytes)
+            return false;
+        try
+        {
+            take(*bytes);
+            return true;
+        }
+        catch (const std::exception& refusal)
+        {
+            reason = fmt::format("{} holds what cannot be used: {}", path.string(), refusal.what());
+        }
+    }
+    catch (const FileError& error)
+    {
+        // The disk failed, not the file: taking it for damage would lose what it holds.
+        if (MayPass(error))
+            throw;
+        reason = error.what();
+    }
+    const fs::path aside = SetAside(path);
+    Engine::Log::Warning("{}, so it is kept as {}.", reason, aside.filename().string());
+    return false;
 }
 
 std::optional<std::string> Files::ReadOrSetAside(const fs::path& path)
 {
-    try
-    {
-        return Read(path);
-    }
-    catch (const FileError& error)
-    {
-        const fs::path aside = SetAside(path);
-        Engine::Log::Warning("{}, so it is kept as {}.", error.what(), aside.filename().string());
-        return std::nullopt;
-    }
+    std::optional<std::string> bytes;
+    ReadOrSetAside(path, [&](const std::string& read) { bytes = read; });
+    return bytes;
 }
 
 fs::path Files::SetAside(const fs::path& path)
 {
-    for (int number = 1;; ++number)
-    {
-        const fs::path aside = fs::path(path) += fmt::format(".damaged-{}", number);
-        std::error_code ignored;
-        if (fs::exists(fs::symlink_status(aside, ignored)))
-            continue;
-        Move(path, aside);
-        return aside;
-    }
+    const Place place(path, false);
+    return SetAsideIn(place, place.Name);
 }
 
 void Files::Replace(const fs::path& path, std::string_view bytes)
 {
-    const fs::path temporary = TemporaryPath(path);
-    CreateFolder(FolderOf(path));
-    SetAsideIfFolder(temporary);
-    Unlink(temporary);
+    const Place place(path, true);
+    const std::string temporary = TemporaryPath(place.Name).string();
+    SetAsideIfFolder(place, temporary);
+    UnlinkIn(place, temporary);
     {
         // Created anew, so that nothing that appeared at the name meanwhile is written through.
-        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
+        const OpenFile file(place, temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         file.WriteAll(bytes);
         file.Sync();
     }
-    SetAsideIfFolder(path);
-    Move(temporary, path);
+    SetAsideIfFolder(place, place.Name);
+    RenameIn(place, temporary, place, place.Name);
+    SyncFolder(place.Folder, place.FolderPath);
 }
 
 fs::path Files::TemporaryPath(const fs::path& path)
@@ -368,16 +625,20 @@ fs::path Files::TemporaryPath(const fs::path& path)
 
 void Files::Move(const fs::path& from, const fs::path& to)
 {
-    Attempt("move", from, [&] { return ::rename(from.c_str(), to.c_str()); });
-    SyncFolderOf(to);
+    const Place source(from, false);
+    const Place target(to, false);
+    RenameIn(source, source.Name, target, target.Name);
+    SyncFolder(target.Folder, target.FolderPath);
+    if (source.FolderPath.lexically_normal() != target.FolderPath.lexically_normal())
+        SyncFolder(source.Folder, source.FolderPath);
 }
 
 bool Files::RemoveVersion(const fs::path& path, const Version& version)
 {
-    const fs::path taken = fs::path(path) += ".taken";
+    std::optional<Place> found;
     try
     {
-        Attempt("rename", path, [&] { return ::rename(path.c_str(), taken.c_str()); });
+        found.emplace(path, false);
     }
     catch (const FileError& error)
     {
@@ -385,22 +646,38 @@ bool Files::RemoveVersion(const fs::path& path, const Version& version)
             return false;
         throw;
     }
-    if (VersionOf(taken) == version)
+    const Place& place = *found;
+    const std::string taken = place.Name + ".taken";
+    try
     {
-        Remove(taken);
+        RenameIn(place, place.Name, place, taken, "rename");
+    }
+    catch (const FileError& error)
+    {
+        if (IsMissing(error))
+            return false;
+        throw;
+    }
+    const std::optional<struct stat> status = StatusIn(place, taken);
+    if (status && S_ISREG(status->st_mode) && VersionFrom(*status) == version)
+    {
+        if (UnlinkIn(place, taken))
+            SyncFolder(place.Folder, place.FolderPath);
         return true;
     }
     // Written over since it was compared: back in its place, unless a newer one already stands there.
     try
     {
-        Attempt("link", taken, [&] { return ::link(taken.c_str(), path.c_str()); });
+        Attempt("link", place.PathOf(taken),
+                [&] { return ::linkat(place.Folder.Get(), taken.c_str(), place.Folder.Get(), place.Name.c_str(), 0); });
     }
     catch (const FileError& error)
     {
         if (error.code().value() != EEXIST)
             throw;
     }
-    Remove(taken);
+    if (UnlinkIn(place, taken))
+        SyncFolder(place.Folder, place.FolderPath);
     return false;
 }
 
@@ -467,32 +744,76 @@ std::optional<Files::Version> Files::ReplaceVersion(const fs::path& path, std::s
 
 void Files::Remove(const fs::path& path)
 {
-    if (Unlink(path))
-        SyncFolderOf(path);
+    std::optional<Place> found;
+    try
+    {
+        found.emplace(path, false);
+    }
+    catch (const FileError& error)
+    {
+        if (IsMissing(error))
+            return;
+        throw;
+    }
+    if (UnlinkIn(*found, found->Name))
+        SyncFolder(found->Folder, found->FolderPath);
 }
 
 void Files::CreateFolder(const fs::path& path)
 {
-    std::error_code error;
-    if (fs::create_directories(path, error))
-        SyncFolderOf(path);
-    else if (error)
-        throw FileError(error.value(), "create", path);
+    OpenFolder(path, true);
 }
 
 void Files::AppendLine(const fs::path& path, std::string_view line, std::uintmax_t maxBytes)
 {
-    static std::mutex appendMutex;
-    const std::scoped_lock lock(appendMutex);
+    std::string dropped;
+    {
+        static std::mutex appendMutex;
+        const std::scoped_lock lock(appendMutex);
 
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error)
-        fs::create_directories(FolderOf(path), error);
-    else if (size >= maxBytes)
-        fs::rename(path, fs::path(path) += ".1", error);
-    WithRegularFile(path, O_WRONLY | O_CREAT | O_APPEND, "append to",
-                    [&](const OpenFile& file, std::uintmax_t) { file.WriteAll(std::string(line) + '\n'); });
+        const Place place(path, true);
+        const std::string older = place.Name + ".1";
+        for (bool rotated = false;;)
+        {
+            const bool nowRotated = WithRegularFile(
+                place, place.Name, O_WRONLY | O_CREAT | O_APPEND, "append to",
+                [&](const OpenFile& file, std::uintmax_t size) {
+                    if (size >= maxBytes)
+                    {
+                        try
+                        {
+                            if (!rotated)
+                            {
+                                RenameIn(place, place.Name, place, older);
+                                return true;
+                            }
+                        }
+                        catch (const FileError& error)
+                        {
+                            dropped = error.what();
+                        }
+                        // Rather than outgrow its cap for ever.
+                        file.Truncate();
+                    }
+                    file.WriteAll(std::string(line) + '\n');
+                    return false;
+                },
+                nullptr, Links::Refused);
+            if (!nowRotated)
+                break;
+            rotated = true;
+        }
+    }
+    if (!dropped.empty())
+        Engine::Log::Warning("{}, so the older lines are dropped.", dropped);
+}
+
+void Files::Anchor(const fs::path& root, int folder)
+{
+    std::shared_ptr<const Descriptor> held = folder >= 0 ? std::make_shared<const Descriptor>(folder) : nullptr;
+    const std::scoped_lock lock(anchorMutex);
+    anchorRoot = held ? root.lexically_normal() : fs::path();
+    anchorFolder = std::move(held);
 }
 
 void Files::SetFaultHook(FaultHook hook)

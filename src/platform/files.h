@@ -22,6 +22,9 @@ public:
     /// no file there to read.
     static FileError NotAFile(std::string_view operation, const std::filesystem::path& path);
 
+    /// Another name, which may stand anywhere, leads to the same file: adding to it would add there too.
+    static FileError HardLinked(std::string_view operation, const std::filesystem::path& path);
+
     /// The file is far larger than any of ours, or keeps growing while it is
     /// read: it counts as no file, as reading it would exhaust the memory.
     static FileError TooLarge(std::string_view operation, const std::filesystem::path& path);
@@ -89,13 +92,22 @@ bool RemoveVersion(const std::filesystem::path& path, const Version& version);
 std::optional<Version> ReplaceVersion(const std::filesystem::path& path, std::string_view bytes,
                                       const Version& version);
 
-/// For the phone's own files: like `Read`, but what cannot be read, neither as
-/// it stands nor after the retries, is set aside and counts as missing. Throws
-/// only when even that fails.
+/// For the phone's own files: reads the file and hands its bytes to `take`.
+/// What is no file of ours, cannot be read, or holds what `take` refuses by
+/// throwing, is set aside and counts as missing: false. A disk that fails for
+/// the moment, also after the retries, is no fault of the file's: it stays as
+/// it is, and the `FileError` is thrown. So is a failure to set it aside.
+bool ReadOrSetAside(const std::filesystem::path& path, const std::function<void(const std::string&)>& take);
+
+/// The same, for a file whose bytes are all there is to check.
 std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path);
 
-/// Moves whatever stands at the name to the first free "NAME.damaged-N", and
-/// gives that path. Nothing is ever deleted to make room.
+/// How many of the copies set aside for one name are kept: the newest.
+constexpr int KeptAside = 5;
+
+/// Moves whatever stands at the name to "NAME.damaged-N", N one above the
+/// highest there, and gives that path. Of the copies of that name, only the
+/// newest `KeptAside` stay.
 std::filesystem::path SetAside(const std::filesystem::path& path);
 
 /// Writes `bytes` to the temporary name and moves that over `path`, creating
@@ -117,9 +129,17 @@ void CreateFolder(const std::filesystem::path& path);
 
 /// Adds one line to a log, without waiting for the disk. A log that has
 /// outgrown `maxBytes` first moves to its name plus ".1", so that the pair
-/// never holds much more than twice that. Only a regular file is written, never
+/// never holds much more than twice that; where it cannot move, it starts
+/// anew. Only a regular file that no other name leads to is written, never
 /// through a link.
 void AppendLine(const std::filesystem::path& path, std::string_view line, std::uintmax_t maxBytes = 4 << 20);
+
+/// Keeps the files under `root` to the folder open as `folder`, whose
+/// descriptor it takes: each folder on the way from it is opened from the one
+/// before, never through a link, and every step on a file is taken relative to
+/// the folder that holds it. Elsewhere a path is followed as it stands. An
+/// empty root and -1 end it.
+void Anchor(const std::filesystem::path& root, int folder);
 
 /// Lets a test break the disk. The hook is asked before every system call that
 /// reads or changes a file, on the thread that makes it, and answers with the

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <future>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -99,6 +100,32 @@ TEST_F(FilesTest, OnlyARegularFileIsReadAndNothingElseHoldsUpTheRead)
     EXPECT_EQ(Files::Read(folder / "missing.json"), std::nullopt);
 }
 
+TEST_F(FilesTest, APipeWithoutAWriterHoldsUpNoRead)
+{
+    // Should the read wait for a writer, the test becomes that writer, so that it ends either way.
+    fs::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder / "file.json").c_str(), 0644), 0);
+    std::future<bool> refused = std::async(std::launch::async, [&] {
+        try
+        {
+            Files::ReadOrSetAside(folder / "file.json");
+            return !fs::is_fifo(folder / "file.json");
+        }
+        catch (const FileError&)
+        {
+            return false;
+        }
+    });
+    if (refused.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
+    {
+        ADD_FAILURE() << "the read waits for a writer";
+        const int writer = open((folder / "file.json").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        close(writer);
+    }
+    EXPECT_TRUE(refused.get());
+    EXPECT_TRUE(fs::is_fifo(folder / "file.json.damaged-1"));
+}
+
 TEST_F(FilesTest, WhatCannotBeReadIsSetAsideWholeAndCountsAsMissing)
 {
     for (const Obstacle& obstacle : obstacles)
@@ -144,12 +171,18 @@ TEST_F(FilesTest, AReadThatFailsIsTriedAgainUnlessTheFailureLasts)
         EXPECT_EQ(opens, test.Attempts);
     }
 
-    // A failure that lasts is no reason to take the file for damage, but the phone's small files cannot wait for a
-    // mended disk: they go aside whole.
-    Files::SetFaultHook([](std::string_view operation, const fs::path&) { return operation == "read" ? EIO : 0; });
-    EXPECT_EQ(Files::ReadOrSetAside(folder / "file.json"), std::nullopt);
-    Files::SetFaultHook(nullptr);
-    EXPECT_EQ(Files::Read(folder / "file.json.damaged-1"), "bytes");
+    // A failure that lasts is no reason to take the file for damage: the phone's small files stay as they are too.
+    for (const int error : {EIO, EMFILE, ENOMEM})
+    {
+        SCOPED_TRACE(std::strerror(error));
+        Files::SetFaultHook(
+            [&](std::string_view operation, const fs::path&) { return operation == "read" ? error : 0; });
+        EXPECT_THROW(Files::ReadOrSetAside(folder / "file.json"), FileError);
+        EXPECT_THROW(Files::ReadOrSetAside(folder / "file.json", [](const std::string&) {}), FileError);
+        Files::SetFaultHook(nullptr);
+        EXPECT_EQ(Files::Read(folder / "file.json"), "bytes");
+        EXPECT_FALSE(fs::exists(folder / "file.json.damaged-1"));
+    }
 }
 
 TEST_F(FilesTest, AFileInThePlaceOfAFolderOnTheWayLeavesNothingAtTheName)
@@ -263,10 +296,17 @@ TEST_F(FilesTest, AFileFarLargerThanAnyOfOursIsNotReadIntoMemory)
         }
     };
 
-    // Sparse, so that it takes no room on the disk.
+    // Sparse, so that it takes no room on the disk. Not a byte of it is read.
     Files::Replace(folder / "file.json", "{}");
     fs::resize_file(folder / "file.json", Files::MaxReadBytes * 16);
+    int reads = 0;
+    Files::SetFaultHook([&](std::string_view operation, const fs::path&) {
+        reads += operation == "read";
+        return 0;
+    });
     expectRefused();
+    Files::SetFaultHook(nullptr);
+    EXPECT_EQ(reads, 0);
     EXPECT_EQ(Files::ReadOrSetAside(folder / "file.json"), std::nullopt);
     EXPECT_EQ(fs::file_size(folder / "file.json.damaged-1"), Files::MaxReadBytes * 16);
 
@@ -356,3 +396,136 @@ TEST_F(FilesTest, AFolderOnTheWayCountsForWhereItLeads)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(FilesTest, NothingIsAddedToAFileThatAnotherNameLeadsTo)
+{
+    // The log and the services' records alike.
+    Files::Replace(folder / "log.jsonl", "");
+    fs::create_hard_link(folder / "log.jsonl", outside / "linked");
+    EXPECT_THROW(Files::AppendLine(folder / "log.jsonl", "{}"), FileError);
+    EXPECT_EQ(Files::Read(outside / "linked"), "");
+    fs::remove(outside / "linked");
+    ExpectOutsideUntouched();
+
+    const fs::path log = DataFolder::Path("harbourdale.log");
+    fs::create_hard_link(log, outside / "linked");
+    const std::uintmax_t before = fs::file_size(outside / "linked");
+    phone.Restart();
+    Engine::Log::Info("a line for the log alone");
+    EXPECT_EQ(fs::file_size(outside / "linked"), before);
+    EXPECT_EQ(fs::hard_link_count(log), 1u);
+    EXPECT_NE(Files::Read(log)->find("a line for the log alone"), std::string::npos);
+    fs::remove(outside / "linked");
+
+    // Nor does the log's own opening write through one that came after the phone looked.
+    Files::Replace(folder / "other.log", "");
+    fs::create_hard_link(folder / "other.log", outside / "linked");
+    Engine::Log::SetFile((folder / "other.log").string());
+    Engine::Log::Info("a line for no file");
+    Engine::Log::SetFile(log.string());
+    EXPECT_EQ(Files::Read(outside / "linked"), "");
+    fs::remove(outside / "linked");
+    ExpectOutsideUntouched();
+}
+
+TEST_F(FilesTest, ALogKeepsToItsCapWhereItsOlderLinesCannotMoveAside)
+{
+    const std::string line(1000, 'x');
+    fs::create_directories(folder / "log.jsonl.1/inner");
+    for (int i = 0; i < 50; ++i)
+        Files::AppendLine(folder / "log.jsonl", line, 10'000);
+    EXPECT_LE(fs::file_size(folder / "log.jsonl"), 10'000u + line.size() + 1);
+    EXPECT_TRUE(fs::exists(folder / "log.jsonl.1/inner"));
+
+    fs::remove_all(folder / "log.jsonl.1");
+    for (int i = 0; i < 50; ++i)
+        Files::AppendLine(folder / "log.jsonl", line, 10'000);
+    EXPECT_LE(fs::file_size(folder / "log.jsonl") + fs::file_size(folder / "log.jsonl.1"),
+              2 * (10'000u + line.size() + 1));
+
+    // The game's own log, a megabyte at most.
+    const fs::path log = DataFolder::Path("harbourdale.log");
+    fs::create_directories(fs::path(log) += ".old");
+    for (int i = 0; i < 1500; ++i)
+        Engine::Log::Info(line);
+    EXPECT_LE(fs::file_size(log), (1u << 20) + 2 * line.size());
+    EXPECT_TRUE(fs::is_directory(fs::path(log) += ".old"));
+}
+
+TEST_F(FilesTest, OnlyTheNewestCopiesSetAsideAreKept)
+{
+    for (int round = 1; round <= 3 * Files::KeptAside; ++round)
+    {
+        if (round % 2)
+            Files::Replace(folder / "file.json", fmt::format("{}", round));
+        else
+            fs::create_directories(folder / "file.json" / "inner" / "deeper");
+        EXPECT_EQ(Files::SetAside(folder / "file.json"), folder / fmt::format("file.json.damaged-{}", round));
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    std::ranges::sort(left);
+    std::vector<std::string> newest;
+    for (int round = 2 * Files::KeptAside + 1; round <= 3 * Files::KeptAside; ++round)
+        newest.push_back(fmt::format("file.json.damaged-{}", round));
+    std::ranges::sort(newest);
+    EXPECT_EQ(left, newest);
+    EXPECT_EQ(Files::Read(folder / "file.json.damaged-15"), "15");
+}
+
+TEST_F(FilesTest, AFolderSwappedForALinkMidwayLeadsNoWriteOutsideTheDataFolder)
+{
+    // Another process moves the folder away and puts a link to the outside in its place, between any two steps.
+    const fs::path moved = DataFolder::Path("moved");
+    for (const std::string_view moment : {"open folder", "remove", "open", "write", "sync", "examine", "move"})
+    {
+        SCOPED_TRACE(moment);
+        fs::remove_all(folder);
+        fs::remove_all(moved);
+        Files::Replace(folder / "save.json", "old");
+        bool swapped = false;
+        Files::SetFaultHook([&](std::string_view operation, const fs::path&) {
+            if (operation == moment && !std::exchange(swapped, true))
+            {
+                fs::rename(folder, moved);
+                fs::create_directory_symlink(outside, folder);
+            }
+            return 0;
+        });
+        try
+        {
+            Files::Replace(folder / "save.json", "new");
+        }
+        catch (const FileError& error)
+        {
+            EXPECT_EQ(moment, "open folder") << error.what();
+        }
+        Files::SetFaultHook(nullptr);
+        EXPECT_TRUE(swapped);
+        if (fs::is_symlink(folder))
+            fs::remove(folder);
+        ExpectOutsideUntouched();
+        fs::remove_all(outside / "save.json.tmp");
+        fs::remove_all(outside / "save.json");
+    }
+
+    // A link on the way is no way at all, even to a place inside.
+    for (const fs::path& target : {outside, moved})
+    {
+        fs::create_directory_symlink(target, folder);
+        EXPECT_EQ(Files::Read(folder / "file"), std::nullopt);
+        EXPECT_EQ(Files::Read(folder / "save.json"), std::nullopt);
+        EXPECT_THROW(Files::Replace(folder / "file", "written"), FileError);
+        EXPECT_THROW(Files::AppendLine(folder / "file", "written"), FileError);
+        EXPECT_THROW(Files::SetAside(folder / "file"), FileError);
+        EXPECT_NO_THROW(Files::Remove(folder / "file"));
+        fs::remove(folder);
+    }
+    ExpectOutsideUntouched();
+}
+
+}

@@ -1,9 +1,12 @@
 #include "platform/files.h"
+#include "platform/identity/authentication.h"
+#include "platform/notifications/notification_center.h"
 #include "platform/phone/application.h"
 #include "platform/phone/device.h"
 #include "platform/phone/preferences.h"
 #include "platform/services/answer.h"
 #include "platform/services/conditions.h"
+#include "platform/services/file_sighting.h"
 #include "platform/services/services_folder.h"
 #include "support/engine_test.h"
 #include "support/test_phone.h"
@@ -43,16 +46,100 @@ TEST_F(PhoneTest, PreferencesKeepTheirKindsAcrossARestart)
                  Engine::InvalidOperationError);
 }
 
-TEST_F(PhoneTest, DamagedPreferencesAreLoggedAndTheDefaultsApply)
+// Settings, the consent answer, the review counters, the reminders and the last user are worth a copy: what cannot
+// be read in them goes aside whole, and the defaults apply.
+TEST_F(PhoneTest, DamagedSmallFilesAreSetAsideWholeAndTheDefaultsApply)
 {
     ExpectLogError("the defaults apply");
-    for (const char* damaged : {"{\"count\": 2, \"na", "[]", "{\"count\": 2, \"name\": [1]}"})
+    const struct
     {
-        Files::Replace(DataFolder::Path() / "preferences.json", damaged);
-        phone.Restart();
-        EXPECT_EQ(Preferences::GetInt("count", 7), 7) << damaged;
+        const char* Name;
+        std::vector<std::string> Damaged;
+        std::function<void()> ExpectDefaults;
+    } files[] = {
+        {"preferences.json",
+         {"{\"count\": 2, \"na", "[]", "{\"count\": 2, \"name\": [1]}"},
+         [] { EXPECT_EQ(Preferences::GetInt("count", 7), 7); }},
+        {"notifications.json",
+         {"{\"pending\": [", "{\"pending\": 3}"},
+         [] { EXPECT_EQ(INotificationCenter::Instance().LastOpened(), std::nullopt); }},
+        {"last-user.json",
+         {"{\"id\": \"ad", "[1]"},
+         [] {
+             IAuthentication::Instance().RestoreLastUser();
+             StepFrames();
+             EXPECT_EQ(IAuthentication::Instance().CurrentUser(), nullptr);
+         }},
+        {"device-id", {"not an id", ""}, [] { EXPECT_EQ(Device::UniqueIdentifier().size(), 32u); }},
+    };
+    for (const auto& file : files)
+    {
+        const std::filesystem::path at = DataFolder::Path(file.Name);
+        int number = 0;
+        for (const std::string& damaged : file.Damaged)
+        {
+            SCOPED_TRACE(fmt::format("{} holding {}", file.Name, damaged));
+            Files::Replace(at, damaged);
+            phone.Restart();
+            file.ExpectDefaults();
+            EXPECT_EQ(Files::Read(std::filesystem::path(at) += fmt::format(".damaged-{}", ++number)), damaged);
+        }
     }
+    EXPECT_EQ(CountLogged("so it is kept as"), 9);
     EXPECT_EQ(CountLogged("the defaults apply"), 3);
+}
+
+// A read that the disk fails, also after the retries, says nothing of the file: the phone goes on with the defaults and
+// one identifier for the start, and leaves the file for a later read.
+TEST_F(PhoneTest, AFailingDiskLeavesThePhonesFilesAsTheyAreAndMintsOneIdentifierAStart)
+{
+    Preferences::SetInt("count", 5);
+    Preferences::Save();
+    const std::string id = Device::UniqueIdentifier();
+    const std::filesystem::path preferences = DataFolder::Path("preferences.json");
+    const std::optional<std::string> stored = Files::Read(preferences);
+    PhoneNotification reminder;
+    reminder.Title = "Come back";
+    reminder.FireTime = Engine::WallClock::UtcNow() + std::chrono::hours(5);
+    INotificationCenter::Instance().Send(reminder, "reminders", std::nullopt);
+    const std::filesystem::path notifications = DataFolder::Path("notifications.json");
+    const std::optional<std::string> pending = Files::Read(notifications);
+    ASSERT_NE(pending->find("Come back"), std::string::npos);
+
+    ExpectLogError("cannot be read for now");
+    ExpectLogError("Failed to save");
+    ExpectLogError("notifications.json: Input/output error");
+    bool failing = true;
+    Files::SetFaultHook([&](std::string_view operation, const std::filesystem::path& path) {
+        const std::string name = path.filename().string();
+        return failing && operation == "read" &&
+                       (name == "preferences.json" || name == "device-id" || name == "notifications.json")
+                   ? EIO
+                   : 0;
+    });
+    phone.Restart();
+    EXPECT_EQ(Preferences::GetInt("count", 7), 7);
+    const std::string forNow = Device::UniqueIdentifier();
+    EXPECT_EQ(Device::UniqueIdentifier(), forNow) << "one for the start, whoever asks";
+    Preferences::SetInt("volume", 3);
+    Preferences::Save();
+    INotificationCenter::Instance().CancelAll();
+
+    failing = false;
+    EXPECT_EQ(Files::Read(preferences), stored);
+    EXPECT_EQ(Files::Read(notifications), pending);
+    EXPECT_EQ(Files::Read(DataFolder::Path("device-id")), id);
+    EXPECT_TRUE(std::ranges::none_of(std::filesystem::directory_iterator(DataFolder::Path()), [](const auto& entry) {
+        return entry.path().string().find(".damaged-") != std::string::npos;
+    }));
+
+    // Once the disk gives the file again, it takes what was changed meanwhile.
+    Preferences::Save();
+    Files::SetFaultHook(nullptr);
+    phone.Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 5);
+    EXPECT_EQ(Preferences::GetInt("volume"), 3);
+    EXPECT_EQ(Device::UniqueIdentifier(), id);
 }
 
 // A pipe would hold up whoever opens it, and a folder cannot be replaced by a file: the phone sets either aside, keeps
@@ -196,6 +283,54 @@ TEST_F(PhoneTest, EveryEditOfTheConditionsTakesEffectAtOnce)
     EXPECT_FALSE(Conditions::Offline());
     phone.SetConditions(R"({"offline": true})");
     EXPECT_TRUE(Conditions::Offline());
+}
+
+// conditions.json is looked at many times a second and read only when it looks changed. Its times are coarse: a file
+// that changed a moment ago may change again under the very same times, so until they are a few seconds old, a look
+// proves nothing, however alike.
+TEST(FileSightingTest, OnlyASightingSettledSinceTheLastChangeStandsForTheFileRead)
+{
+    struct stat status
+    {
+    };
+    status.st_ino = 7;
+    status.st_mode = S_IFREG | 0644;
+    status.st_size = 18;
+    status.st_mtim = {.tv_sec = 1000, .tv_nsec = 5};
+    status.st_ctim = {.tv_sec = 1000, .tv_nsec = 5};
+    struct stat resized = status;
+    resized.st_size = 19;
+    struct stat touchedSince = status;
+    touchedSince.st_ctim = {.tv_sec = 1100, .tv_nsec = 0};
+
+    const struct
+    {
+        const struct stat& Before;
+        const struct stat& Now;
+        time_t NowSeconds;
+        bool Trusted;
+    } cases[] = {
+        {status, status, 1000, false}, // within the tick of the change
+        {status, status, 1002, false},
+        {status, status, 1003, true},
+        {status, resized, 1003, false},
+        {touchedSince, touchedSince, 1050, false}, // the later of the two times counts
+        {touchedSince, touchedSince, 1103, true},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(fmt::format("{} bytes, seen at {} s", test.Now.st_size, test.NowSeconds));
+        const timespec now{.tv_sec = test.NowSeconds, .tv_nsec = 0};
+        const FileSighting earlier = FileSighting::Of(1, test.Before, now);
+        const FileSighting later = FileSighting::Of(1, test.Now, now);
+        EXPECT_EQ(later.ShowsNoChangeSince(earlier), test.Trusted);
+    }
+    EXPECT_FALSE(FileSighting::Of(2, status, {.tv_sec = 2000, .tv_nsec = 0})
+                     .ShowsNoChangeSince(FileSighting::Of(1, status, {.tv_sec = 2000, .tv_nsec = 0})))
+        << "another opening of the folder";
+    EXPECT_TRUE(FileSighting::Missing(1).ShowsNoChangeSince(FileSighting::Missing(1)));
+    EXPECT_FALSE(
+        FileSighting::Of(1, status, {.tv_sec = 2000, .tv_nsec = 0}).ShowsNoChangeSince(FileSighting::Missing(1)));
 }
 
 TEST_F(PhoneTest, InjectedErrorsSkipAndRunOut)

@@ -18,8 +18,8 @@ const std::string LocalFileName = "../socialCache.json";
 SocialUserLocalStorage::SocialUserLocalStorage()
 {
     Log::Guard([this] {
-        if (const auto text = Platform::Files::ReadOrSetAside(SaveFolder::DefaultDirectory() / LocalFileName))
-            cache = FromJson<LocalStorageCache>(*text);
+        Platform::Files::ReadOrSetAside(SaveFolder::DefaultDirectory() / LocalFileName,
+                                        [this](const std::string& text) { cache = FromJson<LocalStorageCache>(text); });
     });
     std::erase_if(cache.Users, [](const auto& entry) { return !entry.second || entry.second->Id() != entry.first; });
 }

@@ -33,8 +33,8 @@ struct Outputs
         File = Path.empty() ? nullptr : OpenForAppending(Path);
     }
 
-    /// Only a regular file, never through a link, and without waiting, as a pipe would for its reader. Otherwise the
-    /// log goes to the console alone.
+    /// Only a regular file that no other name leads to, never through a link, and without waiting, as a pipe would for
+    /// its reader. Otherwise the log goes to the console alone.
     static std::FILE* OpenForAppending(const std::string& path)
     {
         const int descriptor =
@@ -44,8 +44,9 @@ struct Outputs
         struct stat status
         {
         };
-        std::FILE* file =
-            ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? ::fdopen(descriptor, "a") : nullptr;
+        std::FILE* file = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1
+                              ? ::fdopen(descriptor, "a")
+                              : nullptr;
         if (!file)
             ::close(descriptor);
         return file;
@@ -55,8 +56,11 @@ struct Outputs
     {
         if (File && std::ftell(File) > MaxFileBytes)
         {
-            std::rename(Path.c_str(), (Path + ".old").c_str());
-            Reopen();
+            // Where the older lines cannot move aside, they go, rather than the log outgrowing its cap.
+            if (std::rename(Path.c_str(), (Path + ".old").c_str()) == 0 || ::ftruncate(::fileno(File), 0) != 0)
+                Reopen();
+            else
+                std::fseek(File, 0, SEEK_END);
         }
         if (!File)
             return;

@@ -75,11 +75,14 @@ private:
             co_return;
         try
         {
-            const std::optional<std::string> text = Files::ReadOrSetAside(LastUserFile());
-            if (!text)
+            BackendUserPtr last;
+            Files::ReadOrSetAside(LastUserFile(), [&](const std::string& text) {
+                const Value read = Value::ParseJson(text);
+                last = std::make_shared<const BackendUser>(BackendUser{read["id"].AsString(), read["name"].AsString()});
+            });
+            if (!last)
                 co_return;
-            const Value last = Value::ParseJson(*text);
-            current = std::make_shared<const BackendUser>(BackendUser{last["id"].AsString(), last["name"].AsString()});
+            current = std::move(last);
         }
         catch (const std::exception& error)
         {

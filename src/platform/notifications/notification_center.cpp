@@ -120,19 +120,19 @@ private:
     static std::filesystem::path File() { return DataFolder::Path("notifications.json"); }
     static bool IsDue(const Entry& entry) { return entry.FireTime <= UnixSeconds(WallClock::UtcNow()); }
 
-    /// Reminders are not worth failing for: a damaged file counts as empty, and a failed write is only logged.
+    /// Reminders are not worth failing for: a damaged file is set aside and counts as empty, and a failed write is
+    /// only logged. While the disk fails to give the file, it is left as it is.
     template <class Action>
     void Change(const Action& action)
     {
         tray = {};
         const bool wasRead = Log::Guard([this] {
-            if (const std::optional<std::string> text = Files::ReadOrSetAside(File()))
-                tray = FromJson<Tray>(*text);
+            Files::ReadOrSetAside(File(), [this](const std::string& text) { tray = FromJson<Tray>(text); });
         });
         const Tray before = tray;
         TakeOpened();
         action();
-        if (!wasRead || tray != before)
+        if (wasRead && tray != before)
             Log::Guard([this] { Files::Replace(File(), ToJson(tray)); });
     }
 

@@ -1,5 +1,6 @@
 #include "platform/phone/data_folder.h"
 
+#include "platform/files.h"
 #include "platform/safe_path.h"
 #include "platform/writable_folder.h"
 
@@ -34,6 +35,16 @@ DataFolder::DataFolder(const std::filesystem::path& path)
         throw std::runtime_error("the data folder " + path.string() + " is in use by another process");
     }
 
+    // A second opening of the same folder, without the lock, for the files: it may outlive this one for as long as
+    // a write on a worker still uses it.
+    const int files = open(absolute.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (files < 0)
+    {
+        close(descriptor);
+        throw std::runtime_error("cannot open the data folder " + path.string());
+    }
+    Files::Anchor(absolute, files);
+
     const std::scoped_lock lock(pathMutex);
     openPath = absolute;
 }
@@ -42,6 +53,7 @@ DataFolder::~DataFolder()
 {
     const std::scoped_lock lock(pathMutex);
     openPath.clear();
+    Files::Anchor({}, -1);
     close(descriptor);
 }
 

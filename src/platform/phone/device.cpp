@@ -1,11 +1,13 @@
 #include "platform/phone/device.h"
 
+#include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "platform/files.h"
 #include "platform/phone/phone.h"
 #include "platform/random_token.h"
 #include "platform/services/conditions.h"
 
+#include <mutex>
 #include <sys/utsname.h>
 
 namespace Platform
@@ -24,6 +26,9 @@ struct DeviceConditions
         fields("language", self.Language)("model", self.Model)("unsafeInsets", self.UnsafeInsets);
     }
 };
+
+std::mutex identifierMutex;
+std::string identifier; // of this start
 
 DeviceConditions Overrides()
 {
@@ -59,20 +64,39 @@ std::string Device::OperatingSystem()
 
 std::string Device::UniqueIdentifier()
 {
-    const std::string fresh = RandomToken();
+    const std::scoped_lock lock(identifierMutex);
+    if (!identifier.empty())
+        return identifier;
+
+    identifier = RandomToken();
     try
     {
         const std::filesystem::path file = DataFolder::Path("device-id");
-        const std::string kept = Files::ReadOrSetAside(file).value_or("");
-        if (kept.size() == fresh.size() && kept.find_first_not_of("0123456789abcdef") == std::string::npos)
-            return kept;
-        Files::Replace(file, fresh);
+        const auto isIdentifier = [&](const std::string& kept) {
+            if (kept.size() != identifier.size() || kept.find_first_not_of("0123456789abcdef") != std::string::npos)
+                throw Engine::FormatError("it holds no identifier");
+        };
+        std::string kept;
+        if (Files::ReadOrSetAside(file, [&](const std::string& text) {
+                isIdentifier(text);
+                kept = text;
+            }))
+            identifier = kept;
+        else
+            Files::Replace(file, identifier);
     }
     catch (const std::exception& error)
     {
+        // A disk that fails leaves the kept one for the next start: this one goes by a new one until it ends.
         Engine::Log::Warning("[Device] The identifier cannot be kept: {}", error.what());
     }
-    return fresh;
+    return identifier;
+}
+
+void Device::Forget()
+{
+    const std::scoped_lock lock(identifierMutex);
+    identifier.clear();
 }
 
 bool Device::IsInternetReachable()

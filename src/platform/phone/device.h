@@ -33,8 +33,10 @@ public:
     /// Name and version.
     static std::string OperatingSystem();
     /// Made at first use and kept in the data folder, so two data folders are two
-    /// phones.
+    /// phones. One for the whole start, whoever asks. Safe from any thread.
     static std::string UniqueIdentifier();
+    /// Lets the next start of the phone read the identifier again.
+    static void Forget();
     /// True unless conditions.json says "offline". Safe from any thread.
     static bool IsInternetReachable();
 

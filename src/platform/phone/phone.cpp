@@ -24,13 +24,16 @@ Phone::Phone(const std::filesystem::path& dataFolder, const std::filesystem::pat
     currentShell = &shell;
     const std::filesystem::path log = DataFolder::Path("harbourdale.log");
     Engine::Log::Guard([&] {
-        if (std::filesystem::exists(std::filesystem::symlink_status(log)) && !Files::Exists(log))
+        // The log is only written to a regular file that no other name leads to, and anything else goes aside.
+        if (std::filesystem::exists(std::filesystem::symlink_status(log)) &&
+            (!Files::Exists(log) || std::filesystem::hard_link_count(log) > 1))
             Files::SetAside(log);
     });
     Engine::Log::SetFile(log);
     Application::Reset();
     Conditions::Reset();
     Device::Display = {};
+    Device::Forget();
     Preferences::Load();
 }
 

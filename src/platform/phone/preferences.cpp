@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <variant>
 
 namespace Platform
@@ -24,6 +25,15 @@ using Entries = std::map<std::string, Entry>;
 
 Entries entries;
 bool changed = false;
+
+/// While the disk fails to give the file, what this start changed, so that the file's own entries are not lost under
+/// the defaults: an entry set, or none for one deleted.
+struct Unread
+{
+    bool ClearedAll = false;
+    std::map<std::string, std::optional<Entry>> Edits;
+};
+std::optional<Unread> unread;
 
 std::filesystem::path File()
 {
@@ -50,6 +60,8 @@ void Set(const std::string& key, const Entry& value)
     const auto [place, added] = Store().try_emplace(key, value);
     changed |= added || place->second != value;
     place->second = value;
+    if (unread)
+        unread->Edits[key] = value;
 }
 
 // A float is wrapped in an object, because JSON cannot tell 2.0 from 2. One
@@ -73,6 +85,45 @@ Entry Decode(const Value& value)
     if (value.IsObject())
         return value["float"].AsFloat();
     return Engine::ReadValue<int>(value);
+}
+
+/// The file's entries, none where it is missing. What it holds that cannot be read goes aside, so that the first save
+/// does not put the defaults in its place. A disk that fails throws, and leaves it as it is.
+Entries ReadFile()
+{
+    Entries read;
+    std::string damage;
+    Files::ReadOrSetAside(File(), [&](const std::string& text) {
+        try
+        {
+            Entries decoded;
+            const Value document = Value::ParseJson(text);
+            for (const Value::Member& member : document.Members())
+                decoded[member.Key] = Decode(member.Content);
+            read = std::move(decoded);
+        }
+        catch (const std::exception& error)
+        {
+            damage = error.what();
+            throw;
+        }
+    });
+    if (!damage.empty())
+        Engine::Log::Error("[Preferences] The file cannot be read, so the defaults apply: {}", damage);
+    return read;
+}
+
+/// Once the file can be read, it takes this start's changes.
+void CatchUp()
+{
+    Entries merged = unread->ClearedAll ? Entries() : ReadFile();
+    for (const auto& [key, edit] : unread->Edits)
+        if (edit)
+            merged[key] = *edit;
+        else
+            merged.erase(key);
+    entries = std::move(merged);
+    unread.reset();
 }
 
 } // namespace
@@ -115,12 +166,16 @@ void Preferences::SetString(const std::string& key, const std::string& value)
 void Preferences::DeleteKey(const std::string& key)
 {
     changed |= Store().erase(key) != 0;
+    if (unread)
+        unread->Edits[key] = std::nullopt;
 }
 
 void Preferences::DeleteAll()
 {
     Store().clear();
     changed = true;
+    if (unread)
+        unread = Unread{.ClearedAll = true, .Edits = {}};
 }
 
 void Preferences::Save()
@@ -130,6 +185,8 @@ void Preferences::Save()
         return;
     try
     {
+        if (unread)
+            CatchUp();
         Value document = Value::Object();
         for (const auto& [key, entry] : stored)
             document.Set(key, Encode(entry));
@@ -146,17 +203,17 @@ void Preferences::Load()
 {
     Store().clear();
     changed = false;
+    unread.reset();
     try
     {
-        // What cannot be read goes aside, so that the first save does not put the defaults in its place.
-        const Value document = Value::ParseJson(Files::ReadOrSetAside(File()).value_or("{}"));
-        for (const Value::Member& member : document.Members())
-            entries[member.Key] = Decode(member.Content);
+        entries = ReadFile();
     }
     catch (const std::exception& error)
     {
         entries.clear();
-        Engine::Log::Error("[Preferences] The file cannot be read, so the defaults apply: {}", error.what());
+        unread.emplace();
+        Engine::Log::Error("[Preferences] The file cannot be read for now, so the defaults apply until it can: {}",
+                           error.what());
     }
 }
 

@@ -24,11 +24,13 @@ public:
     static void DeleteAll();
 
     /// Writes pending changes now. A failure is logged, and the next `Save` tries
-    /// again.
+    /// again. Where the file could not be read, it is first read again and
+    /// takes the changes, and nothing is written while it still cannot be.
     static void Save();
 
-    /// Forgets everything in memory and reads the file. A damaged file is logged,
-    /// and the defaults apply.
+    /// Forgets everything in memory and reads the file. A damaged file is set
+    /// aside, and the defaults apply. So they do while the disk fails to give
+    /// it, which leaves it as it is.
     static void Load();
 };
 

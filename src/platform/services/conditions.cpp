@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "platform/files.h"
+#include "platform/services/file_sighting.h"
 #include "platform/services/services_folder.h"
 
 #include <sys/stat.h>
@@ -40,32 +41,7 @@ struct CallCount
     int Calls = 0;
 };
 
-/// What the directory said of the file at one moment, without reading it. The
-/// file is read again whenever this changes. A file that had changed within a
-/// moment of its sighting may change again under the same times, so a sighting
-/// that is not settled is never trusted: the file is read until one is.
-struct Sighting
-{
-    std::uint64_t Opening = 0;
-    bool Present = false;
-    dev_t Device = 0;
-    ino_t Inode = 0;
-    mode_t Mode = 0;
-    off_t Size = 0;
-    timespec Modified{};
-    timespec Changed{};
-    bool Settled = false;
-
-    bool SameAs(const Sighting& other) const
-    {
-        const auto same = [](const timespec& a, const timespec& b) {
-            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-        };
-        return Opening == other.Opening && Present == other.Present && Device == other.Device && Inode == other.Inode &&
-               Mode == other.Mode && Size == other.Size && same(Modified, other.Modified) &&
-               same(Changed, other.Changed);
-    }
-};
+using Sighting = FileSighting;
 
 struct Memory
 {
@@ -105,8 +81,6 @@ std::optional<Sighting> Sight()
         }
     }
 
-    Sighting sighting;
-    sighting.Opening = opening;
     struct stat status
     {
     };
@@ -114,24 +88,11 @@ std::optional<Sighting> Sight()
     {
         if (errno != ENOENT && errno != ENOTDIR)
             return std::nullopt;
-        sighting.Settled = true;
-        return sighting;
+        return Sighting::Missing(opening);
     }
-    sighting.Present = true;
-    sighting.Device = status.st_dev;
-    sighting.Inode = status.st_ino;
-    sighting.Mode = status.st_mode;
-    sighting.Size = status.st_size;
-    sighting.Modified = status.st_mtim;
-    sighting.Changed = status.st_ctim;
-
-    // The times a file system keeps are coarse, and a clock elsewhere may differ:
-    // a file changed in the last seconds is not trusted to show its next change.
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    constexpr time_t settleSeconds = 2;
-    sighting.Settled = std::max(status.st_mtim.tv_sec, status.st_ctim.tv_sec) + settleSeconds < now.tv_sec;
-    return sighting;
+    return Sighting::Of(opening, status, now);
 }
 
 std::mutex unreadableMutex;
@@ -176,7 +137,7 @@ Value Conditions::Section(std::string_view name)
     const std::optional<Sighting> sighting = Sight();
     {
         const std::scoped_lock lock(memoryMutex);
-        if (sighting && memory.Seen && memory.Seen->Settled && memory.Seen->SameAs(*sighting))
+        if (sighting && memory.Seen && sighting->ShowsNoChangeSince(*memory.Seen))
             return memory.Parsed[name];
     }
 

@@ -162,8 +162,10 @@ TEST_F(PersistenceTest, EveryDamagedSaveIsKeptUnchangedBesideTheNewOne)
         Finish(store->Flush(false));
         EXPECT_EQ(CountLogged("cannot be loaded"), ++number);
     }
+    // The newest few, however often it happens.
     for (int i = 0; i < number; ++i)
-        EXPECT_EQ(Files::Read(Beside(".damaged-") += std::to_string(i + 1)), damaged[i]);
+        EXPECT_EQ(Files::Read(Beside(".damaged-") += std::to_string(i + 1)),
+                  i < number - Files::KeptAside ? std::nullopt : std::optional(damaged[i]));
 }
 
 TEST_F(PersistenceTest, ASoundTemporaryFileStandsInForAMissingEmptyOrDamagedSave)

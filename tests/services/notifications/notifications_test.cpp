@@ -182,13 +182,14 @@ TEST_F(Reminders, OneThatFallsDueIsAnnouncedOnceAndDismissedOnComingBack)
     EXPECT_FALSE(platform.TryGetLastNotificationId());
 }
 
-TEST_F(Reminders, ADamagedListIsReportedAndReplaced)
+TEST_F(Reminders, ADamagedListIsKeptAsideAndReplaced)
 {
-    ExpectLogError("");
     Platform::Files::Replace(File(), "{\"pending\": [");
     Add(1, 3);
     manager->ScheduleAll();
     EXPECT_EQ(Pending().size(), 1u);
+    EXPECT_EQ(Platform::Files::Read(std::filesystem::path(File()) += ".damaged-1"), "{\"pending\": [");
+    EXPECT_EQ(CountLogged("kept as notifications.json.damaged-1"), 1);
 }
 
 }

@@ -39,6 +39,25 @@ void PlaceLink(Call& call)
     fs::create_symlink(fs::absolute(call.Path()), path);
 }
 
+void PlaceHardLink(Call& call)
+{
+    const fs::path path = Cleared(call);
+    fs::create_hard_link(call.Path(), path);
+}
+
+/// As another process would: the folder moves away, and a link takes its place between two steps of the game's.
+void SwapForLink(Call& call)
+{
+    const fs::path path = call.Path();
+    const fs::path target = call.Path();
+    std::error_code ignored;
+    fs::remove_all(fs::path(path) += ".moved", ignored);
+    if (fs::exists(fs::symlink_status(path)))
+        fs::rename(path, fs::path(path) += ".moved");
+    fs::create_directories(path.parent_path());
+    fs::create_symlink(fs::absolute(target), path);
+}
+
 void PlaceHugeFile(Call& call)
 {
     const fs::path path = Cleared(call);
@@ -93,6 +112,9 @@ const Command commands[] = {
     {"folder FILE", "put an empty folder in its place", [](Call& call) { fs::create_directories(Cleared(call)); },
      Needs::Nothing},
     {"link FILE TARGET", "put a symbolic link to the target in its place", PlaceLink, Needs::Nothing},
+    {"hard-link FILE TARGET", "put another name of the target file in its place", PlaceHardLink, Needs::Nothing},
+    {"swap-for-link FILE TARGET", "move it to FILE.moved and put a symbolic link to the target in its place",
+     SwapForLink, Needs::Nothing},
     {"huge FILE", "put a file far larger than any of the game's in its place, taking no room on the disk",
      PlaceHugeFile, Needs::Nothing},
     {"unreadable FILE", "take away the permission to read it, making a file there if need be; root reads it still",
@@ -106,6 +128,13 @@ const Command commands[] = {
 
 const Probe probes[] = {
     {"started", "\"opened\" once a city runs, \"stopped\" once the game has stopped itself", Started},
+    {"bytes FILE", "the size of the regular file at the name itself, 0 where none stands",
+     [](Call& call) {
+         std::error_code ignored;
+         const fs::path path = call.Path();
+         return std::to_string(fs::is_regular_file(fs::symlink_status(path, ignored)) ? fs::file_size(path) : 0);
+     },
+     Needs::Nothing},
     {"stop-reason", "what the game said when it stopped itself",
      [](Call&) { return Platform::Application::StopReason(); }},
 };
