@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "platform/phone/application.h"
 #include "platform/phone/phone.h"
+#include "platform/phone/running_game.h"
 #include "platform/window/command_line.h"
 #include "platform/window/main_loop.h"
 #include "platform/window/window.h"
@@ -15,11 +16,18 @@ namespace
 
 int Play(const Platform::CommandLine& flags)
 {
+    // As a phone's icon does, a second start brings back the game that runs on this folder.
+    if (Platform::RunningGame::CallToFront(flags.DataDir))
+    {
+        fmt::print("harbourdale: the game was running already, and is in front again\n");
+        return EXIT_SUCCESS;
+    }
     // Whatever can refuse the start is asked before anything is made on the disk.
     Platform::RequireWritableFolder(flags.DataDir, "data");
     Platform::RequireWritableFolder(flags.ServicesDir, "services");
     Platform::Window window(flags.Size);
     Platform::Phone phone(flags.DataDir, flags.ServicesDir, window);
+    const Platform::FrontDoor frontDoor;
 
     Engine::AudioOutput audio;
     const auto pausing = Platform::Application::OnPause.Subscribe([&](bool paused) { audio.SetPaused(paused); });

@@ -34,7 +34,10 @@ for signal in INT TERM; do
         kill -0 $! || fail "the game ended by itself"
         sleep 0.2
     done
-    refuses "in use" "$game" --data-dir device --services-dir other-services
+    # As a phone's icon does, a second start brings the running game to the front, and ends.
+    said=$("$game" --data-dir device --services-dir other-services 2>&1) || fail "a second start ended with $?: $said"
+    [[ $said == *"in front again"* && $said != *$'\n'* && ! -e other-services ]] || fail "a second start said: $said"
+    grep -q "Another start brings the game to the front" device/harbourdale.log || fail "the game was not called"
 
     kill -$signal $!
     wait $! || fail "SIG$signal ended it with status $?"

@@ -25,13 +25,16 @@ protected:
     }
 };
 
-TEST_F(GuestTest, TheOpeningWaveFillsTheQueuesAndPays)
+TEST_F(GuestTest, TheOpeningWaveFillsTheQueuesAndPaysNothing)
 {
+    const auto before = Money();
     city->Guests().SpawnInitialGuestWave();
 
     const int atTheEntrance = city->Entrance().Queues()[0]->Count();
     EXPECT_THAT(atTheEntrance, testing::AllOf(testing::Ge(3), testing::Le(5)));
-    EXPECT_EQ(Money(), 152);
+    // They stand for the city as it was left, whose takings the time away has paid. Paid again at every opening, a
+    // reload or a change of city would earn more than playing.
+    EXPECT_EQ(Money(), before);
     EXPECT_TRUE(city->Venue(0).RoundRunner().IsRunning());
     EXPECT_EQ(city->Venue(0).Queue().Count(), 0) << "the first round waited for both, and took both";
 

@@ -115,6 +115,11 @@ TEST_F(LongDayTest, NobodyIsStrandedNothingLeaksAndTheBooksBalance)
     });
 
     city->StartGuests();
+    // The guests whom the city opens with stand in the queues already, and pay nothing.
+    int placed = 0;
+    for (const auto& [place, count] : visits)
+        placed += count;
+    EXPECT_GT(placed, 0);
     for (int turn = 0; turn < 360; ++turn)
     {
         ASSERT_NO_FATAL_FAILURE(PassFiveSeconds());
@@ -137,7 +142,7 @@ TEST_F(LongDayTest, NobodyIsStrandedNothingLeaksAndTheBooksBalance)
         allVisits += count;
     }
     EXPECT_EQ(visits.size(), 6u);
-    EXPECT_EQ(payments, allVisits);
+    EXPECT_EQ(payments, allVisits - placed);
     EXPECT_NEAR(Money(), books, books * 1e-9);
 }
 

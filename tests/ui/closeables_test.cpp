@@ -192,6 +192,7 @@ TEST_F(Closeables, TheStackTellsWhatOpenedAfterAMoment)
     b.Open();
     c.Open();
     a.Open();
+    stack.Open(&a); // told again of one that it holds
     EXPECT_EQ(stack.OpenedSince(mark), (std::vector<ICloseable*>{&b, &c}));
 
     // One that opens itself again from its own close has not opened later.

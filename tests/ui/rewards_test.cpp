@@ -1,6 +1,7 @@
 #include "economy/catalog/catalog_model.h"
 #include "economy/currency/currency_info.h"
 #include "support/interface_test.h"
+#include "ui/closeables/closeable_ui.h"
 #include "ui/particles/ui_particles.h"
 #include "ui/popups/privacy_consent_ui.h"
 #include "ui/reveals/item_earned_manager.h"
@@ -36,6 +37,15 @@ protected:
         StepSeconds(1);
     }
 
+    /// Not opened yet.
+    OverlayedCloseableUI& MakePopup(const std::string& name) const
+    {
+        Resources::Provide("templates/Test/Popup.yaml", "{use: Kit/Message, OverlayedCloseableUI: {}}");
+        auto& popup = Resources::Instantiate<OverlayedCloseableUI>("Test/Popup", Hud().PopupsContainer.Get());
+        popup.GetNode().SetName(name);
+        return popup;
+    }
+
     ItemEarnedManager& reveals = *ui->ItemEarnedFeedback;
     CatalogModel catalog{RemoteCatalogSettings::Instance()};
 };
@@ -49,7 +59,6 @@ TEST_F(Rewards, TheyAreRevealedInTurnAndADoubleTapSkipsNone)
     reveals.Show("collectible_card_isla_marrowby", catalog);
     Grant(3);
     DoubleTap();
-    PressBack();
     for (const char* expected :
          {"You earned [Hard] 1 200;", "You earned [Soft3] 4.5K;", "Isla Marrowby;", "You earned [Hard] 3;"})
     {
@@ -74,6 +83,62 @@ TEST_F(Rewards, OneThatComesWhileAnotherWaitsOrLeavesShowsAtOnce)
     EXPECT_EQ(Shown(), "You earned [Hard] 3;");
     DoubleTap();
     EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(Rewards, TheBackKeyTakesTheRevealOnTopOnceItHasComeInAndNeverAsksToLeaveOverIt)
+{
+    int leaveQuestions = 0;
+    const Subscription asking = ui->Closeables->OnEmptyClose.Subscribe([&] { ++leaveQuestions; });
+    OverlayedCloseableUI& under = MakePopup("Under");
+    under.Open();
+    Grant(1);
+    PressBack();
+    EXPECT_EQ(Shown(), "You earned [Hard] 1;") << "as a tap, it waits for the reveal to have come in";
+    StepSeconds(1);
+    reveals.Show("collectible_card_isla_marrowby", catalog);
+    StepSeconds(1);
+    EXPECT_EQ(Shown(), "You earned [Hard] 1;Isla Marrowby;");
+
+    // Each press takes the reveal on top, as its button would, and leaves the popup that was open before it came.
+    PressBack();
+    StepSeconds(1);
+    EXPECT_EQ(Shown(), "You earned [Hard] 1;");
+    PressBack();
+    StepSeconds(1);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(reveals.IsAnimating());
+    EXPECT_TRUE(under.IsOpen());
+    PressBack();
+    EXPECT_FALSE(under.IsOpen());
+
+    // A popup that opens over a reveal is answered first.
+    Grant(2);
+    StepSeconds(1);
+    OverlayedCloseableUI& over = MakePopup("Over");
+    over.Open();
+    PressBack();
+    EXPECT_FALSE(over.IsOpen());
+    EXPECT_EQ(Shown(), "You earned [Hard] 2;");
+    PressBack();
+    EXPECT_EQ(leaveQuestions, 0);
+
+    // One that has been taken, and is on its way out, is passed by.
+    PressBack();
+    EXPECT_EQ(leaveQuestions, 1);
+    StepSeconds(1);
+    EXPECT_EQ(Shown(), "");
+
+    // So is one that something hides, until it shows again.
+    Grant(3);
+    StepSeconds(1);
+    Hud().FeedbackContainer->SetActive(false);
+    PressBack();
+    EXPECT_EQ(leaveQuestions, 2);
+    Hud().FeedbackContainer->SetActive(true);
+    PressBack();
+    StepSeconds(1);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(leaveQuestions, 2);
 }
 
 TEST_F(Rewards, OneThatCannotBeShownHoldsNothingUp)

@@ -52,6 +52,7 @@ Game::Game(State& state) : state(state)
     BeginLine();
     Random::Seed(static_cast<uint64_t>(state.Seed++));
     phone = std::make_unique<Platform::Phone>(state.Values.at("data"), state.Values.at("services"), Shell);
+    frontDoor = std::make_unique<Platform::FrontDoor>();
     Resize();
 }
 
@@ -67,6 +68,7 @@ void Game::Launch()
 void Game::Quit()
 {
     graphics.reset();
+    frontDoor.reset();
     phone->ShutDown();
     phone.reset();
 }

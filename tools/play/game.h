@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "platform/phone/phone.h"
+#include "platform/phone/running_game.h"
 #include "play/state.h"
 
 #include <functional>
@@ -59,6 +60,7 @@ private:
     std::size_t checkedEntries = 0;
     Engine::Subscriptions subscriptions;
     std::unique_ptr<Platform::Phone> phone;
+    std::unique_ptr<Platform::FrontDoor> frontDoor;
     std::unique_ptr<Engine::OffscreenContext> context;
     std::unique_ptr<Engine::Graphics> graphics;
 };

@@ -104,6 +104,15 @@ void GameSession::InitializeModels()
 void GameSession::InstantiateObjects()
 {
     TutorialModel = TutorialModelFactory::Create(*this, data->Tutorial);
+    // A new player builds nothing for minutes, and the first venue stands already, so no build would write the save:
+    // each step that ends does, so that a kill then loses no more than it would of a later game. Not at once, as a step
+    // may end in the middle of what it waited for.
+    subscriptions += TutorialModel->OnStepCompleted.Subscribe([this](TutorialStepId) {
+        Threads::PostToMainThread([store = Handle(persistence)] {
+            if (store)
+                store->Flush(false);
+        });
+    });
     ReviewManager = MakeOwned<Fennowick::ReviewManager>(RemoteReviewSettings::Instance(), *Analytics, *CoroutineRunner);
     ReviewManager->Initialize();
     CameraManager = MakeOwned<Fennowick::CameraManager>();

@@ -31,7 +31,7 @@ public:
     virtual Vector3 FirstQueueSlotPosition() const = 0;
     virtual bool IsAvailableToEnter() const = 0;
     virtual GuestInteractionResult Interact(IGuestModel& guest) = 0;
-    /// Takes in a guest who has already been placed in the queue, as when a city opens.
+    /// Takes in a guest who has already been placed in the queue, as when a city opens. Such a guest pays nothing.
     virtual GuestInteractionResult ForceInteract(IGuestModel& guest) = 0;
     virtual Vector3 GetPositionInQueue(int positionIndex) const = 0;
 

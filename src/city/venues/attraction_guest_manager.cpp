@@ -33,12 +33,23 @@ void AttractionGuestManager::WhenDisposed()
     arrivalRelays.clear();
 }
 
-bool AttractionGuestManager::EnqueueGuest(IGuestModel& guest, bool forceDestinationReached)
+bool AttractionGuestManager::EnqueueGuest(IGuestModel& guest)
 {
-    if (!queue.Enqueue(guest, forceDestinationReached))
+    return Join(guest, false);
+}
+
+bool AttractionGuestManager::PlaceGuest(IGuestModel& guest)
+{
+    return Join(guest, true);
+}
+
+bool AttractionGuestManager::Join(IGuestModel& guest, bool placed)
+{
+    if (!queue.Enqueue(guest, placed))
         return false;
 
-    OnGuestReceived.Raise();
+    if (!placed)
+        OnGuestReceived.Raise();
     if (guest.HasReachedDestination())
         OnGuestDestinationReached.Raise();
     else
@@ -117,7 +128,7 @@ GuestInteractionResult AttractionGuestInteractionManager::Interact(IGuestModel& 
 
 GuestInteractionResult AttractionGuestInteractionManager::ForceInteract(IGuestModel& guest)
 {
-    return guestManager.EnqueueGuest(guest, true) ? Announce(GuestInteractionResult::Success) : Interact(guest);
+    return guestManager.PlaceGuest(guest) ? Announce(GuestInteractionResult::Success) : Interact(guest);
 }
 
 }

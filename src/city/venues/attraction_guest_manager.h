@@ -17,7 +17,7 @@ namespace Fennowick
 class AttractionGuestManager : public Disposable
 {
 public:
-    /// A guest has joined the queue.
+    /// A guest has come to the queue in play, and pays.
     Event<> OnGuestReceived;
     /// A guest has arrived at a spot of the queue, for the first time or after moving up.
     Event<> OnGuestDestinationReached;
@@ -28,7 +28,11 @@ public:
 
     QueueModel<IGuestModel>& Queue() const { return queue; }
 
-    bool EnqueueGuest(IGuestModel& guest, bool forceDestinationReached = false);
+    /// False when the queue is full.
+    bool EnqueueGuest(IGuestModel& guest);
+    /// One who stands at its spot already as the city opens. Such guests stand for the city as it was left, whose
+    /// takings the time away has paid, so they pay nothing: paid at every opening, a reload would earn more than play.
+    bool PlaceGuest(IGuestModel& guest);
     /// Takes the front of the queue at once, then seats those guests one after another.
     void ConsumeGuests(int attractionCapacity);
     /// Empties the grandstand at once, then lets its guests out one after another, behind any who still wait to leave.
@@ -36,6 +40,7 @@ public:
 
 private:
     void WhenDisposed() override;
+    bool Join(IGuestModel& guest, bool placed);
     Routine SeatGuests();
     Routine LetGuestsOut();
 

@@ -23,7 +23,20 @@ void EarnedItemCollectibleCardView::WhenCreated()
 void EarnedItemCollectibleCardView::WhenEnabled()
 {
     if (isAnimating)
+    {
         CanClose = true;
+        ComeAsAnswer(*this);
+    }
+}
+
+void EarnedItemCollectibleCardView::WhenDisabled()
+{
+    GoAsAnswer(*this);
+}
+
+void EarnedItemCollectibleCardView::PressBack()
+{
+    RevealCard();
 }
 
 void EarnedItemCollectibleCardView::Show(const IEarnableItem&)
@@ -44,6 +57,7 @@ void EarnedItemCollectibleCardView::Open()
     GetNode().SetActive(true);
     animationRoutine.Start(AnimatorExtensions::PlayAndWait(animator, "Enter"));
     isAnimating = true;
+    ComeAsAnswer(*this);
 }
 
 void EarnedItemCollectibleCardView::RevealCard()
@@ -71,6 +85,7 @@ Routine EarnedItemCollectibleCardView::TurnCard()
 Routine EarnedItemCollectibleCardView::Leave()
 {
     overlay->SetActive(false);
+    GoAsAnswer(*this);
     OnClose.Raise();
     // Hidden already: the next reward is a card too.
     if (!GetNode().IsActive())

@@ -44,10 +44,12 @@ public:
     void Show(const IEarnableItem& item) override;
     void RevealCard();
     void AnimateClose();
+    void PressBack() override;
 
 private:
     void WhenCreated() override;
     void WhenEnabled() override;
+    void WhenDisabled() override;
     void Open();
     Routine TurnCard();
     Routine Leave();

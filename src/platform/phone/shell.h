@@ -14,6 +14,8 @@ public:
     virtual ~IShell() = default;
 
     virtual void Minimise() = 0;
+    /// Shows the game again, in front of everything else.
+    virtual void BringToFront() = 0;
     virtual void OpenUrl(const std::string& url) = 0;
     virtual std::string Clipboard() = 0;
     virtual void SetClipboard(const std::string& text) = 0;
@@ -29,8 +31,10 @@ public:
     std::vector<std::string> OpenedUrls;
     std::string ClipboardText;
     std::string SystemLanguage = "en";
+    int BroughtToFront = 0;
 
     void Minimise() override {}
+    void BringToFront() override { ++BroughtToFront; }
     void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
     std::string Clipboard() override { return ClipboardText; }
     void SetClipboard(const std::string& text) override { ClipboardText = text; }

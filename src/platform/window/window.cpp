@@ -237,6 +237,12 @@ void Window::Minimise()
     SDL_MinimizeWindow(window);
 }
 
+void Window::BringToFront()
+{
+    SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+}
+
 void Window::LetGo()
 {
     pinch.Stop();

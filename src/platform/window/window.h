@@ -30,6 +30,7 @@ public:
     void Swap();
 
     void Minimise() override;
+    void BringToFront() override;
     void OpenUrl(const std::string& url) override;
     std::string Clipboard() override;
     void SetClipboard(const std::string& text) override;

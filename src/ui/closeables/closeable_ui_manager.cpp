@@ -46,7 +46,30 @@ void CloseableUIManager::Update()
     // Nothing can be answered under a fade, so the back key must not open anything there.
     const UIManager* ui = UIManager::Current();
     if (HandleBackButton && Input::BackPressed() && !(ui && ui->Faded()))
+        Back();
+}
+
+void CloseableUIManager::Back()
+{
+    std::erase_if(answers, [](const WaitingAnswer& waiting) { return !waiting.Answer; });
+    const ICloseable* top = CurrentOpen();
+    if (!answers.empty() && (!top || top->Opening <= answers.back().Arrival))
+        answers.back().Answer->PressBack();
+    else
         Close();
+}
+
+void CloseableUIManager::Answer(IBackKeyAnswer& answer)
+{
+    Withdraw(answer);
+    answers.push_back({answer, openings});
+}
+
+void CloseableUIManager::Withdraw(const IBackKeyAnswer& answer)
+{
+    std::erase_if(answers, [&answer](const WaitingAnswer& waiting) {
+        return !waiting.Answer || waiting.Answer.Get() == &answer;
+    });
 }
 
 void CloseableUIManager::Open(ICloseable* closeable)

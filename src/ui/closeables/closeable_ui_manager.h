@@ -26,6 +26,18 @@ public:
     virtual void OnClosed() = 0;
 };
 
+/// What the player answers with a tap over the panels though it is no closeable, such as a reward reveal. Nothing
+/// counts it as an open panel; but while no closeable has opened since it came, it is on top, and the back key acts on
+/// it instead of closing what lies beneath or asking whether to leave.
+class IBackKeyAnswer
+{
+public:
+    virtual ~IBackKeyAnswer() = default;
+
+    /// Does what a tap on its button does.
+    virtual void PressBack() = 0;
+};
+
 class ICloseableUIManager
 {
 public:
@@ -47,12 +59,17 @@ public:
     /// Those on the stack that joined after `mark`, bottom first.
     virtual std::vector<ICloseable*> OpenedSince(int mark) const = 0;
 
-    /// What the back key does.
+    /// What the back key does: it acts on the answer on top, else closes the top of the stack, else asks to leave.
+    virtual void Back() = 0;
+    /// The top of the stack, or, with nothing to close, `OnEmptyClose`.
     virtual void Close() = 0;
     /// Closing from the top down stops at the first closeable that refuses, or whose closing opens another.
     virtual void Close(ICloseable& closeable, bool closeEverythingOnTop) = 0;
     virtual void CloseAll() = 0;
     virtual void Open(ICloseable* closeable) = 0;
+    /// It has come, or come again, over whatever is open now. It is an `Object`, and counts until withdrawn or ended.
+    virtual void Answer(IBackKeyAnswer& answer) = 0;
+    virtual void Withdraw(const IBackKeyAnswer& answer) = 0;
 
 protected:
     int openings = 0;
@@ -66,10 +83,13 @@ public:
     ICloseable* CurrentOpen() const override;
     std::vector<ICloseable*> OpenedSince(int mark) const override;
 
+    void Back() override;
     void Close() override;
     void Close(ICloseable& closeable, bool closeEverythingOnTop) override;
     void CloseAll() override;
     void Open(ICloseable* closeable) override;
+    void Answer(IBackKeyAnswer& answer) override;
+    void Withdraw(const IBackKeyAnswer& answer) override;
 
 private:
     void Update() override;
@@ -87,6 +107,15 @@ private:
     bool isClosingUI = false;
     /// The one whose `OnClosed` runs at this moment.
     const ICloseable* closingUI = nullptr;
+
+    struct WaitingAnswer
+    {
+        Handle<IBackKeyAnswer> Answer;
+        /// The count of openings when it came.
+        int Arrival = 0;
+    };
+    /// In the order they came.
+    std::vector<WaitingAnswer> answers;
 };
 
 }

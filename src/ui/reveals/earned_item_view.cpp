@@ -1,11 +1,24 @@
 #include "ui/reveals/earned_item_view.h"
 
 #include "foundation/util/animation_extensions.h"
+#include "ui/ui_manager.h"
 
 namespace Fennowick
 {
 
 REGISTER_COMPONENT(EarnedItemView);
+
+void ComeAsAnswer(IBackKeyAnswer& reveal)
+{
+    if (const UIManager* ui = UIManager::Current(); ui && ui->Closeables)
+        ui->Closeables->Answer(reveal);
+}
+
+void GoAsAnswer(const IBackKeyAnswer& reveal)
+{
+    if (const UIManager* ui = UIManager::Current(); ui && ui->Closeables)
+        ui->Closeables->Withdraw(reveal);
+}
 
 void EarnedItemView::WhenCreated()
 {
@@ -17,7 +30,15 @@ void EarnedItemView::WhenEnabled()
 {
     // Something hid it in mid-reveal, which ended the routine that would have let it close.
     if (isAnimating)
+    {
         CanClose = true;
+        ComeAsAnswer(*this);
+    }
+}
+
+void EarnedItemView::WhenDisabled()
+{
+    GoAsAnswer(*this);
 }
 
 void EarnedItemView::Show(const IEarnableItem& item)
@@ -30,12 +51,19 @@ void EarnedItemView::Show(const IEarnableItem& item)
     GetNode().SetActive(true);
     animationRoutine.Start(Enter());
     isAnimating = true;
+    ComeAsAnswer(*this);
 }
 
 void EarnedItemView::AnimateClose()
 {
     if (std::exchange(CanClose, false))
         animationRoutine.Start(Leave());
+}
+
+void EarnedItemView::PressBack()
+{
+    // As a tap would: not before the reveal has come in.
+    AnimateClose();
 }
 
 Routine EarnedItemView::Enter()
@@ -47,6 +75,7 @@ Routine EarnedItemView::Enter()
 Routine EarnedItemView::Leave()
 {
     overlay->GetNode().SetActive(false);
+    GoAsAnswer(*this);
     OnClose.Raise();
     // With the overlay back, the next reward has taken this view over.
     if (overlay->GetNode().IsActive())

@@ -5,14 +5,16 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "foundation/timers/unique_coroutine.h"
+#include "ui/closeables/closeable_ui_manager.h"
 #include "ui/lazy_view.h"
 #include "ui/reveals/earnable_item.h"
 
 namespace Fennowick
 {
 
-/// What shows one reward. It is no closeable: the back key passes it by.
-class IEarnedItemView
+/// What shows one reward. It is no closeable, so nothing counts it as an open panel; while it is on screen it is an
+/// answer of the stack, and the back key presses its button.
+class IEarnedItemView : public IBackKeyAnswer
 {
 public:
     virtual ~IEarnedItemView() = default;
@@ -40,11 +42,13 @@ public:
 
     void Show(const IEarnableItem& item) override;
     void AnimateClose();
+    void PressBack() override;
     void SetBackgroundColor(Color color) { background->SetTint(color); }
 
 protected:
     void WhenCreated() override;
     void WhenEnabled() override;
+    void WhenDisabled() override;
 
 private:
     Routine Enter();
@@ -57,6 +61,10 @@ private:
     UniqueCoroutine animationRoutine;
     bool isAnimating = false;
 };
+
+/// From now on, until it goes, the back key acts on it while nothing opens over it.
+void ComeAsAnswer(IBackKeyAnswer& reveal);
+void GoAsAnswer(const IBackKeyAnswer& reveal);
 
 namespace EarnedItemViewFactory
 {

@@ -59,6 +59,30 @@ struct Surroundings : IRemoteAdsAnalytics,
     bool CanSendEvents() const override { return false; }
 };
 
+/// A network that rewards at once and hands out the reward's callback, to be answered as often as a faulty one does.
+class AnsweringProvider final : public Disposable, public IAdProvider
+{
+public:
+    std::function<void()> Answer;
+    /// Whether it tells of the reward before it answers.
+    bool Rewards = true;
+
+    bool IsShowing() const override { return false; }
+    Task<bool> Initialize() override { return TaskFromResult(true); }
+    void LoadAllAds() override {}
+    void ShowAd(const std::string& source, std::function<void()> rewardedCallback, AdType) override
+    {
+        Answer = rewardedCallback;
+        const DummyRewardedAd ad(source, std::move(rewardedCallback));
+        if (Rewards)
+            OnUserEarnedReward.Raise(ad);
+    }
+    void PruneAllExpiredAds(bool) override {}
+    void ShowPrivacySettings() override {}
+    bool IsReady(AdType) const override { return true; }
+    bool IsGDPRUser() const override { return false; }
+};
+
 /// The manager over the real provider, waterfall and local service.
 class Advertisements : public EngineTest
 {
@@ -249,6 +273,47 @@ TEST_F(Advertisements, ADummyWhoseOfferHasEndedIsNotCounted)
     offer->Dispose();
     StepFrames(3);
     EXPECT_EQ(record.TotalAdsWatched, 0);
+    EXPECT_THAT(world.Reports, ElementsAre());
+}
+
+TEST_F(Advertisements, ARewardThatTheNetworkAnswersTwiceIsPaidOnceAlsoWhileTheGameLoads)
+{
+    for (const bool loading : {false, true})
+    {
+        auto provider = MakeOwned<AnsweringProvider>();
+        AnsweringProvider& network = *provider;
+        Use(std::move(provider));
+        Start();
+        world.Reports.clear();
+        world.Loading = loading;
+        Show();
+        network.Answer();
+        world.Loading = false;
+        world.OnLoadingFinished.Raise();
+        EXPECT_THAT(world.Reports, ElementsAre("callback")) << (loading ? "while the game loads" : "in play");
+        EXPECT_EQ(record.TotalAdsWatched, loading ? 2 : 1) << "counted once for each viewing";
+    }
+}
+
+TEST_F(Advertisements, NothingIsPaidForAnAnswerWithoutARewardOrForAnOfferThatEndedWhileTheGameLoaded)
+{
+    auto provider = MakeOwned<AnsweringProvider>();
+    AnsweringProvider& network = *provider;
+    Use(std::move(provider));
+    Start();
+    network.Rewards = false;
+    Show();
+    network.Answer();
+    EXPECT_THAT(world.Reports, ElementsAre()) << "skipped, yet answered";
+
+    network.Rewards = true;
+    world.Loading = true;
+    Owned<Disposable> offer = MakeOwned<Disposable>();
+    ads->ShowRewardedAd(AdType::Rewarded, "DailyReward", *offer, [this] { world.Reports.emplace_back("callback"); });
+    EXPECT_EQ(record.TotalAdsWatched, 1) << "rewarded while the offer lasted";
+    offer->Dispose();
+    world.Loading = false;
+    world.OnLoadingFinished.Raise();
     EXPECT_THAT(world.Reports, ElementsAre());
 }
 }
