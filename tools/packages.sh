@@ -7,6 +7,8 @@ game_packages=(
     nlohmann-json3-dev libyaml-cpp-dev zlib1g-dev libssl-dev libcurl4-openssl-dev libfmt-dev libbenchmark-dev
 )
 test_packages=("${game_packages[@]}" libgtest-dev libgmock-dev libcpp-httplib-dev locales)
+# bench/window.sh: the game in a window of a virtual X server, with a window manager, and screenshots of it.
+window_packages=("${game_packages[@]}" xvfb openbox xdotool imagemagick)
 ci_packages=("${test_packages[@]}" git clang-format)
 
 install_missing() {

@@ -19,11 +19,10 @@ void main()
 
 constexpr const char* FragmentSource = R"(
 uniform sampler2D picture;
-uniform vec2 texel;
 in vec2 uv;
 out vec4 color;
 
-// The longest blur along an edge, in pixels, and how little gradient still counts as one.
+// The longest blur along an edge, in the picture's pixels, and how little gradient still counts as one.
 const float Reach = 8.0;
 const float LeastTurn = 1.0 / 128.0;
 const float Damping = 1.0 / 8.0;
@@ -35,6 +34,9 @@ float Brightness(vec4 pixel)
 
 void main()
 {
+    // A picture smaller than the target is scaled up: where nothing changes there is no blur, and the reads below
+    // are filtered reads of the picture.
+    vec2 texel = 1.0 / vec2(textureSize(picture, 0));
     // Between four pixels a filtered read averages them, so four reads see the whole neighbourhood.
     vec4 middlePixel = textureLod(picture, uv, 0.0);
     float middle = Brightness(middlePixel);
@@ -63,7 +65,7 @@ void main()
 
 EdgeFilter::EdgeFilter() : shader(VertexSource, FragmentSource) {}
 
-void EdgeFilter::Draw(GLuint picture, int width, int height)
+void EdgeFilter::Draw(GLuint picture)
 {
     if (Gl::WithholdsDraws)
         return;
@@ -73,7 +75,6 @@ void EdgeFilter::Draw(GLuint picture, int width, int height)
     glDisable(GL_SCISSOR_TEST);
     shader.Use();
     shader.Set("picture", 0);
-    shader.Set("texel", glm::vec2(1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height)));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture);
     noVertices.Bind();

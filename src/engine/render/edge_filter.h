@@ -14,8 +14,8 @@ class EdgeFilter
 public:
     EdgeFilter();
 
-    /// Draws the texture over the whole bound target, which has its size.
-    void Draw(GLuint picture, int width, int height);
+    /// Draws the texture over the whole bound target, which has its size or is larger: a smaller picture is scaled up.
+    void Draw(GLuint picture);
 
 private:
     Gl::Shader shader;

@@ -16,10 +16,40 @@ namespace
 {
 
 constexpr int SamplesPerPixel = 4;
+/// Of the screen's width and height, for the lean world.
+constexpr int LeanNumerator = 3;
+constexpr int LeanDenominator = 4;
 
-/// Drivers that rasterise on the processor, where every extra sample costs its share of the frame.
-bool DrawsInSoftware()
+Graphics::Smoothing Decided(Graphics::Smoothing edges)
 {
+    if (edges != Graphics::Smoothing::ForDriver)
+        return edges;
+    return Graphics::DrawsInSoftware() ? Graphics::Smoothing::Lean : Graphics::Smoothing::Samples;
+}
+
+}
+
+struct Graphics::Passes
+{
+    explicit Passes(Smoothing edges) : World(edges == Smoothing::Lean), Edges(edges) {}
+
+    WorldPass World;
+    // Only the world needs smoothing: the interface smooths its own edges.
+    Gl::RenderTarget WorldTarget;
+    Gl::RenderTarget FrameTarget;
+    EdgeFilter Filter;
+    Vector2Int Size{0};
+    Smoothing Edges;
+    bool IsLastContext = false;
+    /// Kept from frame to frame, so that a steady frame allocates nothing.
+    std::vector<Camera*> Cameras;
+};
+
+Graphics::Graphics(Smoothing edges) : passes(std::make_unique<Passes>(Decided(edges))) {}
+
+bool Graphics::DrawsInSoftware()
+{
+    // Where every extra sample, read or pixel costs its share of the frame.
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (!renderer)
         return false;
@@ -27,27 +57,9 @@ bool DrawsInSoftware()
     return std::ranges::any_of(names, [&](const char* name) { return std::strstr(renderer, name) != nullptr; });
 }
 
-}
-
-struct Graphics::Passes
+Graphics::Smoothing Graphics::Edges() const
 {
-    WorldPass World;
-    // Only the world needs smoothing: the interface smooths its own edges.
-    Gl::RenderTarget WorldTarget;
-    Gl::RenderTarget FrameTarget;
-    EdgeFilter Filter;
-    Vector2Int Size{0};
-    Smoothing Edges = Smoothing::Samples;
-    bool IsLastContext = false;
-    /// Kept from frame to frame, so that a steady frame allocates nothing.
-    std::vector<Camera*> Cameras;
-};
-
-Graphics::Graphics(Smoothing edges) : passes(std::make_unique<Passes>())
-{
-    if (edges == Smoothing::ForDriver)
-        edges = DrawsInSoftware() ? Smoothing::Filter : Smoothing::Samples;
-    passes->Edges = edges;
+    return passes->Edges;
 }
 
 Graphics::~Graphics()
@@ -86,6 +98,9 @@ void Graphics::DrawFrame()
         world.PrepareLight();
         if (edges == Smoothing::Samples)
             worldTarget.Bind(size.x, size.y, true, SamplesPerPixel);
+        else if (edges == Smoothing::Lean)
+            worldTarget.BindReadable(std::max(size.x * LeanNumerator / LeanDenominator, 1),
+                                     std::max(size.y * LeanNumerator / LeanDenominator, 1), true);
         else
             worldTarget.BindReadable(size.x, size.y, true);
         for (const Camera* camera : cameras)
@@ -93,8 +108,8 @@ void Graphics::DrawFrame()
         if (edges == Smoothing::Samples)
             Gl::Copy(worldTarget.Framebuffer(), frameTarget.Framebuffer(), size.x, size.y);
         frameTarget.Bind(size.x, size.y, false);
-        if (edges == Smoothing::Filter)
-            filter.Draw(worldTarget.ColorTexture(), size.x, size.y);
+        if (edges != Smoothing::Samples)
+            filter.Draw(worldTarget.ColorTexture());
     }
 
     glDisable(GL_DEPTH_TEST);

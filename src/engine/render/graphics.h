@@ -23,12 +23,22 @@ public:
         /// One sample a pixel, and a filter over the picture that blends along edges: on a driver that draws on the
         /// processor it costs a fraction of the samples.
         Filter,
-        /// The filter on such a driver, and samples elsewhere.
+        /// The filter over a world drawn at three quarters of the screen's width and height, which it scales up, with
+        /// one read of the shadow map a pixel: for a driver that draws on the processor, where the world's pixels are
+        /// most of a frame. A little softer, with harder shadow rims.
+        Lean,
+        /// Lean on such a driver, and samples elsewhere.
         ForDriver,
     };
 
     explicit Graphics(Smoothing edges = Smoothing::ForDriver);
     ~Graphics();
+
+    /// Whether the current context's driver rasterises on the processor.
+    static bool DrawsInSoftware();
+
+    /// How this one smooths, with ForDriver decided.
+    Smoothing Edges() const;
 
     /// Draws what every enabled camera sees, in the order of their depths, and then the screen, at the size of Screen.
     void DrawFrame();

@@ -16,6 +16,8 @@ namespace Engine
 namespace
 {
 
+constexpr const char* OneShadowRead = "#define ONE_SHADOW_READ\n";
+
 Gl::Shader LitShader(const std::string& defines, const char* vertexMain)
 {
     return {defines + WorldShaders::MeshInputs + WorldShaders::Lighting + vertexMain,
@@ -79,10 +81,11 @@ struct WorldPass::View
     Frustum Seen;
 };
 
-WorldPass::WorldPass()
-    : plainShader(LitShader("", WorldShaders::MeshVertex)),
-      texturedShader(LitShader("#define TEXTURED\n", WorldShaders::MeshVertex)),
-      figureShader(LitShader("", WorldShaders::FigureVertex))
+WorldPass::WorldPass(bool oneShadowRead)
+    : plainShader(LitShader(oneShadowRead ? OneShadowRead : "", WorldShaders::MeshVertex)),
+      texturedShader(
+          LitShader(std::string(oneShadowRead ? OneShadowRead : "") + "#define TEXTURED\n", WorldShaders::MeshVertex)),
+      figureShader(LitShader(oneShadowRead ? OneShadowRead : "", WorldShaders::FigureVertex))
 {
 }
 

@@ -19,7 +19,8 @@ class MeshRenderer;
 class WorldPass
 {
 public:
-    WorldPass();
+    /// With `oneShadowRead`, each pixel reads the shadow map once rather than three times, for a harder rim.
+    explicit WorldPass(bool oneShadowRead = false);
 
     /// Once a frame, before the target is bound.
     void PrepareLight();

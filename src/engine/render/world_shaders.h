@@ -110,7 +110,12 @@ float Sunlit(float x, float y)
 
 void main()
 {
+#ifdef ONE_SHADOW_READ
+    // The map's own filtering blends the four texels around the point: a harder rim, at a third of the reads.
+    float sunlit = Sunlit(0.0, 0.0);
+#else
     float sunlit = (Sunlit(-0.7, -0.3) + Sunlit(0.6, -0.45) + Sunlit(0.1, 0.75)) / 3.0;
+#endif
     pixel = vec4(inShade.rgb + fromSun * sunlit, inShade.a);
 #ifdef TEXTURED
     // The picture shares its page with others, so its outermost pixels are not its own.

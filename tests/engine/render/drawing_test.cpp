@@ -143,7 +143,40 @@ TEST_F(DrawingTest, AFrameWithItsDrawsWithheldLeavesThePictureAsItWas)
 
 }
 
-TEST_F(WorldTest, OneSampleAPixelAndTheEdgeFilterSmoothEdgesAsFourSamplesDo)
+TEST_F(WorldTest, ADriverThatDrawsOnTheProcessorGetsTheLeanFrameAndAnyOtherFourSamples)
+{
+    const OffscreenContext context;
+    const Graphics graphics;
+    EXPECT_EQ(graphics.Edges(), Graphics::DrawsInSoftware() ? Graphics::Smoothing::Lean : Graphics::Smoothing::Samples);
+    EXPECT_EQ(Graphics(Graphics::Smoothing::Filter).Edges(), Graphics::Smoothing::Filter);
+}
+
+TEST_F(WorldTest, EveryWayOfSmoothingLeavesTheShadowOfARoof)
+{
+    Place("{Sun: {bearing: 270, height: 45}, MeshRenderer: {parts: [{rect: 80}]}}");
+    Place("{position: [-10, 10, 0], MeshRenderer: {shadow: cast, parts: [{box: [4, 1, 4]}]}}");
+    const OffscreenContext context;
+    for (const Graphics::Smoothing edges :
+         {Graphics::Smoothing::Samples, Graphics::Smoothing::Filter, Graphics::Smoothing::Lean})
+    {
+        Graphics graphics(edges);
+        graphics.DrawFrame();
+        const Bitmap picture = graphics.Screenshot();
+        const auto redAt = [&](Vector3 point) {
+            const Vector2Int pixel(camera.WorldToScreenPoint(point));
+            return static_cast<int>(picture.At(pixel.x, picture.Height - 1 - pixel.y)[0]);
+        };
+        EXPECT_LT(redAt({0, 0, 0}) + 60, redAt({10, 0, 10})) << static_cast<int>(edges);
+        // The rim is where the roof's edge falls, and not smeared far beyond it.
+        EXPECT_EQ(redAt({0, 0, 4}), redAt({10, 0, 10})) << static_cast<int>(edges);
+    }
+}
+
+class SmoothingTest : public WorldTest, public testing::WithParamInterface<Graphics::Smoothing>
+{
+};
+
+TEST_P(SmoothingTest, OneSampleAPixelAndTheEdgeFilterSmoothEdgesAsFourSamplesDo)
 {
     Place("MeshRenderer: {parts: [{rect: 80, color: '#ffffff', glow: 1}]}");
     Place("{position: [0, 0.5, 0], rotation: [0, 20, 0], MeshRenderer: {parts: [{rect: 16, color: '#000000', glow: "
@@ -155,7 +188,7 @@ TEST_F(WorldTest, OneSampleAPixelAndTheEdgeFilterSmoothEdgesAsFourSamplesDo)
         return graphics.Screenshot();
     };
     const Bitmap samples = draw(Graphics::Smoothing::Samples);
-    const Bitmap filtered = draw(Graphics::Smoothing::Filter);
+    const Bitmap filtered = draw(GetParam());
     ASSERT_EQ(filtered.Pixels.size(), samples.Pixels.size());
 
     // Along the square's tilted sides both give pixels between black and white; away from them both give the same.
@@ -183,9 +216,27 @@ TEST_F(WorldTest, OneSampleAPixelAndTheEdgeFilterSmoothEdgesAsFourSamplesDo)
                 ASSERT_EQ(filtered.At(x, y)[0], samples.At(x, y)[0]) << x << ", " << y;
             }
         }
+    // How much the dark width of a row strays from the line through its neighbours: stair-steps make it jump, where
+    // straight sides change it evenly.
+    const auto roughness = [](const Bitmap& picture) {
+        std::vector<double> widths;
+        for (int y = 0; y < picture.Height; ++y)
+        {
+            double width = 0;
+            for (int x = 0; x < picture.Width; ++x)
+                width += 1 - picture.At(x, y)[0] / 255.0;
+            widths.push_back(width);
+        }
+        double sum = 0;
+        for (std::size_t y = 1; y + 1 < widths.size(); ++y)
+            sum += std::abs(widths[y + 1] - 2 * widths[y] + widths[y - 1]);
+        return sum;
+    };
     EXPECT_GT(smoothedBySamples, 400);
     EXPECT_GT(smoothedByFilter, smoothedBySamples / 2);
     EXPECT_GT(flat, samples.Width * samples.Height / 2);
+    // A picture scaled up has pixels between black and white too, but its steps stay.
+    EXPECT_LT(roughness(filtered), roughness(samples) * 1.2);
 }
 
 TEST_F(DrawingTest, AMeshStaysInPlaceWhenWhatIsDrawnBeforeItComesAndGoes)
@@ -224,3 +275,8 @@ TEST_F(DrawingTest, FiguresOfEveryOutfitStayInPlaceWhileOthersComeAndGo)
         z += 6;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, SmoothingTest, testing::Values(Graphics::Smoothing::Filter, Graphics::Smoothing::Lean),
+                         [](const auto& edges) {
+                             return edges.param == Graphics::Smoothing::Filter ? "Filter" : "Lean";
+                         });
