@@ -235,6 +235,85 @@ TEST(Number, IsOrderedAcrossSignsAndPowers)
     EXPECT_EQ(Number(-0.0).GetHashCode(), Number::Zero.GetHashCode());
 }
 
+/// The order as the type defines it, one case at a time: by sign first (zero between), then by power, the higher one
+/// being the smaller amount below zero, then by mantissa. A NaN is ordered by its power against anything, and below it
+/// at the same power.
+int PlainOrder(Number x, Number y)
+{
+    const double a = x.DecimalValue();
+    const double b = y.DecimalValue();
+    const auto compare = [](auto first, auto second) { return (first > second) - (first < second); };
+    if (std::isnan(a) || std::isnan(b))
+        return x.PowerValue() != y.PowerValue() ? compare(x.PowerValue(), y.PowerValue())
+                                                : compare(std::isnan(b), std::isnan(a));
+    if (const int signs = compare(compare(a, 0.0), compare(b, 0.0)))
+        return signs;
+    if (x.PowerValue() != y.PowerValue())
+        return a < 0 ? compare(y.PowerValue(), x.PowerValue()) : compare(x.PowerValue(), y.PowerValue());
+    return compare(a, b);
+}
+
+TEST(Number, IsOrderedBySignThenPowerThenMantissa)
+{
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        Number X;
+        Number Y;
+        int Order;
+    };
+    const Case cases[] = {
+        {Number(5), Number(-5), 1},
+        {Number(5, 7), Number(5, 7), 0},
+        {Number(-5, 7), Number(-5, 7), 0},
+        {Number(-5, 3), Number(-5, 2), -1},
+        {Number(-5, 2), Number(-6, 2), 1},
+        {Number(5, 2), Number(-5, 3), 1},
+        {Number(-0.0), Number::Zero, 0},
+        {Number::Zero, Number(-1e-300), 1},
+        {Number::Zero, Number::Epsilon, -1},
+        {Number(-0.0), -Number::Epsilon, 1},
+        {Number(1, INT64_MAX - 1), Number(1, INT64_MIN), 1},
+        {Number(-1, INT64_MAX - 1), Number(-1, INT64_MIN), -1},
+        {Number(-2, INT64_MIN), Number(2, INT64_MIN), -1},
+        {Number(999, INT64_MIN), Number(1, INT64_MIN + 1), -1},
+        {Number::NegativeInfinity, Number(-999, INT64_MAX - 1), -1},
+        {Number::NegativeInfinity, Number(-5000, INT64_MAX), -1},
+        {Number::Infinity, Number(5000, INT64_MAX), 1},
+        {Number::Infinity, Number::NegativeInfinity, 1},
+        {Number::Infinity, Number::Infinity, 0},
+        {Number(NaN), Number(5), -1},
+        {Number(NaN), Number(-5), -1},
+        {Number(NaN), Number::Zero, -1},
+        {Number(NaN), Number(-5000), -1},
+        {Number(NaN, 2), Number(-5000), 1},
+        {Number(NaN, 2), Number(5, 3), -1},
+        {Number(NaN, 2), Number(NaN, 2), 0},
+        {Number(NaN, 2), Number(NaN, 1), 1},
+        {Number(NaN, INT64_MAX), Number::NegativeInfinity, -1},
+    };
+    for (const auto& [x, y, order] : cases)
+        for (const auto& [first, second, expected] : {Case{x, y, order}, Case{y, x, -order}})
+        {
+            const std::string pair = first.ToFullPrecisionString() + " with " + second.ToFullPrecisionString();
+            EXPECT_EQ(PlainOrder(first, second), expected) << pair;
+            EXPECT_EQ(first.CompareTo(second), expected) << pair;
+            EXPECT_EQ(first < second, expected < 0) << pair;
+            EXPECT_EQ(first == second, expected == 0) << pair;
+            EXPECT_EQ(first >= second, expected >= 0) << pair;
+        }
+
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 200'000; ++i)
+    {
+        auto [x, y] = RandomTerms(random);
+        if (i % 64 == 0)
+            x = Number(NaN, x.PowerValue());
+        ASSERT_EQ(x.CompareTo(y), PlainOrder(x, y))
+            << x.ToFullPrecisionString() << " with " << y.ToFullPrecisionString();
+    }
+}
+
 TEST(Number, ShowsThreeDigitsCutNotRounded)
 {
     struct DecimalComma : std::numpunct<char>

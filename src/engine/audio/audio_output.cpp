@@ -21,7 +21,7 @@ namespace Engine
 namespace
 {
 
-constexpr size_t VoiceCount = 48;
+constexpr size_t VoiceCount = AudioOutput::VoiceCount;
 /// A clip longer than its queue can hold is streamed through these buffers, one chunk each, which a worker refills
 /// as they play out; shorter ones are loaded whole, once.
 constexpr size_t ChunkFrames = 8192;
@@ -189,8 +189,11 @@ struct AudioOutput::Device
 AudioOutput::AudioOutput() : device(std::make_unique<Device>())
 {
     device->Card = alcOpenDevice(nullptr);
+    // Nothing is sent to effects, so no voice needs their buffers. (The library makes its 256 voices whatever it is
+    // told of the sources to come.)
+    const std::array<ALCint, 3> attributes = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
     if (device->Card)
-        device->Context = alcCreateContext(device->Card, nullptr);
+        device->Context = alcCreateContext(device->Card, attributes.data());
     if (!device->Context || !alcMakeContextCurrent(device->Context))
     {
         Log::Info("[Audio] No sound device: playing silently.");

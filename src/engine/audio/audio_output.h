@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace Engine
@@ -27,6 +28,8 @@ public:
     /// Names one sounding clip. Ids are never reused, so one that has ended is
     /// harmless; 0 is none.
     using VoiceId = unsigned long;
+    /// How many clips can sound at once.
+    static constexpr std::size_t VoiceCount = 48;
 
     AudioOutput();
     ~AudioOutput();

@@ -53,6 +53,8 @@ public:
     void Bind();
     /// Valid once the buffer has been bound.
     GLuint Id() const { return buffer.Id(); }
+    /// Whether the current context has it.
+    bool IsCurrent() const { return buffer.IsCurrent(); }
 
     /// Binds the buffer and replaces its contents. What is drawn anew each frame keeps its storage while it fits, so
     /// that a steady frame asks the driver for no memory.

@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/edge_filter.h"
+#include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "engine/render/world_pass.h"
 
@@ -67,7 +68,10 @@ Graphics::~Graphics()
     const bool isLast = passes->IsLastContext;
     passes.reset();
     if (!isLast)
+    {
         Texture::KeepAllInMemory();
+        Mesh::KeepAllInMemory();
+    }
     Gl::Name::ForgetAll();
 }
 

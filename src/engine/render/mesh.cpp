@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <compare>
+#include <cstring>
+#include <mutex>
 #include <utility>
 
 namespace Engine
@@ -68,6 +70,23 @@ std::vector<Triangle> SortedTriangles(const Geometry& geometry, const Bounds& wh
     return triangles;
 }
 
+// Meshes are made and dropped on the main thread, but a lock costs nothing beside the building of one.
+std::mutex everyMeshMutex;
+std::vector<const Mesh*> everyMesh;
+
+/// Copies what the driver holds of a buffer into `items`, which has its size.
+template <class T>
+void Read(const Gl::Buffer& buffer, std::vector<T>& items)
+{
+    const auto bytes = static_cast<GLsizeiptr>(items.size() * sizeof(T));
+    // The copy target leaves the element buffer of whichever vertex array is bound as it was.
+    glBindBuffer(GL_COPY_READ_BUFFER, buffer.Id());
+    if (const void* held = glMapBufferRange(GL_COPY_READ_BUFFER, 0, bytes, GL_MAP_READ_BIT))
+        std::memcpy(static_cast<void*>(items.data()), held, static_cast<std::size_t>(bytes));
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
+}
+
 }
 
 struct Mesh::Buffers
@@ -107,9 +126,34 @@ Mesh::Mesh(Geometry source) : buffers(std::make_unique<Buffers>())
             geometry.Indices.push_back(newIndices[index]);
         }
     }
+    vertexCount = geometry.Vertices.size();
+    indexCount = geometry.Indices.size();
+    const std::scoped_lock lock(everyMeshMutex);
+    everyMesh.push_back(this);
 }
 
-Mesh::~Mesh() = default;
+Mesh::~Mesh()
+{
+    const std::scoped_lock lock(everyMeshMutex);
+    std::erase(everyMesh, this);
+}
+
+void Mesh::KeepAllInMemory()
+{
+    const std::scoped_lock lock(everyMeshMutex);
+    for (const Mesh* mesh : everyMesh)
+        mesh->ReadBack();
+}
+
+void Mesh::ReadBack() const
+{
+    if (InMemory() || indexCount == 0 || !buffers->Vertices.IsCurrent() || !buffers->Indices.IsCurrent())
+        return;
+    geometry.Vertices.resize(vertexCount);
+    geometry.Indices.resize(indexCount);
+    Read(buffers->Vertices, geometry.Vertices);
+    Read(buffers->Indices, geometry.Indices);
+}
 
 void Mesh::Bind(const InstanceFeed& feed) const
 {
@@ -123,6 +167,7 @@ void Mesh::Bind(const InstanceFeed& feed) const
         Gl::Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, Color));
         Gl::Attribute(4, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, Limb));
         buffers->Fed = {};
+        geometry = {};
     }
     if (std::exchange(buffers->Fed, feed) == feed)
         return;

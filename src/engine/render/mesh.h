@@ -52,7 +52,7 @@ struct Geometry
 };
 
 /// Finished geometry, shared by all who show it. A wide mesh is cut into chunks so that a camera draws only the ones it
-/// sees. It stays in memory for whoever needs its triangles, and reaches OpenGL when it is first drawn.
+/// sees. It reaches OpenGL when it is first drawn, and from then on only the driver holds its triangles.
 class Mesh
 {
 public:
@@ -67,13 +67,15 @@ public:
     };
 
     explicit Mesh(Geometry geometry);
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
     ~Mesh();
 
-    const std::vector<MeshVertex>& Vertices() const { return geometry.Vertices; }
-    const std::vector<std::uint32_t>& Indices() const { return geometry.Indices; }
+    /// The vertices and indices while memory holds them; null once only the driver does.
+    const Geometry* InMemory() const { return geometry.Indices.empty() ? nullptr : &geometry; }
     const std::vector<Chunk>& Chunks() const { return chunks; }
     const Engine::Bounds& Bounds() const { return bounds; }
-    int TriangleCount() const { return static_cast<int>(geometry.Indices.size() / 3); }
+    int TriangleCount() const { return static_cast<int>(indexCount / 3); }
     bool HasTranslucentParts() const { return !chunks.empty() && chunks.back().IsTranslucent; }
 
     /// Where the inputs from 5 up find each instance's values.
@@ -91,10 +93,19 @@ public:
     /// inputs. The mesh's vertex array remembers them, so that drawing it again from the same place sets nothing.
     void Bind(const InstanceFeed& feed) const;
 
+    /// Reads every mesh that only the driver holds back into memory, so that a later context can have it. Graphics
+    /// does this as its context ends, unless it is told that no other will follow.
+    static void KeepAllInMemory();
+
 private:
     struct Buffers;
 
-    Geometry geometry;
+    void ReadBack() const;
+
+    /// Empty once the driver has it.
+    mutable Geometry geometry;
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
     std::vector<Chunk> chunks;
     Engine::Bounds bounds;
     std::unique_ptr<Buffers> buffers;

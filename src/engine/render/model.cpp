@@ -4,6 +4,7 @@
 #include "engine/render/model_part.h"
 #include "engine/render/palette.h"
 #include "engine/resources/content_check.h"
+#include "engine/scene/scene.h"
 
 #include <unordered_map>
 
@@ -18,6 +19,8 @@ constexpr float SmallestBuilding = 12; // world units, corner to corner
 [[maybe_unused]] const bool isChecked =
     ContentCheck::Register("models", "", [](const std::string& path) { Load(path); });
 
+/// The meshes stay for the life of the process. The parts read from model files are only kept while a scene is built,
+/// which reads many files many times; a file that is needed after that is read again, and kept until the next scene.
 struct Cache
 {
     std::unordered_map<std::string, ModelPart> Files;
@@ -26,6 +29,7 @@ struct Cache
         Files.clear();
         Meshes.clear();
     });
+    Subscription Loaded = Scenes::OnLoaded().Subscribe([this](Scene&) { Files.clear(); });
 };
 
 Cache& TheCache()
@@ -40,8 +44,12 @@ const ModelPart& ReadFile(const Value& path)
     if (const auto known = files.find(path.AsString()); known != files.end())
         return known->second;
     Require(path);
-    return files.emplace(path.AsString(), ReadContent<ModelPart>(Resources::LoadContent("models", path.AsString())))
-        .first->second;
+    const ModelPart& read =
+        files.emplace(path.AsString(), ReadContent<ModelPart>(Resources::LoadContent("models", path.AsString())))
+            .first->second;
+    // The part holds all that its file said.
+    Resources::Release("models", path.AsString());
+    return read;
 }
 
 unsigned Mix(unsigned seed, std::size_t salt)
@@ -188,6 +196,11 @@ std::shared_ptr<const Mesh> Build(const Value& part)
     Merger merger;
     merger.Add(ReadContent<ModelPart>(part), {}, false);
     return meshes[std::move(key)] = std::make_shared<Mesh>(merger.Finish());
+}
+
+std::size_t FilesInMemory()
+{
+    return TheCache().Files.size();
 }
 
 void Require(const Value& path)

@@ -6,6 +6,7 @@
 #include "engine/resources/expander.h"
 #include "engine/resources/yaml.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +111,16 @@ std::optional<Color> FindColor(std::string_view name)
     return found == library.Palette->end() ? std::nullopt : std::optional(found->second);
 }
 
+/// A table that has been read keeps no content: loading it again would only hold it until the process ends.
+bool IsTableRead(std::string_view kind, std::string_view path)
+{
+    Library& library = TheLibrary();
+    const std::scoped_lock lock(library.Lock);
+    return kind == "tables" && std::ranges::any_of(library.Tables, [&](const auto& entry) {
+               return entry.first.first == path && entry.second != nullptr;
+           });
+}
+
 void Forget(Library& library, const std::string& file)
 {
     library.Parsed.erase(file);
@@ -147,7 +158,7 @@ public:
             if (entry.Request->cancelled)
                 continue;
             Log::Guard([&] {
-                if (!Resources::HasContent(entry.Kind, entry.Path))
+                if (!Resources::HasContent(entry.Kind, entry.Path) || IsTableRead(entry.Kind, entry.Path))
                     return;
                 Resources::LoadContent(entry.Kind, entry.Path);
                 if (entry.Kind == "templates")
@@ -263,6 +274,23 @@ bool HasContent(std::string_view kind, std::string_view path)
     return Exists(FileOf(kind, WithoutArguments(path)));
 }
 
+bool IsHeld(std::string_view kind, std::string_view path)
+{
+    Library& library = TheLibrary();
+    const std::scoped_lock lock(library.Lock);
+    return library.Expanded.contains(FileOf(kind, path));
+}
+
+void Release(std::string_view kind, std::string_view path)
+{
+    Library& library = TheLibrary();
+    const std::scoped_lock lock(library.Lock);
+    if (const auto found = library.Expanded.find(FileOf(kind, path)); found != library.Expanded.end())
+        library.Expanded.erase(found);
+    if (const auto found = library.Parsed.find(FileOf(kind, WithoutArguments(path))); found != library.Parsed.end())
+        library.Parsed.erase(found);
+}
+
 std::shared_ptr<ResourceRequest> LoadTemplateAsync(std::string path)
 {
     return RequestQueue::Add("templates", std::move(path));
@@ -281,7 +309,10 @@ void* Detail::LoadTable(std::string_view path, const std::type_info& type, std::
         found = tables.try_emplace({std::string(path), type}).first;
     std::shared_ptr<void>& table = found->second;
     if (!table && HasContent("tables", path))
+    {
         table = read(LoadContent("tables", path));
+        Release("tables", path);
+    }
     return table.get();
 }
 

@@ -37,7 +37,7 @@ private:
 };
 
 /// The files under assets/, and what the tools generate from them. Paths are relative and use slashes. Reading is safe
-/// from any thread; what is loaded stays for the life of the process.
+/// from any thread; what is loaded stays for the life of the process, unless it is released.
 namespace Resources
 {
 
@@ -54,6 +54,11 @@ std::optional<std::string> LoadText(std::string_view path);
 /// <kind>/<path>.yaml with its includes, parameters and repeats expanded. Throws `ContentError`.
 const Value& LoadContent(std::string_view kind, std::string_view path);
 bool HasContent(std::string_view kind, std::string_view path);
+/// Lets go of what `LoadContent` parsed and expanded for <kind>/<path>.yaml, for a caller that keeps what it built from
+/// it; the next load reads the file again. What `LoadContent` gave for it before is gone.
+void Release(std::string_view kind, std::string_view path);
+/// Whether memory holds the expanded content of <kind>/<path>.yaml.
+bool IsHeld(std::string_view kind, std::string_view path);
 
 template <class T>
 T& Instantiate(std::string path, Node* parent = nullptr)
@@ -70,7 +75,8 @@ namespace Detail
 void* LoadTable(std::string_view path, const std::type_info& type, std::shared_ptr<void> (*read)(const Value&));
 }
 
-/// The record in tables/<path>.yaml, read once; null if there is no such file. Main thread only.
+/// The record in tables/<path>.yaml, read once; null if there is no such file. Main thread only. Only the record is
+/// kept, not the content it was read from.
 template <class T>
 T* LoadTable(std::string_view path)
 {

@@ -150,6 +150,8 @@ std::shared_ptr<SceneOperation> LoadAsync(std::string name, LoadSceneMode mode)
 {
     return SceneQueue::Add([name = std::move(name), mode] {
         Node& tree = TreeBuilder::Build(Resources::LoadContent("scenes", name));
+        // A scene is built once a visit, from a file that only it reads.
+        Resources::Release("scenes", name);
         if (mode == LoadSceneMode::Single)
             UnloadAll();
         Scene& scene = Create(name);

@@ -78,19 +78,11 @@ Number operator+(Number x, Number y)
     return Number(sum, highPower);
 }
 
-int Number::OrderWithSigns(Number other) const
+int Number::OrderWithNaN(Number other) const
 {
-    const double a = mantissa;
-    const double b = other.mantissa;
-    if ((a >= 0 && b < 0) || (a > 0 && b == 0))
-        return 1;
-    if ((b >= 0 && a < 0) || (b > 0 && a == 0))
-        return -1;
     if (power != other.power)
-        return a < 0 && b < 0 ? Compare(other.power, power) : Compare(power, other.power);
-    if (std::isnan(a) || std::isnan(b))
-        return Compare(std::isnan(b), std::isnan(a));
-    return Compare(a, b);
+        return Compare(power, other.power);
+    return Compare(std::isnan(other.mantissa), std::isnan(mantissa));
 }
 
 std::int32_t Number::GetHashCode() const

@@ -143,16 +143,25 @@ private:
         }
     }
 
-    /// Negative, zero or positive.
+    /// Negative, zero or positive. Amounts are ordered by sign, then by power (the higher power is the smaller amount
+    /// below zero), then by mantissa. Signs are as likely either way, so the three comparisons are weighed together
+    /// and not chosen between; only a NaN takes a branch. `~power` reverses the powers' order without overflow.
     int Order(Number other) const
     {
-        if (mantissa > 0 && other.mantissa > 0) [[likely]]
-            return 2 * ((power > other.power) - (power < other.power)) + (mantissa > other.mantissa) -
-                   (mantissa < other.mantissa);
-        return OrderWithSigns(other);
+        const double a = mantissa;
+        const double b = other.mantissa;
+        if (__builtin_isunordered(a, b)) [[unlikely]]
+            return OrderWithNaN(other);
+        const bool belowA = a < 0;
+        const bool belowB = b < 0;
+        const int signs = ((a > 0) - belowA) - ((b > 0) - belowB);
+        const std::int64_t powerA = power ^ -static_cast<std::int64_t>(belowA);
+        const std::int64_t powerB = other.power ^ -static_cast<std::int64_t>(belowB);
+        return 4 * signs + 2 * ((powerA > powerB) - (powerA < powerB)) + (a > b) - (a < b);
     }
 
-    int OrderWithSigns(Number other) const;
+    /// A NaN is ordered by its power against any amount, and below it at the same power.
+    int OrderWithNaN(Number other) const;
 
     double mantissa = 0;
     std::int64_t power = 0;

@@ -99,6 +99,26 @@ TEST_F(Audio, AClipIsHeardAtItsPitchAndFromItsSide)
     EXPECT_GT(left, 2 * Strength(heard, samples, 1, 1320));
 }
 
+// The device is made without sends to effects: each voice still sounds, a clip loaded whole or streamed, mono or
+// stereo, and a clip beyond them is dropped.
+TEST_F(Audio, EveryVoiceCanSoundAtOnce)
+{
+    const auto folder = ListeningFolder();
+    const auto tune = std::make_shared<const WaveFile>(WriteTone(folder / "tune.wav", 1, 440, 44100));
+    const AudioClip chink(Chink);
+    {
+        AudioOutput output;
+        ASSERT_TRUE(AudioOutput::Current());
+        std::vector<AudioOutput::VoiceId> voices;
+        for (std::size_t i = 0; i < AudioOutput::VoiceCount; ++i)
+            voices.push_back(output.Start(i % 2 ? tune : chink.Wave(), {.Volume = 0.02f}));
+        for (std::size_t i = 0; i < voices.size(); ++i)
+            EXPECT_TRUE(output.IsSounding(voices[i])) << i;
+        EXPECT_EQ(output.Start(tune, {}), 0u);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(Audio, WithoutADeviceASourceStillKeepsTime)
 {
     auto& source = Node::Create("Bus").AddComponent<AudioSource>();

@@ -1,4 +1,6 @@
+#include "engine/render/graphics.h"
 #include "engine/render/model.h"
+#include "engine/render/offscreen_context.h"
 #include "engine/resources/resources.h"
 #include "support/engine_test.h"
 
@@ -23,9 +25,10 @@ protected:
 template <class Measure>
 float SumOverTriangles(const Mesh& mesh, Measure measure)
 {
-    const auto corner = [&](std::size_t i) { return mesh.Vertices()[mesh.Indices()[i]].Position; };
+    const Geometry& geometry = *mesh.InMemory();
+    const auto corner = [&](std::size_t i) { return geometry.Vertices[geometry.Indices[i]].Position; };
     float sum = 0;
-    for (std::size_t i = 0; i < mesh.Indices().size(); i += 3)
+    for (std::size_t i = 0; i < geometry.Indices.size(); i += 3)
         sum += measure(corner(i), glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i)));
     return sum;
 }
@@ -71,9 +74,37 @@ TEST_F(ModelTest, FlatShapesCoverTheirAreaFacingUp)
 TEST_F(ModelTest, AUsersColoursReplaceAModelsDefaults)
 {
     Resources::Provide("models/test/tile.yaml", "{colors: {main: '#00ff00'}, rect: 1, color: main*0.5}");
-    EXPECT_EQ(Merge("{model: test/tile}")->Vertices()[0].Color, glm::u8vec4(0, 128, 0, 255));
-    EXPECT_EQ(Merge("parts: [{model: test/tile, colors: {main: '#ff0000'}}]")->Vertices()[0].Color,
+    EXPECT_EQ(Merge("{model: test/tile}")->InMemory()->Vertices[0].Color, glm::u8vec4(0, 128, 0, 255));
+    EXPECT_EQ(Merge("parts: [{model: test/tile, colors: {main: '#ff0000'}}]")->InMemory()->Vertices[0].Color,
               glm::u8vec4(128, 0, 0, 255));
+}
+
+TEST_F(ModelTest, MemoryLetsGoOfTrianglesTheDriverHoldsAndGetsThemBackForTheNextContext)
+{
+    const auto mesh = Merge("parts: [{box: [1, 2, 3]}, {at: [4, 0, 0], cylinder: [1, 2], sides: 9, opacity: 0.5}]");
+    ASSERT_NE(mesh->InMemory(), nullptr);
+    const Geometry made = *mesh->InMemory();
+    const int triangles = mesh->TriangleCount();
+    ASSERT_GT(triangles, 12);
+    const auto bytesOf = [](const auto& items) {
+        const auto* first = reinterpret_cast<const std::uint8_t*>(items.data());
+        return std::vector<std::uint8_t>(first, first + items.size() * sizeof(items[0]));
+    };
+    {
+        const OffscreenContext context;
+        Graphics graphics;
+        mesh->Bind({});
+        EXPECT_EQ(mesh->InMemory(), nullptr);
+        EXPECT_EQ(mesh->TriangleCount(), triangles);
+    }
+    ASSERT_NE(mesh->InMemory(), nullptr);
+    EXPECT_EQ(bytesOf(mesh->InMemory()->Vertices), bytesOf(made.Vertices));
+    EXPECT_EQ(mesh->InMemory()->Indices, made.Indices);
+
+    const OffscreenContext context;
+    Graphics graphics;
+    mesh->Bind({});
+    EXPECT_EQ(mesh->InMemory(), nullptr);
 }
 
 TEST_F(ModelTest, MistakesNameTheirFileAndLine)

@@ -1,10 +1,18 @@
+#include "engine/render/model.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
 #include "support/engine_test.h"
 
 using namespace Engine;
 
 namespace
 {
+
+struct SizeTable
+{
+    int Size = 0;
+    static void Describe(auto& fields, auto& self) { fields("size", self.Size); }
+};
 
 class Expander : public EngineTest
 {
@@ -86,4 +94,57 @@ TEST_F(Expander, AsynchronousLoadsFinishLaterInOrderUnlessCancelled)
     EXPECT_EQ(finished, "");
     StepFrames();
     EXPECT_EQ(finished, "[Test/A][]");
+}
+
+TEST_F(Expander, ReleasedContentIsReadAgainWhole)
+{
+    const std::string first = Expand("use: Test/Post\nwith: {x: 5}\nlet: {n: 2}\nv: $n * 3");
+    ASSERT_TRUE(Resources::IsHeld("tables", "Test/Main"));
+    Resources::Release("tables", "Test/Main");
+    Resources::Release("tables", "Test/Post");
+    EXPECT_FALSE(Resources::IsHeld("tables", "Test/Main"));
+    EXPECT_EQ(Resources::LoadContent("tables", "Test/Main").ToJson(), first);
+    EXPECT_EQ(Resources::LoadContent("tables", "Test/Post?x=7").ToJson(),
+              R"({"at":7,"Paint":{"red":1,"blue":1},"children":[{"name":"Cap","size":1}]})");
+    Resources::Release("tables", "Test/Post?x=7");
+    EXPECT_FALSE(Resources::IsHeld("tables", "Test/Post?x=7"));
+    Resources::Release("tables", "Test/Never");
+}
+
+// What is built once from its file keeps no copy of the file: a table, a model and a scene. A template is built again
+// and again, and stays.
+TEST_F(Expander, WhatIsBuiltOnceKeepsNoContent)
+{
+    Resources::Provide("tables/Test/Sizes.yaml", "size: 4");
+    Resources::Provide("models/Test/Block.yaml", "box: [1, 1, 1]");
+    Resources::Provide("models/Test/Pair.yaml", "parts: [{model: Test/Block}, {model: Test/Block, at: [2, 0, 0]}]");
+    Resources::Provide("scenes/Test/Yard.yaml", "children: [{name: Shed, MeshRenderer: {model: Test/Pair}}]");
+    Resources::Provide("templates/Test/Crate.yaml", "name: Crate");
+
+    Resources::LoadTableAsync("Test/Sizes");
+    StepFrames();
+    ASSERT_NE(Resources::LoadTable<SizeTable>("Test/Sizes"), nullptr);
+    EXPECT_EQ(Resources::LoadTable<SizeTable>("Test/Sizes")->Size, 4);
+    EXPECT_FALSE(Resources::IsHeld("tables", "Test/Sizes"));
+    Resources::LoadTableAsync("Test/Sizes");
+    StepFrames();
+    EXPECT_FALSE(Resources::IsHeld("tables", "Test/Sizes"));
+
+    const auto scene = Scenes::LoadAsync("Test/Yard");
+    StepFrames(2);
+    ASSERT_TRUE(scene->IsDone());
+    EXPECT_NE(Scenes::FindNode("Shed"), nullptr);
+    EXPECT_FALSE(Resources::IsHeld("scenes", "Test/Yard"));
+    EXPECT_EQ(Models::FilesInMemory(), 0u);
+    // A model that is merged after the load reads its files again, which stay until the next scene.
+    EXPECT_EQ(Models::Build(Value::Object({{"model", "Test/Pair"}, {"opacity", 0.5}}))->TriangleCount(), 24);
+    EXPECT_EQ(Models::FilesInMemory(), 2u);
+    EXPECT_FALSE(Resources::IsHeld("models", "Test/Pair"));
+    EXPECT_FALSE(Resources::IsHeld("models", "Test/Block"));
+    Scenes::LoadAsync("Test/Yard");
+    StepFrames(2);
+    EXPECT_EQ(Models::FilesInMemory(), 0u);
+
+    Template("Test/Crate").Instantiate();
+    EXPECT_TRUE(Resources::IsHeld("templates", "Test/Crate"));
 }
