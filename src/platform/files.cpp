@@ -684,13 +684,39 @@ bool Files::RemoveVersion(const fs::path& path, const Version& version)
 std::optional<Files::Version> Files::ReplaceVersion(const fs::path& path, std::string_view bytes,
                                                     const Version& version)
 {
-    const fs::path written = fs::path(path) += ".new";
-    const fs::path taken = fs::path(path) += ".taken";
-    SetAsideIfFolder(written);
-    Unlink(written);
+    std::optional<Place> found;
+    try
+    {
+        found.emplace(path, false);
+    }
+    catch (const FileError& error)
+    {
+        if (IsMissing(error))
+            return std::nullopt;
+        throw;
+    }
+    const Place& place = *found;
+    const std::string written = place.Name + ".new";
+    const std::string taken = place.Name + ".taken";
+    const auto linkIn = [&](const std::string& from, const std::string& to) {
+        try
+        {
+            Attempt("link", place.PathOf(from),
+                    [&] { return ::linkat(place.Folder.Get(), from.c_str(), place.Folder.Get(), to.c_str(), 0); });
+            return true;
+        }
+        catch (const FileError& error)
+        {
+            if (error.code().value() != EEXIST)
+                throw;
+            return false;
+        }
+    };
+    SetAsideIfFolder(place, written);
+    UnlinkIn(place, written);
     Version fresh;
     {
-        const OpenFile file(written, O_WRONLY | O_CREAT | O_EXCL);
+        const OpenFile file(place, written, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         file.WriteAll(bytes);
         file.Sync();
         file.RequireRegularFile("write", &fresh);
@@ -698,45 +724,25 @@ std::optional<Files::Version> Files::ReplaceVersion(const fs::path& path, std::s
     bool replaced = false;
     try
     {
-        Attempt("rename", path, [&] { return ::rename(path.c_str(), taken.c_str()); });
-        if (VersionOf(taken) == version)
-        {
-            // A link, unlike a rename, refuses a file that a writer has put in the place meanwhile. It keeps the
-            // file's number and time, and so the version.
-            try
-            {
-                Attempt("link", written, [&] { return ::link(written.c_str(), path.c_str()); });
-                replaced = true;
-            }
-            catch (const FileError& error)
-            {
-                if (error.code().value() != EEXIST)
-                    throw;
-            }
-        }
+        RenameIn(place, place.Name, place, taken, "rename");
+        const std::optional<struct stat> status = StatusIn(place, taken);
+        // A link, unlike a rename, refuses a file that a writer has put in the place meanwhile. It keeps the file's
+        // number and time, and so the version.
+        if (status && S_ISREG(status->st_mode) && VersionFrom(*status) == version)
+            replaced = linkIn(written, place.Name);
         else
-        {
-            try
-            {
-                Attempt("link", taken, [&] { return ::link(taken.c_str(), path.c_str()); });
-            }
-            catch (const FileError& error)
-            {
-                if (error.code().value() != EEXIST)
-                    throw;
-            }
-        }
+            linkIn(taken, place.Name);
     }
     catch (const FileError& error)
     {
-        Unlink(written);
+        UnlinkIn(place, written);
         if (!IsMissing(error))
             throw;
         return std::nullopt;
     }
-    Unlink(written);
-    Unlink(taken);
-    SyncFolderOf(path);
+    UnlinkIn(place, written);
+    UnlinkIn(place, taken);
+    SyncFolder(place.Folder, place.FolderPath);
     if (!replaced)
         return std::nullopt;
     return fresh;
