@@ -399,9 +399,11 @@ Task<> ApplicationSession::ReplaceSession(std::shared_ptr<GameSave> gameSaveFile
         Log::Warning("[ApplicationSession] Reload ignored: the game is still loading.");
         co_return;
     }
-    co_await RebuildSession([gameSaveFile = std::move(gameSaveFile)] {
+    // Named first: g++ 12 destroys a lambda's captures twice when it is made inside the awaited expression.
+    std::function<Task<>()> replaceSave = [gameSaveFile = std::move(gameSaveFile)] {
         return gameSaveFile ? Persistence->Overwrite(gameSaveFile) : Persistence->Delete();
-    });
+    };
+    co_await RebuildSession(std::move(replaceSave));
 }
 
 Task<> ApplicationSession::RebuildSession(std::function<Task<>()> replaceSave)
