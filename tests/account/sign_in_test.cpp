@@ -131,8 +131,9 @@ class HeldCacheRead
 public:
     HeldCacheRead()
     {
+        // On the cache's folder as well: where it does not stand yet, the read ends at the folder.
         Platform::Files::SetFaultHook([released = released](std::string_view, const std::filesystem::path& path) {
-            if (path.filename() == "CloudSave.json")
+            if (path.filename() == "CloudSave.json" || path.filename() == "Cloud")
                 released.wait_for(std::chrono::seconds(10));
             return 0;
         });
