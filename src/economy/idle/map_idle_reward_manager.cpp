@@ -39,9 +39,12 @@ void MapIdleRewardManager::Use(DateTime now, double usedSeconds, bool played)
     const double unpaid = Unpaid(now);
     if (now < data.LastActiveTime)
     {
-        // Put right into the stretch: from here on it is used. What lies behind now stays so.
-        if (unpaid > 0)
+        // Back in the stretch: what lies behind now is used, and time away counts from here.
+        if (data.InUnpaid(now))
+        {
             data.UnpaidFrom = now;
+            data.CountsInUnpaid = true;
+        }
         return;
     }
     // Only the latest jump is kept: the clock may still be put right into it.
@@ -51,6 +54,7 @@ void MapIdleRewardManager::Use(DateTime now, double usedSeconds, bool played)
         const DateTime from = played ? data.LastActiveTime.AddSeconds(usedSeconds) : data.LastActiveTime;
         data.UnpaidFrom = from;
         data.UnpaidTo = from.AddSeconds(jumped);
+        data.CountsInUnpaid = false;
     }
     data.LastActiveTime = now;
 }
