@@ -47,14 +47,15 @@ void MapIdleRewardManager::Use(DateTime now, double usedSeconds, bool played)
         }
         return;
     }
-    // Only the latest jump is kept: the clock may still be put right into it.
+    // Only the latest jump is kept: the clock may still be put right into it. A clock that comes back into the
+    // stretch after it has left it comes back anew, and pays nothing for that.
+    data.CountsInUnpaid = false;
     const double jumped = unpaid - std::max(0.0, usedSeconds);
     if (jumped > ClockLedger::Jump.TotalSeconds())
     {
         const DateTime from = played ? data.LastActiveTime.AddSeconds(usedSeconds) : data.LastActiveTime;
         data.UnpaidFrom = from;
         data.UnpaidTo = from.AddSeconds(jumped);
-        data.CountsInUnpaid = false;
     }
     data.LastActiveTime = now;
 }
