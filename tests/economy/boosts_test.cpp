@@ -146,6 +146,28 @@ TEST_F(BoostTest, ABoostTakenWhileTheClockRanAheadRunsItsLengthOnceTheClockIsPut
     EXPECT_FALSE(income.GetBoost("offer")) << "not running for ten years";
 }
 
+TEST_F(BoostTest, AClockSetBackGivesABoostNoMoreTime)
+{
+    ClockLedger seen;
+    DateTimeProvider::Instance().KeepCount(&seen);
+    TimedBoostManagerData saved;
+    TimedBoostManager started{saved, CoroutineRunner::Instance()};
+    started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
+    StayAway(100);
+    StepSeconds(1.1);
+    StayAway(-86400);
+    StepSeconds(1.1);
+    const double left = started.IncomeBoost().GetBoost("offer")->TimeLeft().TotalSeconds();
+    StayAway(-86400);
+    StepSeconds(1.1);
+    const double afterAnother = started.IncomeBoost().GetBoost("offer")->TimeLeft().TotalSeconds();
+    DateTimeProvider::Instance().StopCount(&seen);
+    EXPECT_LT(left, 500);
+    EXPECT_GT(left, 490);
+    EXPECT_LT(afterAnother, left);
+    EXPECT_GT(afterAnother, left - 2.2) << "the sweep may miss a second";
+}
+
 TEST_F(BoostTest, ABoostCountsTheTimeItHasRunUpToItsLength)
 {
     ITimedBoostProvider& guests = boosts.GuestRateBoost();

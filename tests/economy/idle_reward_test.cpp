@@ -167,6 +167,9 @@ TEST_F(IdleRewardTest, AnyStretchOfTheClockIsPaidOnceWhereverItIsSetAndPutRight)
         {"set back a day", {{-86400, 0}, {86400 - 600, 0}, {1200, 1200}}},
         {"ten years ahead and put right", {{years, 14400}, {-years, 0}, {3 * hour, 14400}, {600, 1200}}},
         {"ten years ahead while playing", {{years, 0, true}, {-years, 0}, {600, 1200}, {600, 1200}}},
+        {"set back into an absence longer than the maximum", {{4 * hour, 14400}, {-3 * hour, 0}, {600, 1200}}},
+        {"put right, then past it, then set back into it",
+         {{years, 14400}, {-years, 0}, {600, 1200}, {years, 1200}, {-years + 1200, 0}, {600, 1200}}},
         {"put right and set back again", {{years, 14400}, {-years, 0}, {600, 1200}, {-600, 0}, {600, 0}, {120, 240}}},
     };
     for (const Case& each : cases)

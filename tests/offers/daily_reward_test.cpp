@@ -87,14 +87,14 @@ TEST_F(DailyRewards, FollowTheDatesOrTheStreak)
         }
     };
     for (const Case& each :
-         {Case{true, "", "!.."},    {true, "cc", "x.."},       {true, "c+", "x!."},      {true, "c++", "!.."},
-          {true, "c+c+c", "xxx"},   {true, "c+c+c+", "!.."},   {false, "cc", "x.."},     {false, "c+++", "x!."},
-          {false, "+cc", "x.."},    {false, "c+c+c", "..."},   {false, "c+c+c+", "!.."}, {true, "c-c", "x.."},
-          {true, "c-c+c", "x.."},   {false, "c-c", "x.."},     {false, "c-c+c", "x.."},  {false, "c-+c", "x.."},
-          {false, "c-++c", "xx."},  {true, "FocB", "x.."},     {true, "FocBo+", "x!."},  {true, "FocB+", "x.."},
-          {true, "FocB+o+", "x!."}, {true, "FocBoc+c", "xx."}, {true, "FoBo+", "!.."},   {false, "FcB", "x.."},
-          {false, "FcBo+", "x!."},  {false, "FcB+", "x.."},    {false, "FcB+o+", "x!."}, {false, "FcBo+c-c", "xx."},
-          {false, "FcBo-+c", "x.."}})
+         {Case{true, "", "!.."},     {true, "cc", "x.."},        {true, "c+", "x!."},      {true, "c++", "!.."},
+          {true, "c+c+c", "xxx"},    {true, "c+c+c+", "!.."},    {false, "cc", "x.."},     {false, "c+++", "x!."},
+          {false, "+cc", "x.."},     {false, "c+c+c", "..."},    {false, "c+c+c+", "!.."}, {true, "c-c", "x.."},
+          {true, "c-c+c", "x.."},    {false, "c-c", "x.."},      {false, "c-c+c", "x.."},  {false, "c-+c", "x.."},
+          {false, "c-++c", "xx."},   {true, "FocB", "x.."},      {true, "FocBo+", "x!."},  {true, "FocB+", "x.."},
+          {true, "FocB+o+", "x!."},  {true, "FocBoc+c", "xx."},  {true, "FoBo+", "!.."},   {true, "Foc+ocBo+", "xx!"},
+          {false, "Fc+cBo+", "xx!"}, {false, "FcB", "x.."},      {false, "FcBo+", "x!."},  {false, "FcB+", "x.."},
+          {false, "FcB+o+", "x!."},  {false, "FcBo+c-c", "xx."}, {false, "FcBo-+c", "x.."}})
     {
         data = {};
         seen = {};

@@ -56,7 +56,7 @@ TimedBoostActivation StartingNow(std::string_view id, float multiplier, double d
 }
 
 LocalTimedBoostProvider::LocalTimedBoostProvider(BoostList& boosts, ICoroutineRunner& runner)
-    : boosts(boosts), sweep(runner)
+    : boosts(boosts), sweep(runner), lastSeen(DateTimeProvider::Instance().PreviousReading())
 {
     // A damaged save may hold a null in place of a record, or a multiplier that would turn income into debt.
     std::erase_if(boosts, [](const SharedBoost& boost) {
@@ -142,13 +142,25 @@ bool LocalTimedBoostProvider::Activate(SharedBoost running, TimedBoostActivation
     return true;
 }
 
+void LocalTimedBoostProvider::FollowClock()
+{
+    const DateTimeProvider& clock = DateTimeProvider::Instance();
+    const DateTime now = clock.UtcNow();
+    // Otherwise a clock set back a day would give every boost a day more, each time.
+    if (lastSeen - now > ClockLedger::Jump && !clock.IsPutRight(now))
+        for (const SharedBoost& boost : boosts)
+            boost->StartDate -= lastSeen - now;
+    lastSeen = now;
+    // One begun while the clock ran ahead would otherwise run for years.
+    for (const SharedBoost& boost : boosts)
+        boost->StartDate = clock.Settled(boost->StartDate);
+}
+
 Routine LocalTimedBoostProvider::MultiplierUpdater()
 {
     for (;;)
     {
-        // A boost begun while the clock ran ahead begins now once the clock is put right, rather than run for years.
-        for (const SharedBoost& boost : boosts)
-            boost->StartDate = DateTimeProvider::Instance().Settled(boost->StartDate);
+        FollowClock();
         for (const SharedBoost& boost : Matching(boosts, HasExpired))
             ClearBoost(boost);
         co_yield Yielder::WaitOneSecond;

@@ -32,9 +32,13 @@ protected:
 
 private:
     Routine MultiplierUpdater();
+    /// Keeps the boosts to the clock: a clock set back into time already seen leaves them as much time as they had,
+    /// and one put right after running ahead begins those taken meanwhile now.
+    void FollowClock();
 
     BoostList& boosts;
     UniqueCoroutine sweep;
+    DateTime lastSeen;
 };
 
 class WorkstationTimedBoostProvider final : public LocalTimedBoostProvider, public IWorkstationTimedBoostProvider

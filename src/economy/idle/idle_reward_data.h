@@ -12,23 +12,28 @@ struct IdleRewardData
     DateTime LastActiveTime = DateTime::UtcNow();
     /// False while a computed reward still waits to be collected.
     bool IdleRewardClaimed = false;
-    /// A stretch before `LastActiveTime` that was neither paid nor played: what a clock that ran ahead jumped over.
-    /// A clock put right into it counts from its start.
+    /// A stretch before `LastActiveTime` that was neither paid nor played: what a clock that ran ahead jumped over,
+    /// or what an absence left beyond the maximum. A clock that comes back into it pays nothing for coming back, and
+    /// from then on counts in it from `UnpaidFrom`, as it does beyond `LastActiveTime`.
     DateTime UnpaidFrom;
     DateTime UnpaidTo;
+    /// Whether the clock has come back into the stretch.
+    bool CountsInUnpaid = false;
+
+    bool InUnpaid(DateTime time) const { return time < LastActiveTime && time >= UnpaidFrom && time < UnpaidTo; }
 
     /// Seconds away by the clock at `now`; below zero while it shows time already paid or played, until that is over.
     double SecondsAway(DateTime now) const
     {
-        if (now < LastActiveTime && now >= UnpaidFrom && now < UnpaidTo)
-            return (now - UnpaidFrom).TotalSeconds();
+        if (InUnpaid(now))
+            return CountsInUnpaid ? (now - UnpaidFrom).TotalSeconds() : 0;
         return (now - LastActiveTime).TotalSeconds();
     }
 
     static void Describe(auto& fields, auto& self)
     {
         fields("lastActiveTime", self.LastActiveTime)("idleRewardClaimed", self.IdleRewardClaimed);
-        fields("unpaidFrom", self.UnpaidFrom)("unpaidTo", self.UnpaidTo);
+        fields("unpaidFrom", self.UnpaidFrom)("unpaidTo", self.UnpaidTo)("countsInUnpaid", self.CountsInUnpaid);
     }
 };
 } // namespace Fennowick

@@ -39,12 +39,17 @@ void MapIdleRewardManager::Use(DateTime now, double usedSeconds, bool played)
     const double unpaid = Unpaid(now);
     if (now < data.LastActiveTime)
     {
-        // Put right into the stretch: from here on it is used. What lies behind now stays so.
-        if (unpaid > 0)
+        // Back in the stretch: what lies behind now is used, and time away counts from here.
+        if (data.InUnpaid(now))
+        {
             data.UnpaidFrom = now;
+            data.CountsInUnpaid = true;
+        }
         return;
     }
-    // Only the latest jump is kept: the clock may still be put right into it.
+    // Only the latest jump is kept: the clock may still be put right into it. A clock that comes back into the
+    // stretch after it has left it comes back anew, and pays nothing for that.
+    data.CountsInUnpaid = false;
     const double jumped = unpaid - std::max(0.0, usedSeconds);
     if (jumped > ClockLedger::Jump.TotalSeconds())
     {

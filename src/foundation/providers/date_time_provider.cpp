@@ -13,6 +13,7 @@ DateTime DateTimeProvider::Settled(DateTime stored) const
 void DateTimeProvider::KeepCount(ClockLedger* record)
 {
     ledger = record;
+    previous = record != nullptr && record->Position != DateTime::MinValue ? record->Position : UtcNow();
     See();
 }
 

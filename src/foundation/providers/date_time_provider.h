@@ -42,8 +42,13 @@ public:
     /// Stops counting in `record`, unless another has been given since.
     void StopCount(const ClockLedger* record);
     void See() const;
+    /// The clock's last reading before the count was given, which was the end of the last session; now without one.
+    DateTime PreviousReading() const { return ledger != nullptr ? previous : UtcNow(); }
+    /// Whether the clock shows time that it jumped over unseen, and so has been put right. Main thread only.
+    bool IsPutRight(DateTime now) const { return ledger != nullptr && ledger->IsUnseen(now); }
 
 private:
     ClockLedger* ledger = nullptr;
+    DateTime previous;
 };
 } // namespace Velmora

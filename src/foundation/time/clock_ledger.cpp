@@ -31,8 +31,14 @@ void ClockLedger::See(DateTime now)
     else if (now > Latest && now - Latest > Jump)
         Unseen.push_back({Latest, now});
     std::erase_if(Unseen, [](const Stretch& each) { return each.From >= each.To; });
-    if (Unseen.size() > MostStretches)
-        Unseen.erase(Unseen.begin(), Unseen.end() - MostStretches);
+    // The shortest go first: a clock is put right into a long stretch, and the one that it lives in stays.
+    while (Unseen.size() > MostStretches)
+    {
+        const auto shortest = std::ranges::min_element(Unseen, {}, [now](const Stretch& each) {
+            return each.Holds(now) ? TimeSpan::MaxValue : each.To - each.From;
+        });
+        Unseen.erase(shortest);
+    }
     Latest = std::max(Latest, now);
     Position = now;
 }

@@ -16,7 +16,7 @@ struct ClockLedger
 {
     /// A step forward longer than this is a jump over time that nobody saw; a shorter one is the clock running.
     static constexpr TimeSpan Jump = TimeSpan::FromTicks(60 * TimeSpan::TicksPerSecond);
-    /// The stretches kept, the latest ones.
+    /// The stretches kept: the longest, and the one that the clock is in.
     static constexpr size_t MostStretches = 8;
 
     struct Stretch

@@ -135,14 +135,18 @@ void DailyRewardModel::SettleDates()
     data.LastRewardDate = clock.Settled(data.LastRewardDate);
     if (data.Entries.empty())
         return;
-    // The calendar began on its first day: one begun while the clock ran ahead begins today, and keeps its streak.
-    const int first = data.Entries.front().Day;
-    if (first <= Today() || first > DateTime::MaxValue.Ticks() / TimeSpan::TicksPerDay)
+    // A calendar begun or claimed while the clock ran ahead counts from today: its latest claim is today's, or else
+    // it begins today, and it keeps its streak.
+    const auto claimed = std::find_if(data.Entries.rbegin(), data.Entries.rend(),
+                                      [](const DailyRewardEntryData& entry) { return entry.RewardCollected; });
+    const int anchor =
+        claimed != data.Entries.rend() && claimed->Day > Today() ? claimed->Day : data.Entries.front().Day;
+    if (anchor <= Today() || anchor > DateTime::MaxValue.Ticks() / TimeSpan::TicksPerDay)
         return;
-    const DateTime began(std::int64_t{first} * TimeSpan::TicksPerDay, DateTimeKind::Local);
+    const DateTime began(std::int64_t{anchor} * TimeSpan::TicksPerDay, DateTimeKind::Local);
     if (clock.Settled(began) == began)
         return;
-    const int shift = Today() - first;
+    const int shift = Today() - anchor;
     for (DailyRewardEntryData& entry : data.Entries)
         entry.Day = SaturatingAdd(entry.Day, shift);
 }
