@@ -78,11 +78,11 @@ Number operator+(Number x, Number y)
     return Number(sum, highPower);
 }
 
-int Number::OrderWithNaN(Number other) const
+int Number::OrderWithNaN(Number x, Number y)
 {
-    if (power != other.power)
-        return Compare(power, other.power);
-    return Compare(std::isnan(other.mantissa), std::isnan(mantissa));
+    if (x.power != y.power)
+        return Compare(x.power, y.power);
+    return Compare(std::isnan(y.mantissa), std::isnan(x.mantissa));
 }
 
 std::int32_t Number::GetHashCode() const

@@ -151,7 +151,7 @@ private:
         const double a = mantissa;
         const double b = other.mantissa;
         if (__builtin_isunordered(a, b)) [[unlikely]]
-            return OrderWithNaN(other);
+            return OrderWithNaN(*this, other);
         const bool belowA = a < 0;
         const bool belowB = b < 0;
         const int signs = ((a > 0) - belowA) - ((b > 0) - belowB);
@@ -161,7 +161,7 @@ private:
     }
 
     /// A NaN is ordered by its power against any amount, and below it at the same power.
-    int OrderWithNaN(Number other) const;
+    static int OrderWithNaN(Number x, Number y);
 
     double mantissa = 0;
     std::int64_t power = 0;
