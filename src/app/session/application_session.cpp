@@ -53,9 +53,9 @@ Subscription connectionRestore;
 Subscription sceneUnload;
 /// True from the moment a session is built until a reload begins to take it down.
 bool canReload = false;
-/// How many frames a city that has reported a failure gets to open even so. Every step of an opening comes a frame or
-/// a few after the one before it, and none waits for a worker.
-constexpr int64_t OpeningPatienceFrames = 120;
+/// How many frames a city that has reported a failure gets to open even so: ten times what a whole opening takes. Every
+/// step of one comes in the frame after the one before it, since none waits for a worker.
+constexpr int64_t OpeningPatienceFrames = 30;
 
 /// Held while a city opens; see `WatchCityOpening`.
 Subscription openingFailure;
@@ -375,8 +375,12 @@ void ApplicationSession::HandleFailedOpening()
         return;
     std::shared_ptr<GameSave> save = Persistence->GameSaveFile();
     if (!std::exchange(canReload, false) || !save)
-        // The session never stood, so the save on disk is as the player left it.
+    {
+        // The session never stood, so the save on disk is as the player left it. What was built of it goes at once,
+        // before any of it runs in a frame.
+        GameSession.Reset();
         RebuildSession({});
+    }
     else
         RebuildSession([save = std::move(save)] { return Persistence->Overwrite(save); });
 }
