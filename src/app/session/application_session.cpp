@@ -379,10 +379,10 @@ void ApplicationSession::HandleFailedOpening()
         // The session never stood, so the save on disk is as the player left it. What was built of it goes at once,
         // before any of it runs in a frame.
         GameSession.Reset();
-        RebuildSession({});
+        RebuildSession(false, nullptr);
     }
     else
-        RebuildSession([save = std::move(save)] { return Persistence->Overwrite(save); });
+        RebuildSession(true, std::move(save));
 }
 
 Task<> ApplicationSession::ReplaceSession(std::shared_ptr<GameSave> gameSaveFile)
@@ -393,12 +393,10 @@ Task<> ApplicationSession::ReplaceSession(std::shared_ptr<GameSave> gameSaveFile
         Log::Warning("[ApplicationSession] Reload ignored: the game is still loading.");
         co_return;
     }
-    co_await RebuildSession([gameSaveFile = std::move(gameSaveFile)] {
-        return gameSaveFile ? Persistence->Overwrite(gameSaveFile) : Persistence->Delete();
-    });
+    co_await RebuildSession(true, std::move(gameSaveFile));
 }
 
-Task<> ApplicationSession::RebuildSession(std::function<Task<>()> replaceSave)
+Task<> ApplicationSession::RebuildSession(bool replaceSave, std::shared_ptr<GameSave> gameSaveFile)
 {
     co_await SwitchTo::MainThread();
     StopWatchingCityOpening();
@@ -410,7 +408,8 @@ Task<> ApplicationSession::RebuildSession(std::function<Task<>()> replaceSave)
     if (replaceSave)
         try
         {
-            const Task<> replacing = replaceSave();
+            const Task<> replacing =
+                gameSaveFile ? Persistence->Overwrite(std::move(gameSaveFile)) : Persistence->Delete();
             co_await replacing;
         }
         catch (const std::exception& failure)

@@ -103,8 +103,9 @@ private:
     static Task<> InitializeComponents();
     static Task<> StartAdvertisements();
     static Task<> ReplaceSession(std::shared_ptr<GameSave> gameSaveFile);
-    /// Builds the game anew, after `replaceSave` has written the save, or from the save on disk when it is empty.
-    static Task<> RebuildSession(std::function<Task<>()> replaceSave);
+    /// Builds the game anew: from the save on disk, after replacing it with this one when asked to, or deleting it
+    /// when this one is null.
+    static Task<> RebuildSession(bool replaceSave, std::shared_ptr<GameSave> gameSaveFile);
     static void HandleFailedOpening();
     static void OnApplicationPause(bool paused);
     static void OnApplicationQuitting();
