@@ -18,6 +18,7 @@
 #include "devtools/developer_user_detection_model.h"
 #include "engine/audio/audio_source.h"
 #include "engine/console/log_history.h"
+#include "engine/core/clock.h"
 #include "engine/core/frame.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -27,7 +28,6 @@
 #include "foundation/timers/coroutine_runner.h"
 #include "foundation/versions/version_info.h"
 #include "platform/phone/application.h"
-#include "platform/services/service_error.h"
 #include "services/ads/ad_manager_interface.h"
 #include "services/ads/mediation_provider.h"
 #include "services/analytics/ads_analytics_settings.h"
@@ -53,33 +53,20 @@ Subscription connectionRestore;
 Subscription sceneUnload;
 /// True from the moment a session is built until a reload begins to take it down.
 bool canReload = false;
+/// How many frames a city that has reported a failure gets to open even so: ten times what a whole opening takes. Every
+/// step of one comes in the frame after the one before it, since none waits for a worker.
+constexpr int64_t OpeningPatienceFrames = 30;
+
 /// Held while a city opens; see `WatchCityOpening`.
 Subscription openingFailure;
 Subscription openingEnd;
-
-/// An outside service that fails does not stop a city from opening: the game plays without the services.
-bool IsOutsideFailure(const LogEntry& entry)
-{
-    if (const std::exception_ptr failure = std::current_exception())
-        try
-        {
-            std::rethrow_exception(failure);
-        }
-        catch (const Platform::ServiceError&)
-        {
-            return true;
-        }
-        catch (...)
-        {
-            return false;
-        }
-    return entry.ExceptionType == ShortTypeName(typeid(Platform::ServiceError));
-}
+Subscription openingPatience;
 
 void StopWatchingCityOpening()
 {
     openingFailure = {};
     openingEnd = {};
+    openingPatience = {};
 }
 
 Task<> UnloadScene(const char* name)
@@ -238,7 +225,6 @@ Task<> ApplicationSession::InitializeGame()
         co_return;
     }
 
-    WatchCityOpening();
     GameSession = MakeOwned<Fennowick::GameSession>(*Persistence);
     std::string stopReason;
     std::exception_ptr failure;
@@ -266,9 +252,9 @@ Task<> ApplicationSession::InitializeGame()
     }
     if (failure)
     {
-        // Where the watch of the opening hears of it.
         co_await SwitchTo::MainThread();
         Log::Exception(failure);
+        HandleFailedOpening();
         co_return;
     }
     if (IsQuitting)
@@ -366,15 +352,19 @@ void ApplicationSession::ReloadWithNewSave(std::shared_ptr<GameSave> gameSaveFil
 
 void ApplicationSession::WatchCityOpening()
 {
-    // Each step that opens a city runs under a guard that reports what escapes it, and the city waits for every step,
-    // so a failure reported on the main thread meanwhile has left it shut.
+    // Each step that opens a city runs under a guard that reports what escapes it, and the city waits for every step.
+    // A failure reported on the main thread meanwhile may have left it shut, or may have been a part that the city
+    // does without: it has a few more frames to open.
+    StopWatchingCityOpening();
     openingEnd = GameContext::OnGameContextInitialized.Subscribe(StopWatchingCityOpening);
     openingFailure = Log::OnEntry().Subscribe([](const LogEntry& entry) {
-        if (entry.Level != LogLevel::Exception || !Threads::IsMainThread() || IsOutsideFailure(entry))
+        if (entry.Level != LogLevel::Exception || !Threads::IsMainThread() || openingPatience.IsSubscribed())
             return;
-        // Not from within the step that failed, which may be deep inside what the city is made of.
-        StopWatchingCityOpening();
-        Threads::PostToMainThread(HandleFailedOpening);
+        const int64_t deadline = Time::FrameCount() + OpeningPatienceFrames;
+        openingPatience = Frame::Join(Frame::Phase::End, [deadline] {
+            if (Time::FrameCount() >= deadline)
+                HandleFailedOpening();
+        });
     });
 }
 
@@ -385,10 +375,14 @@ void ApplicationSession::HandleFailedOpening()
         return;
     std::shared_ptr<GameSave> save = Persistence->GameSaveFile();
     if (!std::exchange(canReload, false) || !save)
-        // The session never stood, so the save on disk is as the player left it.
-        RebuildSession({});
+    {
+        // The session never stood, so the save on disk is as the player left it. What was built of it goes at once,
+        // before any of it runs in a frame.
+        GameSession.Reset();
+        RebuildSession(false, nullptr);
+    }
     else
-        RebuildSession([save = std::move(save)] { return Persistence->Overwrite(save); });
+        RebuildSession(true, std::move(save));
 }
 
 Task<> ApplicationSession::ReplaceSession(std::shared_ptr<GameSave> gameSaveFile)
@@ -399,14 +393,10 @@ Task<> ApplicationSession::ReplaceSession(std::shared_ptr<GameSave> gameSaveFile
         Log::Warning("[ApplicationSession] Reload ignored: the game is still loading.");
         co_return;
     }
-    // Named first: g++ 12 destroys a lambda's captures twice when it is made inside the awaited expression.
-    std::function<Task<>()> replaceSave = [gameSaveFile = std::move(gameSaveFile)] {
-        return gameSaveFile ? Persistence->Overwrite(gameSaveFile) : Persistence->Delete();
-    };
-    co_await RebuildSession(std::move(replaceSave));
+    co_await RebuildSession(true, std::move(gameSaveFile));
 }
 
-Task<> ApplicationSession::RebuildSession(std::function<Task<>()> replaceSave)
+Task<> ApplicationSession::RebuildSession(bool replaceSave, std::shared_ptr<GameSave> gameSaveFile)
 {
     co_await SwitchTo::MainThread();
     StopWatchingCityOpening();
@@ -418,7 +408,8 @@ Task<> ApplicationSession::RebuildSession(std::function<Task<>()> replaceSave)
     if (replaceSave)
         try
         {
-            const Task<> replacing = replaceSave();
+            const Task<> replacing =
+                gameSaveFile ? Persistence->Overwrite(std::move(gameSaveFile)) : Persistence->Delete();
             co_await replacing;
         }
         catch (const std::exception& failure)

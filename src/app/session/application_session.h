@@ -94,17 +94,18 @@ public:
     /// The same with another save; null starts a new game. From any thread. Until a session stands, both are ignored.
     static void ReloadWithNewSave(std::shared_ptr<GameSave> gameSaveFile);
 
-    /// A session or a city begins to open. Until the city has, a failure that stops it while groups hold remote values
-    /// drops those values and opens the game again with the ones it ships with, so that no value from outside can keep
-    /// the city shut.
+    /// A city begins to open. If it reports a failure and is not open a few frames later, or if the session fails to
+    /// build, while groups hold remote values, those values are dropped and the game opens again with the ones it ships
+    /// with: no value from outside can keep the city shut.
     static void WatchCityOpening();
 
 private:
     static Task<> InitializeComponents();
     static Task<> StartAdvertisements();
     static Task<> ReplaceSession(std::shared_ptr<GameSave> gameSaveFile);
-    /// Builds the game anew, after `replaceSave` has written the save, or from the save on disk when it is empty.
-    static Task<> RebuildSession(std::function<Task<>()> replaceSave);
+    /// Builds the game anew: from the save on disk, after replacing it with this one when asked to, or deleting it
+    /// when this one is null.
+    static Task<> RebuildSession(bool replaceSave, std::shared_ptr<GameSave> gameSaveFile);
     static void HandleFailedOpening();
     static void OnApplicationPause(bool paused);
     static void OnApplicationQuitting();

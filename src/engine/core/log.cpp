@@ -18,6 +18,8 @@ namespace
 {
 
 constexpr long MaxFileBytes = 1 << 20;
+/// A longer entry is cut. A text from outside may be of any length, and an entry is for a person to read.
+constexpr std::size_t MaxMessageBytes = 4096;
 
 struct Outputs
 {
@@ -84,10 +86,25 @@ std::string LineOf(const LogEntry& entry)
                        entry.ExceptionType.empty() ? "" : ": ", entry.Message);
 }
 
+/// The beginning, never a part of a character, and the whole length.
+LogEntry Shortened(const LogEntry& entry)
+{
+    std::size_t end = MaxMessageBytes;
+    while (end > 0 && (static_cast<unsigned char>(entry.Message[end]) & 0xC0) == 0x80)
+        --end;
+    return {entry.Level,
+            fmt::format("{}... ({} bytes)", std::string_view(entry.Message).substr(0, end), entry.Message.size()),
+            entry.ExceptionType};
 }
 
-void Write(const LogEntry& entry)
+}
+
+void Write(const LogEntry& written)
 {
+    std::optional<LogEntry> cut;
+    if (written.Message.size() > MaxMessageBytes)
+        cut = Shortened(written);
+    const LogEntry& entry = cut ? *cut : written;
     const std::string line = LineOf(entry);
     {
         Outputs& outputs = TheOutputs();

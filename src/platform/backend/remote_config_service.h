@@ -43,9 +43,9 @@ struct ConfigValue
 };
 
 /// The largest remote value that is read at all, in bytes. The largest value that ships with the game, the balance, is
-/// 81 KB; this leaves room for a designer to give every venue of every city ten times as many upgrade rows. Reading
-/// such a text into a record costs up to some 60 bytes of memory for each of its bytes, so this bound also keeps that
-/// under 64 MB.
+/// 81 KB pretty-printed; this leaves room for a designer to give every venue of every city an upgrade row for each of
+/// its 300 levels. Read into a record, a text of small arrays takes some 50 bytes of memory for each of its bytes, so a
+/// value at this bound costs about 50 MB while it is read, where one of 64 MB took 4 GB.
 inline constexpr std::size_t MaxRemoteValueBytes = std::size_t{1} << 20;
 
 /// The backend's remote configuration. A fetch only brings values to the phone; they count once they are activated.

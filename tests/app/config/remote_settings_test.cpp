@@ -403,13 +403,20 @@ TEST_F(RemoteSettingsTest, ValuesSetAsideAfterAFailedStartAreNotTakenAgainWhatev
     EXPECT_TRUE(manager.TryGetValue<SeasonalThemeSettings>("seasonalThemeSettings", false)) << "another text counts";
 }
 
+/// The scene of a city with nothing in it, so that the city's own build fails.
+void EmptyCityScene(Scene& scene)
+{
+    for (Node* root : scene.Roots())
+        root->SetActive(false);
+}
+
 /// A city that cannot be built while the group holds anything but 0, as a value that no check refuses may do.
 class UnbuildableCity
 {
 public:
     enum class Where
     {
-        /// In a step that runs under a guard of its own, once the city's scene has loaded.
+        /// In a step of the city's opening, which runs under a guard of its own.
         Scene,
         /// In the build of the game session itself.
         Session,
@@ -417,17 +424,16 @@ public:
 
     explicit UnbuildableCity(Where where)
     {
-        const auto breakIt = [this] {
-            if (*group.Value() != 0)
-                throw InvalidOperationError(fmt::format("No city can be built with {}", *group.Value()));
-        };
         if (where == Where::Scene)
-            trap = Scenes::OnLoaded().Subscribe([breakIt](Scene& scene) {
-                if (scene.Name().starts_with("Map"))
-                    breakIt();
+            trap = Scenes::OnLoaded().Subscribe([this](Scene& scene) {
+                if (scene.Name().starts_with("Map") && *group.Value() != 0)
+                    EmptyCityScene(scene);
             });
         else
-            trap = GameSession::OnGameSessionInitialized.Subscribe(breakIt);
+            trap = GameSession::OnGameSessionInitialized.Subscribe([this] {
+                if (*group.Value() != 0)
+                    throw InvalidOperationError(fmt::format("No city can be built with {}", *group.Value()));
+            });
     }
 
     RemoteConfigObject<int> group{"cityBreaker", 0};
@@ -439,6 +445,7 @@ private:
 TEST_F(RemoteSettingsTest, AStartThatFailsWithRemoteValuesOpensAgainWithTheShippedOnes)
 {
     ExpectLogError("No city can be built with 1");
+    ExpectLogError("The object is missing or has ended");
     for (const UnbuildableCity::Where where : {UnbuildableCity::Where::Scene, UnbuildableCity::Where::Session})
     {
         SCOPED_TRACE(static_cast<int>(where));
@@ -505,7 +512,7 @@ TEST_F(RemoteSettingsTest, AFailureOfTheSessionBeforeItsCityCountsAsAFailedStart
 
 TEST_F(RemoteSettingsTest, ACityThatFailsToOpenWithAValueFetchedInPlayOpensAgainWithTheShippedOne)
 {
-    ExpectLogError("No city can be built with 1");
+    ExpectLogError("The object is missing or has ended");
     const UnbuildableCity city(UnbuildableCity::Where::Scene);
     Launch();
     const int before = GameSession::Current()->Player->WalletsManager.HardCurrencyWallet().Current();
@@ -525,37 +532,33 @@ TEST_F(RemoteSettingsTest, ACityThatFailsToOpenWithAValueFetchedInPlayOpensAgain
 
 TEST_F(RemoteSettingsTest, AStartThatFailsWithoutRemoteValuesIsNotTriedAgain)
 {
-    ExpectLogError("No city can be built with 7");
-    const RemoteConfigObject<int> always{"alwaysBroken", 7};
-    const Subscription trap = Scenes::OnLoaded().Subscribe([&](Scene& scene) {
+    ExpectLogError("The object is missing or has ended");
+    const Subscription trap = Scenes::OnLoaded().Subscribe([](Scene& scene) {
         if (scene.Name().starts_with("Map"))
-            throw InvalidOperationError(fmt::format("No city can be built with {}", *always.Value()));
+            EmptyCityScene(scene);
     });
     LaunchGame();
     StepSeconds(10);
-    EXPECT_EQ(CountLogged("No city can be built with 7"), 1);
+    EXPECT_TRUE(Scenes::Find("Loading"));
     EXPECT_EQ(CountLogged("Reloading application"), 0);
     EXPECT_EQ(CountLogged("it opens again without them"), 0);
 }
 
-TEST_F(RemoteSettingsTest, AnOutsideServiceThatFailsAtTheStartKeepsTheRemoteValues)
+TEST_F(RemoteSettingsTest, AFailureThatTheCityOpensInSpiteOfKeepsTheRemoteValues)
 {
-    ExpectLogError("Firebase error while loading RemoteConfig. ErrorCode: Error");
-    ExpectLogError("An error injected by conditions.json");
     ExpectLogError("The service is unavailable");
     Publish("seasonalThemeSettings", R"({"theme":3})");
     Launch();
     Fetch();
     Quit();
 
-    // The game plays without the services, whenever they fail.
-    phone.SetConditions(R"({"errors":{"remoteConfig.fetch":2}})");
+    // As an outside service that fails, or a part of the city that it does without.
     const Subscription outage = Scenes::OnLoaded().Subscribe([](Scene& scene) {
         if (scene.Name().starts_with("Map"))
             throw Platform::ServiceError(14, "The service is unavailable");
     });
     Launch();
-    StepSeconds(2);
+    StepSeconds(5);
     EXPECT_EQ(CountLogged("The service is unavailable"), 1);
     EXPECT_EQ(Theme(), SeasonalTheme::Christmas);
     EXPECT_EQ(CountLogged("it opens again without them"), 0);

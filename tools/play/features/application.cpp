@@ -117,5 +117,14 @@ const Command heapProfile{"heap-profile", "print where most of the live heap was
 const Probe heap{"heap", "the kilobytes that the game's process has allocated",
                  [](Call&) { return Answer(AllocatedBytes() / 1024); }};
 
+const Probe sanitized{
+    "sanitized", "whether a sanitizer watches the game, which ends it at an allocation too large to make", [](Call&) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        return Answer(true);
+#else
+                          return Answer(false);
+#endif
+    }};
+
 }
 }
