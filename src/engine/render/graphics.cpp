@@ -37,6 +37,8 @@ struct Graphics::Passes
     // Only the world needs smoothing: the interface smooths its own edges.
     Gl::RenderTarget WorldTarget;
     Gl::RenderTarget FrameTarget;
+    /// The lean world with its edges smoothed, before it is scaled up.
+    Gl::RenderTarget SmoothTarget;
     EdgeFilter Filter;
     Vector2Int Size{0};
     Smoothing Edges;
@@ -78,7 +80,7 @@ void Graphics::EndsWithProcess()
 
 void Graphics::DrawFrame()
 {
-    auto& [world, worldTarget, frameTarget, filter, size, edges, isLast, cameras] = *passes;
+    auto& [world, worldTarget, frameTarget, smoothTarget, filter, size, edges, isLast, cameras] = *passes;
     size = {Screen::Width(), Screen::Height()};
     Gl::Counts() = {};
 
@@ -96,19 +98,26 @@ void Graphics::DrawFrame()
     else
     {
         world.PrepareLight();
+        const Vector2Int lean = glm::max(size * LeanNumerator / LeanDenominator, Vector2Int(1));
         if (edges == Smoothing::Samples)
             worldTarget.Bind(size.x, size.y, true, SamplesPerPixel);
         else if (edges == Smoothing::Lean)
-            worldTarget.BindReadable(std::max(size.x * LeanNumerator / LeanDenominator, 1),
-                                     std::max(size.y * LeanNumerator / LeanDenominator, 1), true);
+            worldTarget.BindReadable(lean.x, lean.y, true);
         else
             worldTarget.BindReadable(size.x, size.y, true);
         for (const Camera* camera : cameras)
             world.Draw(*camera, camera == cameras.front());
         if (edges == Smoothing::Samples)
             Gl::Copy(worldTarget.Framebuffer(), frameTarget.Framebuffer(), size.x, size.y);
+        if (edges == Smoothing::Lean)
+        {
+            // The filter costs each pixel that it draws, so it draws the world's: scaling up is a plain copy.
+            smoothTarget.Bind(lean.x, lean.y, false);
+            filter.Draw(worldTarget.ColorTexture());
+            Gl::Scale(smoothTarget.Framebuffer(), lean, frameTarget.Framebuffer(), size);
+        }
         frameTarget.Bind(size.x, size.y, false);
-        if (edges != Smoothing::Samples)
+        if (edges == Smoothing::Filter)
             filter.Draw(worldTarget.ColorTexture());
     }
 

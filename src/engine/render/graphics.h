@@ -23,7 +23,7 @@ public:
         /// One sample a pixel, and a filter over the picture that blends along edges: on a driver that draws on the
         /// processor it costs a fraction of the samples.
         Filter,
-        /// The filter over a world drawn at three quarters of the screen's width and height, which it scales up, with
+        /// The filter over a world drawn at three quarters of the screen's width and height, then scaled up, with
         /// one read of the shadow map a pixel: for a driver that draws on the processor, where the world's pixels are
         /// most of a frame. A little softer, with harder shadow rims.
         Lean,
