@@ -23,9 +23,9 @@ public:
         /// One sample a pixel, and a filter over the picture that blends along edges: on a driver that draws on the
         /// processor it costs a fraction of the samples.
         Filter,
-        /// The filter over a world drawn at three quarters of the screen's width and height, then scaled up, with
-        /// one read of the shadow map a pixel: for a driver that draws on the processor, where the world's pixels are
-        /// most of a frame. A little softer, with harder shadow rims.
+        /// The world drawn at three quarters of the screen's width and height, with one read of the shadow map a
+        /// pixel, filtered at that size and then scaled up: for a driver that draws on the processor, where each pixel
+        /// drawn costs its share of the frame. A little softer, with harder shadow rims.
         Lean,
         /// Lean on such a driver, and samples elsewhere.
         ForDriver,
