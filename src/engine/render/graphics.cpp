@@ -31,7 +31,21 @@ Graphics::Smoothing Decided(Graphics::Smoothing edges)
 
 struct Graphics::Passes
 {
-    explicit Passes(Smoothing edges) : World(edges == Smoothing::Lean), Edges(edges) {}
+    Passes(Smoothing edges, bool ontoWindow)
+        : World(edges == Smoothing::Lean), Edges(edges), IsOntoWindow(ontoWindow && edges == Smoothing::Lean)
+    {
+    }
+
+    /// The framebuffer that the frame is drawn into.
+    GLuint Frame() const { return IsOntoWindow ? 0 : FrameTarget.Framebuffer(); }
+
+    void BindFrame()
+    {
+        if (!IsOntoWindow)
+            return FrameTarget.Bind(Size.x, Size.y, false);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, Size.x, Size.y);
+    }
 
     WorldPass World;
     // Only the world needs smoothing: the interface smooths its own edges.
@@ -42,12 +56,14 @@ struct Graphics::Passes
     EdgeFilter Filter;
     Vector2Int Size{0};
     Smoothing Edges;
+    /// Only a lean frame is: one that is resolved from samples into the window needs a driver that allows it.
+    bool IsOntoWindow;
     bool IsLastContext = false;
     /// Kept from frame to frame, so that a steady frame allocates nothing.
     std::vector<Camera*> Cameras;
 };
 
-Graphics::Graphics(Smoothing edges) : passes(std::make_unique<Passes>(Decided(edges))) {}
+Graphics::Graphics(Smoothing edges, bool ontoWindow) : passes(std::make_unique<Passes>(Decided(edges), ontoWindow)) {}
 
 bool Graphics::DrawsInSoftware()
 {
@@ -80,7 +96,8 @@ void Graphics::EndsWithProcess()
 
 void Graphics::DrawFrame()
 {
-    auto& [world, worldTarget, frameTarget, smoothTarget, filter, size, edges, isLast, cameras] = *passes;
+    Passes& frame = *passes;
+    auto& [world, worldTarget, frameTarget, smoothTarget, filter, size, edges, isOntoWindow, isLast, cameras] = frame;
     size = {Screen::Width(), Screen::Height()};
     Gl::Counts() = {};
 
@@ -89,7 +106,7 @@ void Graphics::DrawFrame()
     for (auto next = cameras.begin(); next != cameras.end(); ++next)
         std::rotate(std::ranges::upper_bound(cameras.begin(), next, (*next)->Depth, {}, &Camera::Depth), next,
                     next + 1);
-    frameTarget.Bind(size.x, size.y, false);
+    frame.BindFrame();
     if (cameras.empty())
     {
         glClearColor(0, 0, 0, 1);
@@ -114,9 +131,9 @@ void Graphics::DrawFrame()
             // The filter costs each pixel that it draws, so it draws the world's: scaling up is a plain copy.
             smoothTarget.Bind(lean.x, lean.y, false);
             filter.Draw(worldTarget.ColorTexture());
-            Gl::Scale(smoothTarget.Framebuffer(), lean, frameTarget.Framebuffer(), size);
+            Gl::Scale(smoothTarget.Framebuffer(), lean, frame.Frame(), size);
         }
-        frameTarget.Bind(size.x, size.y, false);
+        frame.BindFrame();
         if (edges == Smoothing::Filter)
             filter.Draw(worldTarget.ColorTexture());
     }
@@ -128,13 +145,14 @@ void Graphics::DrawFrame()
 
 void Graphics::Present()
 {
-    Gl::Copy(passes->FrameTarget.Framebuffer(), 0, passes->Size.x, passes->Size.y);
+    if (!passes->IsOntoWindow)
+        Gl::Copy(passes->FrameTarget.Framebuffer(), 0, passes->Size.x, passes->Size.y);
 }
 
 Bitmap Graphics::Screenshot()
 {
     Bitmap picture(passes->Size.x, passes->Size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, passes->FrameTarget.Framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, passes->Frame());
     glReadPixels(0, 0, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
     for (int y = 0; y < picture.Height / 2; ++y)
         std::swap_ranges(picture.At(0, y), picture.At(0, y + 1), picture.At(0, picture.Height - 1 - y));

@@ -31,7 +31,9 @@ public:
         ForDriver,
     };
 
-    explicit Graphics(Smoothing edges = Smoothing::ForDriver);
+    /// With `ontoWindow`, the context has a window, and a lean frame is drawn straight into it: Present then has
+    /// nothing left to copy, and Screenshot reads the window until its buffers are swapped.
+    explicit Graphics(Smoothing edges = Smoothing::ForDriver, bool ontoWindow = false);
     ~Graphics();
 
     /// Whether the current context's driver rasterises on the processor.
