@@ -221,6 +221,15 @@ void Copy(GLuint from, GLuint to, int width, int height)
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void Scale(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glDisable(GL_SCISSOR_TEST);
+    if (!WithholdsDraws)
+        glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
 void RenderTarget::Bind(int width, int height, bool withDepth, int samples)
 {
     Make(width, height, withDepth, samples);

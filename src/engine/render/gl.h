@@ -94,6 +94,8 @@ void Clear(GLbitfield buffers);
 
 /// Copies the colour of one framebuffer into another of the same size, resolving its samples.
 void Copy(GLuint from, GLuint to, int width, int height);
+/// Scales the colour of one framebuffer into another, blending the nearest four pixels.
+void Scale(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize);
 
 /// A picture that can be drawn into, with or without depth and several samples a pixel.
 class RenderTarget

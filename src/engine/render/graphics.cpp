@@ -32,21 +32,39 @@ Graphics::Smoothing Decided(Graphics::Smoothing edges)
 
 struct Graphics::Passes
 {
-    explicit Passes(Smoothing edges) : World(edges == Smoothing::Lean), Edges(edges) {}
+    Passes(Smoothing edges, bool ontoWindow)
+        : World(edges == Smoothing::Lean), Edges(edges), IsOntoWindow(ontoWindow && edges == Smoothing::Lean)
+    {
+    }
+
+    /// The framebuffer that the frame is drawn into.
+    GLuint Frame() const { return IsOntoWindow ? 0 : FrameTarget.Framebuffer(); }
+
+    void BindFrame()
+    {
+        if (!IsOntoWindow)
+            return FrameTarget.Bind(Size.x, Size.y, false);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, Size.x, Size.y);
+    }
 
     WorldPass World;
     // Only the world needs smoothing: the interface smooths its own edges.
     Gl::RenderTarget WorldTarget;
     Gl::RenderTarget FrameTarget;
+    /// The lean world with its edges smoothed, before it is scaled up.
+    Gl::RenderTarget SmoothTarget;
     EdgeFilter Filter;
     Vector2Int Size{0};
     Smoothing Edges;
+    /// Only a lean frame is: one that is resolved from samples into the window needs a driver that allows it.
+    bool IsOntoWindow;
     bool IsLastContext = false;
     /// Kept from frame to frame, so that a steady frame allocates nothing.
     std::vector<Camera*> Cameras;
 };
 
-Graphics::Graphics(Smoothing edges) : passes(std::make_unique<Passes>(Decided(edges))) {}
+Graphics::Graphics(Smoothing edges, bool ontoWindow) : passes(std::make_unique<Passes>(Decided(edges), ontoWindow)) {}
 
 bool Graphics::DrawsInSoftware()
 {
@@ -82,7 +100,8 @@ void Graphics::EndsWithProcess()
 
 void Graphics::DrawFrame()
 {
-    auto& [world, worldTarget, frameTarget, filter, size, edges, isLast, cameras] = *passes;
+    Passes& frame = *passes;
+    auto& [world, worldTarget, frameTarget, smoothTarget, filter, size, edges, isOntoWindow, isLast, cameras] = frame;
     size = {Screen::Width(), Screen::Height()};
     Gl::Counts() = {};
 
@@ -91,7 +110,7 @@ void Graphics::DrawFrame()
     for (auto next = cameras.begin(); next != cameras.end(); ++next)
         std::rotate(std::ranges::upper_bound(cameras.begin(), next, (*next)->Depth, {}, &Camera::Depth), next,
                     next + 1);
-    frameTarget.Bind(size.x, size.y, false);
+    frame.BindFrame();
     if (cameras.empty())
     {
         glClearColor(0, 0, 0, 1);
@@ -100,19 +119,26 @@ void Graphics::DrawFrame()
     else
     {
         world.PrepareLight();
+        const Vector2Int lean = glm::max(size * LeanNumerator / LeanDenominator, Vector2Int(1));
         if (edges == Smoothing::Samples)
             worldTarget.Bind(size.x, size.y, true, SamplesPerPixel);
         else if (edges == Smoothing::Lean)
-            worldTarget.BindReadable(std::max(size.x * LeanNumerator / LeanDenominator, 1),
-                                     std::max(size.y * LeanNumerator / LeanDenominator, 1), true);
+            worldTarget.BindReadable(lean.x, lean.y, true);
         else
             worldTarget.BindReadable(size.x, size.y, true);
         for (const Camera* camera : cameras)
             world.Draw(*camera, camera == cameras.front());
         if (edges == Smoothing::Samples)
             Gl::Copy(worldTarget.Framebuffer(), frameTarget.Framebuffer(), size.x, size.y);
-        frameTarget.Bind(size.x, size.y, false);
-        if (edges != Smoothing::Samples)
+        if (edges == Smoothing::Lean)
+        {
+            // The filter costs each pixel that it draws, so it draws the world's: scaling up is a plain copy.
+            smoothTarget.Bind(lean.x, lean.y, false);
+            filter.Draw(worldTarget.ColorTexture());
+            Gl::Scale(smoothTarget.Framebuffer(), lean, frame.Frame(), size);
+        }
+        frame.BindFrame();
+        if (edges == Smoothing::Filter)
             filter.Draw(worldTarget.ColorTexture());
     }
 
@@ -123,13 +149,14 @@ void Graphics::DrawFrame()
 
 void Graphics::Present()
 {
-    Gl::Copy(passes->FrameTarget.Framebuffer(), 0, passes->Size.x, passes->Size.y);
+    if (!passes->IsOntoWindow)
+        Gl::Copy(passes->FrameTarget.Framebuffer(), 0, passes->Size.x, passes->Size.y);
 }
 
 Bitmap Graphics::Screenshot()
 {
     Bitmap picture(passes->Size.x, passes->Size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, passes->FrameTarget.Framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, passes->Frame());
     glReadPixels(0, 0, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
     for (int y = 0; y < picture.Height / 2; ++y)
         std::swap_ranges(picture.At(0, y), picture.At(0, y + 1), picture.At(0, picture.Height - 1 - y));

@@ -23,15 +23,17 @@ public:
         /// One sample a pixel, and a filter over the picture that blends along edges: on a driver that draws on the
         /// processor it costs a fraction of the samples.
         Filter,
-        /// The filter over a world drawn at three quarters of the screen's width and height, which it scales up, with
-        /// one read of the shadow map a pixel: for a driver that draws on the processor, where the world's pixels are
-        /// most of a frame. A little softer, with harder shadow rims.
+        /// The world drawn at three quarters of the screen's width and height, with one read of the shadow map a
+        /// pixel, filtered at that size and then scaled up: for a driver that draws on the processor, where each pixel
+        /// drawn costs its share of the frame. A little softer, with harder shadow rims.
         Lean,
         /// Lean on such a driver, and samples elsewhere.
         ForDriver,
     };
 
-    explicit Graphics(Smoothing edges = Smoothing::ForDriver);
+    /// With `ontoWindow`, the context has a window, and a lean frame is drawn straight into it: Present then has
+    /// nothing left to copy, and Screenshot reads the window until its buffers are swapped.
+    explicit Graphics(Smoothing edges = Smoothing::ForDriver, bool ontoWindow = false);
     ~Graphics();
 
     /// Whether the current context's driver rasterises on the processor.

@@ -31,7 +31,7 @@ Seconds FramePeriod()
 
 void RunMainLoop(Window& window)
 {
-    Engine::Graphics graphics;
+    Engine::Graphics graphics(Engine::Graphics::Smoothing::ForDriver, true);
     graphics.EndsWithProcess();
     const Engine::Subscription drawing = Engine::Frame::Join(Engine::Frame::Phase::Draw, [&] {
         graphics.DrawFrame();
