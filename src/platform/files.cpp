@@ -648,6 +648,8 @@ bool Files::RemoveVersion(const fs::path& path, const Version& version)
     }
     const Place& place = *found;
     const std::string taken = place.Name + ".taken";
+    // A rename replaces a file or a link left under that name, but not a folder.
+    SetAsideIfFolder(place, taken);
     try
     {
         RenameIn(place, place.Name, place, taken, "rename");
@@ -713,6 +715,7 @@ std::optional<Files::Version> Files::ReplaceVersion(const fs::path& path, std::s
         }
     };
     SetAsideIfFolder(place, written);
+    SetAsideIfFolder(place, taken);
     UnlinkIn(place, written);
     Version fresh;
     {

@@ -184,6 +184,26 @@ TEST_F(BackendFacadesTest, OfThePhonesThatReadAGiftOnlyTheFirstClaimsIt)
     EXPECT_THROW(Finish(documents.ClaimRemoteReward(id, last, "")), ArgumentError);
 }
 
+TEST_F(BackendFacadesTest, AClaimThatNamesNoPhoneIsNoClaim)
+{
+    StartAndSettle();
+    IFirestoreRemoteRewardHandler& documents = App::Firebase->Firestore->RemoteRewardHandler();
+    const std::string id = Backend().FirebaseId();
+    const std::string file = "documents/remoteReward/" + id + ".json";
+    const auto read = [&] { return Finish(documents.LookUpRemoteRewardAsync(id)).value().value(); };
+    for (const char* claim : {R"("")", "null", "7", "false", "[]", "{}", R"({"phone": "there"})"})
+    {
+        SCOPED_TRACE(claim);
+        ServicesFolder::Write(file, fmt::format(R"({{"rewards": "[]", "claimedBy": {}}})", claim));
+        const IFirestoreRemoteRewardHandler::Gift gift = read();
+        EXPECT_EQ(gift.ClaimedBy, "");
+        const std::optional<std::string> claimed = Finish(documents.ClaimRemoteReward(id, gift.UpdateTime, "here"));
+        ASSERT_TRUE(claimed);
+        EXPECT_EQ(read().ClaimedBy, "here");
+        EXPECT_EQ(read().UpdateTime, *claimed);
+    }
+}
+
 TEST_F(BackendFacadesTest, AGiftWithARewardThatCannotBePaidIsRefusedWhole)
 {
     StartAndSettle();

@@ -27,6 +27,14 @@ std::optional<std::string> FaultOf(const GenericRewardSettings& reward)
     return std::nullopt;
 }
 
+/// The phone that has claimed the gift, or empty while none has: a "claimedBy" that names no phone is no claim, and a
+/// claim writes over it.
+std::string ClaimOf(const Value& fields)
+{
+    const Value* claimed = fields.Find(ClaimedByField);
+    return claimed && claimed->IsString() ? claimed->AsString() : std::string();
+}
+
 }
 
 Platform::IDocumentDatabase& BaseFirestoreHandler::DB() const
@@ -62,8 +70,8 @@ Task<std::optional<std::string>> FirestoreRemoteRewardHandler::ClaimRemoteReward
     Platform::Document document = co_await DB().Get(RemoteRewardCollection, firebaseId);
     if (document.Fields.IsNull() || document.UpdateTime != updateTime)
         co_return std::nullopt;
-    if (const Value* claimed = document.Fields.Find(ClaimedByField); claimed && claimed->IsString())
-        co_return claimed->AsString() == phone ? std::optional(std::move(document.UpdateTime)) : std::nullopt;
+    if (const std::string claimer = ClaimOf(document.Fields); !claimer.empty())
+        co_return claimer == phone ? std::optional(std::move(document.UpdateTime)) : std::nullopt;
     // The rest of the document stays as the backend wrote it.
     document.Fields.Set(ClaimedByField, Value(std::move(phone)));
     try
@@ -120,9 +128,7 @@ Task<IFirestoreRemoteRewardHandler::Lookup> FirestoreRemoteRewardHandler::LookUp
             throw FormatError("The gift is refused: " + *fault + ".");
     if (!gift)
         co_return Lookup(std::in_place);
-    const Value* claimed = document.Fields.Find(ClaimedByField);
-    co_return Lookup{Gift{std::move(*gift), std::move(document.UpdateTime),
-                          claimed && claimed->IsString() ? claimed->AsString() : std::string()}};
+    co_return Lookup{Gift{std::move(*gift), std::move(document.UpdateTime), ClaimOf(document.Fields)}};
 }
 
 void FirebaseFirestore::Initialize()

@@ -123,7 +123,28 @@ void CloudSaveModel::ApplyCloudSave()
     applied = true;
     if (const GameSession* session = GameSession::Current(); session && session->NotificationPermissionManager)
         session->NotificationPermissionManager->AskForPermission();
-    ApplicationSession::ReloadWithNewSave(pendingSave);
+    ReloadWithLatest(user.CloudPersistence, pendingSave);
+}
+
+Task<> CloudSaveModel::ReloadWithLatest(std::shared_ptr<CloudPersistence> cloud, SavePtr shown)
+{
+    // Another phone of the player may have uploaded since the copy was shown, a gift that it paid among what it holds,
+    // and the player keeps the cloud copy as it stands now. Only what is passed in is used: the session may end
+    // meanwhile.
+    SavePtr chosen = std::move(shown);
+    if (cloud)
+        try
+        {
+            const Task<SavePtr> fetching = cloud->GetLatestSaveAsync(/*forceFetch*/ true);
+            SavePtr latest = co_await fetching;
+            if (latest && latest->Model.LoadedVersion != SemanticVersion::ZeroVersion)
+                chosen = std::move(latest);
+        }
+        catch (const std::exception& failure)
+        {
+            Log::Warning("The cloud copy could not be read again, so the one shown is kept: {}", failure.what());
+        }
+    ApplicationSession::ReloadWithNewSave(std::move(chosen));
 }
 
 void CloudSaveModel::DiscardCloudSave()

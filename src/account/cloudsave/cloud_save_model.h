@@ -54,6 +54,8 @@ private:
     Task<> HandlePersistenceFlush(bool forceUpload);
     void HandleATTStatusChanged();
     void ClearConflict();
+    /// Reloads with the cloud copy as it stands now, or else the one that was shown.
+    static Task<> ReloadWithLatest(std::shared_ptr<CloudPersistence> cloud, SavePtr shown);
 
     User& user;
     IPersistence& persistence;
