@@ -4,6 +4,7 @@
 #include "platform/phone/application.h"
 #include "platform/phone/device.h"
 #include "platform/phone/preferences.h"
+#include "platform/review/rate_box.h"
 #include "platform/services/answer.h"
 #include "platform/services/conditions.h"
 #include "platform/services/file_sighting.h"
@@ -140,6 +141,39 @@ TEST_F(PhoneTest, AFailingDiskLeavesThePhonesFilesAsTheyAreAndMintsOneIdentifier
     EXPECT_EQ(Preferences::GetInt("count"), 5);
     EXPECT_EQ(Preferences::GetInt("volume"), 3);
     EXPECT_EQ(Device::UniqueIdentifier(), id);
+}
+
+// What a start worked out from the defaults, while the disk would not give the file, is no reason to lose what the
+// file holds: a count or a record read and written back is kept as the file has it, and only what was set without
+// being read first takes the file's place.
+TEST_F(PhoneTest, WhatWasWorkedOutFromTheDefaultsWhileTheDiskFailedLeavesTheFileAsItIs)
+{
+    const std::string review = R"({"answeredIn": "1.0", "sessions": 10, "installedAt": 5})";
+    Preferences::SetString("RateBoxStatistics", review);
+    Preferences::SetInt("starts", 40);
+    Preferences::SetInt("kept", 1);
+    Preferences::Save();
+
+    ExpectLogError("cannot be read for now");
+    bool failing = true;
+    Files::SetFaultHook([&](std::string_view operation, const std::filesystem::path& path) {
+        return failing && operation == "read" && path.filename() == "preferences.json" ? EIO : 0;
+    });
+    phone.Restart();
+    RateBox().Initialize("https://example.org/store", {});
+    Preferences::SetInt("starts", Preferences::GetInt("starts", 0) + 1);
+    if (!Preferences::HasKey("kept"))
+        Preferences::SetInt("kept", 0);
+    Preferences::SetInt("fetched", 1);
+    failing = false;
+    Preferences::Save();
+
+    Files::SetFaultHook(nullptr);
+    phone.Restart();
+    EXPECT_EQ(Preferences::GetString("RateBoxStatistics"), review);
+    EXPECT_EQ(Preferences::GetInt("starts"), 40);
+    EXPECT_EQ(Preferences::GetInt("kept"), 1);
+    EXPECT_EQ(Preferences::GetInt("fetched"), 1);
 }
 
 // A pipe would hold up whoever opens it, and a folder cannot be replaced by a file: the phone sets either aside, keeps
