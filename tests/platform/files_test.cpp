@@ -420,6 +420,14 @@ TEST_F(FilesTest, NothingIsAddedToAFileThatAnotherNameLeadsTo)
     EXPECT_NE(Files::Read(log)->find("a line for the log alone"), std::string::npos);
     fs::remove(outside / "linked");
 
+    // Nor through one that came while the log was open.
+    Engine::Log::Info("a line before the other name");
+    fs::create_hard_link(log, outside / "linked");
+    const std::uintmax_t linked = fs::file_size(outside / "linked");
+    Engine::Log::Info("a line after the other name");
+    EXPECT_EQ(fs::file_size(outside / "linked"), linked);
+    fs::remove(outside / "linked");
+
     // Nor does the log's own opening write through one that came after the phone looked.
     Files::Replace(folder / "other.log", "");
     fs::create_hard_link(folder / "other.log", outside / "linked");
