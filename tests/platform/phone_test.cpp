@@ -13,6 +13,7 @@
 #include "support/test_phone.h"
 
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
@@ -174,6 +175,34 @@ TEST_F(PhoneTest, WhatWasWorkedOutFromTheDefaultsWhileTheDiskFailedLeavesTheFile
     EXPECT_EQ(Preferences::GetInt("starts"), 40);
     EXPECT_EQ(Preferences::GetInt("kept"), 1);
     EXPECT_EQ(Preferences::GetInt("fetched"), 1);
+}
+
+// A write that the disk fails at any step, or that finds it full, leaves the stored preferences as they were, and the
+// next save that reaches the disk takes what changed meanwhile.
+TEST_F(PhoneTest, APreferencesWriteThatTheDiskFailsAtAnyStepLosesNothing)
+{
+    ExpectLogError("Failed to save");
+    int round = 0;
+    for (const std::string_view step : {"remove", "open", "write", "sync", "examine", "move"})
+        for (const int error : {ENOSPC, EIO})
+        {
+            SCOPED_TRACE(fmt::format("{} fails with {}", step, std::strerror(error)));
+            Preferences::SetInt("count", ++round);
+            Preferences::Save();
+            Preferences::SetInt("count", round + 1000);
+            Files::SetFaultHook([&](std::string_view operation, const std::filesystem::path& path) {
+                return operation == step && path.filename().string().starts_with("preferences.json") ? error : 0;
+            });
+            Preferences::Save();
+            Files::SetFaultHook(nullptr);
+            const Engine::Value stored = Engine::Value::ParseJson(*Files::Read(DataFolder::Path("preferences.json")));
+            EXPECT_EQ(stored["count"].AsInteger(), round);
+
+            // The phone saves again as it stops.
+            phone.Restart();
+            EXPECT_EQ(Preferences::GetInt("count"), round + 1000);
+        }
+    EXPECT_GE(CountLogged("Failed to save"), 12);
 }
 
 // A pipe would hold up whoever opens it, and a folder cannot be replaced by a file: the phone sets either aside, keeps
