@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
@@ -441,12 +442,13 @@ void RemoveTree(const Descriptor& folder, const std::string& name, const fs::pat
         throw FileError(errno, "remove", path);
 }
 
-/// The number of a name that `SetAside` gave, or 0.
-int AsideNumber(std::string_view name, std::string_view prefix)
+/// The number of a name that `SetAside` gives, or 0. Every number that it may give is read back, so that the next one
+/// is always above all of them and no copy takes the place of another.
+std::uint64_t AsideNumber(std::string_view name, std::string_view prefix)
 {
-    if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() - prefix.size() > 9)
+    if (!name.starts_with(prefix))
         return 0;
-    int number = 0;
+    std::uint64_t number = 0;
     const auto [end, error] = std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
     return error == std::errc() && end == name.data() + name.size() ? number : 0;
 }
@@ -454,18 +456,21 @@ int AsideNumber(std::string_view name, std::string_view prefix)
 fs::path SetAsideIn(const Place& place, const std::string& name)
 {
     const std::string prefix = name + ".damaged-";
-    std::vector<int> older;
+    std::vector<std::uint64_t> older;
     for (const std::string& entry : NamesIn(place.Folder, place.FolderPath))
-        if (const int number = AsideNumber(entry, prefix))
+        if (const std::uint64_t number = AsideNumber(entry, prefix))
             older.push_back(number);
-    const int number = older.empty() ? 1 : *std::ranges::max_element(older) + 1;
+    const std::uint64_t highest = older.empty() ? 0 : *std::ranges::max_element(older);
+    if (highest == std::numeric_limits<std::uint64_t>::max())
+        throw FileError(EOVERFLOW, "set aside", place.PathOf(name));
+    const std::uint64_t number = highest + 1;
     const std::string aside = prefix + std::to_string(number);
     RenameIn(place, name, place, aside);
     SyncFolder(place.Folder, place.FolderPath);
 
     // Only the newest few are kept, however often something takes the file's place.
-    for (const int old : older)
-        if (old <= number - Files::KeptAside)
+    for (const std::uint64_t old : older)
+        if (number - old >= Files::KeptAside)
         {
             const std::string gone = prefix + std::to_string(old);
             try

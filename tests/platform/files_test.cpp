@@ -420,6 +420,14 @@ TEST_F(FilesTest, NothingIsAddedToAFileThatAnotherNameLeadsTo)
     EXPECT_NE(Files::Read(log)->find("a line for the log alone"), std::string::npos);
     fs::remove(outside / "linked");
 
+    // Nor through one that came while the log was open.
+    Engine::Log::Info("a line before the other name");
+    fs::create_hard_link(log, outside / "linked");
+    const std::uintmax_t linked = fs::file_size(outside / "linked");
+    Engine::Log::Info("a line after the other name");
+    EXPECT_EQ(fs::file_size(outside / "linked"), linked);
+    fs::remove(outside / "linked");
+
     // Nor does the log's own opening write through one that came after the phone looked.
     Files::Replace(folder / "other.log", "");
     fs::create_hard_link(folder / "other.log", outside / "linked");
@@ -475,6 +483,38 @@ TEST_F(FilesTest, OnlyTheNewestCopiesSetAsideAreKept)
     std::ranges::sort(newest);
     EXPECT_EQ(left, newest);
     EXPECT_EQ(Files::Read(folder / "file.json.damaged-15"), "15");
+}
+
+// Whatever else stands under names like theirs, a copy set aside is never put in the place of another, and nothing
+// that is not one of them goes.
+TEST_F(FilesTest, ACopySetAsideTakesThePlaceOfNoOther)
+{
+    for (const char* planted :
+         {"999999999", "4294967295", "18446744073709551613", "99999999999999999999999", "0", "-3", "+3", "x", ""})
+    {
+        SCOPED_TRACE(planted);
+        fs::remove_all(folder);
+        const fs::path other = folder / fmt::format("file.json.damaged-{}", planted);
+        Files::Replace(other, "planted");
+        std::vector<fs::path> kept;
+        for (int round = 1; round <= 2; ++round)
+        {
+            Files::Replace(folder / "file.json", fmt::format("{}", round));
+            kept.push_back(Files::SetAside(folder / "file.json"));
+            EXPECT_EQ(kept.back().parent_path(), folder);
+        }
+        EXPECT_NE(kept[0], kept[1]);
+        EXPECT_EQ(Files::Read(kept[0]), "1");
+        EXPECT_EQ(Files::Read(kept[1]), "2");
+        EXPECT_EQ(Files::Read(other), "planted");
+    }
+
+    // Where no number is left above the highest, nothing moves.
+    fs::remove_all(folder);
+    Files::Replace(folder / "file.json.damaged-18446744073709551615", "planted");
+    Files::Replace(folder / "file.json", "3");
+    EXPECT_THROW(Files::SetAside(folder / "file.json"), FileError);
+    EXPECT_EQ(Files::Read(folder / "file.json"), "3");
 }
 
 TEST_F(FilesTest, AFolderSwappedForALinkMidwayLeadsNoWriteOutsideTheDataFolder)

@@ -4,6 +4,7 @@
 #include "platform/phone/application.h"
 #include "platform/phone/device.h"
 #include "platform/phone/preferences.h"
+#include "platform/review/rate_box.h"
 #include "platform/services/answer.h"
 #include "platform/services/conditions.h"
 #include "platform/services/file_sighting.h"
@@ -12,6 +13,7 @@
 #include "support/test_phone.h"
 
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
@@ -140,6 +142,67 @@ TEST_F(PhoneTest, AFailingDiskLeavesThePhonesFilesAsTheyAreAndMintsOneIdentifier
     EXPECT_EQ(Preferences::GetInt("count"), 5);
     EXPECT_EQ(Preferences::GetInt("volume"), 3);
     EXPECT_EQ(Device::UniqueIdentifier(), id);
+}
+
+// What a start worked out from the defaults, while the disk would not give the file, is no reason to lose what the
+// file holds: a count or a record read and written back is kept as the file has it, and only what was set without
+// being read first takes the file's place.
+TEST_F(PhoneTest, WhatWasWorkedOutFromTheDefaultsWhileTheDiskFailedLeavesTheFileAsItIs)
+{
+    const std::string review = R"({"answeredIn": "1.0", "sessions": 10, "installedAt": 5})";
+    Preferences::SetString("RateBoxStatistics", review);
+    Preferences::SetInt("starts", 40);
+    Preferences::SetInt("kept", 1);
+    Preferences::Save();
+
+    ExpectLogError("cannot be read for now");
+    bool failing = true;
+    Files::SetFaultHook([&](std::string_view operation, const std::filesystem::path& path) {
+        return failing && operation == "read" && path.filename() == "preferences.json" ? EIO : 0;
+    });
+    phone.Restart();
+    RateBox().Initialize("https://example.org/store", {});
+    Preferences::SetInt("starts", Preferences::GetInt("starts", 0) + 1);
+    if (!Preferences::HasKey("kept"))
+        Preferences::SetInt("kept", 0);
+    Preferences::SetInt("fetched", 1);
+    failing = false;
+    Preferences::Save();
+
+    Files::SetFaultHook(nullptr);
+    phone.Restart();
+    EXPECT_EQ(Preferences::GetString("RateBoxStatistics"), review);
+    EXPECT_EQ(Preferences::GetInt("starts"), 40);
+    EXPECT_EQ(Preferences::GetInt("kept"), 1);
+    EXPECT_EQ(Preferences::GetInt("fetched"), 1);
+}
+
+// A write that the disk fails at any step, or that finds it full, leaves the stored preferences as they were, and the
+// next save that reaches the disk takes what changed meanwhile.
+TEST_F(PhoneTest, APreferencesWriteThatTheDiskFailsAtAnyStepLosesNothing)
+{
+    ExpectLogError("Failed to save");
+    int round = 0;
+    for (const std::string_view step : {"remove", "open", "write", "sync", "examine", "move"})
+        for (const int error : {ENOSPC, EIO})
+        {
+            SCOPED_TRACE(fmt::format("{} fails with {}", step, std::strerror(error)));
+            Preferences::SetInt("count", ++round);
+            Preferences::Save();
+            Preferences::SetInt("count", round + 1000);
+            Files::SetFaultHook([&](std::string_view operation, const std::filesystem::path& path) {
+                return operation == step && path.filename().string().starts_with("preferences.json") ? error : 0;
+            });
+            Preferences::Save();
+            Files::SetFaultHook(nullptr);
+            const Engine::Value stored = Engine::Value::ParseJson(*Files::Read(DataFolder::Path("preferences.json")));
+            EXPECT_EQ(stored["count"].AsInteger(), round);
+
+            // The phone saves again as it stops.
+            phone.Restart();
+            EXPECT_EQ(Preferences::GetInt("count"), round + 1000);
+        }
+    EXPECT_GE(CountLogged("Failed to save"), 12);
 }
 
 // A pipe would hold up whoever opens it, and a folder cannot be replaced by a file: the phone sets either aside, keeps

@@ -89,7 +89,7 @@ GameProcess::GameProcess()
     {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         ReportCrashes();
-        InstallReadFaults();
+        InstallFileFaults();
         Serve(*channel);
         std::exit(EXIT_SUCCESS);
     }

@@ -54,8 +54,22 @@ struct Outputs
         return file;
     }
 
+    /// Whether no other name has come to lead to the open file since it was opened.
+    bool HasNoOtherName() const
+    {
+        struct stat status
+        {
+        };
+        return ::fstat(::fileno(File), &status) == 0 && status.st_nlink == 1;
+    }
+
     void Append(const std::string& line)
     {
+        if (File && !HasNoOtherName())
+        {
+            std::fclose(File);
+            File = nullptr;
+        }
         if (File && std::ftell(File) > MaxFileBytes)
         {
             // Where the older lines cannot move aside, they go, rather than the log outgrowing its cap.

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <variant>
 
 namespace Platform
@@ -27,11 +28,14 @@ Entries entries;
 bool changed = false;
 
 /// While the disk fails to give the file, what this start changed, so that the file's own entries are not lost under
-/// the defaults: an entry set, or none for one deleted.
+/// the defaults: an entry set, or none for one deleted. An entry that was asked for meanwhile got the default, so what
+/// is set in its place may be worked out from that, as a count or a record read and written back is: the file's own
+/// entry, where it has one, wins over it.
 struct Unread
 {
     bool ClearedAll = false;
     std::map<std::string, std::optional<Entry>> Edits;
+    std::set<std::string> AskedFor;
 };
 std::optional<Unread> unread;
 
@@ -47,10 +51,19 @@ Entries& Store()
     return entries;
 }
 
+/// The entries, for a look at one of them.
+Entries& Asked(const std::string& key)
+{
+    Entries& stored = Store();
+    if (unread && !unread->Edits.contains(key))
+        unread->AskedFor.insert(key);
+    return stored;
+}
+
 template <class T>
 T Get(const std::string& key, const T& defaultValue)
 {
-    const auto found = Store().find(key);
+    const auto found = Asked(key).find(key);
     const T* value = found == entries.end() ? nullptr : std::get_if<T>(&found->second);
     return value ? *value : defaultValue;
 }
@@ -118,10 +131,14 @@ void CatchUp()
 {
     Entries merged = unread->ClearedAll ? Entries() : ReadFile();
     for (const auto& [key, edit] : unread->Edits)
+    {
+        if (unread->AskedFor.contains(key) && merged.contains(key))
+            continue; // worked out from the default
         if (edit)
             merged[key] = *edit;
         else
             merged.erase(key);
+    }
     entries = std::move(merged);
     unread.reset();
 }
@@ -130,7 +147,7 @@ void CatchUp()
 
 bool Preferences::HasKey(const std::string& key)
 {
-    return Store().contains(key);
+    return Asked(key).contains(key);
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue)

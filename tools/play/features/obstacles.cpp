@@ -15,7 +15,8 @@ namespace
 namespace fs = std::filesystem;
 
 std::mutex faultsMutex;
-std::map<fs::path, int> failingReads; // how many reads of each file are still to fail in this process
+std::map<fs::path, int> failingReads;  // how many reads of each file are still to fail in this process
+std::map<fs::path, int> failingWrites; // the same for writes, of the file or of its temporary name
 
 /// Clears the place, making the folder that holds it.
 fs::path Cleared(Call& call)
@@ -85,16 +86,18 @@ void GiveReadingBack(Call& call)
         fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
 }
 
-void FailReads(Call& call)
+void FailOperations(Call& call, std::map<fs::path, int>& failing)
 {
     const fs::path path = fs::weakly_canonical(call.Path());
     const int count = call.Integer();
     {
         const std::scoped_lock lock(faultsMutex);
-        failingReads[path] = count;
+        failing[path] = count;
+        if (&failing == &failingWrites)
+            failing[Platform::Files::TemporaryPath(path)] = count;
     }
     if (call.IsGameRunning())
-        InstallReadFaults();
+        InstallFileFaults();
 }
 
 std::string Started(Call& call)
@@ -123,7 +126,11 @@ const Command commands[] = {
     {"fail-reads FILE COUNT",
      "the first COUNT reads of the file fail as a broken disk does: in the running game, or else in each one launched "
      "after; 0 mends it",
-     FailReads, Needs::Nothing},
+     [](Call& call) { FailOperations(call, failingReads); }, Needs::Nothing},
+    {"fail-writes FILE COUNT",
+     "the first COUNT writes of the file, or of the temporary name it is written under first, fail as a broken disk "
+     "does: in the running game, or else in each one launched after; 0 mends it",
+     [](Call& call) { FailOperations(call, failingWrites); }, Needs::Nothing},
 };
 
 const Probe probes[] = {
@@ -141,18 +148,19 @@ const Probe probes[] = {
 
 }
 
-void InstallReadFaults()
+void InstallFileFaults()
 {
     const std::scoped_lock lock(faultsMutex);
-    if (failingReads.empty())
+    if (failingReads.empty() && failingWrites.empty())
         return;
     Platform::Files::SetFaultHook([](std::string_view operation, const fs::path& path) {
-        if (operation != "read")
+        if (operation != "read" && operation != "write")
             return 0;
         const std::scoped_lock lock(faultsMutex);
+        std::map<fs::path, int>& failing = operation == "read" ? failingReads : failingWrites;
         std::error_code ignored;
-        const auto found = failingReads.find(fs::weakly_canonical(path, ignored));
-        if (found == failingReads.end() || found->second <= 0)
+        const auto found = failing.find(fs::weakly_canonical(path, ignored));
+        if (found == failing.end() || found->second <= 0)
             return 0;
         --found->second;
         return EIO;
