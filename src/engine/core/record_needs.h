@@ -186,8 +186,9 @@ public:
     /// least one frame, and the game draws at most 120 frames a second; a shorter round would be rated, and paid
     /// while the player is away, at more rounds than the game can play.
     static constexpr double ShortestPeriod = 1.0 / 120;
-    /// The largest multiplier of what a player earns: offers show it as a percentage worked out in a float.
-    static constexpr float MostMultiplier = std::numeric_limits<float>::max() / 100;
+    /// The largest multiplier of what a player earns: offers show what it adds as a percentage worked out in a
+    /// float, which must stay finite.
+    static constexpr float MostMultiplier = 1e36f;
 
     /// A length of time that a clock can hold, once the game has multiplied it by up to `times`; 0 is no time.
     template <class N>

@@ -6,6 +6,7 @@
 #include "engine/core/value.h"
 #include "engine/resources/resources.h"
 #include "support/game_test.h"
+#include "ui/formatters/number_formatter.h"
 
 #include <functional>
 
@@ -146,6 +147,33 @@ TEST_F(RemoteBounds, EachNumberIsHeldToWhatItMeans)
          {{"generalSettings.eventsPerScheduleMax", INT32_MAX}},
          "generalSettings.eventsPerScheduleMax must lie between 0 and 100"},
         {"incomeGenerationSettings", {{"productionMultiplier", 2}}, "productionMultiplier must lie between 0 and 1"},
+        // The rules of the round before.
+        {"gameBalance", {{"maps[1].mapId", 0}}, "maps[1].mapId must follow the city before it"},
+        {"gameBalance",
+         {{"maps[0].baseValues[0].levelBonus[0].level", 1}},
+         "maps[0].baseValues[0].levelBonus[0].level must be 2 or above"},
+        {"gameBalance",
+         {{"maps[0].baseValues[0].levelBonus[1].level", 25}},
+         "maps[0].baseValues[0].levelBonus must rise level by level"},
+        {"gameBalance",
+         {{"maps[0].baseValues[0].incomeMaxLevel", 10001}},
+         "maps[0].baseValues[0].incomeMaxLevel must lie between 1 and 10000"},
+        {"gameBalance",
+         {{"maps[0].baseValues[0].upgrades[0].capacityCount", 0}},
+         "maps[0].baseValues[0].upgrades[0].capacityCount must be above zero"},
+        {"idleRewardSettings", {{"minOfflineTime", 9000}}, "minOfflineTime must not lie above maxOfflineTime"},
+        {"timedGeneratorSettings", {{"chanceToReloadInteractable", 1.5}}, "chanceToReloadInteractable must lie"},
+        {"currencyExchangeSettings",
+         {{"exchangeOptions[0].priceType", 7}},
+         "exchangeOptions[0].priceType is 7, which names nothing"},
+        {"cityBoostSettings",
+         {{"startingCooldown", Forever}},
+         "startingCooldown is 1e+30 seconds, longer than a clock"},
+        // A multiplier that the offer shows as "+N%", with N worked out in a float.
+        {"productionMultiplierSettings", {{"multiplierReward", 1e36}}, ""},
+        {"productionMultiplierSettings",
+         {{"multiplierReward", 3.4028235e36}},
+         "multiplierReward must lie between 1 and"},
     };
     for (const Case& test : cases)
     {
@@ -155,6 +183,14 @@ TEST_F(RemoteBounds, EachNumberIsHeldToWhatItMeans)
         else
             EXPECT_THAT(refusal, testing::HasSubstr(test.Refusal)) << test.Key << " " << test.Changes.front().Path;
     }
+}
+
+TEST_F(RemoteBounds, TheLargestMultiplierShowsAsANumber)
+{
+    EXPECT_EQ(Velmora::Formatters::NumberFormatter::ToPositivePercentString(Engine::Needs::MostMultiplier - 1, true, 0)
+                  .find("inf"),
+              std::string::npos);
+    EXPECT_TRUE(std::isfinite((Engine::Needs::MostMultiplier - 1) * 100));
 }
 
 TEST_F(RemoteBounds, AGiftWhoseCardsCannotBeDrawnIsRefused)
