@@ -224,6 +224,7 @@ TEST_F(BackendFacadesTest, AGiftWithARewardThatCannotBePaidIsRefusedWhole)
              R"({"incomeBoostReward": {"id": "gift", "multiplier": 0.5, "duration": 60}})",
              R"({"incomeBoostReward": {"id": "gift", "multiplier": 3E+38, "duration": 60}})",
              R"({"collectibleCardReward": {"amountToReward": 1, "rareCardDropChance": -0.5}})",
+             R"({"collectibleCardReward": {"amountToReward": 1}})",
              R"({"incomeBoostReward": {"id": "gift", "multiplier": -2, "duration": 60}})",
              R"({"incomeBoostReward": {"id": "gift", "multiplier": 2, "duration": -60}})",
          })

@@ -70,7 +70,7 @@ protected:
 TEST_P(CityScenes, GuestsCanReachEveryQueueAndExit)
 {
     Wear(*view->Entrance, LooksOf(*view->Entrance).front());
-    EXPECT_GE(view->Entrance->QueueViews().size(), 4u);
+    EXPECT_EQ(view->Entrance->QueueViews().size(), size_t{EntranceBalanceData::Lanes});
     for (const auto& lane : view->Entrance->QueueViews())
     {
         EXPECT_GT(LengthOf(lane->Waypoints()), 27);
@@ -114,6 +114,8 @@ TEST_P(CityScenes, EveryVenueHasItsLooksAndRoomForAllThatTheBalanceSells)
 
         const auto& stands = LooksOf(venue.Grandstand());
         EXPECT_LE(prices->GetCapacityCount(prices->MaxCapacityLevel()), 3 * (std::ssize(stands) - 1));
+        // What a remote balance may ask for is what the largest look holds.
+        EXPECT_EQ(WorkstationLevelBalanceData::MostSeats, 3 * (std::ssize(stands) - 1));
         for (size_t k = 1; k < stands.size(); ++k)
         {
             Wear(venue.Grandstand(), stands[k]);
@@ -123,6 +125,9 @@ TEST_P(CityScenes, EveryVenueHasItsLooksAndRoomForAllThatTheBalanceSells)
         Wear(venue.LineView(), LooksOf(venue.LineView()).back());
         EXPECT_GT(venue.LineView().QueueView()->Length(),
                   VenueQueueSpacing * prices->GetQueueSize(prices->MaxQueueLevel()));
+        const float longest = venue.LineView().QueueView()->Length();
+        EXPECT_GE(longest, VenueQueueSpacing * WorkstationLevelBalanceData::MostQueuePlaces);
+        EXPECT_LT(longest, VenueQueueSpacing * (WorkstationLevelBalanceData::MostQueuePlaces + 1));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "economy/balance/balance_data.h"
 #include "economy/boosts/timed_boost_handler.h"
 #include "economy/catalog/catalog_settings.h"
 #include "economy/catalog/inventory_model.h"
@@ -99,6 +100,13 @@ TEST_F(CityBoostOffer, RoundsItsBusesUpAndSendsNoneWithoutAnInterval)
     EXPECT_EQ(offer->GuestsPerTransport(), 10);
     Change([](CityBoostSettings& changed) { changed.TransportInterval = 0; });
     EXPECT_EQ(offer->TransportCount(), 0);
+
+    // However long the interval and however many times the rate, a bus brings no more than a city may hold.
+    Change([](CityBoostSettings& changed) {
+        changed.TransportInterval = 1e30f;
+        changed.SpawnMultiplier = 3e38f;
+    });
+    EXPECT_EQ(offer->GuestsPerTransport(), MapGuestSettingsData::MostGuests);
 }
 
 /// Always draws the lower bound.

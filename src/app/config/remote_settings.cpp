@@ -6,6 +6,7 @@
 #include "engine/resources/resources.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Fennowick
 {
@@ -160,6 +161,61 @@ bool RemoteSettings::SetAsideRemoteValues()
 std::span<const std::string_view> RemoteSettings::Keys()
 {
     return OrderedKeys;
+}
+
+RemoteGroup& RemoteSettings::GroupOf(std::string_view key)
+{
+    for (RemoteGroup* group : TheRegistry().Groups)
+        if (group->Key() == key)
+            return *group;
+    throw KeyNotFoundError(fmt::format("No group reads the remote key {}.", key));
+}
+
+Engine::Value* RemoteSettings::ValueAt(Engine::Value& document, std::string_view path)
+{
+    Engine::Value* value = &document;
+    while (value && !path.empty())
+    {
+        if (path.starts_with('.'))
+            path.remove_prefix(1);
+        if (path.starts_with('['))
+        {
+            const size_t end = path.find(']');
+            if (end == std::string_view::npos)
+                return nullptr;
+            const std::string_view inside = path.substr(1, end - 1);
+            size_t index = 0;
+            const auto [last, error] = std::from_chars(inside.data(), inside.data() + inside.size(), index);
+            if (value->IsArray() && error == std::errc() && last == inside.data() + inside.size())
+                value = index < value->Items().size() ? &value->Items()[index] : nullptr;
+            else
+                value = value->IsObject() ? value->Find(inside) : nullptr;
+            path.remove_prefix(end + 1);
+            continue;
+        }
+        const size_t end = std::min(path.find('.'), path.find('['));
+        value = value->IsObject() ? value->Find(path.substr(0, end)) : nullptr;
+        path.remove_prefix(std::min(end, path.size()));
+    }
+    return value;
+}
+
+bool RemoteSettings::SetAt(Engine::Value& document, std::string_view path, Engine::Value value)
+{
+    const size_t last = path.find_last_of(".[");
+    if (last != std::string_view::npos && path[last] == '[')
+    {
+        Engine::Value* item = ValueAt(document, path);
+        if (item)
+            *item = std::move(value);
+        return item;
+    }
+    const size_t start = last == std::string_view::npos ? 0 : last + 1;
+    Engine::Value* parent = start == 0 ? &document : ValueAt(document, path.substr(0, last));
+    if (!parent || !parent->IsObject())
+        return false;
+    parent->Set(path.substr(start), std::move(value));
+    return true;
 }
 
 std::vector<RemoteGroup*> RemoteSettings::Groups()

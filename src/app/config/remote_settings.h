@@ -107,6 +107,11 @@ public:
     virtual std::string ShippedText() const = 0;
     /// Takes the default that ships with the game again; the listeners hear of a change in the next frame.
     virtual void RestoreShipped() = 0;
+    /// Reads a text as a value from the backend is read, and throws `FormatError` where one would be refused, or
+    /// `UnsoundValueError` where it does not hold what the game needs.
+    virtual void Parse(const std::string& text) const = 0;
+    /// For tools: the values at and just beyond each bound that the rules of the record hold the shipped value to.
+    virtual std::vector<Engine::Needs::Edge> Edges() const = 0;
 
     /// For the registry: reads the default, and starts following the backend.
     virtual void Start(const DefaultTexts& texts) = 0;
@@ -152,7 +157,7 @@ public:
 
     void Start(const DefaultTexts& texts) override
     {
-        this->Store(builtIn ? builtIn : Parse(DefaultText(resource, texts)));
+        this->Store(builtIn ? builtIn : ParseRecord(DefaultText(resource, texts)));
         SetAutoRefresh(true);
         Refresh();
     }
@@ -183,14 +188,31 @@ public:
             return ToJson(*builtIn);
     }
 
+    void Parse(const std::string& text) const override { ParseRecord(text); }
+
+    std::vector<Engine::Needs::Edge> Edges() const override
+    {
+        std::vector<Engine::Needs::Edge> edges;
+        if constexpr (Engine::Detail::Record<T>)
+        {
+            Engine::Needs needs;
+            needs.Watch(edges);
+            needs.Check(*this->Value());
+        }
+        return edges;
+    }
+
 private:
-    static std::shared_ptr<const T> Parse(const std::string& text)
+    static std::shared_ptr<const T> ParseRecord(const std::string& text)
     {
         return std::make_shared<const T>(RemoteConfig::RemoteConfigManager::ParseString<T>(text));
     }
 
     /// Tools and tests read a group without any start-up.
-    std::shared_ptr<const T> MakeDefault() const override { return builtIn ? builtIn : Parse(DefaultText(resource)); }
+    std::shared_ptr<const T> MakeDefault() const override
+    {
+        return builtIn ? builtIn : ParseRecord(DefaultText(resource));
+    }
 
     DefaultResource resource;
     std::shared_ptr<const T> builtIn;
@@ -224,6 +246,14 @@ bool SetAsideRemoteValues();
 std::span<const std::string_view> Keys();
 /// The groups that exist, in that order.
 std::vector<RemoteGroup*> Groups();
+/// The group of that key; throws `KeyNotFoundError` when there is none.
+RemoteGroup& GroupOf(std::string_view key);
+
+/// The value at a path in a JSON document, as a refusal names it ("maps[0].baseValues[2].loopTime"); null when the
+/// document has no such value.
+Engine::Value* ValueAt(Engine::Value& document, std::string_view path);
+/// Puts a value at such a path, as a member that may be new; false when the document has no place for it.
+bool SetAt(Engine::Value& document, std::string_view path, Engine::Value value);
 
 }
 }

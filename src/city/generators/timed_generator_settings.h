@@ -27,8 +27,9 @@ struct TimedGeneratorSettings
     static void Require(Needs& needs, const TimedGeneratorSettings& self)
     {
         needs.Within("chanceToReloadInteractable", self.ChanceToReloadInteractable, 0, 1);
+        // A generator pays once a cooldown, over and over.
         needs.Ordered("cooldownMin", self.CooldownMin, "cooldownMax", self.CooldownMax);
-        needs.Seconds("cooldownMax", self.CooldownMax);
+        needs.Period("cooldownMin", self.CooldownMin).Period("cooldownMax", self.CooldownMax);
         needs.Ordered("amountToRewardMin", self.AmountToRewardMin, "amountToRewardMax", self.AmountToRewardMax);
     }
 };

@@ -59,7 +59,10 @@ int LineEvolutionController::CurrentIndex() const
             return index;
         ++index;
     }
-    throw InvalidOperationError(fmt::format("No queue mesh is big enough for {} guests", model.CurrentQueueSize()));
+    // The queue has been paid for by now: it wears the longest line rather than none, and its last guests wait at
+    // the line's end.
+    Log::Error("No queue mesh is big enough for {} guests", model.CurrentQueueSize());
+    return static_cast<int>(Looks().size()) - 1;
 }
 
 void LineEvolutionController::AddListeners()

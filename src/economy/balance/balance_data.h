@@ -14,6 +14,10 @@ namespace Fennowick
 {
 struct MapGuestSettingsData
 {
+    /// Every guest is a figure that is drawn and walked each frame, and the city keeps room for all of them when it
+    /// opens. The busiest city we ship holds 300; ten times that is as many as a phone can hold and draw.
+    static constexpr int MostGuests = 3000;
+
     /// The city score at which guests come at the highest rate.
     int MaxScore = 0;
     int GuestRateMin = 0; // per minute
@@ -25,6 +29,7 @@ struct MapGuestSettingsData
     static void Require(Needs& needs, const MapGuestSettingsData& self)
     {
         needs.Positive("interestScoreMax", self.MaxScore);
+        needs.Count("maxGuests", self.MaxGuests, MostGuests, "as many guests as a phone can hold and draw at once");
     }
 
     static void Describe(auto& fields, auto& self)
@@ -44,6 +49,9 @@ struct GeneralGameSettingsData
     MapGuestSettingsData GuestSettings;
 
     bool operator==(const GeneralGameSettingsData&) const = default;
+
+    /// A venue's score is the sum of its three levels times these points, counted in an `int`.
+    static void Require(Needs& needs, const GeneralGameSettingsData& self);
 
     static void Describe(auto& fields, auto& self)
     {
@@ -80,13 +88,11 @@ struct EntranceBalanceData
 
     bool operator==(const EntranceBalanceData&) const = default;
 
-    /// The counted levels are the leading rows, so the first must be one of each.
-    static void Require(Needs& needs, const EntranceBalanceData& self)
-    {
-        needs.NotEmpty("upgrades", self.LevelBalances);
-        needs.Positive("upgrades[0].queueSize", self.LevelBalances[0].QueueSize);
-        needs.Positive("upgrades[0].loopTime", self.LevelBalances[0].LoopTime);
-    }
+    /// The gate has four lanes, and each queue level opens one more: a fifth would be paid for and open nothing.
+    static constexpr int Lanes = 4;
+
+    /// The counted levels are the leading rows, so the first must be one of each, and none may follow a row of 0.
+    static void Require(Needs& needs, const EntranceBalanceData& self);
 
     static void Describe(auto& fields, auto& self)
     {
@@ -97,6 +103,11 @@ struct EntranceBalanceData
 /// A queue size or seat count of 0 means that this upgrade has no such level.
 struct WorkstationLevelBalanceData
 {
+    /// The longest line that a venue can wear is 66 units long, and a guest takes 2.55 of it: 25 guests.
+    static constexpr int MostQueuePlaces = 25;
+    /// The largest grandstand that a venue can wear has 30 seats.
+    static constexpr int MostSeats = 30;
+
     int Level = 0;
     int QueueSize = 0;
     Number QueueCost;
@@ -104,6 +115,14 @@ struct WorkstationLevelBalanceData
     Number CapacityCost;
 
     bool operator==(const WorkstationLevelBalanceData&) const = default;
+
+    /// Each queue level must be drawn by a line, and each seat by a grandstand, that the venue can wear.
+    static void Require(Needs& needs, const WorkstationLevelBalanceData& self)
+    {
+        needs.Count("queueSize", self.QueueSize, MostQueuePlaces, "the places of the longest line that a venue wears");
+        needs.Count("capacityCount", self.CapacityCount, MostSeats,
+                    "the seats of the largest grandstand that a venue wears");
+    }
 
     static void Describe(auto& fields, auto& self)
     {
@@ -119,6 +138,9 @@ struct WorkstationLevelBonusData
     float Bonus = 0;
 
     bool operator==(const WorkstationLevelBonusData&) const = default;
+
+    /// The income grows by it at that level, and never falls.
+    static void Require(Needs& needs, const WorkstationLevelBonusData& self) { needs.Growth("bonus", self.Bonus); }
 
     static void Describe(auto& fields, auto& self) { fields("level", self.Level)("bonus", self.Bonus); }
 };
@@ -149,21 +171,7 @@ struct WorkstationBalanceData
 
     bool operator==(const WorkstationBalanceData&) const = default;
 
-    static void Require(Needs& needs, const WorkstationBalanceData& self)
-    {
-        needs.Within("incomeMaxLevel", self.MaxLevel, 1, MostLevels).Positive("upgradeIncomeBase", self.BaseCost);
-        needs.Positive("loopTime", self.GenerationTime);
-        needs.NotEmpty("levelBonus", self.LevelBonuses);
-        needs.That(self.LevelBonuses[0].Level >= 2, "levelBonus[0].level", "must be 2 or above");
-        needs.That(
-            std::ranges::is_sorted(self.LevelBonuses, std::ranges::less_equal{}, &WorkstationLevelBonusData::Level) &&
-                std::ranges::adjacent_find(self.LevelBonuses, {}, &WorkstationLevelBonusData::Level) ==
-                    self.LevelBonuses.end(),
-            "levelBonus", "must rise level by level");
-        needs.NotEmpty("upgrades", self.LevelBalances);
-        needs.Positive("upgrades[0].queueSize", self.LevelBalances[0].QueueSize);
-        needs.Positive("upgrades[0].capacityCount", self.LevelBalances[0].CapacityCount);
-    }
+    static void Require(Needs& needs, const WorkstationBalanceData& self);
 
     static void Describe(auto& fields, auto& self)
     {

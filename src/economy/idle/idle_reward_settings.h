@@ -22,12 +22,13 @@ struct IdleRewardSettings
 
     bool operator==(const IdleRewardSettings&) const = default;
 
-    /// The purchase takes gems and multiplies what the city made while away.
+    /// The advertisement is always offered, so it must pay at least the plain collection. The purchase takes gems and
+    /// multiplies what the city made while away; a price or a multiplier of 0 offers no purchase, as the popup shows.
     static void Require(Needs& needs, const IdleRewardSettings& self)
     {
-        needs.Positive("hardPrice", self.HardPrice).Positive("hardMultiplier", self.HardMultiplier);
+        needs.Multiplier("adMultiplier", self.AdMultiplier).MultiplierOrOff("hardMultiplier", self.HardMultiplier);
         needs.Ordered("minOfflineTime", self.MinOfflineTime, "maxOfflineTime", self.MaxOfflineTime);
-        needs.Seconds("maxOfflineTime", self.MaxOfflineTime);
+        needs.Seconds("minOfflineTime", self.MinOfflineTime).Seconds("maxOfflineTime", self.MaxOfflineTime);
     }
 
     static void Describe(auto& fields, auto& self)

@@ -12,6 +12,12 @@ struct IncomeGenerationSettings
     bool operator==(const IncomeGenerationSettings&) const = default;
 
     static void Describe(auto& fields, auto& self) { fields("productionMultiplier", self.ProductionMultiplier); }
+
+    /// A share: the production that is rated, and paid while the player is away, is no more than the venues make.
+    static void Require(Needs& needs, const IncomeGenerationSettings& self)
+    {
+        needs.Within("productionMultiplier", self.ProductionMultiplier, 0.0f, 1.0f);
+    }
 };
 
 namespace RemoteSettings

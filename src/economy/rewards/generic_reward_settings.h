@@ -13,6 +13,15 @@ struct CurrencyReward
     /// The hard wallet counts in an `int`, and so do the seconds of production that a soft amount may stand for.
     static constexpr int MostUnits = std::numeric_limits<int>::max();
 
+    /// The two ways in which the game reads an amount.
+    enum class Reading
+    {
+        /// A soft amount is money, to be paid as it stands.
+        AsItStands,
+        /// A soft amount is whole seconds of a city's production.
+        AsSeconds,
+    };
+
     Fennowick::CurrencyType CurrencyType{};
     Number CurrencyAmount;
     Fennowick::MapId MapId{};
@@ -37,11 +46,13 @@ struct CurrencyReward
         fields("currencyType", self.CurrencyType)("currencyAmount", self.CurrencyAmount)("mapId", self.MapId);
     }
 
-    /// A soft amount as it stands is money, which has no such limit.
-    static void Require(Engine::Needs& needs, const CurrencyReward& self)
+    /// The one rule of an amount, for the record that holds the reward, which knows how the game reads it and by how
+    /// much it may multiply it: what the game counts in an `int` must fit there. Money has no such limit.
+    static void RequireAmount(Engine::Needs& needs, std::string_view key, const CurrencyReward& self, Reading reading,
+                              int times = 1)
     {
-        if (self.CurrencyType == Fennowick::CurrencyType::Hard)
-            needs.CountedUpTo("currencyAmount", self.CurrencyAmount, MostUnits);
+        if (reading == Reading::AsSeconds || self.CurrencyType == Fennowick::CurrencyType::Hard)
+            needs.CountedUpTo(fmt::format("{}.currencyAmount", key), self.CurrencyAmount, MostUnits / times);
     }
 };
 
@@ -67,14 +78,6 @@ struct TimedBoostReward
     {
         fields("id", self.Id)("multiplier", self.Multiplier)("duration", self.Duration);
     }
-
-    /// The multipliers of running boosts are added, so one below 1 would cut income while it runs; the calendar shows
-    /// the boost as a percentage worked out in a float.
-    static void Require(Engine::Needs& needs, const TimedBoostReward& self)
-    {
-        constexpr float MostMultiplier = std::numeric_limits<float>::max() / 100;
-        needs.Within("multiplier", self.Multiplier, 1.0f, MostMultiplier).Seconds("duration", self.Duration);
-    }
 };
 
 /// A reward of the daily calendar or a gift from the backend: any combination
@@ -97,12 +100,31 @@ struct GenericRewardSettings
         fields("collectibleCardReward", self.CollectibleCardReward)("incomeBoostReward", self.IncomeBoostReward);
     }
 
-    /// Paid through `CurrencyReward::GetValue`, so a soft amount counts seconds too.
+    /// What each part of a reward at `key` must hold, once the game has multiplied its amounts and times by up to
+    /// `times`. A soft amount is paid through `CurrencyReward::GetValue` of the open city, so it counts seconds.
+    /// Running boosts add their multipliers, so one below 1 would cut income while it runs.
+    static void RequireParts(Engine::Needs& needs, std::string_view key, const GenericRewardSettings& self,
+                             int times = 1)
+    {
+        const auto part = [key](std::string_view name) {
+            return key.empty() ? std::string(name) : fmt::format("{}.{}", key, name);
+        };
+        if (self.CurrencyReward)
+            CurrencyReward::RequireAmount(needs, part("currencyReward"), *self.CurrencyReward,
+                                          CurrencyReward::Reading::AsSeconds, times);
+        if (const auto& cards = self.CollectibleCardReward)
+            cards->RequireDraws(needs, part("collectibleCardReward"), times);
+        if (const auto& boost = self.IncomeBoostReward)
+        {
+            needs.Multiplier(part("incomeBoostReward.multiplier"), boost->Multiplier);
+            needs.Seconds(part("incomeBoostReward.duration"), boost->Duration, times);
+        }
+    }
+
     static void Require(Engine::Needs& needs, const GenericRewardSettings& self)
     {
-        if (self.CurrencyReward)
-            needs.CountedUpTo("currencyReward.currencyAmount", self.CurrencyReward->CurrencyAmount,
-                              Fennowick::CurrencyReward::MostUnits);
+        needs.Unread("productReward");
+        RequireParts(needs, "", self);
     }
 };
 } // namespace Fennowick

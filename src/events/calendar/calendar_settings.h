@@ -14,6 +14,9 @@ namespace Fennowick
 /// The timing of schedules, and their prize. Times are seconds.
 struct CalendarGeneralSettings
 {
+    /// Each event of a schedule is made, kept in the save and shown in the calendar's list; we ship three or four.
+    static constexpr int MostEventsPerSchedule = 100;
+
     float ScheduleDuration = 0;
     float NewScheduleCooldown = 0;
     int EventsPerScheduleMin = 0;
@@ -57,8 +60,8 @@ struct CalendarGeneralSettings
     {
         needs.Ordered("eventsPerScheduleMin", self.EventsPerScheduleMin, "eventsPerScheduleMax",
                       self.EventsPerScheduleMax);
-        // The draw of a schedule's count ends one past the most.
-        needs.CountedUpTo("eventsPerScheduleMax", self.EventsPerScheduleMax, std::numeric_limits<int>::max() - 1);
+        needs.Count("eventsPerScheduleMax", self.EventsPerScheduleMax, MostEventsPerSchedule,
+                    "events, each made, saved and shown");
         needs.Within("prizeRequirementRatio", self.PrizeRequirementRatio, 0, 1);
         needs.Seconds("scheduleDuration", self.ScheduleDuration)
             .Seconds("newScheduleCooldown", self.NewScheduleCooldown);
@@ -96,6 +99,8 @@ struct CalendarEventSettings
 
     static void Require(Needs& needs, const CalendarEventSettings& self)
     {
+        // The event boosts its venue.
+        needs.Multiplier("minMultiplier", self.MinMultiplier).Multiplier("maxMultiplier", self.MaxMultiplier);
         needs.Ordered("minMultiplier", self.MinMultiplier, "maxMultiplier", self.MaxMultiplier);
         needs.Ordered("minDuration", self.MinDuration, "maxDuration", self.MaxDuration);
         needs.CountedUpTo("maxDuration", self.MaxDuration, MostDuration);

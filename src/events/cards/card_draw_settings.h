@@ -8,8 +8,8 @@ namespace Fennowick
 struct CollectibleCardReward
 {
     /// The album holds sixty cards and five copies foil one, so three hundred fill it; the draws we ship give two or
-    /// three, and the mascot's reward, which counts seconds of production here, 120. Each card drawn is revealed on its
-    /// own, so an amount far past these would keep the player watching reveals for ever.
+    /// three. Each card drawn is revealed on its own, so an amount far past these would keep the player watching
+    /// reveals for ever.
     static constexpr int MostToReward = 1000;
 
     int AmountToReward = 0;
@@ -28,10 +28,25 @@ struct CollectibleCardReward
         fields("legendaryCardDropChance", self.LegendaryCardDropChance);
     }
 
-    static void Require(Engine::Needs& needs, const CollectibleCardReward& self)
+    /// The chances of one draw, so that a card can be drawn.
+    void RequireChances(Engine::Needs& needs, std::string_view key) const
     {
-        needs.Within("amountToReward", self.AmountToReward, 0, MostToReward);
+        needs.Chances(key, {{"commonCardDropChance", CommonCardDropChance},
+                            {"rareCardDropChance", RareCardDropChance},
+                            {"epicCardDropChance", EpicCardDropChance},
+                            {"legendaryCardDropChance", LegendaryCardDropChance}});
     }
+
+    /// `AmountToReward` cards, once the game has multiplied it by up to `times`, each drawn with these chances.
+    void RequireDraws(Engine::Needs& needs, std::string_view key, int times = 1) const
+    {
+        needs.Count(key.empty() ? std::string("amountToReward") : fmt::format("{}.amountToReward", key), AmountToReward,
+                    MostToReward / times, "cards, each revealed on its own");
+        if (AmountToReward > 0)
+            RequireChances(needs, key);
+    }
+
+    static void Require(Engine::Needs& needs, const CollectibleCardReward& self) { self.RequireDraws(needs, ""); }
 };
 
 using ICardDrawSettings = CollectibleCardReward;

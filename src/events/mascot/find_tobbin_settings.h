@@ -59,6 +59,7 @@ struct FindTobbinSettings
     /// The mascot hides in every city, at one of the places listed for it.
     static void Require(Needs& needs, const FindTobbinSettings& self)
     {
+        needs.Unread("rewardAmount");
         needs.NotEmpty("spawnTimers", self.SpawnTimers).Positive("cycleDuration", self.CycleDuration);
         needs.Seconds("cycleDuration", self.CycleDuration);
         for (const MapId city : EnumValues<MapId>())
@@ -72,8 +73,16 @@ struct FindTobbinSettings
     }
 };
 
-/// The chances of the mascot's one card. Here `AmountToReward` is his money, in seconds of the city's production.
-using FindTobbinRewardSettings = ICardDrawSettings;
+/// The chances of the mascot's one card. Here `AmountToReward` is his money, in seconds of the city's production,
+/// and not a count of cards.
+struct FindTobbinRewardSettings : ICardDrawSettings
+{
+    static void Require(Needs& needs, const FindTobbinRewardSettings& self)
+    {
+        needs.ProductionSeconds("amountToReward", self.AmountToReward);
+        self.RequireChances(needs, "");
+    }
+};
 
 namespace RemoteSettings
 {

@@ -36,9 +36,7 @@ struct ProductionMultiplierSettings
     static void Require(Needs& needs, const ProductionMultiplierSettings& self)
     {
         // A price of 0 or less offers no purchase.
-        // The offer reads "earn N% more", with N worked out in a float.
-        constexpr float MostMultiplier = std::numeric_limits<float>::max() / 100;
-        needs.MayBeNegative("hardCurrencyCost").Within("multiplierReward", self.MultiplierReward, 1.0f, MostMultiplier);
+        needs.MayBeNegative("hardCurrencyCost").Multiplier("multiplierReward", self.MultiplierReward);
         needs.Ordered("baseTimeReward", self.BaseTimeReward, "maxTimeReward", self.MaxTimeReward);
         needs.Seconds("maxTimeReward", self.MaxTimeReward);
     }

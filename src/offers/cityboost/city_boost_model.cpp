@@ -1,9 +1,11 @@
 #include "offers/cityboost/city_boost_model.h"
 
 #include "city/guests/guest_generator.h"
+#include "economy/balance/balance_data.h"
 #include "economy/boosts/timed_boost_handler.h"
 #include "foundation/util/saturate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Fennowick
@@ -33,8 +35,10 @@ int CityBoostModel::TransportCount() const
 
 int CityBoostModel::GuestsPerTransport() const
 {
+    // Guests of a bus do not count towards the city's most, so a bus brings no more than a city may hold at once.
     const float perSecond = guestSpawnRate.GuestRatePerMinute() / 60;
-    return SaturatingCast<int>(std::ceil(perSecond * GuestTransportInterval() * (GuestMultiplier() - 1)));
+    return std::clamp(SaturatingCast<int>(std::ceil(perSecond * GuestTransportInterval() * (GuestMultiplier() - 1))), 0,
+                      MapGuestSettingsData::MostGuests);
 }
 
 void CityBoostModel::GrantReward()

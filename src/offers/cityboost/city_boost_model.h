@@ -31,10 +31,14 @@ struct CityBoostSettings : AdPlacementSettings
         fields("transportInterval", self.TransportInterval);
     }
 
+    /// The rounds are divided by the speed, and the buses bring the guests of the rate beyond 1; an interval of 0
+    /// sends no buses.
     static void Require(Needs& needs, const CityBoostSettings& self)
     {
         AdPlacementSettings::Require(needs, self);
+        needs.Multiplier("speedMultiplier", self.SpeedMultiplier).Multiplier("spawnMultiplier", self.SpawnMultiplier);
         needs.Seconds("speedDuration", self.SpeedDuration).Seconds("spawnDuration", self.SpawnDuration);
+        needs.PeriodOrOff("transportInterval", self.TransportInterval);
     }
 };
 

@@ -27,24 +27,13 @@ struct RewardSettings
         fields("adRewardMultiplier", self.AdRewardMultiplier);
     }
 
-    /// Doubled by the advertisement, each amount must still fit where the game counts it.
+    /// Doubled by the advertisement, each amount and time must still hold what its part needs.
     static void Require(Needs& needs, const RewardSettings& self)
     {
-        constexpr int MostUnits = CurrencyReward::MostUnits / AdvertisementMultiplier;
+        needs.Unread("enableAdButton").Unread("adRewardMultiplier");
         for (size_t index = 0; index < self.Rewards.size(); ++index)
-        {
-            const GenericRewardSettings& reward = self.Rewards[index];
-            const auto key = [index](std::string_view member) { return fmt::format("rewards[{}].{}", index, member); };
-            if (reward.CurrencyReward)
-                needs.CountedUpTo(key("currencyReward.currencyAmount"), reward.CurrencyReward->CurrencyAmount,
-                                  MostUnits);
-            if (reward.ProductReward)
-                needs.CountedUpTo(key("productReward.amount"), reward.ProductReward->Amount, MostUnits);
-            if (const auto& boost = reward.IncomeBoostReward)
-                needs.That(boost->Duration <= Needs::LongestSeconds / AdvertisementMultiplier,
-                           key("incomeBoostReward.duration"),
-                           fmt::format("is {} seconds, longer than a clock can hold once doubled", boost->Duration));
-        }
+            GenericRewardSettings::RequireParts(needs, fmt::format("rewards[{}]", index), self.Rewards[index],
+                                                AdvertisementMultiplier);
     }
 };
 

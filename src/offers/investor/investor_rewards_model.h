@@ -48,6 +48,10 @@ struct InvestorRewardsSettings : AdPlacementSettings
                       self.HardCurrencyAmountMax);
         needs.Ordered("softCurrencyAmountMin", self.SoftCurrencyAmountMin, "softCurrencyAmountMax",
                       self.SoftCurrencyAmountMax);
+        needs.ProductionSeconds("softCurrencyAmountMax", self.SoftCurrencyAmountMax);
+        // Each further venue makes the prize grow.
+        needs.Growth("extraMinPerStadium", self.ExtraMinPerStadium)
+            .Growth("extraMaxPerStadium", self.ExtraMaxPerStadium);
         needs.Ordered("extraMinPerStadium", self.ExtraMinPerStadium, "extraMaxPerStadium", self.ExtraMaxPerStadium);
     }
 };

@@ -58,6 +58,7 @@ struct QuestData
     {
         needs.That(self.Requirement.has_value(), "requirement", "must be there");
         needs.That(self.Reward.has_value(), "reward", "must be there");
+        CurrencyReward::RequireAmount(needs, "reward", *self.Reward, CurrencyReward::Reading::AsItStands);
         needs.CountedUpTo("objectiveValue", self.ObjectiveValue, std::numeric_limits<int>::max());
     }
 };

@@ -27,6 +27,11 @@ struct LocalNotificationEntrySettings
     std::string ToString() const;
     bool operator==(const LocalNotificationEntrySettings&) const = default;
 
+    static void Require(Engine::Needs& needs, const LocalNotificationEntrySettings& self)
+    {
+        needs.Seconds("scheduleTime", self.ScheduleTime);
+    }
+
     static void Describe(auto& fields, auto& self)
     {
         fields("notificationType", self.Id)("title", self.Title)("body", self.Body);

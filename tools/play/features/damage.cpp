@@ -124,23 +124,47 @@ void Mutate(Call& call)
         Files::Replace(file, Velmora::Compression::Compress(Mutated(Velmora::Compression::Decompress(bytes), dice)));
 }
 
-/// Any key that the game reads, with a damaged copy of the default that it ships with.
+/// The shipped value with one or more numbers put at a bound that its rules hold it to, or just beyond: what is at
+/// the bound must be taken and work, what is beyond must be refused.
+std::string AtEdges(const Fennowick::RemoteGroup& group, const std::string& shipped, Dice& dice, std::string& what)
+{
+    const std::vector<Engine::Needs::Edge> edges = group.Edges();
+    Value document = Value::ParseJson(shipped);
+    for (size_t count = 1 + dice.Below(2); count > 0; --count)
+    {
+        const Engine::Needs::Edge& edge = dice.Among(edges);
+        for (const auto& [path, value] : edge.Values)
+        {
+            if (!Fennowick::RemoteSettings::SetAt(document, path, value))
+                Fail("the remote key {} has no place for {}", group.Key(), path);
+            what += fmt::format(" {}={}", path, value);
+        }
+    }
+    return document.ToJson();
+}
+
+/// Any key that the game reads, with a damaged copy of the default that it ships with: numbers at and beyond the
+/// bounds of their rules half of the time, anything else the other half.
 void PublishMutant(Call& call)
 {
     const std::span<const std::string_view> keys = Fennowick::RemoteSettings::Keys();
     Dice dice(call.State);
     const std::string key(keys[dice.Below(keys.size())]);
-    const auto groups = Fennowick::RemoteSettings::Groups();
-    const auto group = std::ranges::find(groups, key, &Fennowick::RemoteGroup::Key);
-    if (group == groups.end())
-        Fail("no group reads the remote key {}", key);
-    const std::string shipped = (*group)->ShippedText();
+    const Fennowick::RemoteGroup& group = Fennowick::RemoteSettings::GroupOf(key);
+    const std::string shipped = group.ShippedText();
     const bool plain = shipped.empty() || (shipped[0] != '{' && shipped[0] != '[');
     static const std::string PlainTexts[] = {"", "null", "0", "-1", "2", "yes", "NaN", "{}"};
     const std::filesystem::path services = call.State.Values.at("services");
-    call.State.Values["mutant"] = key; // for the script to name in its checks
-    Files::Replace(services / "remote-config" / (key + ".json"),
-                   plain ? dice.Among(PlainTexts) : Mutated(shipped, dice));
+    std::string what = key; // for the script to name in its checks
+    std::string text;
+    if (plain)
+        text = dice.Among(PlainTexts);
+    else if (dice.Chance(0.5f) && !group.Edges().empty())
+        text = AtEdges(group, shipped, dice, what);
+    else
+        text = Mutated(shipped, dice);
+    call.State.Values["mutant"] = what;
+    Files::Replace(services / "remote-config" / (key + ".json"), text);
 }
 
 std::string CountCopies(Call& call)
