@@ -164,7 +164,7 @@ public:
 
     void RestoreShipped() override
     {
-        if (this->Exchange(builtIn ? *builtIn : *Parse(DefaultText(resource))))
+        if (this->Exchange(builtIn ? *builtIn : *ParseRecord(DefaultText(resource))))
             RaiseNextFrame(OnValueChange);
     }
 
