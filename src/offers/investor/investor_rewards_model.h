@@ -11,6 +11,9 @@ struct MapEntities;
 
 struct InvestorRewardsSettings : AdPlacementSettings
 {
+    /// Ten times the prize for each further venue; raised to a city's venues, it is still a float.
+    static constexpr float MostPrizeGrowth = 10;
+
     /// From 0 to 1.
     float HardCurrencyChance = 0;
     int HardCurrencyAmountMin = 0;
@@ -49,9 +52,10 @@ struct InvestorRewardsSettings : AdPlacementSettings
         needs.Ordered("softCurrencyAmountMin", self.SoftCurrencyAmountMin, "softCurrencyAmountMax",
                       self.SoftCurrencyAmountMax);
         needs.ProductionSeconds("softCurrencyAmountMax", self.SoftCurrencyAmountMax);
-        // Each further venue makes the prize grow.
-        needs.Growth("extraMinPerStadium", self.ExtraMinPerStadium)
-            .Growth("extraMaxPerStadium", self.ExtraMaxPerStadium);
+        // Each further venue multiplies the prize by these: 0 leaves the first venue's prize alone, a factor below 1
+        // lets it shrink, and the largest still leaves a float for the prize over every venue of a city.
+        needs.Within("extraMinPerStadium", self.ExtraMinPerStadium, 0.0f, MostPrizeGrowth)
+            .Within("extraMaxPerStadium", self.ExtraMaxPerStadium, 0.0f, MostPrizeGrowth);
         needs.Ordered("extraMinPerStadium", self.ExtraMinPerStadium, "extraMaxPerStadium", self.ExtraMaxPerStadium);
     }
 };

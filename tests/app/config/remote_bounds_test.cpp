@@ -128,6 +128,11 @@ TEST_F(RemoteBounds, EachNumberIsHeldToWhatItMeans)
         {"idleRewardSettings", {{"hardMultiplier", 0}}, ""},
         {"idleRewardSettings", {{"hardMultiplier", 0.5}}, "hardMultiplier must lie between 1 and"},
         {"idleRewardSettings", {{"adMultiplier", 0}}, "adMultiplier must lie between 1 and"},
+        // What each further venue does to the investor's prize: it may shrink it, never make it negative or endless.
+        {"investorRewardsSettings", {{"extraMinPerStadium", 0}}, ""},
+        {"investorRewardsSettings", {{"extraMinPerStadium", 0.9}, {"extraMaxPerStadium", 0.95}}, ""},
+        {"investorRewardsSettings", {{"extraMinPerStadium", -1}}, "extraMinPerStadium must lie between 0 and 10"},
+        {"investorRewardsSettings", {{"extraMaxPerStadium", 1e30}}, "extraMaxPerStadium must lie between 0 and 10"},
         {"cityBoostSettings", {{"transportInterval", 0}}, ""},
         {"cityBoostSettings", {{"transportInterval", 1e-30}}, "transportInterval is 1e-30 seconds"},
         {"cityBoostSettings", {{"speedMultiplier", 0}}, "speedMultiplier must lie between 1 and"},
