@@ -42,6 +42,25 @@ TEST_F(GuestTest, TheOpeningWaveFillsTheQueuesAndPaysNothing)
     EXPECT_EQ(city->GuestsAlive, atTheEntrance + 2 + 3);
 }
 
+TEST_F(GuestTest, TheOpeningWavePaysNothingOnTheWholeOfItsVisitAndThoseWhoComeLaterPay)
+{
+    Give(1e6);
+    city->Venue(1).Build();
+    const auto before = Money();
+    const int& admitted = Count(city->Entrance().OnGuestConsumed);
+    city->Guests().SpawnInitialGuestWave();
+
+    // Those at the entrance go in, and those on the paths go on to venues they have not paid: the city as it was left,
+    // which the time away has paid.
+    StepSeconds(120);
+    EXPECT_GT(admitted, 0);
+    EXPECT_EQ(Money(), before);
+
+    city->Guests().StartGuestSpawningRoutine();
+    StepSeconds(120);
+    EXPECT_GT(Money(), before);
+}
+
 TEST_F(GuestTest, TheStreamKeepsItsRateAndStartsAtOnce)
 {
     const int& spawned = Count(city->Guests().OnGuestGenerated);

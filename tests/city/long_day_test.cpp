@@ -36,7 +36,15 @@ protected:
         });
         listening +=
             city->Wallet.OnSpend.Subscribe([this](Number amount, CurrencyPosition) { books -= double(amount); });
-        listening += city->Entrance().OnGuestConsumed.Subscribe([this] { ++visits[WorkstationId::Entrance]; });
+        listening += city->Entrance().OnGuestConsumed.Subscribe([this](auto&, const IGuestModel& guest) {
+            ++visits[WorkstationId::Entrance];
+            placedVisits += guest.Placed();
+        });
+        // Those whom the city opens with pay nowhere; every visit ends in a stand, since nobody is stranded.
+        listening += city->Guests().OnGuestGenerated.Subscribe([this](IGuestModel& guest) {
+            if (guest.Placed())
+                listening += guest.OnAttractionEnter.Subscribe([this] { ++placedVisits; });
+        });
         for (MapAttractionModel* venue : city->Map->AvailableAttractions())
             listening += venue->GuestInteractionManager().OnGuestInteracted.Subscribe(
                 [this, venue](IGuestInteractable&, GuestInteractionResult result) {
@@ -103,6 +111,8 @@ protected:
     std::map<WorkstationId, int> visits;
     double books = 150;
     int payments = 0;
+    /// At the entrance and the venues, by the guests whom the city opens with.
+    int placedVisits = 0;
 };
 
 TEST_F(LongDayTest, NobodyIsStrandedNothingLeaksAndTheBooksBalance)
@@ -142,7 +152,8 @@ TEST_F(LongDayTest, NobodyIsStrandedNothingLeaksAndTheBooksBalance)
         allVisits += count;
     }
     EXPECT_EQ(visits.size(), 6u);
-    EXPECT_EQ(payments, allVisits - placed);
+    EXPECT_GT(placedVisits, placed) << "they walk on to more venues, and pay at none";
+    EXPECT_EQ(payments, allVisits - placedVisits);
     EXPECT_NEAR(Money(), books, books * 1e-9);
 }
 

@@ -64,6 +64,26 @@ TEST_F(RunningGameTest, ACallBringsTheGameOutOfTheBackgroundAndIsAnswered)
     EXPECT_FALSE(Call());
 }
 
+TEST_F(RunningGameTest, AGameThatIsClosingSaysSoAndNeitherComesToTheFrontNorOutOfTheBackground)
+{
+    const FrontDoor door;
+    Application::SetPaused(true);
+    // The main loop has ended; the game saves on its way out, and runs the work posted meanwhile.
+    Application::Quit();
+    try
+    {
+        Call();
+        ADD_FAILURE() << "a game that is going was reported in front";
+    }
+    catch (const std::runtime_error& failure)
+    {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("is closing"));
+    }
+    EXPECT_EQ(phone.Shell.BroughtToFront, 0);
+    EXPECT_TRUE(Application::IsPaused());
+    Application::Reset();
+}
+
 TEST_F(RunningGameTest, ALinkInThePlaceOfTheSocketIsNotFollowed)
 {
     const FrontDoor door;

@@ -141,6 +141,23 @@ TEST_F(Rewards, TheBackKeyTakesTheRevealOnTopOnceItHasComeInAndNeverAsksToLeaveO
     EXPECT_EQ(leaveQuestions, 2);
 }
 
+TEST_F(Rewards, TheBackKeyPressedAtEveryFrameOfADrawOfCardsNeverReachesWhatLiesBeneath)
+{
+    int leaveQuestions = 0;
+    const Subscription asking = ui->Closeables->OnEmptyClose.Subscribe([&] { ++leaveQuestions; });
+    for (const char* card :
+         {"collectible_card_isla_marrowby", "collectible_card_nico_ferravanti", "collectible_card_teodor_vasko_mirell"})
+        reveals.Show(card, catalog);
+
+    // Each press turns or takes the card on top, or falls on one that comes in; the last leaves nothing behind.
+    for (int frame = 0; frame < 600 && reveals.IsAnimating(); ++frame)
+        PressBack();
+    EXPECT_FALSE(reveals.IsAnimating());
+    EXPECT_EQ(leaveQuestions, 0);
+    StepSeconds(1);
+    EXPECT_EQ(Shown(), "");
+}
+
 TEST_F(Rewards, OneThatCannotBeShownHoldsNothingUp)
 {
     ExpectLogError("");

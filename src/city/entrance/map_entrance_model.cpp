@@ -69,7 +69,8 @@ void MapEntranceModel::ConsumeGuest(EntranceRoundRunner& runner)
     for (const auto& guest : runner.Queue().DequeueEntities(1, true))
     {
         guest->LeaveEntrance(ExitPosition);
-        SellTicket();
+        if (!guest->Placed())
+            SellTicket();
         OnGuestConsumed.Raise(runner.Queue(), *guest);
     }
     runner.StartRound();

@@ -97,6 +97,10 @@ public:
     virtual int Id() const = 0;
     virtual bool HasEntranceRetryAvailable() const = 0;
     virtual void Initialize(GuestInitializeState state, Vector3 startingPosition) = 0;
+    /// One of those whom a city opens with, in its queues or on its paths. They stand for the city as it was left,
+    /// whose takings the time away has paid, so they pay nothing, at the entrance or at any venue of their visit: paid
+    /// at every opening, a reload would earn more than play.
+    virtual bool Placed() const = 0;
 };
 
 }

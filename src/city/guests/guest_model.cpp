@@ -36,6 +36,9 @@ void GuestModel::WhenDisposed()
 
 void GuestModel::Initialize(GuestInitializeState initializeState, Vector3 startingPosition)
 {
+    placed = initializeState == GuestInitializeState::QueueEntrance ||
+             initializeState == GuestInitializeState::QueueAttraction ||
+             initializeState == GuestInitializeState::RandomLocation;
     switch (initializeState)
     {
     case GuestInitializeState::QueueEntrance:

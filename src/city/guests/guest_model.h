@@ -27,6 +27,7 @@ public:
     int Id() const override { return id; }
     bool HasEntranceRetryAvailable() const override { return data.EntranceAttempts > 0; }
     void Initialize(GuestInitializeState initializeState, Vector3 startingPosition) override;
+    bool Placed() const override { return placed; }
 
     bool HasReachedDestination() const override { return hasReachedDestination; }
     void OnEnterQueue() override {}
@@ -73,6 +74,7 @@ private:
     Continuation moveToCallback = nullptr;
     bool insideAttraction = false;
     bool hasReachedDestination = false;
+    bool placed = false;
 };
 
 }

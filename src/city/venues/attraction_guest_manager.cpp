@@ -48,7 +48,7 @@ bool AttractionGuestManager::Join(IGuestModel& guest, bool placed)
     if (!queue.Enqueue(guest, placed))
         return false;
 
-    if (!placed)
+    if (!guest.Placed())
         OnGuestReceived.Raise();
     if (guest.HasReachedDestination())
         OnGuestDestinationReached.Raise();

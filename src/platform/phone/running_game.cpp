@@ -28,6 +28,8 @@ namespace
 
 constexpr int AnswerPatienceMilliseconds = 10'000;
 constexpr char AnswerByte = 'F';
+/// The answer of a game that is ending: it will not come to the front.
+constexpr char EndingByte = 'E';
 
 /// Closes what it holds.
 class Descriptor
@@ -74,7 +76,7 @@ class Call
 {
 public:
     explicit Call(int connection) : connection(connection) {}
-    void Answer() const { send(connection.Get(), &AnswerByte, 1, MSG_DONTWAIT | MSG_NOSIGNAL); }
+    void Answer(char said) const { send(connection.Get(), &said, 1, MSG_DONTWAIT | MSG_NOSIGNAL); }
 
 private:
     Descriptor connection;
@@ -109,8 +111,12 @@ bool RunningGame::CallToFront(const std::filesystem::path& dataFolder)
 
     pollfd answer{call.Get(), POLLIN, 0};
     char said = 0;
-    if (poll(&answer, 1, AnswerPatienceMilliseconds) != 1 || recv(call.Get(), &said, 1, MSG_DONTWAIT) != 1 ||
-        said != AnswerByte)
+    if (poll(&answer, 1, AnswerPatienceMilliseconds) == 1 && recv(call.Get(), &said, 1, MSG_DONTWAIT) != 1)
+        said = 0;
+    if (said == EndingByte)
+        throw std::runtime_error("the game that holds the data folder " + dataFolder.string() +
+                                 " is closing; start it again once it has gone");
+    if (said != AnswerByte)
         throw std::runtime_error("the game that holds the data folder " + dataFolder.string() + " does not answer");
     return true;
 }
@@ -170,10 +176,18 @@ void FrontDoor::Listen() const
         if (!SameUser(connection))
             continue;
         Engine::Threads::PostToMainThread([call] {
+            // The main loop has ended, and the work that runs while the game saves on its way out runs this: a game
+            // that is going can come to no front, nor out of the background.
+            if (Application::IsQuitRequested())
+            {
+                Engine::Log::Info("[Application] Another start is told that the game is closing.");
+                call->Answer(EndingByte);
+                return;
+            }
             Engine::Log::Info("[Application] Another start brings the game to the front.");
             Phone::Shell().BringToFront();
             Application::SetPaused(false);
-            call->Answer();
+            call->Answer(AnswerByte);
         });
     }
 }
