@@ -117,7 +117,7 @@ Task<> LocalRemoteConfig::Fetch()
     const std::scoped_lock guard(lock);
     std::erase_if(values, [&](const auto& value) {
         const auto dropped = discarded.find(value.first);
-        return dropped != discarded.end() && dropped->second == value.second;
+        return dropped != discarded.end() && dropped->second.contains(std::hash<std::string>{}(value.second));
     });
     if (values != fetched)
         WriteHeldValues(values);
@@ -155,7 +155,7 @@ void LocalRemoteConfig::SetDefaults(std::map<std::string, std::string> values)
 void LocalRemoteConfig::Discard(const std::string& key, const std::string& text)
 {
     const std::scoped_lock guard(lock);
-    discarded[key] = text;
+    discarded[key].insert(std::hash<std::string>{}(text));
     if (const auto found = active.find(key); found != active.end() && found->second == text)
         active.erase(found);
     if (!fetched)

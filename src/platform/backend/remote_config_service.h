@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace Platform
@@ -87,8 +88,8 @@ private:
     std::optional<Values> fetched;
     Values active;
     Values defaults;
-    /// The text that `Discard` dropped last under each key, for as long as the process runs.
-    Values discarded;
+    /// Every text that `Discard` dropped under each key, by its hash, for as long as the process runs.
+    std::map<std::string, std::set<std::size_t>> discarded;
     FetchStatus status = FetchStatus::Pending;
 };
 
