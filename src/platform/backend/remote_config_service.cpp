@@ -8,6 +8,9 @@
 #include "platform/services/conditions.h"
 #include "platform/services/services_folder.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Platform
 {
 
@@ -33,26 +36,50 @@ std::uintmax_t SizeOf(const std::filesystem::path& path)
     return failure ? 0 : size;
 }
 
+/// Whether all values together stay within `MaxRemoteValuesBytes` with this one, which is counted if they do.
+bool FitsWithTheOthers(std::size_t& total, std::string_view key, std::uintmax_t size)
+{
+    if (size <= MaxRemoteValuesBytes - total)
+    {
+        total += size;
+        return true;
+    }
+    Log::Warning("A remote value is left out: with {} ({} bytes), the values would hold more than all of them may "
+                 "hold together, {} bytes",
+                 key, size, MaxRemoteValuesBytes);
+    return false;
+}
+
 Values ReadServerValues()
 {
-    Values values;
+    // In the order of their names, so that the same values count whatever order the folder lists them in.
+    std::vector<std::filesystem::path> paths;
     std::error_code noFolder;
     for (const auto& entry : std::filesystem::directory_iterator(ServicesFolder::Path("remote-config"), noFolder))
+        paths.push_back(entry.path());
+    std::ranges::sort(paths);
+
+    Values values;
+    std::size_t total = 0;
+    for (const std::filesystem::path& path : paths)
     {
-        const std::string name = entry.path().filename().string();
+        const std::string name = path.filename().string();
         if (!name.ends_with(".json") || !IsSafeName(name))
             continue;
         try
         {
             // Not even read: a value that big is no setting, and reading it could cost more than the phone has.
-            if (const std::uintmax_t size = SizeOf(entry.path()); size > MaxRemoteValueBytes)
+            const std::uintmax_t size = SizeOf(path);
+            if (size > MaxRemoteValueBytes)
             {
                 Log::Warning("A remote value is left out unread: {} holds {} bytes, more than {}", name, size,
                              MaxRemoteValueBytes);
                 continue;
             }
+            if (!FitsWithTheOthers(total, name, size))
+                continue;
             if (std::optional<std::string> text = ServicesFolder::Read("remote-config/" + name))
-                values[entry.path().stem().string()] = std::move(*text);
+                values[path.stem().string()] = std::move(*text);
         }
         catch (const std::exception& failure)
         {
@@ -80,16 +107,19 @@ Values ReadHeldValues()
     {
         const Value held = Value::ParseJson(Files::ReadOrSetAside(HeldValuesPath()).value_or("{}"));
         bool tooLong = false;
+        std::size_t total = 0;
         for (const Value::Member& member : held.Members())
-            if (std::string text = member.Content.AsString(); text.size() <= MaxRemoteValueBytes)
-                values[member.Key] = std::move(text);
-            else
+            if (std::string text = member.Content.AsString(); text.size() > MaxRemoteValueBytes)
             {
                 // As an earlier version may have kept it.
                 Log::Warning("A remote value kept on this phone is left out: {} holds {} bytes, more than {}",
                              member.Key, text.size(), MaxRemoteValueBytes);
                 tooLong = true;
             }
+            else if (FitsWithTheOthers(total, member.Key, text.size()))
+                values[member.Key] = std::move(text);
+            else
+                tooLong = true;
         if (tooLong)
             WriteHeldValues(values);
     }

@@ -48,6 +48,9 @@ struct ConfigValue
 /// its 300 levels. Read into a record, a text of small arrays takes some 50 bytes of memory for each of its bytes, so a
 /// value at this bound costs about 50 MB while it is read, where one of 64 MB took 4 GB.
 inline constexpr std::size_t MaxRemoteValueBytes = std::size_t{1} << 20;
+/// The most that all remote values together may hold, in bytes: fifty times what the game ships with. Kept on the phone
+/// as JSON, where a byte may take six, this still stays within what a file of the phone may hold to be read back.
+inline constexpr std::size_t MaxRemoteValuesBytes = std::size_t{8} << 20;
 
 /// The backend's remote configuration. A fetch only brings values to the phone; they count once they are activated.
 class IRemoteConfigService

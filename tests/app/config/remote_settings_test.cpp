@@ -516,6 +516,38 @@ TEST_F(RemoteSettingsTest, AnExcerptIsOneLineOfWholeCharactersThatNoTerminalObey
     }
 }
 
+TEST_F(RemoteSettingsTest, ManyValuesEachWithinTheLimitAreNotKeptBeyondTheLimitOfAllOfThem)
+{
+    // Each is short enough to be read, but together they would take hundreds of megabytes at every start.
+    for (int key = 0; key < 12; ++key)
+        Publish(fmt::format("filler{:02}", key),
+                fmt::format("\"{}\"", std::string(Platform::MaxRemoteValueBytes - 2, 'x')));
+    Launch();
+    Fetch();
+    std::size_t kept = 0;
+    for (const auto& [key, text] : KeptValues())
+        kept += text.size();
+    EXPECT_GT(kept, 0u);
+    EXPECT_LE(kept, Platform::MaxRemoteValuesBytes);
+    EXPECT_GE(CountLogged("more than all of them may hold together"), 1);
+    EXPECT_TRUE(KeptValues().contains("filler00")) << "the first ones in the order of their names";
+    Quit();
+
+    // As an earlier version may have kept them.
+    Value held = Value::Object();
+    for (int key = 0; key < 12; ++key)
+        held.Set(fmt::format("filler{:02}", key), std::string(Platform::MaxRemoteValueBytes, 'x'));
+    Platform::Files::Replace(Platform::DataFolder::Path("remote-config.json"), held.ToJson());
+    phone.SetConditions(R"({"offline":true})");
+    Launch();
+    StepSeconds(1);
+    kept = 0;
+    for (const auto& [key, text] : KeptValues())
+        kept += text.size();
+    EXPECT_GT(kept, 0u);
+    EXPECT_LE(kept, Platform::MaxRemoteValuesBytes);
+}
+
 /// The scene of a city with nothing in it, so that the city's own build fails.
 void EmptyCityScene(Scene& scene)
 {
