@@ -36,19 +36,36 @@ std::uintmax_t SizeOf(const std::filesystem::path& path)
     return failure ? 0 : size;
 }
 
-/// Whether all values together stay within `MaxRemoteValuesBytes` with this one, which is counted if they do.
-bool FitsWithTheOthers(std::size_t& total, std::string_view key, std::uintmax_t size)
+/// Counts the values that all together would hold more than `MaxRemoteValuesBytes` with, for one line of the log.
+class Budget
 {
-    if (size <= MaxRemoteValuesBytes - total)
+public:
+    /// Whether all values together stay within the limit with this one, which is counted if they do.
+    bool Fits(std::string_view key, std::uintmax_t size)
     {
-        total += size;
-        return true;
+        if (size <= MaxRemoteValuesBytes - total)
+        {
+            total += size;
+            return true;
+        }
+        if (leftOut++ == 0)
+            firstLeftOut = key;
+        return false;
     }
-    Log::Warning("A remote value is left out: with {} ({} bytes), the values would hold more than all of them may "
-                 "hold together, {} bytes",
-                 key, size, MaxRemoteValuesBytes);
-    return false;
-}
+
+    void Report(std::string_view where) const
+    {
+        if (leftOut > 0)
+            Log::Warning("{} remote values {} are left out, from {} on: with them, the values would hold more than all "
+                         "of them may hold together, {} bytes",
+                         leftOut, where, firstLeftOut, MaxRemoteValuesBytes);
+    }
+
+private:
+    std::size_t total = 0;
+    int leftOut = 0;
+    std::string firstLeftOut;
+};
 
 Values ReadServerValues()
 {
@@ -60,7 +77,7 @@ Values ReadServerValues()
     std::ranges::sort(paths);
 
     Values values;
-    std::size_t total = 0;
+    Budget budget;
     for (const std::filesystem::path& path : paths)
     {
         const std::string name = path.filename().string();
@@ -76,7 +93,7 @@ Values ReadServerValues()
                              MaxRemoteValueBytes);
                 continue;
             }
-            if (!FitsWithTheOthers(total, name, size))
+            if (!budget.Fits(name, size))
                 continue;
             if (std::optional<std::string> text = ServicesFolder::Read("remote-config/" + name))
                 values[path.stem().string()] = std::move(*text);
@@ -87,6 +104,7 @@ Values ReadServerValues()
             Log::Warning("A remote value is left out: {}", failure.what());
         }
     }
+    budget.Report("of the server");
     return values;
 }
 
@@ -107,7 +125,7 @@ Values ReadHeldValues()
     {
         const Value held = Value::ParseJson(Files::ReadOrSetAside(HeldValuesPath()).value_or("{}"));
         bool tooLong = false;
-        std::size_t total = 0;
+        Budget budget;
         for (const Value::Member& member : held.Members())
             if (std::string text = member.Content.AsString(); text.size() > MaxRemoteValueBytes)
             {
@@ -116,10 +134,11 @@ Values ReadHeldValues()
                              member.Key, text.size(), MaxRemoteValueBytes);
                 tooLong = true;
             }
-            else if (FitsWithTheOthers(total, member.Key, text.size()))
+            else if (budget.Fits(member.Key, text.size()))
                 values[member.Key] = std::move(text);
             else
                 tooLong = true;
+        budget.Report("kept on this phone");
         if (tooLong)
             WriteHeldValues(values);
     }

@@ -529,8 +529,11 @@ TEST_F(RemoteSettingsTest, ManyValuesEachWithinTheLimitAreNotKeptBeyondTheLimitO
         kept += text.size();
     EXPECT_GT(kept, 0u);
     EXPECT_LE(kept, Platform::MaxRemoteValuesBytes);
-    EXPECT_GE(CountLogged("more than all of them may hold together"), 1);
     EXPECT_TRUE(KeptValues().contains("filler00")) << "the first ones in the order of their names";
+    const int lines = CountLogged("are left out");
+    EXPECT_GE(CountLogged("4 remote values of the server are left out, from filler08.json on"), 1);
+    Fetch();
+    EXPECT_EQ(CountLogged("are left out"), lines + 1) << "one line for each fetch";
     Quit();
 
     // As an earlier version may have kept them.
@@ -546,6 +549,7 @@ TEST_F(RemoteSettingsTest, ManyValuesEachWithinTheLimitAreNotKeptBeyondTheLimitO
         kept += text.size();
     EXPECT_GT(kept, 0u);
     EXPECT_LE(kept, Platform::MaxRemoteValuesBytes);
+    EXPECT_EQ(CountLogged("remote values kept on this phone are left out, from filler"), 1);
 }
 
 /// The scene of a city with nothing in it, so that the city's own build fails.
