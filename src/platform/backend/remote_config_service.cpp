@@ -123,6 +123,14 @@ Values ReadHeldValues()
     Values values;
     try
     {
+        // Larger than the values may ever be kept, as an earlier version knew no limit for all of them together.
+        // Another fetch makes it anew, so none of it is worth a copy set aside.
+        if (const std::uintmax_t size = SizeOf(HeldValuesPath()); size > Files::MaxReadBytes)
+        {
+            Log::Warning("The remote values held on this phone are dropped unread: they take {} bytes", size);
+            Files::Remove(HeldValuesPath());
+            return values;
+        }
         const Value held = Value::ParseJson(Files::ReadOrSetAside(HeldValuesPath()).value_or("{}"));
         bool tooLong = false;
         Budget budget;

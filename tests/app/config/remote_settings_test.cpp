@@ -552,6 +552,23 @@ TEST_F(RemoteSettingsTest, ManyValuesEachWithinTheLimitAreNotKeptBeyondTheLimitO
     EXPECT_EQ(CountLogged("remote values kept on this phone are left out, from filler"), 1);
 }
 
+TEST_F(RemoteSettingsTest, KeptValuesTooLargeToBeReadAreDroppedNotKeptAside)
+{
+    // As an earlier version may have kept them, which knew no limit for all values together.
+    const std::filesystem::path held = Platform::DataFolder::Path("remote-config.json");
+    Platform::Files::Replace(held,
+                             fmt::format(R"({{"filler":"{}"}})", std::string(Platform::Files::MaxReadBytes, 'x')));
+    phone.SetConditions(R"({"offline":true})");
+    Launch();
+    StepSeconds(1);
+    EXPECT_TRUE(StepUntilCityIsOpen());
+    std::uintmax_t left = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(held.parent_path()))
+        if (entry.path().filename().string().starts_with("remote-config"))
+            left += entry.file_size();
+    EXPECT_LT(left, Platform::MaxRemoteValuesBytes) << "a cache is made anew by the next fetch: no copy of it is kept";
+}
+
 /// The scene of a city with nothing in it, so that the city's own build fails.
 void EmptyCityScene(Scene& scene)
 {
