@@ -158,7 +158,7 @@ bool RemoteConfigManager::WasRefused(const std::string& key, const std::string& 
 {
     const std::scoped_lock lock(textsLock);
     const auto found = refused.find(key);
-    return found != refused.end() && found->second == text;
+    return found != refused.end() && found->second.contains(std::hash<std::string>{}(text));
 }
 
 bool RemoteConfigManager::IsTooLong(const std::string& key, const std::string& text)
@@ -174,7 +174,7 @@ void RemoteConfigManager::Refuse(const std::string& key, const std::string& text
 {
     {
         const std::scoped_lock lock(textsLock);
-        refused[key] = text;
+        refused[key].insert(std::hash<std::string>{}(text));
     }
     // Otherwise the next start would read it again, and refuse it again.
     service.Discard(key, text);
@@ -193,7 +193,7 @@ bool RemoteConfigManager::SetAsideRemoteValues()
         const std::scoped_lock lock(textsLock);
         held.swap(taken);
         for (const auto& [key, text] : held)
-            refused[key] = text;
+            refused[key].insert(std::hash<std::string>{}(text));
     }
     if (held.empty())
         return false;
@@ -241,10 +241,22 @@ void RemoteConfigManager::ReportParseFailure(const std::string& key, const std::
 std::string RemoteConfigManager::Excerpt(std::string_view text)
 {
     constexpr int ShownUnits = 200;
-    std::string shown = StringExtensions::Truncate(text, ShownUnits);
-    std::ranges::replace_if(
-        shown, [](unsigned char letter) { return letter < ' '; }, ' ');
-    if (shown.size() < text.size())
+    const std::string start = StringExtensions::Truncate(text, ShownUnits);
+    // A control, of seven bits or of eight (U+0080 to U+009F, two bytes in UTF-8), could move or clear the screen
+    // that shows the log, or start a line of its own: each shows as a space.
+    std::string shown;
+    shown.reserve(start.size());
+    for (std::size_t at = 0; at < start.size(); ++at)
+    {
+        const auto letter = static_cast<unsigned char>(start[at]);
+        const bool eightBitControl = letter == 0xC2 && at + 1 < start.size() &&
+                                     static_cast<unsigned char>(start[at + 1]) < 0xA0 &&
+                                     static_cast<unsigned char>(start[at + 1]) >= 0x80;
+        if (eightBitControl)
+            ++at;
+        shown += letter < ' ' || letter == 0x7F || eightBitControl ? ' ' : start[at];
+    }
+    if (start.size() < text.size())
         shown += fmt::format("... ({} bytes)", text.size());
     return shown;
 }

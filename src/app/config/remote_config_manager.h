@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Platform
@@ -121,8 +122,8 @@ private:
     Platform::IRemoteConfigService& service;
     bool fetchSuccessful = false;
     mutable std::mutex textsLock;
-    /// The last text refused under each key.
-    mutable std::map<std::string, std::string, std::less<>> refused;
+    /// Every text refused under each key in this run, by its hash: a server may send one again after another.
+    mutable std::map<std::string, std::set<std::size_t>, std::less<>> refused;
     /// The text of each key that its group took last.
     mutable std::map<std::string, std::string, std::less<>> taken;
 };

@@ -8,6 +8,9 @@
 #include "platform/services/conditions.h"
 #include "platform/services/services_folder.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Platform
 {
 
@@ -33,26 +36,67 @@ std::uintmax_t SizeOf(const std::filesystem::path& path)
     return failure ? 0 : size;
 }
 
+/// Counts the values that all together would hold more than `MaxRemoteValuesBytes` with, for one line of the log.
+class Budget
+{
+public:
+    /// Whether all values together stay within the limit with this one, which is counted if they do.
+    bool Fits(std::string_view key, std::uintmax_t size)
+    {
+        if (size <= MaxRemoteValuesBytes - total)
+        {
+            total += size;
+            return true;
+        }
+        if (leftOut++ == 0)
+            firstLeftOut = key;
+        return false;
+    }
+
+    void Report(std::string_view where) const
+    {
+        if (leftOut > 0)
+            Log::Warning("{} remote values {} are left out, from {} on: with them, the values would hold more than all "
+                         "of them may hold together, {} bytes",
+                         leftOut, where, firstLeftOut, MaxRemoteValuesBytes);
+    }
+
+private:
+    std::size_t total = 0;
+    int leftOut = 0;
+    std::string firstLeftOut;
+};
+
 Values ReadServerValues()
 {
-    Values values;
+    // In the order of their names, so that the same values count whatever order the folder lists them in.
+    std::vector<std::filesystem::path> paths;
     std::error_code noFolder;
     for (const auto& entry : std::filesystem::directory_iterator(ServicesFolder::Path("remote-config"), noFolder))
+        paths.push_back(entry.path());
+    std::ranges::sort(paths);
+
+    Values values;
+    Budget budget;
+    for (const std::filesystem::path& path : paths)
     {
-        const std::string name = entry.path().filename().string();
+        const std::string name = path.filename().string();
         if (!name.ends_with(".json") || !IsSafeName(name))
             continue;
         try
         {
             // Not even read: a value that big is no setting, and reading it could cost more than the phone has.
-            if (const std::uintmax_t size = SizeOf(entry.path()); size > MaxRemoteValueBytes)
+            const std::uintmax_t size = SizeOf(path);
+            if (size > MaxRemoteValueBytes)
             {
                 Log::Warning("A remote value is left out unread: {} holds {} bytes, more than {}", name, size,
                              MaxRemoteValueBytes);
                 continue;
             }
+            if (!budget.Fits(name, size))
+                continue;
             if (std::optional<std::string> text = ServicesFolder::Read("remote-config/" + name))
-                values[entry.path().stem().string()] = std::move(*text);
+                values[path.stem().string()] = std::move(*text);
         }
         catch (const std::exception& failure)
         {
@@ -60,6 +104,7 @@ Values ReadServerValues()
             Log::Warning("A remote value is left out: {}", failure.what());
         }
     }
+    budget.Report("of the server");
     return values;
 }
 
@@ -78,18 +123,30 @@ Values ReadHeldValues()
     Values values;
     try
     {
+        // Larger than the values may ever be kept, as an earlier version knew no limit for all of them together.
+        // Another fetch makes it anew, so none of it is worth a copy set aside.
+        if (const std::uintmax_t size = SizeOf(HeldValuesPath()); size > Files::MaxReadBytes)
+        {
+            Log::Warning("The remote values held on this phone are dropped unread: they take {} bytes", size);
+            Files::Remove(HeldValuesPath());
+            return values;
+        }
         const Value held = Value::ParseJson(Files::ReadOrSetAside(HeldValuesPath()).value_or("{}"));
         bool tooLong = false;
+        Budget budget;
         for (const Value::Member& member : held.Members())
-            if (std::string text = member.Content.AsString(); text.size() <= MaxRemoteValueBytes)
-                values[member.Key] = std::move(text);
-            else
+            if (std::string text = member.Content.AsString(); text.size() > MaxRemoteValueBytes)
             {
                 // As an earlier version may have kept it.
                 Log::Warning("A remote value kept on this phone is left out: {} holds {} bytes, more than {}",
                              member.Key, text.size(), MaxRemoteValueBytes);
                 tooLong = true;
             }
+            else if (budget.Fits(member.Key, text.size()))
+                values[member.Key] = std::move(text);
+            else
+                tooLong = true;
+        budget.Report("kept on this phone");
         if (tooLong)
             WriteHeldValues(values);
     }
@@ -117,7 +174,7 @@ Task<> LocalRemoteConfig::Fetch()
     const std::scoped_lock guard(lock);
     std::erase_if(values, [&](const auto& value) {
         const auto dropped = discarded.find(value.first);
-        return dropped != discarded.end() && dropped->second == value.second;
+        return dropped != discarded.end() && dropped->second.contains(std::hash<std::string>{}(value.second));
     });
     if (values != fetched)
         WriteHeldValues(values);
@@ -155,7 +212,7 @@ void LocalRemoteConfig::SetDefaults(std::map<std::string, std::string> values)
 void LocalRemoteConfig::Discard(const std::string& key, const std::string& text)
 {
     const std::scoped_lock guard(lock);
-    discarded[key] = text;
+    discarded[key].insert(std::hash<std::string>{}(text));
     if (const auto found = active.find(key); found != active.end() && found->second == text)
         active.erase(found);
     if (!fetched)

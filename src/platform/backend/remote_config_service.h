@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace Platform
@@ -47,6 +48,9 @@ struct ConfigValue
 /// its 300 levels. Read into a record, a text of small arrays takes some 50 bytes of memory for each of its bytes, so a
 /// value at this bound costs about 50 MB while it is read, where one of 64 MB took 4 GB.
 inline constexpr std::size_t MaxRemoteValueBytes = std::size_t{1} << 20;
+/// The most that all remote values together may hold, in bytes: fifty times what the game ships with. Kept on the phone
+/// as JSON, where a byte may take six, this still stays within what a file of the phone may hold to be read back.
+inline constexpr std::size_t MaxRemoteValuesBytes = std::size_t{8} << 20;
 
 /// The backend's remote configuration. A fetch only brings values to the phone; they count once they are activated.
 class IRemoteConfigService
@@ -87,8 +91,8 @@ private:
     std::optional<Values> fetched;
     Values active;
     Values defaults;
-    /// The text that `Discard` dropped last under each key, for as long as the process runs.
-    Values discarded;
+    /// Every text that `Discard` dropped under each key, by its hash, for as long as the process runs.
+    std::map<std::string, std::set<std::size_t>> discarded;
     FetchStatus status = FetchStatus::Pending;
 };
 

@@ -401,6 +401,172 @@ TEST_F(RemoteSettingsTest, ValuesSetAsideAfterAFailedStartAreNotTakenAgainWhatev
     EXPECT_TRUE(manager.TryGetValue<SeasonalThemeSettings>("seasonalThemeSettings", false)) << "another text counts";
 }
 
+TEST_F(RemoteSettingsTest, ATextSetAsideStaysRefusedWhenTheServerSendsItAgainAfterAnother)
+{
+    ExpectLogError("Failed to parse remote value. Key=seasonalThemeSettings");
+    OneValueBackend backend;
+    RemoteConfigManager manager(backend, backend);
+    const std::string setAside = R"({"theme":3})";
+    backend.Text = setAside;
+    ASSERT_TRUE(manager.TryGetValue<SeasonalThemeSettings>("seasonalThemeSettings", false));
+    ASSERT_TRUE(manager.SetAsideRemoteValues());
+
+    // The server tries another text, which does not parse, and then the first one again.
+    backend.Text = "[broken";
+    EXPECT_FALSE(manager.TryGetValue<SeasonalThemeSettings>("seasonalThemeSettings", false));
+    backend.Text = setAside;
+    EXPECT_FALSE(manager.TryGetValue<SeasonalThemeSettings>("seasonalThemeSettings", false))
+        << "it would keep the city from opening once more";
+    EXPECT_FALSE(manager.SetAsideRemoteValues());
+}
+
+TEST_F(RemoteSettingsTest, AServerThatSendsASetAsideTextAgainAfterAnotherGetsNeitherKept)
+{
+    ExpectLogError("Failed to parse remote value. Key=seasonalThemeSettings");
+    const std::string setAside = R"({"theme":3})";
+    Publish("seasonalThemeSettings", setAside);
+    Launch();
+    Fetch();
+    ASSERT_EQ(Theme(), SeasonalTheme::Christmas);
+    ASSERT_TRUE(RemoteSettings::SetAsideRemoteValues());
+    ASSERT_TRUE(KeptValues().empty());
+
+    Publish("seasonalThemeSettings", "[broken");
+    Fetch();
+    EXPECT_TRUE(KeptValues().empty());
+    Publish("seasonalThemeSettings", setAside);
+    Fetch();
+    EXPECT_EQ(Theme(), SeasonalTheme::Default);
+    EXPECT_TRUE(KeptValues().empty()) << "the next start would take it from the phone";
+}
+
+TEST_F(RemoteSettingsTest, TheServiceLeavesOutEveryTextDiscardedInThisRunNotOnlyTheLast)
+{
+    Platform::LocalRemoteConfig service;
+    const auto fetch = [&](std::string_view text) {
+        Publish("notAGroup", text);
+        const Task<> fetched = service.Fetch();
+        StepFrames(5);
+        ASSERT_TRUE(fetched.IsCompleted());
+    };
+    fetch("first");
+    ASSERT_EQ(KeptValues().at("notAGroup"), "first");
+    service.Discard("notAGroup", "first");
+    fetch("second");
+    service.Discard("notAGroup", "second");
+    fetch("first");
+    EXPECT_FALSE(KeptValues().contains("notAGroup"));
+    fetch("third");
+    EXPECT_EQ(KeptValues().at("notAGroup"), "third") << "another text counts as usual";
+}
+
+/// Whether the text is whole characters of UTF-8, none of them a control that a terminal obeys.
+bool IsPlainUtf8(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();)
+    {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+        if (length == 0 || at + length > text.size() || lead < ' ' || lead == 0x7F)
+            return false;
+        for (std::size_t next = 1; next < length; ++next)
+            if ((static_cast<unsigned char>(text[at + next]) & 0xC0) != 0x80)
+                return false;
+        if (lead == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0)
+            return false; // U+0080 to U+009F, among them the one-character escape that starts a command
+        at += length;
+    }
+    return true;
+}
+
+TEST_F(RemoteSettingsTest, AnExcerptIsOneLineOfWholeCharactersThatNoTerminalObeys)
+{
+    std::string accents;
+    std::string faces;
+    for (int letter = 0; letter < 300; ++letter)
+    {
+        accents += "\u00e9";
+        faces += "\U0001F600";
+    }
+    struct Case
+    {
+        std::string Text;
+        std::string Shown;
+    };
+    const Case cases[] = {
+        {"one\ntwo\r\nthree\tfour", "one two  three four"},
+        {"\x1b[2J\x1b]0;title\x07", " [2J ]0;title "},
+        {"\xc2\x9b"
+         "2J and \xc2\x9d"
+         "0;title\xc2\x9c",
+         " 2J and  0;title "},
+        {"rub\x7fout", "rub out"},
+        {"caf\u00e9 \u00a0 \u20ac", "caf\u00e9 \u00a0 \u20ac"},
+        {accents, fmt::format("{}... (600 bytes)", accents.substr(0, 400))},
+        {faces, fmt::format("{}... (1200 bytes)", faces.substr(0, 400))},
+        {std::string(199, 'a') + faces, fmt::format("{}... (1399 bytes)", std::string(199, 'a'))},
+    };
+    for (const Case& item : cases)
+    {
+        const std::string shown = RemoteConfigManager::Excerpt(item.Text);
+        EXPECT_EQ(shown, item.Shown);
+        EXPECT_TRUE(IsPlainUtf8(shown)) << shown;
+    }
+}
+
+TEST_F(RemoteSettingsTest, ManyValuesEachWithinTheLimitAreNotKeptBeyondTheLimitOfAllOfThem)
+{
+    // Each is short enough to be read, but together they would take hundreds of megabytes at every start.
+    for (int key = 0; key < 12; ++key)
+        Publish(fmt::format("filler{:02}", key),
+                fmt::format("\"{}\"", std::string(Platform::MaxRemoteValueBytes - 2, 'x')));
+    Launch();
+    Fetch();
+    std::size_t kept = 0;
+    for (const auto& [key, text] : KeptValues())
+        kept += text.size();
+    EXPECT_GT(kept, 0u);
+    EXPECT_LE(kept, Platform::MaxRemoteValuesBytes);
+    EXPECT_TRUE(KeptValues().contains("filler00")) << "the first ones in the order of their names";
+    const int lines = CountLogged("are left out");
+    EXPECT_GE(CountLogged("4 remote values of the server are left out, from filler08.json on"), 1);
+    Fetch();
+    EXPECT_EQ(CountLogged("are left out"), lines + 1) << "one line for each fetch";
+    Quit();
+
+    // As an earlier version may have kept them.
+    Value held = Value::Object();
+    for (int key = 0; key < 12; ++key)
+        held.Set(fmt::format("filler{:02}", key), std::string(Platform::MaxRemoteValueBytes, 'x'));
+    Platform::Files::Replace(Platform::DataFolder::Path("remote-config.json"), held.ToJson());
+    phone.SetConditions(R"({"offline":true})");
+    Launch();
+    StepSeconds(1);
+    kept = 0;
+    for (const auto& [key, text] : KeptValues())
+        kept += text.size();
+    EXPECT_GT(kept, 0u);
+    EXPECT_LE(kept, Platform::MaxRemoteValuesBytes);
+    EXPECT_EQ(CountLogged("remote values kept on this phone are left out, from filler"), 1);
+}
+
+TEST_F(RemoteSettingsTest, KeptValuesTooLargeToBeReadAreDroppedNotKeptAside)
+{
+    // As an earlier version may have kept them, which knew no limit for all values together.
+    const std::filesystem::path held = Platform::DataFolder::Path("remote-config.json");
+    Platform::Files::Replace(held,
+                             fmt::format(R"({{"filler":"{}"}})", std::string(Platform::Files::MaxReadBytes, 'x')));
+    phone.SetConditions(R"({"offline":true})");
+    Launch();
+    StepSeconds(1);
+    EXPECT_TRUE(StepUntilCityIsOpen());
+    std::uintmax_t left = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(held.parent_path()))
+        if (entry.path().filename().string().starts_with("remote-config"))
+            left += entry.file_size();
+    EXPECT_LT(left, Platform::MaxRemoteValuesBytes) << "a cache is made anew by the next fetch: no copy of it is kept";
+}
+
 /// The scene of a city with nothing in it, so that the city's own build fails.
 void EmptyCityScene(Scene& scene)
 {
