@@ -1,5 +1,6 @@
 #include "engine/canvas/atlas.h"
 
+#include "engine/canvas/atlas_packer.h"
 #include "engine/canvas/font.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
@@ -17,18 +18,12 @@ namespace
 {
 
 constexpr int PageSize = 2048;
+/// Rows of a page, unless a picture needs more: a screen's pictures mostly fit one such page, and a page holds the
+/// memory of all its rows from the start.
+constexpr int PageRows = 1024;
 /// Pixels for each canvas unit in the pictures that tools/sprites makes.
 constexpr float PictureScale = 2;
 constexpr float SmallestPicture = 8;
-
-/// A row of a page, filled from the left with pictures of about its height.
-struct Shelf
-{
-    Texture* Page = nullptr;
-    int Top = 0;
-    int Height = 0;
-    int Filled = 0;
-};
 
 class Pages
 {
@@ -36,12 +31,14 @@ public:
     AtlasRegion Add(const Bitmap& picture)
     {
         const Bitmap framed = WithRepeatedEdge(picture);
-        Shelf& shelf = FindShelf(framed.Width, framed.Height);
-        shelf.Page->Paste(framed, shelf.Filled, shelf.Top);
-        const Vector2 topLeft(shelf.Filled + 1, shelf.Top + 1);
-        shelf.Filled += framed.Width;
-        return {shelf.Page, (topLeft + Vector2(0, picture.Height)) / float{PageSize},
-                (topLeft + Vector2(picture.Width, 0)) / float{PageSize}};
+        const AtlasPacker::Spot spot = packer.Place(framed.Width, framed.Height);
+        while (static_cast<int>(pages.size()) < packer.PageCount())
+            pages.emplace_back(PageSize, packer.PageHeight(static_cast<int>(pages.size())));
+        Texture& page = pages[spot.Page];
+        page.Paste(framed, spot.X, spot.Y);
+        const Vector2 topLeft(spot.X + 1, spot.Y + 1);
+        const Vector2 size(page.Width(), page.Height());
+        return {&page, (topLeft + Vector2(0, picture.Height)) / size, (topLeft + Vector2(picture.Width, 0)) / size};
     }
 
 private:
@@ -59,25 +56,8 @@ private:
         return framed;
     }
 
-    Shelf& FindShelf(int width, int height)
-    {
-        height = (height + 7) / 8 * 8;
-        for (Shelf& shelf : shelves)
-            if (shelf.Height >= height && shelf.Height <= height * 3 / 2 && shelf.Filled + width <= PageSize)
-                return shelf;
-        if (pages.empty() || nextTop + height > PageSize)
-        {
-            pages.emplace_back(PageSize, PageSize);
-            nextTop = 0;
-        }
-        shelves.push_back({&pages.back(), nextTop, height});
-        nextTop += height;
-        return shelves.back();
-    }
-
+    AtlasPacker packer{PageSize, PageRows, PageSize};
     std::deque<Texture> pages;
-    std::vector<Shelf> shelves;
-    int nextTop = 0;
 };
 
 AtlasRegion Add(const Bitmap& picture)

@@ -20,6 +20,9 @@ constexpr int SamplesPerPixel = 4;
 /// Of the screen's width and height, for the lean world.
 constexpr int LeanNumerator = 3;
 constexpr int LeanDenominator = 4;
+/// The lean world's shadows, already harder at the rim with their one read a pixel, come from a coarser map that
+/// holds a quarter of the memory. Elsewhere the map keeps its full size.
+constexpr int LeanShadowResolution = ShadowMap::FullResolution / 2;
 
 Graphics::Smoothing Decided(Graphics::Smoothing edges)
 {
@@ -33,7 +36,8 @@ Graphics::Smoothing Decided(Graphics::Smoothing edges)
 struct Graphics::Passes
 {
     Passes(Smoothing edges, bool ontoWindow)
-        : World(edges == Smoothing::Lean), Edges(edges), IsOntoWindow(ontoWindow && edges == Smoothing::Lean)
+        : World(edges == Smoothing::Lean, edges == Smoothing::Lean ? LeanShadowResolution : ShadowMap::FullResolution),
+          Edges(edges), IsOntoWindow(ontoWindow && edges == Smoothing::Lean)
     {
     }
 
@@ -79,6 +83,11 @@ bool Graphics::DrawsInSoftware()
 Graphics::Smoothing Graphics::Edges() const
 {
     return passes->Edges;
+}
+
+int Graphics::ShadowResolution() const
+{
+    return passes->World.ShadowResolution();
 }
 
 Graphics::~Graphics()

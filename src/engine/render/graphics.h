@@ -42,6 +42,9 @@ public:
     /// How this one smooths, with ForDriver decided.
     Smoothing Edges() const;
 
+    /// The shadow map's texels across: fewer for the lean frame.
+    int ShadowResolution() const;
+
     /// Draws what every enabled camera sees, in the order of their depths, and then the screen, at the size of Screen.
     void DrawFrame();
 

@@ -13,7 +13,6 @@ namespace Engine
 namespace
 {
 
-constexpr int Resolution = 2048;
 constexpr int TextureUnit = 1;
 constexpr float Lowest = -20; // world units
 constexpr float Highest = 80;
@@ -37,8 +36,9 @@ bool Overlap(const Bounds& a, const Bounds& b)
 
 }
 
-ShadowMap::ShadowMap()
-    : shader(std::string(WorldShaders::MeshInputs) + WorldShaders::CasterVertex, WorldShaders::CasterFragment)
+ShadowMap::ShadowMap(int resolution)
+    : resolution(resolution),
+      shader(std::string(WorldShaders::MeshInputs) + WorldShaders::CasterVertex, WorldShaders::CasterFragment)
 {
 }
 
@@ -69,7 +69,7 @@ void ShadowMap::Refresh(const Daylight& light)
 void ShadowMap::MakeStorage()
 {
     glBindTexture(GL_TEXTURE_2D, texture.Id());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, Resolution, Resolution);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, resolution, resolution);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -86,14 +86,14 @@ void ShadowMap::Redraw(const Bounds& patch)
 {
     // The rim stays clear, because everything beyond the map reads it.
     const Vector2Int low =
-        glm::clamp(glm::floor((Vector2(patch.Min) + 1.0f) * (Resolution / 2.0f)), 1.0f, Resolution - 1.0f);
+        glm::clamp(glm::floor((Vector2(patch.Min) + 1.0f) * (resolution / 2.0f)), 1.0f, resolution - 1.0f);
     const Vector2Int high =
-        glm::clamp(glm::ceil((Vector2(patch.Max) + 1.0f) * (Resolution / 2.0f)), 1.0f, Resolution - 1.0f);
-    const Vector3 texel(2.0f / Resolution);
+        glm::clamp(glm::ceil((Vector2(patch.Max) + 1.0f) * (resolution / 2.0f)), 1.0f, resolution - 1.0f);
+    const Vector3 texel(2.0f / resolution);
     const Bounds reach{patch.Min - texel, patch.Max + texel};
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
-    glViewport(0, 0, Resolution, Resolution);
+    glViewport(0, 0, resolution, resolution);
     glEnable(GL_SCISSOR_TEST);
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
     Gl::Clear(GL_DEPTH_BUFFER_BIT);
@@ -124,7 +124,7 @@ void ShadowMap::Apply(Gl::Shader& litShader) const
     glBindTexture(GL_TEXTURE_2D, texture.Id());
     glActiveTexture(GL_TEXTURE0);
     litShader.Set("shadowMap", TextureUnit);
-    litShader.Set("shadowTexel", 1.0f / Resolution);
+    litShader.Set("shadowTexel", 1.0f / resolution);
     litShader.Set("toShadowMap", glm::scale(glm::translate(Matrix4(1), Vector3(0.5f)), Vector3(0.5f)) * projection);
 }
 

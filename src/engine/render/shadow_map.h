@@ -12,7 +12,13 @@ namespace Engine
 class ShadowMap
 {
 public:
-    ShadowMap();
+    /// `resolution` texels across each way.
+    explicit ShadowMap(int resolution = FullResolution);
+
+    /// About a fifth of a world unit a texel over a city's ground.
+    static constexpr int FullResolution = 2048;
+
+    int Resolution() const { return resolution; }
 
     /// Leaves the framebuffer and the viewport changed.
     void Refresh(const Daylight& light);
@@ -33,6 +39,7 @@ private:
     void MakeStorage();
     void Redraw(const Bounds& patch);
 
+    int resolution;
     Gl::Shader shader;
     Gl::Name texture{Gl::Kind::Texture};
     Gl::Name framebuffer{Gl::Kind::Framebuffer};

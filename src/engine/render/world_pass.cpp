@@ -81,8 +81,8 @@ struct WorldPass::View
     Frustum Seen;
 };
 
-WorldPass::WorldPass(bool oneShadowRead)
-    : plainShader(LitShader(oneShadowRead ? OneShadowRead : "", WorldShaders::MeshVertex)),
+WorldPass::WorldPass(bool oneShadowRead, int shadowResolution)
+    : shadows(shadowResolution), plainShader(LitShader(oneShadowRead ? OneShadowRead : "", WorldShaders::MeshVertex)),
       texturedShader(
           LitShader(std::string(oneShadowRead ? OneShadowRead : "") + "#define TEXTURED\n", WorldShaders::MeshVertex)),
       figureShader(LitShader(oneShadowRead ? OneShadowRead : "", WorldShaders::FigureVertex))

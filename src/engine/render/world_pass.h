@@ -20,7 +20,10 @@ class WorldPass
 {
 public:
     /// With `oneShadowRead`, each pixel reads the shadow map once rather than three times, for a harder rim.
-    explicit WorldPass(bool oneShadowRead = false);
+    explicit WorldPass(bool oneShadowRead = false, int shadowResolution = ShadowMap::FullResolution);
+
+    /// The shadow map's texels across.
+    int ShadowResolution() const { return shadows.Resolution(); }
 
     /// Once a frame, before the target is bound.
     void PrepareLight();

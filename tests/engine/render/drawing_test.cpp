@@ -5,6 +5,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/shadow_map.h"
 #include "engine/resources/resources.h"
 #include "support/engine_test.h"
 
@@ -149,6 +150,20 @@ TEST_F(WorldTest, ADriverThatDrawsOnTheProcessorGetsTheLeanFrameAndAnyOtherFourS
     const Graphics graphics;
     EXPECT_EQ(graphics.Edges(), Graphics::DrawsInSoftware() ? Graphics::Smoothing::Lean : Graphics::Smoothing::Samples);
     EXPECT_EQ(Graphics(Graphics::Smoothing::Filter).Edges(), Graphics::Smoothing::Filter);
+}
+
+TEST_F(WorldTest, OnlyTheLeanFrameDrawsItsShadowsFromASmallerMap)
+{
+    const OffscreenContext context;
+    const struct
+    {
+        Graphics::Smoothing Edges;
+        int Texels;
+    } cases[] = {{Graphics::Smoothing::Samples, ShadowMap::FullResolution},
+                 {Graphics::Smoothing::Filter, ShadowMap::FullResolution},
+                 {Graphics::Smoothing::Lean, ShadowMap::FullResolution / 2}};
+    for (const auto& [edges, texels] : cases)
+        EXPECT_EQ(Graphics(edges).ShadowResolution(), texels) << static_cast<int>(edges);
 }
 
 TEST_F(WorldTest, EveryWayOfSmoothingLeavesTheShadowOfARoof)
