@@ -1,5 +1,6 @@
 #include "play/game.h"
 
+#include "app/config/remote_settings.h"
 #include "app/session/launch.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
@@ -9,6 +10,8 @@
 #include "engine/core/threads.h"
 #include "engine/render/graphics.h"
 #include "engine/render/offscreen_context.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "platform/phone/application.h"
 #include "platform/phone/device.h"
 #include "play/command.h"
@@ -29,6 +32,10 @@ namespace
 constexpr std::size_t ShownLogLines = 8;
 constexpr int MostBackgroundSteps = 300; // however long the game stays in the background
 
+/// A remote value that only this tool knows, for scripts that see the game open again without its remote values: the
+/// city of that number cannot be built while the value holds it, as a value that no check refuses might do. -1 is off.
+Fennowick::RemoteConfigObject<int> unbuildableCity{"unbuildableCity", -1};
+
 std::string LineOf(const LogEntry& entry)
 {
     return entry.ExceptionType.empty() ? entry.Message : entry.ExceptionType + ": " + entry.Message;
@@ -45,6 +52,12 @@ Game::Game(State& state) : state(state)
     subscriptions += Log::OnEntry().Subscribe([this](const LogEntry& entry) {
         const std::scoped_lock lock(logMutex);
         log.push_back(entry);
+    });
+    subscriptions += Engine::Scenes::OnLoaded().Subscribe([](Engine::Scene& scene) {
+        const auto city = unbuildableCity.Value();
+        if (city && *city >= 0 && scene.Name() == fmt::format("Map{}", *city))
+            for (Engine::Node* root : scene.Roots())
+                root->SetActive(false);
     });
     subscriptions += AudioSource::OnPlayed().Subscribe(
         [this](const AudioClip& clip, float, float) { Sounds.push_back(clip.Name()); });
