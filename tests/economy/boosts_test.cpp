@@ -168,42 +168,6 @@ TEST_F(BoostTest, AClockSetBackGivesABoostNoMoreTime)
     EXPECT_GT(afterAnother, left - 2.2) << "the sweep may miss a second";
 }
 
-TEST_F(BoostTest, AClockSetBackAndPutRightTakesNothingFromABoost)
-{
-    // Taken before the clock was set back, or while it was, and played a while there: putting the clock right shows
-    // time that the boost has run already, and only what was played there is gone.
-    constexpr double day = 86400;
-    for (const bool takenBehind : {false, true})
-    {
-        ClockLedger seen;
-        DateTimeProvider::Instance().KeepCount(&seen);
-        TimedBoostManagerData saved;
-        TimedBoostManager started{saved, CoroutineRunner::Instance()};
-        if (!takenBehind)
-            started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
-        StayAway(100);
-        StepSeconds(1.1);
-        StayAway(-day);
-        StepSeconds(1.1);
-        if (takenBehind)
-            started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
-        StepSeconds(50);
-        StayAway(day - 50);
-        StepSeconds(1.1);
-        const SharedBoost boost = started.IncomeBoost().GetBoost("offer");
-        const double left = boost ? boost->TimeLeft().TotalSeconds() : 0;
-        StayAway(3 * 3600);
-        StepSeconds(1.1);
-        const bool afterAnAbsence = static_cast<bool>(started.IncomeBoost().GetBoost("offer"));
-        DateTimeProvider::Instance().StopCount(&seen);
-        ASSERT_TRUE(boost) << (takenBehind ? "taken behind" : "taken before");
-        const double expected = takenBehind ? 600 - 52.2 : 600 - 100 - 53.3;
-        EXPECT_GT(left, expected - 2.2) << (takenBehind ? "taken behind" : "taken before");
-        EXPECT_LT(left, expected + 2.2) << (takenBehind ? "taken behind" : "taken before");
-        EXPECT_FALSE(afterAnAbsence) << "a later absence runs it out";
-    }
-}
-
 TEST_F(BoostTest, ABoostCountsTheTimeItHasRunUpToItsLength)
 {
     ITimedBoostProvider& guests = boosts.GuestRateBoost();

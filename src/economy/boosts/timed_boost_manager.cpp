@@ -56,7 +56,7 @@ TimedBoostActivation StartingNow(std::string_view id, float multiplier, double d
 }
 
 LocalTimedBoostProvider::LocalTimedBoostProvider(BoostList& boosts, ICoroutineRunner& runner)
-    : boosts(boosts), sweep(runner), lastSeen(DateTimeProvider::Instance().PreviousReading()), latest(lastSeen)
+    : boosts(boosts), sweep(runner), lastSeen(DateTimeProvider::Instance().PreviousReading())
 {
     // A damaged save may hold a null in place of a record, or a multiplier that would turn income into debt.
     std::erase_if(boosts, [](const SharedBoost& boost) {
@@ -147,23 +147,10 @@ void LocalTimedBoostProvider::FollowClock()
     const DateTimeProvider& clock = DateTimeProvider::Instance();
     const DateTime now = clock.UtcNow();
     // Otherwise a clock set back a day would give every boost a day more, each time.
-    TimeSpan shift;
     if (lastSeen - now > ClockLedger::Jump && !clock.IsPutRight(now))
-    {
-        shift = now - lastSeen;
-        setBack += lastSeen - now;
-    }
-    // And a clock that comes forward again over time that it has shown would take it away again.
-    else if (now - lastSeen > ClockLedger::Jump && setBack > TimeSpan{} && lastSeen < latest)
-    {
-        shift = std::min(setBack, std::min(now, latest) - lastSeen);
-        setBack -= shift;
-    }
-    if (shift != TimeSpan{})
         for (const SharedBoost& boost : boosts)
-            boost->StartDate += shift;
+            boost->StartDate -= lastSeen - now;
     lastSeen = now;
-    latest = std::max(latest, now);
     // One begun while the clock ran ahead would otherwise run for years.
     for (const SharedBoost& boost : boosts)
         boost->StartDate = clock.Settled(boost->StartDate);

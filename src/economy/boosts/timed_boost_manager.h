@@ -39,10 +39,6 @@ private:
     BoostList& boosts;
     UniqueCoroutine sweep;
     DateTime lastSeen;
-    /// The latest time that the boosts have followed in this session, and what clocks set back have taken from them
-    /// meanwhile, to give back as the clock comes forward over time that they have run already.
-    DateTime latest;
-    TimeSpan setBack;
 };
 
 class WorkstationTimedBoostProvider final : public LocalTimedBoostProvider, public IWorkstationTimedBoostProvider
