@@ -175,6 +175,8 @@ TEST_F(IdleRewardTest, AnyStretchOfTheClockIsPaidOnceWhereverItIsSetAndPutRight)
          {{years, 14400}, {3 * hour, 14400}, {-years - 3 * hour, 0}, {600, 1200}}},
         {"ten years ahead, then a jump there, then put right",
          {{years, 14400}, {years, 14400}, {-2 * years, 0}, {600, 1200}}},
+        {"put right, then ahead again within the stretch, and put right again",
+         {{years, 14400}, {-years, 0}, {600, 1200}, {years / 2, 14400}, {-years / 2, 0}, {600, 1200}}},
         {"put right, then into the later stretch, then back",
          {{years, 14400},
           {3 * hour, 14400},

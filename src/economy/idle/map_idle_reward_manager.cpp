@@ -50,9 +50,20 @@ void MapIdleRewardManager::Use(DateTime now, double usedSeconds, bool played)
             data.UnpaidFrom = stretch.From;
             data.UnpaidTo = stretch.To;
         }
-        // Back in the stretch: what lies behind now is used, and time away counts from here.
+        // Back in the stretch: what lies behind now is used, and time away counts from here. But for what a jump
+        // ahead within it left unpaid, which a clock put right may come back to.
         if (data.InUnpaid(now))
         {
+            const double jumped = unpaid - std::max(0.0, usedSeconds);
+            if (jumped > ClockLedger::Jump.TotalSeconds())
+            {
+                const DateTime from = played ? data.UnpaidFrom.AddSeconds(usedSeconds) : data.UnpaidFrom;
+                const DateTime to = data.UnpaidTo;
+                data.UnpaidTo = from.AddSeconds(jumped);
+                KeepEarlierUnpaid();
+                data.UnpaidFrom = now;
+                data.UnpaidTo = to;
+            }
             data.UnpaidFrom = now;
             data.CountsInUnpaid = true;
         }
