@@ -171,6 +171,22 @@ TEST_F(IdleRewardTest, AnyStretchOfTheClockIsPaidOnceWhereverItIsSetAndPutRight)
         {"put right, then past it, then set back into it",
          {{years, 14400}, {-years, 0}, {600, 1200}, {years, 1200}, {-years + 1200, 0}, {600, 1200}}},
         {"put right and set back again", {{years, 14400}, {-years, 0}, {600, 1200}, {-600, 0}, {600, 0}, {120, 240}}},
+        {"ten years ahead, away past the maximum there, then put right",
+         {{years, 14400}, {3 * hour, 14400}, {-years - 3 * hour, 0}, {600, 1200}}},
+        {"ten years ahead, then a jump there, then put right",
+         {{years, 14400}, {years, 14400}, {-2 * years, 0}, {600, 1200}}},
+        {"put right, then ahead again within the stretch, and put right again",
+         {{years, 14400}, {-years, 0}, {600, 1200}, {years / 2, 14400}, {-years / 2, 0}, {600, 1200}}},
+        {"put right, then into the later stretch, then back",
+         {{years, 14400},
+          {3 * hour, 14400},
+          {-years - 3 * hour, 0},
+          {600, 1200},
+          {years + hour / 2, 0},
+          {600, 1200},
+          {-years - hour / 2 - 1200, 0},
+          {600, 0},
+          {hour, 7200}}},
     };
     for (const Case& each : cases)
     {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "foundation/time/clock_ledger.h"
 #include "foundation/time/date_time.h"
+
+#include <vector>
 
 namespace Fennowick
 {
@@ -19,6 +22,11 @@ struct IdleRewardData
     DateTime UnpaidTo;
     /// Whether the clock has come back into the stretch.
     bool CountsInUnpaid = false;
+    /// The stretches of that kind before it, as far as they were left unpaid, the longest few: a clock that ran ahead
+    /// twice, or ran ahead and then stayed away past the maximum, is put right into the first. Coming back into one
+    /// pays nothing, and makes it the stretch counted in.
+    std::vector<Velmora::ClockLedger::Stretch> EarlierUnpaid;
+    static constexpr size_t MostEarlierUnpaid = 8;
 
     bool InUnpaid(DateTime time) const { return time < LastActiveTime && time >= UnpaidFrom && time < UnpaidTo; }
 
@@ -34,6 +42,7 @@ struct IdleRewardData
     {
         fields("lastActiveTime", self.LastActiveTime)("idleRewardClaimed", self.IdleRewardClaimed);
         fields("unpaidFrom", self.UnpaidFrom)("unpaidTo", self.UnpaidTo)("countsInUnpaid", self.CountsInUnpaid);
+        fields("earlierUnpaid", self.EarlierUnpaid);
     }
 };
 } // namespace Fennowick

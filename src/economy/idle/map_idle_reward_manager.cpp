@@ -39,9 +39,31 @@ void MapIdleRewardManager::Use(DateTime now, double usedSeconds, bool played)
     const double unpaid = Unpaid(now);
     if (now < data.LastActiveTime)
     {
-        // Back in the stretch: what lies behind now is used, and time away counts from here.
+        // Back in an earlier stretch: it becomes the one counted in, and the current one waits among the earlier.
+        const auto earlier =
+            std::ranges::find_if(data.EarlierUnpaid, [now](const auto& each) { return each.Holds(now); });
+        if (!data.InUnpaid(now) && earlier != data.EarlierUnpaid.end())
+        {
+            const auto stretch = *earlier;
+            data.EarlierUnpaid.erase(earlier);
+            KeepEarlierUnpaid();
+            data.UnpaidFrom = stretch.From;
+            data.UnpaidTo = stretch.To;
+        }
+        // Back in the stretch: what lies behind now is used, and time away counts from here. But for what a jump
+        // ahead within it left unpaid, which a clock put right may come back to.
         if (data.InUnpaid(now))
         {
+            const double jumped = unpaid - std::max(0.0, usedSeconds);
+            if (jumped > ClockLedger::Jump.TotalSeconds())
+            {
+                const DateTime from = played ? data.UnpaidFrom.AddSeconds(usedSeconds) : data.UnpaidFrom;
+                const DateTime to = data.UnpaidTo;
+                data.UnpaidTo = from.AddSeconds(jumped);
+                KeepEarlierUnpaid();
+                data.UnpaidFrom = now;
+                data.UnpaidTo = to;
+            }
             data.UnpaidFrom = now;
             data.CountsInUnpaid = true;
         }
@@ -54,10 +76,27 @@ void MapIdleRewardManager::Use(DateTime now, double usedSeconds, bool played)
     if (jumped > ClockLedger::Jump.TotalSeconds())
     {
         const DateTime from = played ? data.LastActiveTime.AddSeconds(usedSeconds) : data.LastActiveTime;
+        KeepEarlierUnpaid();
         data.UnpaidFrom = from;
         data.UnpaidTo = from.AddSeconds(jumped);
     }
     data.LastActiveTime = now;
+}
+
+void MapIdleRewardManager::KeepEarlierUnpaid()
+{
+    // What is left of the current stretch, below the time already paid or played; the longest few of all.
+    auto& earlier = data.EarlierUnpaid;
+    if (data.UnpaidFrom < data.UnpaidTo && data.UnpaidFrom < data.LastActiveTime)
+        earlier.push_back({data.UnpaidFrom, std::min(data.UnpaidTo, data.LastActiveTime)});
+    data.UnpaidFrom = data.UnpaidTo = DateTime{};
+    data.CountsInUnpaid = false;
+    std::erase_if(earlier, [](const auto& each) { return !(each.From < each.To); });
+    if (earlier.size() > IdleRewardData::MostEarlierUnpaid)
+    {
+        std::ranges::sort(earlier, std::ranges::greater{}, [](const auto& each) { return each.To - each.From; });
+        earlier.resize(IdleRewardData::MostEarlierUnpaid);
+    }
 }
 
 void MapIdleRewardManager::SetLastActiveTime(DateTime time)

@@ -63,6 +63,8 @@ private:
     /// Counts the time up to `now` as used, of which `usedSeconds` were paid or played, at its end when paid and at
     /// its start when played. A longer stretch is what the clock jumped over, and stays unpaid.
     void Use(DateTime now, double usedSeconds, bool played);
+    /// Moves what is left of the current unpaid stretch among the earlier ones, and keeps the longest few of those.
+    void KeepEarlierUnpaid();
 
     MapId map;
     IdleRewardData& data;

@@ -1,6 +1,7 @@
 #include "foundation/time/clock_ledger.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Velmora
 {
@@ -14,6 +15,7 @@ void ClockLedger::See(DateTime now)
         Unseen = {{now, DateTime::MaxValue}};
         return;
     }
+    Tidy();
     const auto in = std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); });
     if (in != Unseen.end())
     {
@@ -31,16 +33,38 @@ void ClockLedger::See(DateTime now)
     else if (now > Latest && now - Latest > Jump)
         Unseen.push_back({Latest, now});
     std::erase_if(Unseen, [](const Stretch& each) { return each.From >= each.To; });
-    // The shortest go first: a clock is put right into a long stretch, and the one that it lives in stays.
-    while (Unseen.size() > MostStretches)
+    // The shortest go first: a clock is put right into a long stretch, and the one that it lives in stays. In one
+    // step, since a record from elsewhere may bring any number.
+    if (Unseen.size() > MostStretches)
     {
-        const auto shortest = std::ranges::min_element(Unseen, {}, [now](const Stretch& each) {
+        const auto longest = [now](const Stretch& each) {
             return each.Holds(now) ? TimeSpan::MaxValue : each.To - each.From;
-        });
-        Unseen.erase(shortest);
+        };
+        std::ranges::nth_element(Unseen, Unseen.begin() + MostStretches, std::ranges::greater{}, longest);
+        Unseen.resize(MostStretches);
+        std::ranges::sort(Unseen, {}, &Stretch::From);
     }
     Latest = std::max(Latest, now);
     Position = now;
+}
+
+void ClockLedger::Tidy()
+{
+    // What this game writes is in time order and apart; a record from elsewhere may be anything.
+    const auto apart = [](const Stretch& earlier, const Stretch& later) { return earlier.To <= later.From; };
+    std::erase_if(Unseen, [](const Stretch& each) { return !(each.From < each.To); });
+    if (std::ranges::adjacent_find(Unseen, std::not_fn(apart)) == Unseen.end())
+        return;
+    std::ranges::sort(Unseen, {}, &Stretch::From);
+    std::vector<Stretch> joined;
+    for (const Stretch& each : Unseen)
+    {
+        if (!joined.empty() && !apart(joined.back(), each))
+            joined.back().To = std::max(joined.back().To, each.To);
+        else
+            joined.push_back(each);
+    }
+    Unseen = std::move(joined);
 }
 
 bool ClockLedger::IsUnseen(DateTime time) const

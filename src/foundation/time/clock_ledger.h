@@ -42,6 +42,11 @@ struct ClockLedger
     TimeSpan Overshoot(DateTime stored, DateTime now);
     bool IsUnseen(DateTime time) const;
 
+private:
+    /// Puts the stretches in time order and joins those that overlap.
+    void Tidy();
+
+public:
     static void Describe(auto& fields, auto& self)
     {
         fields("latest", self.Latest)("position", self.Position)("unseen", self.Unseen);

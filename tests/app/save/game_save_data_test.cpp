@@ -39,7 +39,7 @@ constexpr char FullSave[] = R"({"model":{
     "clock":{"latest":"2026-01-02T03:04:05Z","position":"2026-01-02T03:04:00Z","unseen":[{"from":"2026-01-01T03:04:05Z","to":"2026-01-02T03:00:00Z"}]}},
   "gameContextModels":{"map2":{"id":2,"entrance":{"roundTimeLevel":3,"queueLevel":2},
     "attractions":[{"id":2,"incomeLevel":40,"capacityLevel":5,"queueLevel":6}],
-    "idleReward":{"lastActiveTime":"2026-01-02T03:04:05Z","idleRewardClaimed":true,"unpaidFrom":"2026-01-01T03:04:05Z","unpaidTo":"2026-01-02T01:04:05Z","countsInUnpaid":true},
+    "idleReward":{"lastActiveTime":"2026-01-02T03:04:05Z","idleRewardClaimed":true,"unpaidFrom":"2026-01-01T03:04:05Z","unpaidTo":"2026-01-02T01:04:05Z","countsInUnpaid":true,"earlierUnpaid":[{"from":"2025-01-01T03:04:05Z","to":"2025-01-02T03:04:05Z"}]},
     "analyticsData":{"stadiumUpgradeCount":1,"queueUpgradeCount":2,"capacityUpgradeCount":3},"epicUpgrades":{"upgrades":{"4":2}}}}},
   "metadata":{"name":"CloudSave_a","creationTimeMillis":5250000000000000001,"updatedtimeMillis":5250000000000000002}})";
 
