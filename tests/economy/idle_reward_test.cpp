@@ -187,6 +187,14 @@ TEST_F(IdleRewardTest, AnyStretchOfTheClockIsPaidOnceWhereverItIsSetAndPutRight)
           {-years - hour / 2 - 1200, 0},
           {600, 0},
           {hour, 7200}}},
+        {"a jump from time already paid into an earlier stretch, then put right below where it landed",
+         {{years, 14400},
+          {3 * hour, 14400},
+          {-years - 6 * hour, 0},
+          {years / 2, 0},
+          {-years / 2 + 6 * hour, 0},
+          {600, 1200},
+          {hour, 7200}}},
     };
     for (const Case& each : cases)
     {

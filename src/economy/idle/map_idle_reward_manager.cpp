@@ -50,6 +50,17 @@ void MapIdleRewardManager::Use(DateTime now, double usedSeconds, bool played)
             data.UnpaidFrom = stretch.From;
             data.UnpaidTo = stretch.To;
         }
+        // Coming into the stretch from outside it: nothing of it below now was paid, nor played but for what was
+        // just used, and a clock that jumped ahead into it, or was put right into it, may still come back there.
+        if (const DateTime below = now.AddSeconds(-std::max(0.0, usedSeconds));
+            data.InUnpaid(now) && !data.CountsInUnpaid && below - data.UnpaidFrom > ClockLedger::Jump)
+        {
+            const DateTime to = data.UnpaidTo;
+            data.UnpaidTo = below;
+            KeepEarlierUnpaid();
+            data.UnpaidFrom = now;
+            data.UnpaidTo = to;
+        }
         // Back in the stretch: what lies behind now is used, and time away counts from here. But for what a jump
         // ahead within it left unpaid, which a clock put right may come back to.
         if (data.InUnpaid(now))
