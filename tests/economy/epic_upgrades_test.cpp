@@ -31,6 +31,19 @@ protected:
     Subscriptions listening;
 };
 
+// The panel asks for the cost of the level after the current one: a table without it cannot be shown, and is refused
+// where it is read.
+TEST_F(EpicUpgradeTest, ATableThatLacksALevelCannotBeShownAndIsRefused)
+{
+    const EpicUpgradeSettings gap = Table({{1, 10, 0.25f}, {3, 20, 0.5f}});
+    EpicUpgradeProgressData bought;
+    bought.Upgrades[7] = 1;
+    const EpicUpgradeModel upgrade(gap.EpicUpgrades[0], bought);
+    EXPECT_THROW(upgrade.NextUpgradeCost(), KeyNotFoundError);
+    EXPECT_THROW(Engine::CheckNeeds(gap), Engine::UnsoundValueError);
+    EXPECT_NO_THROW(Engine::CheckNeeds(Table({{1, 10, 0.25f}, {2, 20, 0.5f}})));
+}
+
 TEST_F(EpicUpgradeTest, LevelsAreBoughtOneByOneUpToTheLast)
 {
     ASSERT_EQ(manager.Upgrades().size(), 1u);

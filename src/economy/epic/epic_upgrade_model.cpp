@@ -2,11 +2,45 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace Fennowick
 {
 RemoteConfigObject<Fennowick::EpicUpgradeSettings> RemoteSettings::EpicUpgradeSettings{
     "epicUpgradeSettings", DefaultResource{"epic-upgrades-settings"}};
+
+void EpicUpgradeData::Require(Needs& needs, const EpicUpgradeData& self)
+{
+    // The panel asks for the cost of the level after the current one, up to the highest. A level beyond what a row
+    // may hold is refused by the row itself.
+    std::vector<int> levels;
+    for (const EpicUpgradeValueData& row : self.UpgradeValues)
+        if (row.Level >= 1 && row.Level < std::numeric_limits<int>::max())
+            levels.push_back(row.Level);
+    std::ranges::sort(levels);
+    const auto [last, end] = std::ranges::unique(levels);
+    levels.erase(last, end);
+    for (size_t index = 0; index < levels.size(); ++index)
+        needs.That(levels[index] == static_cast<int>(index) + 1, "upgradeValue",
+                   fmt::format("has no row for level {}", index + 1));
+    // The model reads the first row of each level.
+    const auto rowOf = [&](int level) {
+        return std::ranges::find(self.UpgradeValues, level, &EpicUpgradeValueData::Level);
+    };
+    for (size_t index = 0; index < self.UpgradeValues.size(); ++index)
+    {
+        const EpicUpgradeValueData& row = self.UpgradeValues[index];
+        const std::string key = fmt::format("upgradeValue[{}].value", index);
+        needs.Within(key, row.Value, 0.0f, Needs::MostMultiplier);
+        if (row.Level < 2)
+            continue;
+        const auto before = rowOf(row.Level - 1);
+        needs.That(before == self.UpgradeValues.end() || !(row.Value < before->Value), key,
+                   fmt::format("is {}, less than the level before it", row.Value));
+    }
+}
 
 EpicUpgradeModel::EpicUpgradeModel(EpicUpgradeData data, EpicUpgradeProgressData& progress)
     : data(std::move(data)), progress(&progress)

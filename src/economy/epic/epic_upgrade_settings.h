@@ -39,6 +39,10 @@ struct EpicUpgradeData
     Fennowick::WorkstationId WorkstationId{};
     std::vector<EpicUpgradeValueData> UpgradeValues;
 
+    /// The panel asks for the row of each level from 1 to the highest, a level bought must not take away income,
+    /// and the panel shows what a level adds as a percentage worked out in a float.
+    static void Require(Needs& needs, const EpicUpgradeData& self);
+
     static void Describe(auto& fields, auto& self)
     {
         fields("id", self.Id)("upgradeId", self.UpgradeId)("cityId", self.MapId);

@@ -174,6 +174,18 @@ TEST_F(RemoteBounds, EachNumberIsHeldToWhatItMeans)
         {"cityBoostSettings",
          {{"startingCooldown", Forever}},
          "startingCooldown is 1e+30 seconds, longer than a clock"},
+        // A permanent upgrade asks for the row of the level after the current one, and raises income by its share.
+        {"epicUpgradeSettings",
+         {{"values[0].upgradeValue[1].level", 3}},
+         "values[0].upgradeValue has no row for level 2"},
+        {"epicUpgradeSettings",
+         {{"values[0].upgradeValue[1].value", 0.1}},
+         "values[0].upgradeValue[1].value is 0.1, less than the level before it"},
+        {"epicUpgradeSettings",
+         {{"values[0].upgradeValue[9].value", 3e38}},
+         "values[0].upgradeValue[9].value must lie between 0 and"},
+        {"epicUpgradeSettings", {{"values[0].upgradeValue[9].value", 1e36}}, ""},
+        {"epicUpgradeSettings", {{"values[0].upgradeValue[1].value", 0.25}}, ""},
         // A multiplier that the offer shows as "+N%", with N worked out in a float.
         {"productionMultiplierSettings", {{"multiplierReward", 1e36}}, ""},
         {"productionMultiplierSettings",
