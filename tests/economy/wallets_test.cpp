@@ -89,8 +89,9 @@ TEST_F(WalletTest, ACityGetsItsStartingMoneyOnceEvenAfterItWasSpentAndSaved)
 
 TEST_F(WalletTest, DamagedBalancesAreRepairedAtLoadAndSoundOnesKept)
 {
-    auto saved = FromJson<PlayerData>(R"({"hardCurrency":{"totalEarned":40,"current":-7},"softCurrencyWallets":{
-        "0":{"totalEarned":"NaN","current":"NaN"},"1":{"current":"-5E+3"},"2":{"current":"2E+900"}}})");
+    auto saved = FromStoredJson<PlayerData>(R"({"hardCurrency":{"totalEarned":40,"current":-7},"softCurrencyWallets":{
+        "0":{"totalEarned":"NaN","current":"NaN"},"1":{"current":"-5E+3"},"2":{"current":"2E+900"}}})",
+                                            "The save");
     WalletsManager loaded(saved);
 
     EXPECT_EQ(ToJson(saved.HardCurrency), R"({"totalEarned":40})");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "foundation/time/date_time.h"
 #include "foundation/versions/semantic_version.h"
 
 #include <cstdint>
@@ -33,6 +34,11 @@ struct BaseSaveData
                                                                                     self.VersionHistory);
         if constexpr (!std::is_const_v<std::remove_reference_t<decltype(self)>>)
             self.LoadedVersion = self.Version;
+    }
+
+    static void Mend(auto& mending, BaseSaveData& self)
+    {
+        mending.Unless(DateTime::IsBinary(self.CreatedAt), "createdAt", self.CreatedAt, "is no time");
     }
 
 protected:

@@ -27,6 +27,13 @@ struct GameContextAnalyticsData
         fields("queueUpgradeCount", self.QueueUpgradeCount);
         fields("capacityUpgradeCount", self.CapacityUpgradeCount);
     }
+
+    static void Mend(auto& mending, GameContextAnalyticsData& self)
+    {
+        mending.NotNegative("stadiumUpgradeCount", self.StadiumUpgradeCount);
+        mending.NotNegative("queueUpgradeCount", self.QueueUpgradeCount);
+        mending.NotNegative("capacityUpgradeCount", self.CapacityUpgradeCount);
+    }
 };
 
 /// The saved state of one city that the player has reached. The city's models change it in place.
@@ -43,8 +50,7 @@ struct GameContextData
     GameContextData() = default;
     GameContextData(MapId id, const std::vector<WorkstationId>& workstationIds);
 
-    /// Adds a record for each venue that has none. Venues that are no longer listed keep theirs, and a level
-    /// below the lowest is raised to it.
+    /// Adds a record for each venue that has none. Venues that are no longer listed keep theirs.
     void UpdateWorkstations(const std::vector<WorkstationId>& workstationIds);
     /// Makes this city `id`, with the entrance and every venue back at their first levels.
     void ApplyPrestige(MapId id);

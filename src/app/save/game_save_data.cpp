@@ -19,7 +19,11 @@ std::shared_ptr<GameSaveFile<T>> GameSaveFile<T>::FromJson(std::string_view text
     // Any other member may be missing, but without this one the text would pass for a new game.
     if (!document["model"].IsObject())
         throw FormatError("The text holds no save model.");
-    return std::make_shared<GameSaveFile>(ReadValue<GameSaveFile>(document));
+    // Past that, a value that the game cannot take costs that value alone, and never the player's city.
+    Engine::Mending mending("The save");
+    auto save = std::make_shared<GameSaveFile>();
+    ReadStored(document, *save, mending);
+    return save;
 }
 
 template <class T>

@@ -34,6 +34,14 @@ struct GameSaveMetadata
         fields("name", self.Name)("creationTimeMillis", self.CreationTimeMillis)("updatedtimeMillis",
                                                                                  self.UpdatedTimeMillis);
     }
+
+    static void Mend(auto& mending, GameSaveMetadata& self)
+    {
+        mending.Unless(DateTime::IsBinary(self.CreationTimeMillis), "creationTimeMillis", self.CreationTimeMillis,
+                       "is no time");
+        mending.Unless(DateTime::IsBinary(self.UpdatedTimeMillis), "updatedtimeMillis", self.UpdatedTimeMillis,
+                       "is no time");
+    }
 };
 
 /// The one JSON document that a save is, on the device and in the cloud.

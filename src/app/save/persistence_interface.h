@@ -63,7 +63,7 @@ public:
     {
         std::optional<Settings> settings;
         if (const std::string text = SettingsText(); !text.empty())
-            Log::Guard([&] { settings = FromJson<std::optional<Settings>>(text); });
+            Log::Guard([&] { settings = FromStoredJson<std::optional<Settings>>(text, "The settings"); });
         return settings.value_or(Settings());
     }
 

@@ -20,6 +20,12 @@ struct MapEntranceData
     {
         fields("roundTimeLevel", self.RoundTimeLevel)("queueLevel", self.QueueLevel);
     }
+
+    /// The balance has no row for a level below the first, so a lower one would keep the city from ever opening.
+    static void Mend(auto& mending, MapEntranceData& self)
+    {
+        mending.AtLeast("roundTimeLevel", self.RoundTimeLevel, 1).AtLeast("queueLevel", self.QueueLevel, 1);
+    }
 };
 
 }

@@ -32,6 +32,15 @@ struct MapAttractionData
         fields("id", self.Id)("incomeLevel", self.IncomeLevel);
         fields("capacityLevel", self.CapacityLevel)("queueLevel", self.QueueLevel);
     }
+
+    /// The balance has no row for a level below the first, so a lower one would keep the city from ever opening.
+    static void Mend(auto& mending, MapAttractionData& self)
+    {
+        const MapAttractionData lowest(self.Id);
+        mending.AtLeast("incomeLevel", self.IncomeLevel, lowest.IncomeLevel);
+        mending.AtLeast("capacityLevel", self.CapacityLevel, lowest.CapacityLevel);
+        mending.AtLeast("queueLevel", self.QueueLevel, lowest.QueueLevel);
+    }
 };
 
 }

@@ -12,5 +12,11 @@ struct InventoryData
     OrderedMap<std::string, int> Items;
 
     static void Describe(auto& fields, auto& self) { fields("items", self.Items); }
+
+    static void Mend(auto& mending, InventoryData& self)
+    {
+        for (auto& [id, count] : self.Items)
+            mending.NotNegative("items[" + id + "]", count);
+    }
 };
 } // namespace Fennowick

@@ -44,5 +44,10 @@ struct IdleRewardData
         fields("unpaidFrom", self.UnpaidFrom)("unpaidTo", self.UnpaidTo)("countsInUnpaid", self.CountsInUnpaid);
         fields("earlierUnpaid", self.EarlierUnpaid);
     }
+
+    static void Mend(auto& mending, IdleRewardData& self)
+    {
+        mending.AtMostEntries("earlierUnpaid", self.EarlierUnpaid, MostEarlierUnpaid);
+    }
 };
 } // namespace Fennowick

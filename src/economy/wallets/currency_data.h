@@ -10,5 +10,11 @@ struct CurrencyData
     T Current{};
 
     static void Describe(auto& fields, auto& self) { fields("totalEarned", self.TotalEarned)("current", self.Current); }
+
+    /// A debt would swallow what the player earns or buys next.
+    static void Mend(auto& mending, CurrencyData& self)
+    {
+        mending.NotNegative("totalEarned", self.TotalEarned).NotNegative("current", self.Current);
+    }
 };
 } // namespace Fennowick

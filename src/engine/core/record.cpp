@@ -1,5 +1,7 @@
 #include "engine/core/record.h"
 
+#include "engine/core/log.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -103,6 +105,33 @@ int64_t EnumNames::Read(const Value& value) const
     value.Fail(fmt::format("\"{}\" is none of {}", text, known));
 }
 
+Mending::Below::Below(Mending* mending, std::string key) : mending(mending)
+{
+    mending->path.push_back(std::move(key));
+}
+
+Mending::Below::~Below()
+{
+    mending->path.pop_back();
+}
+
+void Mending::Report(std::string_view key, std::string_view how)
+{
+    std::string at;
+    for (const std::string_view part : path)
+    {
+        if (!at.empty() && !part.starts_with('['))
+            at += '.';
+        at += part;
+    }
+    if (!key.empty())
+        at += (at.empty() ? "" : ".") + std::string(key);
+    if (std::exchange(lastReported, at) == at)
+        return;
+    ++count;
+    Log::Warning("{}: {} {}.", what, at.empty() ? "the value" : at, how);
+}
+
 namespace Detail
 {
 
@@ -118,16 +147,34 @@ FieldReader::FieldReader(const Value& object, const ReadOptions& options) : obje
         taken.resize(object.Members().size());
 }
 
-bool FieldReader::ReadMember(std::string_view key, void* member, Reader read)
+FieldReader::Outcome FieldReader::ReadMember(std::string_view key, void* member, Reader read)
 {
     const Value* value = object.FindIgnoringCase(key);
     if (!value)
-        return false;
+        return Outcome::Missing;
     for (size_t i = 0; i < taken.size(); ++i)
         if (&object.Members()[i].Content == value)
             taken[i] = true;
     if (value->IsNull())
-        return false;
+        return Outcome::Missing;
+    if (options.Mend)
+    {
+        const Mending::Below below(options.Mend, CamelCase(key));
+        try
+        {
+            read(*value, member, options);
+            return Outcome::Read;
+        }
+        catch (const std::bad_alloc&)
+        {
+            throw;
+        }
+        catch (const std::exception& error)
+        {
+            options.Mend->Report("", fmt::format("cannot be read ({}), and reads as its default", error.what()));
+            return Outcome::Failed;
+        }
+    }
     try
     {
         read(*value, member, options);
@@ -140,7 +187,7 @@ bool FieldReader::ReadMember(std::string_view key, void* member, Reader read)
     {
         value->Fail(fmt::format("{}, in \"{}\"", error.what(), key));
     }
-    return true;
+    return Outcome::Read;
 }
 
 void FieldReader::Finish() const
@@ -184,12 +231,63 @@ void AddEntry(Value& dictionary, Value key, Value value)
     dictionary.Append(std::move(entry));
 }
 
-int64_t ReadInteger(const Value& value, int64_t min, int64_t max)
+int64_t ReadInteger(const Value& value, int64_t min, int64_t max, Mending* mending)
 {
-    const int64_t number = value.AsInteger();
-    if (number < min || number > max)
-        value.Fail(fmt::format("{} is out of range", number));
+    if (!mending)
+    {
+        const int64_t number = value.AsInteger();
+        if (number < min || number > max)
+            value.Fail(fmt::format("{} is out of range", number));
+        return number;
+    }
+    int64_t number = 0;
+    try
+    {
+        number = value.AsInteger();
+    }
+    catch (const FormatError&)
+    {
+        // A fraction, or a whole number beyond 64 bits; anything but a number fails here.
+        const double real = ReadReal(value, mending);
+        const double rounded = std::round(real);
+        constexpr double Beyond = 0x1p63;
+        number = rounded >= Beyond ? max : rounded < -Beyond ? min : static_cast<int64_t>(rounded);
+        number = std::clamp(number, min, max);
+        mending->Report("", fmt::format("was {}, and is now {}", real, number));
+        return number;
+    }
+    if (number >= min && number <= max)
+        return number;
+    const int64_t mended = std::clamp(number, min, max);
+    mending->Report("", fmt::format("was {}, and is now {}", number, mended));
+    return mended;
+}
+
+double ReadReal(const Value& value, Mending* mending)
+{
+    const double number = value.AsDouble();
+    if (mending && !std::isfinite(number))
+        value.Fail(fmt::format("{} is not a finite number", number));
     return number;
+}
+
+bool ReadEntry(Mending* mending, std::string key, void* context, void (*read)(void*))
+{
+    const Mending::Below below(mending, std::move(key));
+    try
+    {
+        read(context);
+        return true;
+    }
+    catch (const std::bad_alloc&)
+    {
+        throw;
+    }
+    catch (const std::exception& error)
+    {
+        mending->Report("", fmt::format("cannot be read ({}), and is left out", error.what()));
+        return false;
+    }
 }
 
 }

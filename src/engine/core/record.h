@@ -4,13 +4,17 @@
 #include "engine/core/math.h"
 #include "engine/core/value.h"
 
+#include <fmt/format.h>
+
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -25,10 +29,17 @@
 // use `std::optional` or `std::shared_ptr` where "absent" has to be told from "empty". Unknown keys are ignored.
 //
 // As content, a missing member keeps its initialiser, and an unknown key is a mistake.
+//
+// A record that the game kept itself, such as the save, is read with a `Mending`: what cannot be read as its member's
+// type is mended in place rather than failing the whole (see `Mending`), and a record may state in a function of its
+// own what its numbers mean beyond that:
+//
+//     static void Mend(Engine::Mending& mending, CurrencyData& self) { mending.NotNegative("current", self.Current); }
 namespace Engine
 {
 
 class Node;
+class Mending;
 
 struct WriteOptions
 {
@@ -42,6 +53,8 @@ struct ReadOptions
     /// While a template is instantiated: the node that is being read, and the root of the new tree.
     Node* Owner = nullptr;
     Node* Root = nullptr;
+    /// Set while a stored record is read: a value that cannot be read as its member's type is mended, and said so.
+    Mending* Mend = nullptr;
 };
 
 /// How a type becomes a `Value` and back. Specialise it for a type that is not a record, with
@@ -155,6 +168,113 @@ std::vector<T> EnumValues()
     return members;
 }
 
+/// Mends a record that the game kept itself while it is read, one value at a time, so that a damaged value costs that
+/// value and never the rest of the record. Each mended value is logged once, as a warning that names its path:
+/// - a number that does not fit its type is brought to the nearest one that does: an integer out of range to its
+///   limit, a fraction in an integer to the nearest whole number;
+/// - a number that is not finite, a value of the wrong kind, and a name or number that no member of its enumeration
+///   has, read as the member's default;
+/// - an entry of a list or a dictionary that cannot be read is left out, as is a null in a list.
+/// What a number means beyond that, a record states in `Mend` with the rules below, which name its own members.
+class Mending
+{
+public:
+    /// `what` begins each line, as in "The save".
+    explicit Mending(std::string what) : what(std::move(what)) {}
+
+    /// How many values were mended.
+    size_t Count() const { return count; }
+
+    /// Below `key` until the guard ends.
+    class Below
+    {
+    public:
+        Below(Mending* mending, std::string key);
+        ~Below();
+        Below(const Below&) = delete;
+        Below& operator=(const Below&) = delete;
+
+    private:
+        Mending* mending;
+    };
+
+    /// The value at `key` below the current one, or the current one itself, was mended as `how` says.
+    void Report(std::string_view key, std::string_view how);
+
+    /// Brings the member within the bounds.
+    template <class N>
+    Mending& Within(std::string_view key, N& value, const std::type_identity_t<N>& least,
+                    const std::type_identity_t<N>& most)
+    {
+        if (!(value < least) && !(most < value))
+            return *this;
+        const N mended = value < least ? least : most;
+        Report(key, fmt::format("was {}, and is now {}", Text(value), Text(mended)));
+        value = mended;
+        return *this;
+    }
+
+    template <class N>
+    Mending& AtLeast(std::string_view key, N& value, const std::type_identity_t<N>& least)
+    {
+        if (!(value < least))
+            return *this;
+        Report(key, fmt::format("was {}, and is now {}", Text(value), Text(least)));
+        value = least;
+        return *this;
+    }
+
+    /// An amount or a count, which is never below zero.
+    template <class N>
+    Mending& NotNegative(std::string_view key, N& value)
+    {
+        return AtLeast(key, value, N{});
+    }
+
+    /// Sets the member to `to` unless it holds what it must.
+    template <class T>
+    Mending& Unless(bool holds, std::string_view key, T& member, std::string_view why, T to = T{})
+    {
+        if (holds)
+            return *this;
+        Report(key, fmt::format("{}, and reads as {}", why, Text(to)));
+        member = std::move(to);
+        return *this;
+    }
+
+    /// Keeps the first `most` entries of a list that the game keeps no longer than that.
+    template <class List>
+    Mending& AtMostEntries(std::string_view key, List& list, size_t most)
+    {
+        if (list.size() <= most)
+            return *this;
+        Report(key, fmt::format("had {} entries, of which the first {} are kept", list.size(), most));
+        list.erase(std::next(list.begin(), static_cast<std::ptrdiff_t>(most)), list.end());
+        return *this;
+    }
+
+private:
+    template <class T>
+    static std::string Text(const T& value)
+    {
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+        {
+            if constexpr (std::is_enum_v<T>)
+                return fmt::format("{}", static_cast<int64_t>(value));
+            else
+                return fmt::format("{}", value);
+        }
+        else
+            return Codec<T>::Write(value, {}).AsText();
+    }
+
+    std::string what;
+    std::vector<std::string> path;
+    /// A value that could not be read, and then falls short of what its record needs, is reported once.
+    std::string lastReported;
+    size_t count = 0;
+};
+
 namespace Detail
 {
 
@@ -182,6 +302,12 @@ template <class T>
 concept Nullable = requires(T& holder)
 {
     holder.reset();
+};
+
+template <class T>
+concept HasMend = requires(Mending& mending, T& self)
+{
+    T::Mend(mending, self);
 };
 
 /// Writes the members that `Describe` lists.
@@ -232,7 +358,7 @@ public:
     template <class T>
     FieldReader& operator()(std::string_view key, T& member)
     {
-        if (!ReadMember(key, &member, &ReadInto<T>) && !options.IsContent)
+        if (ReadMember(key, &member, &ReadInto<T>) != Outcome::Read && !options.IsContent)
             if constexpr (std::is_move_assignable_v<T>)
                 member = T{};
         return *this;
@@ -241,7 +367,7 @@ public:
     template <class T>
     FieldReader& operator()(std::string_view key, T& member, const std::type_identity_t<T>& byDefault)
     {
-        if (!ReadMember(key, &member, &ReadInto<T>))
+        if (ReadMember(key, &member, &ReadInto<T>) != Outcome::Read)
             member = byDefault;
         return *this;
     }
@@ -258,13 +384,21 @@ public:
 private:
     using Reader = void (*)(const Value&, void*, const ReadOptions&);
 
+    /// Whether the member was read, missing, or, while mending, could not be read and takes its default.
+    enum class Outcome
+    {
+        Read,
+        Missing,
+        Failed
+    };
+
     template <class T>
     static void ReadInto(const Value& value, void* member, const ReadOptions& options)
     {
         Codec<T>::Read(value, *static_cast<T*>(member), options);
     }
 
-    bool ReadMember(std::string_view key, void* member, Reader read);
+    Outcome ReadMember(std::string_view key, void* member, Reader read);
 
     const Value& object;
     const ReadOptions& options;
@@ -274,7 +408,12 @@ private:
 /// Calls `add` with the key and the value of each entry, in either form of a dictionary.
 void ForEachEntry(const Value& dictionary, void* context, void (*add)(void*, const Value& key, const Value& value));
 void AddEntry(Value& dictionary, Value key, Value value);
-int64_t ReadInteger(const Value& value, int64_t min, int64_t max);
+/// While mending, a whole number out of range is brought to its limit and a fraction rounded.
+int64_t ReadInteger(const Value& value, int64_t min, int64_t max, Mending* mending = nullptr);
+/// While mending, a number that is not finite fails, so that its member takes its default.
+double ReadReal(const Value& value, Mending* mending);
+/// While mending, runs `read` for the entry at `key`; one that fails is reported and left out.
+bool ReadEntry(Mending* mending, std::string key, void* context, void (*read)(void*));
 
 }
 
@@ -293,6 +432,9 @@ struct Codec<T>
         Detail::FieldReader fields(value, options);
         T::Describe(fields, record);
         fields.Finish();
+        if constexpr (Detail::HasMend<T>)
+            if (options.Mend)
+                T::Mend(*options.Mend, record);
     }
 };
 
@@ -302,19 +444,28 @@ struct Codec<T>
 {
     static Value Write(T number, const WriteOptions&) { return number; }
 
-    static void Read(const Value& value, T& number, const ReadOptions&)
+    static void Read(const Value& value, T& number, const ReadOptions& options)
     {
         if constexpr (std::same_as<T, bool>)
             number = value.AsBool();
-        else if constexpr (std::same_as<T, float>)
-            number = value.AsFloat();
         else if constexpr (std::floating_point<T>)
-            number = value.AsDouble();
+        {
+            if (!options.Mend)
+                number = std::same_as<T, float> ? value.AsFloat() : static_cast<T>(value.AsDouble());
+            else if constexpr (std::same_as<T, float>)
+                number = Value(Detail::ReadReal(value, options.Mend)).AsFloat();
+            else
+                number = static_cast<T>(Detail::ReadReal(value, options.Mend));
+        }
+        else if constexpr (sizeof(T) == sizeof(int64_t) && std::is_signed_v<T>)
+            number = options.Mend ? static_cast<T>(Detail::ReadInteger(value, std::numeric_limits<T>::min(),
+                                                                       std::numeric_limits<T>::max(), options.Mend))
+                                  : static_cast<T>(value.AsInteger());
         else if constexpr (sizeof(T) == sizeof(int64_t))
             number = static_cast<T>(value.AsInteger());
         else
             number = static_cast<T>(
-                Detail::ReadInteger(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+                Detail::ReadInteger(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), options.Mend));
     }
 };
 
@@ -329,7 +480,13 @@ struct Codec<T>
     {
         using Underlying = std::underlying_type_t<T>;
         if constexpr (DescribedEnum<T>)
-            member = static_cast<T>(ReadValue<Underlying>(NamesOfEnum(T{}).Read(value), options));
+        {
+            const int64_t number = NamesOfEnum(T{}).Read(value);
+            // A stored record holds only members that the game has: another number would be taken for one.
+            if (options.Mend && NamesOfEnum(T{}).NameOf(number) == std::to_string(number))
+                value.Fail(fmt::format("{} names nothing", number));
+            member = static_cast<T>(ReadValue<Underlying>(number, options));
+        }
         else
             member = static_cast<T>(ReadValue<Underlying>(value, options));
     }
@@ -348,9 +505,25 @@ struct Codec<T>
 
     static void Read(const Value& value, T& list, const ReadOptions& options)
     {
+        using Item = typename T::value_type;
         list.clear();
+        size_t index = 0;
         for (const Value& item : value.Items())
-            list.insert(list.end(), ReadValue<typename T::value_type>(item, options));
+        {
+            if (!options.Mend)
+            {
+                list.insert(list.end(), ReadValue<Item>(item, options));
+                continue;
+            }
+            std::tuple<T&, const Value&, const ReadOptions&> context(list, item, options);
+            Detail::ReadEntry(options.Mend, fmt::format("[{}]", index++), &context, [](void* erased) {
+                auto& [into, read, how] = *static_cast<decltype(context)*>(erased);
+                if constexpr (Detail::Nullable<Item>)
+                    if (read.IsNull())
+                        read.Fail("a list of records holds no null");
+                into.insert(into.end(), ReadValue<Item>(read, how));
+            });
+        }
     }
 };
 
@@ -380,7 +553,21 @@ struct Codec<T>
         std::pair<T&, const ReadOptions&> context(dictionary, options);
         Detail::ForEachEntry(value, &context, [](void* erased, const Value& key, const Value& mapped) {
             auto& [target, how] = *static_cast<decltype(context)*>(erased);
-            target[ReadValue<Key>(key, how)] = ReadValue<Mapped>(mapped, how);
+            if (!how.Mend)
+                return void(target[ReadValue<Key>(key, how)] = ReadValue<Mapped>(mapped, how));
+            std::tuple<T&, const Value&, const Value&, const ReadOptions&> entry(target, key, mapped, how);
+            Detail::ReadEntry(how.Mend, "[" + key.AsText() + "]", &entry, [](void* erasedEntry) {
+                auto& [into, readKey, readMapped, options] = *static_cast<decltype(entry)*>(erasedEntry);
+                // A key is read as it stands: brought to another, it could take the place of an entry that is sound.
+                ReadOptions asItStands = options;
+                asItStands.Mend = nullptr;
+                Key read = ReadValue<Key>(readKey, asItStands);
+                if constexpr (DescribedEnum<Key>)
+                    if (const auto number = static_cast<int64_t>(read);
+                        NamesOfEnum(read).NameOf(number) == std::to_string(number))
+                        readKey.Fail(fmt::format("{} names nothing", number));
+                into[std::move(read)] = ReadValue<Mapped>(readMapped, options);
+            });
         });
     }
 };
@@ -452,5 +639,29 @@ DECLARE_CODEC(Color);
 
 /// Tells the colour codec where to look names up. The resources do this.
 void SetPaletteLookup(std::optional<Color> (*lookup)(std::string_view name));
+
+/// Reads a record that the game kept itself, mending what it cannot take as `Mending` says, rather than failing.
+template <class T>
+void ReadStored(const Value& value, T& object, Mending& mending)
+{
+    ReadOptions options;
+    options.Mend = &mending;
+    Codec<T>::Read(value, object, options);
+}
+
+/// The same from a text, whose mended values are logged under `what`. Throws `FormatError` only for a text that is no
+/// JSON, or no object where the record is one.
+template <class T>
+T FromStoredJson(std::string_view text, std::string what)
+{
+    const Value value = Value::ParseJson(text);
+    if constexpr (Detail::Record<T>)
+        if (!value.IsObject())
+            value.Fail("expected a map");
+    Mending mending(std::move(what));
+    T object{};
+    ReadStored(value, object, mending);
+    return object;
+}
 
 }

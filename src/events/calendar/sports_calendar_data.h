@@ -27,6 +27,11 @@ struct CalendarEventBoostData
     {
         fields("multiplier", self.Multiplier)("duration", self.Duration)("triggerTime", self.TriggerTime);
     }
+
+    static void Mend(auto& mending, CalendarEventBoostData& self)
+    {
+        mending.NotNegative("multiplier", self.Multiplier).NotNegative("duration", self.Duration);
+    }
 };
 
 struct CalendarEventData

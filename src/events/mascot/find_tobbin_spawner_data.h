@@ -44,6 +44,12 @@ struct FindTobbinSpawnerData
         fields("cycleStartTimerUTC", self.CycleStartTimerUTC);
         fields("tobbinData", self.TobbinData);
     }
+
+    static void Mend(auto& mending, FindTobbinSpawnerData& self)
+    {
+        mending.NotNegative("spawnedTobbinsInCycle", self.SpawnedTobbinsInCycle);
+        mending.NotNegative("foundTobbinsInCycle", self.FoundTobbinsInCycle);
+    }
 };
 
 }

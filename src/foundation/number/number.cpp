@@ -178,11 +178,14 @@ Value Codec<Velmora::Number>::Write(const Subject& object, const WriteOptions&)
     return object.ToScientificNotationString();
 }
 
-void Codec<Velmora::Number>::Read(const Value& value, Subject& object, const ReadOptions&)
+void Codec<Velmora::Number>::Read(const Value& value, Subject& object, const ReadOptions& options)
 {
     // Old saves wrote a missing amount as an empty text.
     const bool missing = value.IsNull() || (value.IsString() && value.AsString().empty());
-    object = missing ? Subject::Zero : Subject::Parse(value.AsText());
+    const Subject read = missing ? Subject::Zero : Subject::Parse(value.AsText());
+    if (options.Mend && !std::isfinite(read.DecimalValue()))
+        value.Fail(fmt::format("{} is not a finite amount", value.AsText()));
+    object = read;
 }
 } // namespace Engine
 

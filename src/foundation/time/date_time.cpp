@@ -132,6 +132,11 @@ std::int64_t DateTime::ToBinary() const
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(kind) << KindShift) | stored;
 }
 
+bool DateTime::IsBinary(std::int64_t binary)
+{
+    return (binary & TicksMask) <= MaxTicks;
+}
+
 DateTime DateTime::FromBinary(std::int64_t binary)
 {
     const DateTime stored(binary & TicksMask,

@@ -101,6 +101,8 @@ public:
     /// instant after the player has travelled.
     std::int64_t ToBinary() const;
     static DateTime FromBinary(std::int64_t binary);
+    /// Whether the number is a time in the form that `ToBinary` gives.
+    static bool IsBinary(std::int64_t binary);
 
     /// ISO 8601, as in JSON: "2024-03-09T18:30:00.25Z". A local time ends in its
     /// offset, an unspecified one in nothing.

@@ -15,6 +15,12 @@ struct DailyRewardEntryData
     bool RewardCollected = false;
 
     static void Describe(auto& fields, auto& self) { fields("day", self.Day)("rewardCollected", self.RewardCollected); }
+
+    /// The days of the calendar's years 1 to 9999.
+    static void Mend(auto& mending, DailyRewardEntryData& self)
+    {
+        mending.Within("day", self.Day, 0, static_cast<int>(DateTime::MaxValue.Ticks() / TimeSpan::TicksPerDay));
+    }
 };
 
 /// The daily reward calendar as the save keeps it.

@@ -26,6 +26,12 @@ struct AdPlacementsData
     }
 
     static void Describe(auto& fields, auto& self) { fields("rewardedCount", self.RewardedCount); }
+
+    static void Mend(auto& mending, AdPlacementsData& self)
+    {
+        for (auto& [source, count] : self.RewardedCount)
+            mending.NotNegative("rewardedCount[" + CamelCase(EnumName(source)) + "]", count);
+    }
 };
 
 }

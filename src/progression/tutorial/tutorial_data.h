@@ -19,6 +19,9 @@ struct TutorialStepData
     {
         fields("stepId", self.StepId)("substep", self.Substep)("completed", self.Completed);
     }
+
+    /// Progress counts up from 0.
+    static void Mend(auto& mending, TutorialStepData& self) { mending.NotNegative("substep", self.Substep); }
 };
 
 struct SequenceTutorialStepData : TutorialStepData
@@ -30,6 +33,12 @@ struct SequenceTutorialStepData : TutorialStepData
     {
         fields("stepIndex", self.StepIndex);
         TutorialStepData::Describe(fields, self);
+    }
+
+    static void Mend(auto& mending, SequenceTutorialStepData& self)
+    {
+        TutorialStepData::Mend(mending, self);
+        mending.AtLeast("stepIndex", self.StepIndex, -1);
     }
 };
 

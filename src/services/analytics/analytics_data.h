@@ -41,6 +41,22 @@ struct AnalyticsData
         fields("softCurrencyOffersDismissed", self.SoftCurrencyOffersDismissed);
         fields("totalTobbinsCollected", self.TotalTobbinsCollected);
     }
+
+    static void Mend(auto& mending, AnalyticsData& self)
+    {
+        mending.Unless(DateTime::IsBinary(self.FirstPlayTimeUtcBinary), "firstPlayTimeUtcBinary",
+                       self.FirstPlayTimeUtcBinary, "is no time");
+        mending.NotNegative("totalTimePlayed", self.TotalTimePlayed);
+        mending.NotNegative("sessionTimePlayed", self.SessionTimePlayed);
+        mending.NotNegative("analyticsSessionTimePlayed", self.AnalyticsSessionTimePlayed);
+        mending.NotNegative("totalAdsWatched", self.TotalAdsWatched);
+        mending.NotNegative("totalAdsDismissed", self.TotalAdsDismissed);
+        mending.NotNegative("itemsBought", self.ItemsBought);
+        mending.NotNegative("timesRequestedReview", self.TimesRequestedReview);
+        mending.NotNegative("idleRewardInteractionCount", self.IdleRewardInteractionCount);
+        mending.NotNegative("softCurrencyOffersDismissed", self.SoftCurrencyOffersDismissed);
+        mending.NotNegative("totalTobbinsCollected", self.TotalTobbinsCollected);
+    }
 };
 
 }

@@ -3,6 +3,8 @@
 #include "platform/phone/application.h"
 #include "support/engine_test.h"
 
+#include <algorithm>
+
 namespace Fennowick
 {
 namespace
@@ -51,6 +53,128 @@ TEST_F(GameSaveDataTest, EveryStoredMemberSurvivesBeingReadAndWritten)
 
     save->Clone()->Model.GameSessionData.SportsCalendar.ActiveSchedule->EventsData.clear();
     EXPECT_EQ(save->Model.GameSessionData.SportsCalendar.ActiveSchedule->EventsData.size(), 1u);
+}
+
+/// The value at a path such as "model/playerModel/karma", made where it is missing; null takes the member away.
+void Put(Value& document, std::string_view path, Value value)
+{
+    Value* at = &document;
+    for (size_t slash = 0; (slash = path.find('/')) != std::string_view::npos; path.remove_prefix(slash + 1))
+    {
+        const std::string key(path.substr(0, slash));
+        at = at->IsArray() ? &at->Items().at(std::stoul(key)) : (at->Find(key) ? at->Find(key) : &at->Set(key, {}));
+    }
+    if (at->IsArray())
+        at->Items().at(std::stoul(std::string(path))) = std::move(value);
+    else if (value.IsNull())
+        at->Remove(path);
+    else
+        at->Set(path, std::move(value));
+}
+
+TEST_F(GameSaveDataTest, ASoundSaveIsReadAndWrittenAsItWasWithoutAWord)
+{
+    const std::string written = GameSave::FromJson(FullSave)->ToJson();
+    EXPECT_EQ(GameSave::FromJson(written)->ToJson(), written);
+    EXPECT_EQ(CountLogged("The save"), 0);
+}
+
+TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestStays)
+{
+    struct Case
+    {
+        std::string Path;
+        Value Damaged;
+        /// What the save then reads as; null where the member reads as its default.
+        Value Mended;
+    };
+    const std::string wallet = "model/playerModel/softCurrencyWallets/0/";
+    const std::string city = "model/gameContextModels/map2/";
+    const std::string session = "model/gameSessionData/";
+    const Case cases[] = {
+        // Gems: an int, never below zero.
+        {"model/playerModel/hardCurrency/current", 2147483648, 2147483647},
+        {"model/playerModel/hardCurrency/current", 3.7, 4},
+        {"model/playerModel/hardCurrency/current", -7, {}},
+        {"model/playerModel/hardCurrency/current", "lots", {}},
+        {"model/playerModel/hardCurrency/current", 1e300, 2147483647},
+        // Coins: finite, never below zero.
+        {wallet + "current", "Infinity", {}},
+        {wallet + "current", "-Infinity", {}},
+        {wallet + "current", "NaN", {}},
+        {wallet + "totalEarned", "-1.5E+12", {}},
+        {wallet + "current", Value::Array(), {}},
+        {"model/playerModel/inventory/items/card_1", -2, 0},
+        // Levels: none below the first that the balance has.
+        {city + "attractions/0/incomeLevel", -3, 1},
+        {city + "attractions/0/capacityLevel", 0, 1},
+        {city + "entrance/queueLevel", "two", 1},
+        {city + "epicUpgrades/upgrades/4", -1, 0},
+        // Counts and times.
+        {"model/analyticsModel/totalTimePlayed", -60, {}},
+        {"model/analyticsModel/itemsBought", 1e12, 2147483647},
+        {"model/analyticsModel/firstPlayTimeUtcBinary", INT64_MAX, {}},
+        {"model/analyticsModel/lastTimePlayedUtc", "yesterday", {}},
+        {"model/createdAt", "soon", {}},
+        {"metadata/updatedtimeMillis", -1, {}},
+        {city + "analyticsData/queueUpgradeCount", -2, {}},
+        {session + "findTobbinData/foundTobbinsInCycle", -1, {}},
+        {session + "dailyRewardData/entries/0/day", 99999999, 3652058},
+        {session + "adPlacementsData/rewardedCount/investorReward", -5, 0},
+        {session + "tutorial/main/activeStep/substep", -1, {}},
+        {session + "tutorial/main/activeStep/stepIndex", -9, -1},
+        {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/duration", "-Infinity", {}},
+        {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/multiplier", -2.5, {}},
+        // Ids that name nothing.
+        {session + "activeMapId", 9, {}},
+        {session + "tutorial/main/activeStep/stepId", 55, {}},
+        {city + "attractions/0/id", "Workstation9", {}},
+    };
+    for (const Case& each : cases)
+    {
+        Value damaged = Value::ParseJson(FullSave);
+        Put(damaged, each.Path, each.Damaged);
+        Value expected = Value::ParseJson(GameSave::FromJson(FullSave)->ToJson());
+        Put(expected, each.Path, each.Mended);
+        const std::string named = each.Path.substr(each.Path.rfind('/') + 1);
+        const int before = CountLogged("The save: ");
+        const int naming = CountLogged(named);
+
+        const std::string read = GameSave::FromJson(damaged.ToJson())->ToJson();
+        EXPECT_EQ(Value::ParseJson(read), expected) << each.Path << " = " << each.Damaged.ToJson() << "\n" << read;
+
+        EXPECT_EQ(CountLogged("The save: "), before + 1) << each.Path;
+        EXPECT_EQ(CountLogged(named), naming + 1) << "the line names " << named;
+    }
+}
+
+TEST_F(GameSaveDataTest, ARecordOrAnEntryOfTheWrongKindIsReadAsANewOneOrLeftOut)
+{
+    Value damaged = Value::ParseJson(FullSave);
+    Put(damaged, "model/playerModel", 7);
+    Put(damaged, "model/gameSessionData/questData/completedQuestIds", Value::Array({1, "x", 2}));
+    Put(damaged, "model/gameSessionData/timedBoostManagerData/activeIncomeBoosts", Value::Array({Value()}));
+    Put(damaged, "model/gameContextModels/map9", Value::Object());
+    Put(damaged, "model/gameContextModels/map2/attractions",
+        Value::Array({"venue", Value::ParseJson(R"({"id":2,"incomeLevel":40,"capacityLevel":5,"queueLevel":6})")}));
+    const auto save = GameSave::FromJson(damaged.ToJson());
+
+    EXPECT_EQ(ToJson(save->Model.PlayerModel), ToJson(PlayerData{}));
+    EXPECT_EQ(save->Model.GameSessionData.QuestData.CompletedQuestIds, (std::set{1, 2}));
+    EXPECT_TRUE(save->Model.GameSessionData.TimedBoostManagerData.ActiveIncomeBoosts.empty());
+    EXPECT_EQ(save->Model.GameContextsData.size(), 1u);
+    const GameContextData& kept = save->Model.GameContextsData.at(MapId::Map2);
+    ASSERT_EQ(kept.Attractions.size(), 1u);
+    EXPECT_EQ(kept.Attractions[0].IncomeLevel, 40);
+    EXPECT_EQ(kept.Entrance.RoundTimeLevel, 3);
+    EXPECT_EQ(save->Model.AnalyticsModel.TotalTobbinsCollected, 10);
+    EXPECT_EQ(CountLogged("The save: "), 5);
+}
+
+TEST_F(GameSaveDataTest, OnlyATextThatIsNoSaveAtAllIsRefused)
+{
+    for (const char* text : {"", "{", "[]", "7", R"({"model":null})", R"({"model":[]})", R"({"playerModel":{}})"})
+        EXPECT_THROW(GameSave::FromJson(text), FormatError) << text;
 }
 
 TEST_F(GameSaveDataTest, MissingRecordsReadAsNewOnes)

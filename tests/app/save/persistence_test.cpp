@@ -149,7 +149,6 @@ TEST_F(PersistenceTest, EveryDamagedSaveIsKeptUnchangedBesideTheNewOne)
         R"({"model":null})",
         R"({"playerModel":{}})",
         R"({"model":{"version":"soon"}})",
-        R"({"model":{"version":"1.20.10","playerModel":7}})",
         R"({"model":{"version":"0.9.0"}})", // the first migration step fails
     };
     int number = 0;
@@ -166,6 +165,33 @@ TEST_F(PersistenceTest, EveryDamagedSaveIsKeptUnchangedBesideTheNewOne)
     for (int i = 0; i < number; ++i)
         EXPECT_EQ(Files::Read(Beside(".damaged-") += std::to_string(i + 1)),
                   i < number - Files::KeptAside ? std::nullopt : std::optional(damaged[i]));
+}
+
+TEST_F(PersistenceTest, AValueThatTheGameCannotTakeCostsThatValueAndNeverTheSave)
+{
+    const std::pair<std::string, int> cases[] = {{"2147483648", 2147483647}, {"3.7", 4}, {"-7", 0},
+                                                 {R"("Infinity")", 0},       {"{}", 0},  {"[5]", 0}};
+    for (const auto& [gems, mended] : cases)
+    {
+        Files::Replace(SavePath(),
+                       fmt::format(R"({{"model":{{"version":"1.20.10","createdAt":7,)"
+                                   R"("playerModel":{{"hardCurrency":{{"totalEarned":9,"current":{}}}}}}}}})",
+                                   gems));
+        Load();
+        EXPECT_EQ(Gems(), mended) << gems;
+        EXPECT_EQ(store->GameSaveFile()->Model.PlayerModel.HardCurrency.TotalEarned, 9) << gems;
+        EXPECT_EQ(store->GameSaveFile()->Model.CreatedAt, 7) << gems;
+        Finish(store->Flush(false));
+        EXPECT_FALSE(Files::Exists(Beside(".damaged-1"))) << gems;
+    }
+    EXPECT_EQ(CountLogged("cannot be loaded"), 0);
+    EXPECT_EQ(CountLogged("The save: model.playerModel.hardCurrency.current"), std::ssize(cases));
+
+    // Nor does a record of the wrong kind.
+    Files::Replace(SavePath(), R"({"model":{"version":"1.20.10","createdAt":7,"playerModel":7}})");
+    Load();
+    EXPECT_EQ(store->GameSaveFile()->Model.CreatedAt, 7);
+    EXPECT_FALSE(Files::Exists(Beside(".damaged-1")));
 }
 
 TEST_F(PersistenceTest, ASoundTemporaryFileStandsInForAMissingEmptyOrDamagedSave)

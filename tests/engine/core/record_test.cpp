@@ -1,5 +1,6 @@
 #include "engine/core/record.h"
 
+#include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,95 @@ TEST(Records, TextsThatDoNotFitAreRefused)
                                  std::string(100000, '[')};
     for (const std::string& text : texts)
         EXPECT_THROW(FromJson<Market>(text), FormatError) << text.substr(0, 60);
+}
+
+namespace
+{
+
+struct Shelf
+{
+    int Count = 0;
+    std::vector<std::shared_ptr<Stall>> Stalls;
+
+    static void Describe(auto& fields, auto& self) { fields("count", self.Count)("stalls", self.Stalls); }
+    static void Mend(Mending& mending, Shelf& self) { mending.NotNegative("count", self.Count); }
+};
+
+struct Depot
+{
+    ::Market Market;
+    std::vector<int> Codes;
+    OrderedMap<int, Stall> Numbered;
+    ::Shelf Shelf;
+    double Weight = 0;
+
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("market", self.Market)("codes", self.Codes)("numbered", self.Numbered)("shelf", self.Shelf)("weight",
+                                                                                                           self.Weight);
+    }
+};
+
+}
+
+TEST(Records, AStoredRecordIsMendedOneValueAtATimeAndSaysWhere)
+{
+    struct Case
+    {
+        const char* Text;
+        const char* SameAs; // a sound text that reads the same
+        const char* Logged;
+    };
+    const Case cases[] = {
+        // What does not fit its type comes to the nearest value that does.
+        {R"({"market":{"stalls":{"map0":{"level":3000000000}}}})",
+         R"({"market":{"stalls":{"map0":{"level":2147483647}}}})",
+         "market.stalls[map0].level was 3000000000, and is now 2147483647"},
+        {R"({"market":{"stamp":1e99}})", R"({"market":{"stamp":9223372036854775807}})", "market.stamp was 1e+99"},
+        {R"({"market":{"stamp":-1.5}})", R"({"market":{"stamp":-2}})", "market.stamp was -1.5, and is now -2"},
+        {R"({"shelf":{"count":"2.5"}})", R"({"shelf":{"count":3}})", "shelf.count was 2.5, and is now 3"},
+        // What is not finite, or of another kind, or names nothing, reads as its default.
+        {R"({"weight":"Infinity"})", "{}", "weight cannot be read (inf is not a finite number)"},
+        {R"({"weight":"-nan","codes":[1]})", R"({"codes":[1]})", "weight cannot be read"},
+        {R"({"market":{"title":{}}})", R"({"market":{}})", "market.title cannot be read"},
+        {R"({"market":{"home":7}})", R"({"market":{}})", "market.home cannot be read (7 names nothing)"},
+        {R"({"market":{"home":"map9"}})", R"({"market":{}})", "market.home cannot be read"},
+        {R"({"market":7,"weight":2})", R"({"weight":2})", "market cannot be read"},
+        {R"({"codes":{"a":1}})", "{}", "codes cannot be read"},
+        // An entry that cannot be read is left out, and a key is taken as it stands or not at all.
+        {R"({"codes":[1,"x",3]})", R"({"codes":[1,3]})", "codes[1] cannot be read"},
+        {R"({"shelf":{"stalls":[null,{"level":2}]}})", R"({"shelf":{"stalls":[{"level":2}]}})", "shelf.stalls[0]"},
+        {R"({"market":{"stalls":{"map7":{},"map1":{}}}})", R"({"market":{"stalls":{"map1":{}}}})",
+         "market.stalls[map7] cannot be read"},
+        {R"({"market":{"stalls":{"5":{}}}})", R"({"market":{}})", "market.stalls[5] cannot be read (5 names nothing)"},
+        {R"({"numbered":{"2.5":{},"1":{}}})", R"({"numbered":{"1":{}}})", "numbered[2.5] cannot be read"},
+        {R"({"numbered":{"1":5}})", "{}", "numbered[1] cannot be read"},
+        // What the record says a number means.
+        {R"({"shelf":{"count":-4}})", "{}", "shelf.count was -4, and is now 0"},
+    };
+    for (const Case& each : cases)
+    {
+        std::vector<std::string> lines;
+        const Subscription listening = Log::OnEntry().Subscribe([&](const LogEntry& entry) {
+            EXPECT_EQ(entry.Level, LogLevel::Warning) << entry.Message;
+            lines.push_back(entry.Message);
+        });
+        const auto depot = FromStoredJson<Depot>(each.Text, "The depot");
+        EXPECT_EQ(ToJson(depot), ToJson(FromJson<Depot>(each.SameAs))) << each.Text;
+        ASSERT_EQ(lines.size(), 1u) << each.Text;
+        EXPECT_TRUE(lines[0].starts_with("The depot: ")) << lines[0];
+        EXPECT_NE(lines[0].find(each.Logged), std::string::npos) << lines[0];
+    }
+}
+
+TEST(Records, OnlyAStoredTextThatIsNoRecordAtAllFails)
+{
+    for (const char* text : {"", "{", "[]", "7", "null", "\"{}\""})
+        EXPECT_THROW(FromStoredJson<Depot>(text, "The depot"), FormatError) << text;
+    const Subscription listening =
+        Log::OnEntry().Subscribe([](const LogEntry& entry) { ADD_FAILURE() << entry.Message; });
+    EXPECT_EQ(ToJson(FromStoredJson<Depot>(R"({"unknown":{"x":1},"codes":[4]})", "The depot")),
+              ToJson(FromJson<Depot>(R"({"codes":[4]})")));
 }
 
 TEST(Records, CamelCaseLowersTheLeadingCapitals)

@@ -2,6 +2,10 @@
 #include "app/save/compression.h"
 #include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
+#include "app/session/game_context.h"
+#include "city/map/map_model.h"
+#include "city/setup/map_manager.h"
+#include "city/venues/map_attraction_model.h"
 #include "engine/core/value.h"
 #include "engine/resources/resources.h"
 #include "platform/files.h"
@@ -167,6 +171,127 @@ void PublishMutant(Call& call)
     Files::Replace(services / "remote-config" / (key + ".json"), text);
 }
 
+/// A member's place in the document, as JSON pointers write it.
+struct Place
+{
+    std::string Pointer;
+    Value* At = nullptr;
+    Value* Parent = nullptr;
+    std::string Key; // in an object
+};
+
+void CollectPlaces(Value& value, const std::string& pointer, Value* parent, const std::string& key,
+                   std::vector<Place>& all)
+{
+    all.push_back({pointer, &value, parent, key});
+    if (value.IsArray())
+        for (size_t i = 0; i < value.Items().size(); ++i)
+            CollectPlaces(value.Items()[i], fmt::format("{}/{}", pointer, i), &value, {}, all);
+    if (value.IsObject())
+        for (Value::Member& member : value.Members())
+            CollectPlaces(member.Content, pointer + "/" + member.Key, &value, member.Key, all);
+}
+
+/// Another value of the same meaning gone wrong: not finite, huge, negative, a fraction, another kind, empty, or
+/// missing (null where the member cannot be removed).
+void DamageMeaning(Place& place, Dice& dice)
+{
+    Value& value = *place.At;
+    static const Value NotFinite[] = {"NaN", "-NaN", "Infinity", "-Infinity", "1E+999999999999"};
+    static const Value Huge[] = {2147483648, 4294967296.0, INT64_MAX, INT64_MIN, 1e300, -1e300, 9.9e18};
+    static const Value OtherKinds[] = {"a text", "", true, Value::Array(), Value::Object(), Value::Array({1, 2})};
+    switch (dice.Below(7))
+    {
+    case 0: value = dice.Among(NotFinite); return;
+    case 1: value = dice.Among(Huge); return;
+    case 2: value = value.IsNumber() && value.AsDouble() != 0 ? Value(-value.AsDouble()) : Value(-1); return;
+    case 3: value = value.IsNumber() ? Value(value.AsDouble() + 0.5) : Value(3.7); return;
+    case 4: value = dice.Among(OtherKinds); return;
+    case 5:
+        value = value.IsArray()    ? Value::Array()
+                : value.IsObject() ? Value::Object()
+                : value.IsString() ? Value("")
+                                   : Value(0);
+        return;
+    default:
+        if (place.Parent && place.Parent->IsObject())
+            place.Parent->Remove(place.Key);
+        else
+            value = Value();
+    }
+}
+
+/// A sound save with one to three of its values damaged in what they mean, by the seed. The save's identity and its
+/// form (its id and the versions that wrote it) and what it says of its cloud copy stay: they say which save this is
+/// and how to read it, not what the player has. `$mutant` names the places.
+void DamageSaveMeaning(Call& call)
+{
+    const std::filesystem::path file = call.Path();
+    Value document = Value::ParseJson(Files::Read(file).value_or(""));
+    Dice dice(call.State);
+    ++call.State.ClockMicroseconds;
+    std::string what;
+    for (size_t count = 1 + dice.Below(3); count > 0; --count)
+    {
+        std::vector<Place> places;
+        CollectPlaces(document["model"].IsObject() ? *document.Find("model") : document, "/model", nullptr, {}, places);
+        std::erase_if(places, [](const Place& place) {
+            return place.Pointer == "/model" || place.Pointer == "/model/id" ||
+                   place.Pointer.starts_with("/model/version");
+        });
+        Place& place = dice.Among(places);
+        what += (what.empty() ? "" : " ") + place.Pointer;
+        DamageMeaning(place, dice);
+    }
+    call.State.Values["mutant"] = what;
+    Files::Replace(file, document.ToJson());
+}
+
+/// Whether the open city is the one that the save names, with each venue at its saved level, but for what the last
+/// `save-mutant` damaged.
+std::string OwnCity(Call& call)
+{
+    using namespace Fennowick;
+    const Value saved = Value::ParseJson(Files::Read(call.Path()).value_or("{}"))["model"];
+    const std::string damaged = " " + call.State.Values["mutant"] + " ";
+    const auto touched = [&](const std::string& pointer) {
+        // Damage at the place, or above it, or below it.
+        for (size_t at = 0; (at = damaged.find(" /", at)) != std::string::npos; ++at)
+        {
+            const std::string place = damaged.substr(at + 1, damaged.find(' ', at + 1) - at - 1);
+            if (pointer.starts_with(place) || place.starts_with(pointer))
+                return true;
+        }
+        return false;
+    };
+    const Value& active = saved["gameSessionData"]["activeMapId"];
+    const auto map = static_cast<MapId>(active.IsNull() ? 0 : active.AsInteger());
+    const GameContext* context = GameContext::Current();
+    if (!context || !context->Initialized)
+        throw NothingToRead("no city is open");
+    const MapId open = context->MapManager->MapId();
+    if (open != map)
+        return touched("/model/gameSessionData/activeMapId")
+                   ? "true"
+                   : fmt::format("city {} is open, and the save names {}", static_cast<int>(open),
+                                 static_cast<int>(map));
+    const std::string city = "/model/gameContextModels/" + CamelCase(EnumName(map));
+    if (touched(city + "/attractions"))
+        return "true";
+    const Value& attractions = saved["gameContextModels"][CamelCase(EnumName(map))]["attractions"];
+    for (const auto& venue : context->MapManager->ActiveMap->Attractions())
+        for (size_t i = 0; attractions.IsArray() && i < attractions.Items().size(); ++i)
+            if (const Value& record = attractions.Items()[i];
+                record["id"].AsInteger() == static_cast<int64_t>(venue->Id()))
+            {
+                const int64_t level = record["incomeLevel"].IsNull() ? 0 : record["incomeLevel"].AsInteger();
+                if (venue->IncomeLevel() < level)
+                    return fmt::format("venue {} is at level {}, and the save has it at {}", EnumName(venue->Id()),
+                                       venue->IncomeLevel(), level);
+            }
+    return "true";
+}
+
 std::string CountCopies(Call& call)
 {
     const auto bytes = Files::Read(call.Path());
@@ -188,12 +313,16 @@ const Command commands[] = {
      Needs::Nothing},
     {"remote-mutant", "publish a damaged copy of one remote setting's default, by the seed", PublishMutant,
      Needs::Nothing},
+    {"save-mutant FILE", "damage what one to three values of a save mean, by the seed; $mutant names them",
+     DamageSaveMeaning, Needs::Nothing},
     {"start-saving TIME", "begin a flush and go on within that real time, so that a `kill` can cut it short",
      StartSaving},
 };
 
 const Probe probes[] = {
     {"copies FILE FOLDER", "how many files in the folder hold the same bytes", CountCopies, Needs::Nothing},
+    {"own-city FILE", "true while the open city is the one that the save names, with no venue below its level there",
+     OwnCity},
     {"random COUNT", "a number below it, by the seed and the clock",
      [](Call& call) { return Answer(Dice(call.State).Below(call.Integer())); }, Needs::Nothing},
 };
