@@ -1,7 +1,7 @@
+#include "app/city/map_manager.h"
 #include "app/session/application_session.h"
 #include "app/session/game_context.h"
 #include "city/map/map_model.h"
-#include "city/setup/map_manager.h"
 #include "city/venues/map_attraction_model.h"
 #include "engine/core/value.h"
 #include "engine/resources/resources.h"
