@@ -244,9 +244,8 @@ TEST_F(CloudSaveTest, ADamagedCopyIsAnErrorAndIsNeitherOfferedNorReplaced)
     ExpectLogError("");
 
     int phones = 0;
-    for (const std::string& bytes :
-         {std::string("not gzip"), whole.substr(0, whole.size() / 2), zeros, Compression::Compress("[1]"),
-          Compression::Compress(R"({"version": "1.20.10", "playerModel": 7})")})
+    for (const std::string& bytes : {std::string("not gzip"), whole.substr(0, whole.size() / 2), zeros,
+                                     Compression::Compress("[1]"), Compression::Compress(R"("1.20.10")")})
     {
         ServicesFolder::Write(CloudFile(), bytes);
         PlayOn("phone" + std::to_string(++phones), 2);

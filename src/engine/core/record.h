@@ -172,8 +172,8 @@ std::vector<T> EnumValues()
 /// value and never the rest of the record. Each mended value is logged once, as a warning that names its path:
 /// - a number that does not fit its type is brought to the nearest one that does: an integer out of range to its
 ///   limit, a fraction in an integer to the nearest whole number;
-/// - a number that is not finite, a value of the wrong kind, and a name or number that no member of its enumeration
-///   has, read as the member's default;
+/// - a number that is not finite, a value of the wrong kind, and a name that no member of its enumeration has, read
+///   as the member's default;
 /// - an entry of a list or a dictionary that cannot be read is left out, as is a null in a list.
 /// What a number means beyond that, a record states in `Mend` with the rules below, which name its own members.
 class Mending
@@ -480,13 +480,7 @@ struct Codec<T>
     {
         using Underlying = std::underlying_type_t<T>;
         if constexpr (DescribedEnum<T>)
-        {
-            const int64_t number = NamesOfEnum(T{}).Read(value);
-            // A stored record holds only members that the game has: another number would be taken for one.
-            if (options.Mend && NamesOfEnum(T{}).NameOf(number) == std::to_string(number))
-                value.Fail(fmt::format("{} names nothing", number));
-            member = static_cast<T>(ReadValue<Underlying>(number, options));
-        }
+            member = static_cast<T>(ReadValue<Underlying>(NamesOfEnum(T{}).Read(value), options));
         else
             member = static_cast<T>(ReadValue<Underlying>(value, options));
     }
@@ -562,10 +556,6 @@ struct Codec<T>
                 ReadOptions asItStands = options;
                 asItStands.Mend = nullptr;
                 Key read = ReadValue<Key>(readKey, asItStands);
-                if constexpr (DescribedEnum<Key>)
-                    if (const auto number = static_cast<int64_t>(read);
-                        NamesOfEnum(read).NameOf(number) == std::to_string(number))
-                        readKey.Fail(fmt::format("{} names nothing", number));
                 into[std::move(read)] = ReadValue<Mapped>(readMapped, options);
             });
         });

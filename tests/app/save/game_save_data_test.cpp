@@ -125,9 +125,7 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "tutorial/main/activeStep/stepIndex", -9, -1},
         {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/duration", "-Infinity", {}},
         {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/multiplier", -2.5, {}},
-        // Ids that name nothing.
-        {session + "activeMapId", 9, {}},
-        {session + "tutorial/main/activeStep/stepId", 55, {}},
+        // Names that no member has.
         {city + "attractions/0/id", "Workstation9", {}},
     };
     for (const Case& each : cases)

@@ -133,7 +133,6 @@ TEST(Records, AStoredRecordIsMendedOneValueAtATimeAndSaysWhere)
         {R"({"weight":"Infinity"})", "{}", "weight cannot be read (inf is not a finite number)"},
         {R"({"weight":"-nan","codes":[1]})", R"({"codes":[1]})", "weight cannot be read"},
         {R"({"market":{"title":{}}})", R"({"market":{}})", "market.title cannot be read"},
-        {R"({"market":{"home":7}})", R"({"market":{}})", "market.home cannot be read (7 names nothing)"},
         {R"({"market":{"home":"map9"}})", R"({"market":{}})", "market.home cannot be read"},
         {R"({"market":7,"weight":2})", R"({"weight":2})", "market cannot be read"},
         {R"({"codes":{"a":1}})", "{}", "codes cannot be read"},
@@ -142,7 +141,6 @@ TEST(Records, AStoredRecordIsMendedOneValueAtATimeAndSaysWhere)
         {R"({"shelf":{"stalls":[null,{"level":2}]}})", R"({"shelf":{"stalls":[{"level":2}]}})", "shelf.stalls[0]"},
         {R"({"market":{"stalls":{"map7":{},"map1":{}}}})", R"({"market":{"stalls":{"map1":{}}}})",
          "market.stalls[map7] cannot be read"},
-        {R"({"market":{"stalls":{"5":{}}}})", R"({"market":{}})", "market.stalls[5] cannot be read (5 names nothing)"},
         {R"({"numbered":{"2.5":{},"1":{}}})", R"({"numbered":{"1":{}}})", "numbered[2.5] cannot be read"},
         {R"({"numbered":{"1":5}})", "{}", "numbered[1] cannot be read"},
         // What the record says a number means.
