@@ -10,23 +10,26 @@
 #include "platform/writable_folder.h"
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace
 {
 
 int Play(const Platform::CommandLine& flags)
 {
-    // As a phone's icon does, a second start brings back the game that runs on this folder.
-    if (Platform::RunningGame::CallToFront(flags.DataDir))
-    {
-        fmt::print("harbourdale: the game was running already, and is in front again\n");
-        return EXIT_SUCCESS;
-    }
     // Whatever can refuse the start is asked before anything is made on the disk.
     Platform::RequireWritableFolder(flags.DataDir, "data");
     Platform::RequireWritableFolder(flags.ServicesDir, "services");
     Platform::Window window(flags.Size);
-    Platform::Phone phone(flags.DataDir, flags.ServicesDir, window);
+    // As a phone's icon does, a second start brings back the game that runs on this folder.
+    std::optional<Platform::DataFolderLock> dataFolder = Platform::RunningGame::TakeOrCallToFront(flags.DataDir);
+    if (!dataFolder)
+    {
+        fmt::print("harbourdale: the game was running already, and is in front again\n");
+        return EXIT_SUCCESS;
+    }
+    Platform::Phone phone(std::move(*dataFolder), flags.ServicesDir, window);
     const Platform::FrontDoor frontDoor;
 
     Engine::AudioOutput audio;

@@ -9,6 +9,8 @@
 #include "platform/phone/preferences.h"
 #include "platform/services/conditions.h"
 
+#include <utility>
+
 namespace Platform
 {
 namespace
@@ -19,7 +21,12 @@ IShell* currentShell = nullptr;
 }
 
 Phone::Phone(const std::filesystem::path& dataFolder, const std::filesystem::path& servicesFolder, IShell& shell)
-    : data(dataFolder), services(servicesFolder)
+    : Phone(DataFolderLock::TakeOrRefuse(dataFolder), servicesFolder, shell)
+{
+}
+
+Phone::Phone(DataFolderLock dataFolder, const std::filesystem::path& servicesFolder, IShell& shell)
+    : data(std::move(dataFolder)), services(servicesFolder)
 {
     currentShell = &shell;
     const std::filesystem::path log = DataFolder::Path("harbourdale.log");
