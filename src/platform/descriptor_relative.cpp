@@ -1,6 +1,8 @@
 #include "platform/descriptor_relative.h"
 
 #include <dirent.h>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <unistd.h>
@@ -17,8 +19,8 @@ Files::FaultHook faultHook;
 thread_local bool faultsIgnored = false;
 
 std::mutex anchorMutex;
-fs::path anchorRoot;
-std::shared_ptr<const Descriptor> anchorFolder;
+/// The folders that files are kept to, by their paths.
+std::map<fs::path, std::shared_ptr<const Descriptor>> anchors;
 
 }
 
@@ -62,8 +64,10 @@ void SetAnchor(const fs::path& root, int folder)
 {
     std::shared_ptr<const Descriptor> held = folder >= 0 ? std::make_shared<const Descriptor>(folder) : nullptr;
     const std::scoped_lock lock(anchorMutex);
-    anchorRoot = held ? root.lexically_normal() : fs::path();
-    anchorFolder = std::move(held);
+    if (held)
+        anchors[root.lexically_normal()] = std::move(held);
+    else
+        anchors.erase(root.lexically_normal());
 }
 
 fs::path FolderOf(const fs::path& path)
@@ -122,13 +126,26 @@ Descriptor OpenFolder(const fs::path& path, bool create)
     if (!folder.has_filename() && folder.has_parent_path())
         folder = folder.parent_path();
 
-    std::unique_lock lock(anchorMutex);
-    const std::shared_ptr<const Descriptor> root = anchorFolder;
-    const fs::path rootPath = anchorRoot;
-    lock.unlock();
-
-    const fs::path inside = root ? folder.lexically_relative(rootPath) : fs::path();
-    if (!inside.empty() && *inside.begin() != "..")
+    // The innermost anchored folder that holds it.
+    std::shared_ptr<const Descriptor> root;
+    fs::path rootPath;
+    fs::path inside;
+    {
+        const std::scoped_lock lock(anchorMutex);
+        for (const auto& [anchored, descriptor] : anchors)
+        {
+            const fs::path relative = folder.lexically_relative(anchored);
+            if (!relative.empty() && *relative.begin() != ".." &&
+                (!root ||
+                 std::distance(anchored.begin(), anchored.end()) > std::distance(rootPath.begin(), rootPath.end())))
+            {
+                root = descriptor;
+                rootPath = anchored;
+                inside = relative;
+            }
+        }
+    }
+    if (root)
     {
         Descriptor current(Attempt("open folder", rootPath,
                                    [&] { return ::openat(root->Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));

@@ -144,6 +144,76 @@ fs::path SetAsideIn(const Place& place, const std::string& name)
     return place.PathOf(aside);
 }
 
+/// Where `RemoveVersion` and `ReplaceVersion` take a file aside: the version they mean to remove is in the name, so
+/// that what a kill leaves there tells whether it was that version.
+std::string TakenName(const std::string& name, const Files::Version& version)
+{
+    return fmt::format("{}.taken-{}-{}", name, version.ModifiedNanoseconds, version.Inode);
+}
+
+/// Whether `entry` is a name that `TakenName` gives for `name`, and with which version. A plain ".taken" tells none.
+bool IsTakenName(std::string_view entry, std::string_view name, std::optional<Files::Version>& version)
+{
+    const std::string plain = std::string(name) + ".taken";
+    version.reset();
+    if (entry == plain)
+        return true;
+    if (!entry.starts_with(plain + "-"))
+        return false;
+    entry.remove_prefix(plain.size() + 1);
+    Files::Version read;
+    const char* const end = entry.data() + entry.size();
+    const auto [dash, timeError] = std::from_chars(entry.data(), end, read.ModifiedNanoseconds);
+    if (timeError != std::errc() || dash == end || *dash != '-')
+        return false;
+    const auto [last, inodeError] = std::from_chars(dash + 1, end, read.Inode);
+    if (inodeError != std::errc() || last != end)
+        return false;
+    version = read;
+    return true;
+}
+
+bool IsRegular(const std::optional<struct stat>& status)
+{
+    return status && S_ISREG(status->st_mode);
+}
+
+/// See `Files::Settle`.
+bool SettleIn(const Place& place, const std::string& name, const std::vector<std::string>& entries)
+{
+    const std::string written = name + ".new";
+    bool left = false;
+    for (const std::string& entry : entries)
+    {
+        std::optional<Files::Version> meant;
+        if (!IsTakenName(entry, name, meant))
+            continue;
+        const std::optional<struct stat> taken = StatusIn(place, entry);
+        if (!IsRegular(taken))
+            continue; // no file of ours
+        left = true;
+        if (!StatusIn(place, name))
+        {
+            if (meant && VersionFrom(*taken) == *meant)
+            {
+                // It was the version meant: its removal is finished, or its replacement, whole on the disk before it
+                // was taken aside, takes its place.
+                if (IsRegular(StatusIn(place, written)))
+                    LinkIn(place, written, name);
+            }
+            else
+                LinkIn(place, entry, name); // written over since it was compared, or by whom is not known
+        }
+        UnlinkIn(place, entry);
+    }
+    if (left)
+    {
+        UnlinkIn(place, written);
+        SyncFolder(place.Folder, place.FolderPath);
+    }
+    return left;
+}
+
 /// A folder cannot take a file's place in one rename, so it goes aside first.
 void SetAsideIfFolder(const Place& place, const std::string& name)
 {
@@ -155,10 +225,48 @@ void SetAsideIfFolder(const Place& place, const std::string& name)
 
 }
 
+std::optional<struct stat> Files::StatusOf(const fs::path& path)
+{
+    try
+    {
+        return StatusIn(Place(path, false), path.filename().string());
+    }
+    catch (const FileError& error)
+    {
+        if (IsMissing(error))
+            return std::nullopt;
+        throw;
+    }
+}
+
 bool Files::Exists(const fs::path& path)
 {
-    std::error_code ignored;
-    return fs::is_regular_file(fs::symlink_status(path, ignored));
+    try
+    {
+        const std::optional<struct stat> status = StatusOf(path);
+        return status && S_ISREG(status->st_mode);
+    }
+    catch (const FileError&)
+    {
+        return false;
+    }
+}
+
+std::vector<std::string> Files::List(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    try
+    {
+        for (std::string& name : NamesIn(OpenFolder(folder, false), folder))
+            if (name != "." && name != "..")
+                names.push_back(std::move(name));
+    }
+    catch (const FileError& error)
+    {
+        if (!IsMissing(error))
+            throw;
+    }
+    return names;
 }
 
 namespace
@@ -306,9 +414,11 @@ bool Files::RemoveVersion(const fs::path& path, const Version& version)
         throw;
     }
     const Place& place = *found;
-    const std::string taken = place.Name + ".taken";
+    const std::string taken = TakenName(place.Name, version);
     // A rename replaces a file or a link left under that name, but not a folder.
     SetAsideIfFolder(place, taken);
+    // Bytes that a replacement cut short left waiting would otherwise be taken for this removal's.
+    UnlinkIn(place, place.Name + ".new");
     try
     {
         RenameIn(place, place.Name, place, taken, "rename");
@@ -349,7 +459,7 @@ std::optional<Files::Version> Files::ReplaceVersion(const fs::path& path, std::s
     }
     const Place& place = *found;
     const std::string written = place.Name + ".new";
-    const std::string taken = place.Name + ".taken";
+    const std::string taken = TakenName(place.Name, version);
     SetAsideIfFolder(place, written);
     SetAsideIfFolder(place, taken);
     UnlinkIn(place, written);
@@ -385,6 +495,58 @@ std::optional<Files::Version> Files::ReplaceVersion(const fs::path& path, std::s
     if (!replaced)
         return std::nullopt;
     return fresh;
+}
+
+bool Files::Settle(const fs::path& path)
+{
+    try
+    {
+        const Place place(path, false);
+        return SettleIn(place, place.Name, NamesIn(place.Folder, place.FolderPath));
+    }
+    catch (const FileError& error)
+    {
+        if (IsMissing(error))
+            return false;
+        throw;
+    }
+}
+
+namespace
+{
+
+void SettleTree(const fs::path& path, int depth)
+{
+    const Place place(path / ".", false);
+    const std::vector<std::string> entries = NamesIn(place.Folder, path);
+    for (const std::string& entry : entries)
+    {
+        if (entry == "." || entry == "..")
+            continue;
+        const std::optional<struct stat> status = StatusIn(place, entry);
+        if (status && S_ISDIR(status->st_mode))
+        {
+            if (depth < 64)
+                SettleTree(path / entry, depth + 1);
+        }
+        else if (const std::size_t at = entry.rfind(".taken"); at != std::string::npos && at > 0)
+            SettleIn(place, entry.substr(0, at), NamesIn(place.Folder, path));
+    }
+}
+
+}
+
+void Files::SettleAll(const fs::path& folder)
+{
+    try
+    {
+        SettleTree(folder, 0);
+    }
+    catch (const FileError& error)
+    {
+        if (!IsMissing(error))
+            throw;
+    }
 }
 
 void Files::Remove(const fs::path& path)

@@ -85,8 +85,8 @@ DataFolder::DataFolder(DataFolderLock held) : lock(std::move(held))
 DataFolder::~DataFolder()
 {
     const std::scoped_lock guard(pathMutex);
+    Files::Anchor(openPath, -1);
     openPath.clear();
-    Files::Anchor({}, -1);
 }
 
 std::filesystem::path DataFolder::Path()
