@@ -10,6 +10,7 @@
 #include "platform/writable_folder.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -21,14 +22,21 @@ int Play(const Platform::CommandLine& flags)
     // Whatever can refuse the start is asked before anything is made on the disk.
     Platform::RequireWritableFolder(flags.DataDir, "data");
     Platform::RequireWritableFolder(flags.ServicesDir, "services");
-    Platform::Window window(flags.Size);
-    // As a phone's icon does, a second start brings back the game that runs on this folder.
-    std::optional<Platform::DataFolderLock> dataFolder = Platform::RunningGame::TakeOrCallToFront(flags.DataDir);
-    if (!dataFolder)
-    {
+    // As a phone's icon does, a second start brings back the game that runs on this folder. Only the folder's lock
+    // tells whether one does, so it is taken before anything else; a folder that is not there yet is made once the
+    // window, which may refuse the start, is open.
+    std::optional<Platform::DataFolderLock> dataFolder;
+    std::error_code noFolder;
+    const auto handOver = [] {
         fmt::print("harbourdale: the game was running already, and is in front again\n");
         return EXIT_SUCCESS;
-    }
+    };
+    if (std::filesystem::is_directory(flags.DataDir, noFolder) &&
+        !(dataFolder = Platform::RunningGame::TakeOrCallToFront(flags.DataDir)))
+        return handOver();
+    Platform::Window window(flags.Size);
+    if (!dataFolder && !(dataFolder = Platform::RunningGame::TakeOrCallToFront(flags.DataDir)))
+        return handOver();
     Platform::Phone phone(std::move(*dataFolder), flags.ServicesDir, window);
     const Platform::FrontDoor frontDoor;
 

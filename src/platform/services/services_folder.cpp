@@ -195,7 +195,14 @@ std::optional<std::string> ServicesFolder::ReplaceVersion(std::string_view relat
 
 std::vector<std::string> ServicesFolder::List(std::string_view relative)
 {
-    return Files::List(Path(relative));
+    try
+    {
+        return Files::List(Path(relative));
+    }
+    catch (const FileError&)
+    {
+        return {};
+    }
 }
 
 Engine::Value ServicesFolder::ReadJson(std::string_view relative)

@@ -54,7 +54,7 @@ public:
     static std::optional<std::string> ReplaceVersion(std::string_view relative, std::string_view bytes,
                                                      std::string_view version);
 
-    /// The names in a folder of it, without "." and "..": none where there is no folder.
+    /// The names in a folder of it, without "." and "..": none where there is no folder, or none that can be listed.
     static std::vector<std::string> List(std::string_view relative);
 
     /// Null when `Read` finds nothing; throws when it is not JSON.
