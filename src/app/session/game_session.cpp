@@ -9,28 +9,29 @@
 #include "account/cloudsave/cloud_save_model.h"
 #include "account/signin/firebase_auth_handler.h"
 #include "account/signin/user.h"
-#include "app/config/seasonal_theme.h"
+#include "app/city/map_model_factory.h"
 #include "app/save/game_save_data.h"
 #include "app/save/migration_feedback_model.h"
-#include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
 #include "app/session/close_game_popup.h"
 #include "app/session/game_context.h"
 #include "app/session/scene_names.h"
-#include "city/setup/map_model_factory.h"
-#include "city/setup/session_wrappers.h"
+#include "app/session/session_wrappers.h"
 #include "cityview/camera/camera_manager.h"
 #include "economy/balance/game_balance.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/catalog/catalog_model.h"
 #include "economy/rewards/remote_reward_model.h"
 #include "economy/rewards/reward_fulfillment.h"
+#include "economy/visuals/seasonal_theme.h"
 #include "economy/wallets/player.h"
 #include "engine/scene/scene.h"
 #include "events/cards/card_collection_model.h"
 #include "events/cards/collectible_card_manager.h"
 #include "events/mascot/find_tobbin_manager.h"
+#include "events/mascot/find_tobbin_model.h"
 #include "foundation/notifiers/connection_verifier.h"
+#include "foundation/persistence/persistence_interface.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "offers/offer_manager.h"
 #include "offers/placements/ad_placements_manager.h"
@@ -70,6 +71,16 @@ GameSession::GameSession(IPersistence& persistence) : node(Node::Create("GameSes
 GameSession* GameSession::Current()
 {
     return ApplicationSession::GameSession.Get();
+}
+
+Event<>& GameSession::OnCityOpened()
+{
+    return GameContext::OnGameContextInitialized;
+}
+
+bool GameSession::IsCityOpen() const
+{
+    return ActiveContext && ActiveContext->Initialized;
 }
 
 Task<> GameSession::Initialize()
@@ -113,20 +124,26 @@ void GameSession::InstantiateObjects()
                 store->Flush(false);
         });
     });
-    ReviewManager = MakeOwned<Fennowick::ReviewManager>(RemoteReviewSettings::Instance(), *Analytics, *CoroutineRunner);
-    ReviewManager->Initialize();
-    CameraManager = MakeOwned<Fennowick::CameraManager>();
+    CameraManager = MakeOwned<Fennowick::CameraManager>(*node, ApplicationSession::AudioListener);
     CameraManager->Initialize();
     AudioModel = MakeOwned<Fennowick::AudioModel>(*ApplicationSession::Settings, AudioData::Load(),
                                                   AudioSourceFactory::Instance(), *CoroutineRunner);
     ManagementCenterWrapper = MakeOwned<GameSessionManagementCenterWrapper>();
     MapModelWrapper = MakeOwned<GameSessionMapModelWrapper>();
+    ReviewManager =
+        MakeOwned<Fennowick::ReviewManager>(RemoteReviewSettings::Instance(), *Analytics, *CoroutineRunner, *this,
+                                            *MapModelWrapper, *ManagementCenterWrapper, *ApplicationSession::Settings);
+    ReviewManager->Initialize();
     AdPlacementsWrapper = MakeOwned<Fennowick::AdPlacementsWrapper>();
 }
 
 void GameSession::BuildInterface()
 {
-    UIManager = MakeOwned<Fennowick::UIManager>(*node);
+    UIManager = MakeOwned<Fennowick::UIManager>(
+        *node, WidgetServices{.Sounds = &AudioModel->SFX(),
+                              .City = this,
+                              .Advertisements = ApplicationSession::AdManager.Get(),
+                              .Connection = ApplicationSession::ConnectionVerifier.Get()});
     ShopManager = MakeOwned<Fennowick::ShopManager>();
     OfferManager = MakeOwned<Fennowick::OfferManager>();
     UIManager->CreateViews();
@@ -148,8 +165,11 @@ void GameSession::BuildInterface()
     OfferManager->CreateControllers(*UIManager->PersistentUIView, AudioModel->SFX(), *UIManager->Particles);
     UIManager->SetCamera(CameraManager->ActiveCamera->Camera());
     UIManager->CreateControllers(*ApplicationSession::Settings, AudioModel->SFX(), Player->WalletsManager,
-                                 data->ActiveMapId, *ShopManager->Model, *ReviewManager);
-    ApplicationSession::AppTrackingTransparencyManager->InitializeView(AudioModel->SFX());
+                                 data->ActiveMapId, *ShopManager->Model, *ReviewManager,
+                                 ApplicationSession::Firebase ? ApplicationSession::Firebase->Auth.Get() : nullptr,
+                                 *this);
+    ApplicationSession::AppTrackingTransparencyManager->InitializeView(AudioModel->SFX(),
+                                                                       UIManager->PersistentUIView->PopupsContainer);
 }
 
 void GameSession::CompleteInitialization()
@@ -179,12 +199,14 @@ void GameSession::StartServices()
     FindTobbinManager = MakeOwned<Fennowick::FindTobbinManager>(
         data->FindTobbinData, AudioModel->SFX(), *ManagementCenterWrapper, *MapModelWrapper,
         *CollectibleCardManager->CardDatabase, *UIManager->ItemEarnedFeedback, *Analytics,
-        *UIManager->PersistentUIView->OpenCardCollectionButtonView, TutorialState());
+        *UIManager->PersistentUIView->OpenCardCollectionButtonView, TutorialState(),
+        TobbinHuntServices{RewardFulfillment->CollectibleCardFulfillment(), *CollectibleCardManager->Model,
+                           Player->WalletsManager.HardCurrencyWallet(), *CoroutineRunner});
     FindTobbinManager->Initialize();
     TutorialModel->Initialize();
     const FirebaseManager& firebase = *ApplicationSession::Firebase;
     RemoteReward = MakeOwned<RemoteRewardModel>(
-        firebase.Firestore->RemoteRewardHandler(), *firebase.Auth, *ApplicationSession::ConnectionVerifier,
+        firebase.Firestore->RemoteRewardHandler(), *firebase.Auth, *ApplicationSession::ConnectionVerifier, *this,
         RewardFulfillment->GenericRewardFulfillment(), data->RemoteRewardData, ApplicationSession::User->DeviceId(),
         [this] { return persistence.Flush(false); }, [this] { return CloudSaveManager->Model->MayReplaceSave(); },
         [this] { return CloudSaveManager->Model->KeepInCloud(); });
@@ -194,7 +216,9 @@ void GameSession::StartServices()
         MakeOwned<SportsLocalNotification>(*ApplicationSession::Settings, *ApplicationSession::PauseNotifier,
                                            AnalyticsManager::Instance(), firebase.Notifications.Get());
     NotificationPermissionManager = Notifications::NotificationPermissionRequestModelFactory::Create(*CoroutineRunner);
-    NotificationIncentiveManager = MakeOwned<Fennowick::NotificationIncentiveManager>(data->NotificationPermissionData);
+    NotificationIncentiveManager = MakeOwned<Fennowick::NotificationIncentiveManager>(
+        data->NotificationPermissionData, TutorialState(), *ManagementCenterWrapper->Current(),
+        LocalNotification->LocalNotificationManager(), AudioModel->SFX(), UIManager->PersistentUIView->PopupsContainer);
     CloseGamePopupManager = MakeOwned<Fennowick::CloseGamePopupManager>(*this);
     if (ApplicationSession::SingularManager)
         ApplicationSession::SingularManager->Initialize();

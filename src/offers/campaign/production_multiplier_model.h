@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/config/remote_settings.h"
 #include "economy/boosts/timed_boost_provider.h"
 #include "economy/currency/currency.h"
+#include "foundation/settings/remote_settings.h"
 #include "offers/placements/ad_placement.h"
 #include "services/ads/ad_manager_interface.h"
 
@@ -10,6 +10,8 @@
 
 namespace Fennowick
 {
+
+class IWalletsProvider;
 
 class IAnalyticsManager;
 struct AdPlacementsData;
@@ -105,7 +107,7 @@ namespace ProductionMultiplierModelFactory
 {
 /// Over the current session's wallets.
 Owned<ProductionMultiplierModel> Create(ITimedBoostProvider& incomeBoostManager, AdPlacementsData& data,
-                                        IAdManager& adManager);
+                                        IAdManager& adManager, IWalletsProvider& wallets);
 }
 
 }

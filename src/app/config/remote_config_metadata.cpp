@@ -1,8 +1,0 @@
-#include "app/config/remote_config_metadata.h"
-
-namespace Fennowick
-{
-
-RemoteConfigObject<RemoteConfigMetadata> RemoteSettings::RemoteMetadata{"remoteConfigMetadata", RemoteConfigMetadata{}};
-
-}

@@ -1,9 +1,0 @@
-#include "app/config/seasonal_theme.h"
-
-namespace Fennowick
-{
-
-RemoteConfigObject<SeasonalThemeSettings> RemoteSettings::SeasonalThemeSettings{
-    "seasonalThemeSettings", DefaultResource{"seasonal-theme-settings"}};
-
-}
