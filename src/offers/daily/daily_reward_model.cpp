@@ -132,7 +132,7 @@ bool DailyRewardModel::ClaimedToday() const
 
 void DailyRewardModel::SettleDates()
 {
-    data.LastRewardDate = clock.Settled(data.LastRewardDate);
+    clock.Settle(data.LastRewardDate);
     if (data.Entries.empty())
         return;
     // A calendar begun or claimed while the clock ran ahead counts from today: its latest claim is today's, or else
@@ -143,8 +143,8 @@ void DailyRewardModel::SettleDates()
         claimed != data.Entries.rend() && claimed->Day > Today() ? claimed->Day : data.Entries.front().Day;
     if (anchor <= Today() || anchor > DateTime::MaxValue.Ticks() / TimeSpan::TicksPerDay)
         return;
-    const DateTime began(std::int64_t{anchor} * TimeSpan::TicksPerDay, DateTimeKind::Local);
-    if (clock.Settled(began) == began)
+    DateTime began(std::int64_t{anchor} * TimeSpan::TicksPerDay, DateTimeKind::Local);
+    if (clock.Settle(began) == TimeSpan{})
         return;
     const int shift = Today() - anchor;
     for (DailyRewardEntryData& entry : data.Entries)
