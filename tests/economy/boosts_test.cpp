@@ -198,6 +198,8 @@ TEST_F(BoostTest, AClockThatGoesAnywhereAndIsPutRightLeavesABoostTheTimeItHad)
     {
         ClockLedger seen;
         DateTimeProvider::Instance().KeepCount(&seen);
+        const std::shared_ptr<void> stopCounting(nullptr,
+                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
         auto saved = std::make_unique<TimedBoostManagerData>();
         auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
         store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
@@ -227,8 +229,6 @@ TEST_F(BoostTest, AClockThatGoesAnywhereAndIsPutRightLeavesABoostTheTimeItHad)
         EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 2.5) << each.Name;
         EXPECT_EQ(store->IncomeBoost().GetTotalMultiplier(Map1), 2) << each.Name;
         ASSERT_EQ(saved->ActiveIncomeBoosts.size(), 1u) << each.Name << ": one boost, not two";
-        store.reset();
-        DateTimeProvider::Instance().StopCount(&seen);
     }
 }
 
@@ -236,6 +236,8 @@ TEST_F(BoostTest, ABoostThatRanOutWhileTheClockJumpedIsOverOnceTheClockHasPassed
 {
     ClockLedger seen;
     DateTimeProvider::Instance().KeepCount(&seen);
+    const std::shared_ptr<void> stopCounting(nullptr,
+                                             [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
     TimedBoostManagerData saved;
     TimedBoostManager started{saved, CoroutineRunner::Instance()};
     started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
@@ -258,7 +260,6 @@ TEST_F(BoostTest, ABoostThatRanOutWhileTheClockJumpedIsOverOnceTheClockHasPassed
     StayAway(-600);
     StepSeconds(1.1);
     EXPECT_FALSE(started.IncomeBoost().GetBoost("offer"));
-    DateTimeProvider::Instance().StopCount(&seen);
 }
 
 TEST_F(BoostTest, ABoostCountsTheTimeItHasRunUpToItsLength)
