@@ -97,7 +97,7 @@ TEST_F(DailyRewards, FollowTheDatesOrTheStreak)
           {false, "Fc+cBo+", "xx!"}, {false, "FcB", "x.."},      {false, "FcBo+", "x!."},   {false, "FcB+", "x.."},
           {false, "FcB+o+", "x!."},  {false, "FcBo+c-c", "xx."}, {false, "FcBo-+c", "x.."}, {true, "FocHoH", "x.."},
           {true, "FocHoHo+", "x!."}, {true, "FocHH+", "x.."},    {false, "FcHoH", "x.."},   {false, "FcHoHo+", "x!."},
-          {false, "FcHH+o+", "x!."}, {false, "FcHoHo+c", "xx."}})
+          {false, "FcHH+o+", "x!."}, {false, "FcHoHo+c", "xx."}, {true, "cFoB", "..."},     {true, "cFoHH", "..."}})
     {
         data = {};
         seen = {};
