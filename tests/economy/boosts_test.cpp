@@ -262,6 +262,30 @@ TEST_F(BoostTest, ABoostThatRanOutWhileTheClockJumpedIsOverOnceTheClockHasPassed
     EXPECT_FALSE(started.IncomeBoost().GetBoost("offer"));
 }
 
+TEST_F(BoostTest, ABoostThatRanOutWhileTheClockRanAheadComesBackWithNoMoreThanItsLength)
+{
+    ClockLedger seen;
+    DateTimeProvider::Instance().KeepCount(&seen);
+    const std::shared_ptr<void> stopCounting(nullptr,
+                                             [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+    TimedBoostManagerData saved;
+    TimedBoostManager started{saved, CoroutineRunner::Instance()};
+    constexpr double years = 3652 * 86400.0;
+    StayAway(years);
+    StepSeconds(1.1);
+    started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
+    StayAway(3600);
+    StepSeconds(1.1);
+    started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
+    StepSeconds(1.1);
+    StayAway(-years - 3600);
+    StepSeconds(1.1);
+    ASSERT_TRUE(started.IncomeBoost().GetBoost("offer"));
+    EXPECT_LE(started.IncomeBoost().GetBoost("offer")->TimeLeft().TotalSeconds(), 1200)
+        << "taken twice, it has two lengths, not ten years";
+    EXPECT_GT(started.IncomeBoost().GetBoost("offer")->TimeLeft().TotalSeconds(), 1190);
+}
+
 TEST_F(BoostTest, ABoostCountsTheTimeItHasRunUpToItsLength)
 {
     ITimedBoostProvider& guests = boosts.GuestRateBoost();

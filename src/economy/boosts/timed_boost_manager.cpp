@@ -185,6 +185,9 @@ void LocalTimedBoostProvider::Lapse(const SharedBoost& boost)
 
 void LocalTimedBoostProvider::RunOn(const SharedBoost& boost)
 {
+    // Begun after where the clock is put right to, it begins now, as a boost taken while the clock ran ahead does: it
+    // never has more than its length left.
+    DateTimeProvider::Instance().Settle(boost->StartDate);
     // Taken again meanwhile, it has what is left of it on top, as taking it again while it ran would have given.
     const auto same = std::ranges::find_if(boosts, [&](const SharedBoost& each) { return each->SameAs(*boost); });
     if (same == boosts.end())
