@@ -260,6 +260,32 @@ TEST_F(CalendarTest, ComingBackReplacesTheWindowOnceUnlessTheNextEventIsNear)
         }
 }
 
+TEST_F(CalendarTest, AStoredMomentThatTheCalendarCannotReckonWithIsMendedWhenTheSaveIsRead)
+{
+    struct Case
+    {
+        /// The event whose start is damaged, or none for the schedule's own start.
+        std::optional<size_t> Event;
+        size_t EventsKept;
+    };
+    // A date of the wrong kind reads as the first moment there is, from which no margin can be taken.
+    for (const Case& each : {Case{1, 1}, Case{std::nullopt, 2}})
+    {
+        Plan({10, 7210});
+        Value stored = WriteValue(data);
+        Value& schedule = *stored.Find("activeSchedule");
+        (each.Event ? schedule.Find("eventsData")->Items().at(*each.Event) : schedule).Set("startTime", "soon");
+        data = FromStoredJson<SportsCalendarData>(stored.ToJson(), "The save");
+        ASSERT_EQ(data.ActiveSchedule->EventsData.size(), each.EventsKept) << each.Event.has_value();
+        EXPECT_GT(data.ActiveSchedule->StartTime, DateTime::MinValue.AddDays(365)) << each.Event.has_value();
+
+        elapsed = 600;
+        Open();
+        ASSERT_TRUE(calendar->ActiveSchedule()) << each.Event.has_value();
+        EXPECT_FALSE(calendar->ActiveSchedule()->Events().empty()) << each.Event.has_value();
+    }
+}
+
 TEST_F(CalendarTest, ThePrizeIsPaidAtTheRequiredCountAndNeverAgain)
 {
     for (const auto& [ratio, count, required] : {std::tuple{0.6f, 5, 3}, {0.59f, 5, 2}, {0.1f, 3, 1}, {0.7f, 10, 7}})

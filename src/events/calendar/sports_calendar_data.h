@@ -5,6 +5,9 @@
 #include "events/calendar/calendar_event_type.h"
 #include "foundation/prelude.h"
 #include "foundation/time/date_time.h"
+#include "foundation/time/time_span.h"
+
+#include <fmt/format.h>
 
 #include <memory>
 #include <optional>
@@ -70,6 +73,30 @@ struct CalendarScheduleData
     static void Describe(auto& fields, auto& self)
     {
         fields("startTime", self.StartTime)("eventsData", self.EventsData)("prizeGranted", self.PrizeGranted);
+    }
+
+    /// The calendar reckons hours and days before and after each of its moments, so a stored moment is kept a
+    /// thousand years away from either end of time, and an event that would begin before its schedule is left out.
+    static void Mend(auto& mending, CalendarScheduleData& self)
+    {
+        const TimeSpan margin = TimeSpan::FromDays(365.0 * 1000);
+        const DateTime earliest = DateTime::MinValue + margin;
+        const DateTime latest = DateTime::MaxValue - margin;
+        mending.Within("startTime", self.StartTime, earliest, latest);
+        std::vector<CalendarEventData> kept;
+        for (size_t index = 0; index < self.EventsData.size(); ++index)
+        {
+            CalendarEventData& event = self.EventsData[index];
+            const std::string key = fmt::format("eventsData[{}]", index);
+            mending.Within(key + ".startTime", event.StartTime, earliest, latest);
+            if (event.BoostData.TriggerTime)
+                mending.Within(key + ".boostData.triggerTime", *event.BoostData.TriggerTime, earliest, latest);
+            if (event.StartTime < self.StartTime)
+                mending.Report(key, "begins before its schedule, and is left out");
+            else
+                kept.push_back(std::move(event));
+        }
+        self.EventsData = std::move(kept);
     }
 };
 
