@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/signin/auth_state.h"
-#include "app/save/game_save_file.h"
+#include "foundation/persistence/game_save_file.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "city/management/management_center_model.h"
 
-#include "app/save/game_context_data.h"
+#include "city/map/game_context_data.h"
 #include "city/map/map_entity_model_factory.h"
 #include "city/venues/attraction.h"
 #include "economy/balance/game_balance.h"

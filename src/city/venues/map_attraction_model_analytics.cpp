@@ -1,6 +1,6 @@
 #include "city/venues/map_attraction_model_analytics.h"
 
-#include "app/save/game_context_data.h"
+#include "city/map/game_context_data.h"
 #include "services/analytics/analytics_manager_interface.h"
 
 #include <span>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/save/game_save_file.h"
 #include "economy/ids/map_id.h"
 #include "economy/ids/workstation_id.h"
+#include "foundation/persistence/game_save_file.h"
 #include "foundation/prelude.h"
 #include "services/ads/rewarded_ad.h"
 #include "services/analytics/send_gate.h"

@@ -2,10 +2,10 @@
 
 #include "account/backend/firebase_manager.h"
 #include "account/signin/firebase_auth_handler.h"
+#include "app/city/map_manager.h"
 #include "app/session/application_session.h"
 #include "app/session/game_context.h"
 #include "city/map/map_model.h"
-#include "city/setup/map_manager.h"
 #include "offers/shop/iap_shop_view_factory.h"
 #include "ui/hud/balance_controllers.h"
 #include "ui/hud/hud_buttons.h"

@@ -1,6 +1,6 @@
 #include "ui/reveals/item_earned_manager.h"
 
-#include "app/config/map_settings.h"
+#include "cityview/scene/map_settings.h"
 #include "events/calendar/calendar_event_model.h"
 #include "events/calendar/calendar_reveal.h"
 #include "events/cards/card_reveal.h"

@@ -2,8 +2,8 @@
 
 #include "account/backend/firebase_manager.h"
 #include "account/signin/firebase_auth_handler.h"
-#include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
+#include "foundation/persistence/persistence_interface.h"
 #include "foundation/text/email.h"
 #include "platform/phone/application.h"
 #include "platform/phone/device.h"
