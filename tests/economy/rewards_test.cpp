@@ -1,6 +1,7 @@
 #include "account/backend/remote_reward_handler.h"
 #include "account/signin/auth_state.h"
 #include "app/session/game_context.h"
+#include "economy/open_city.h"
 #include "economy/rewards/remote_reward_model.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "foundation/cryptography/md5_hash.h"
@@ -29,9 +30,14 @@ class RewardTest : public EconomyTest,
                    public ICollectibleCardFulfillment,
                    public IFirestoreRemoteRewardHandler,
                    public IFirebaseAuthStateProvider,
-                   public IConnectionVerifier
+                   public IConnectionVerifier,
+                   public IOpenCity
 {
 protected:
+    Event<>& OnCityOpened() override { return GameContext::OnGameContextInitialized; }
+    bool IsCityOpen() const override { return GameContext::Current() && GameContext::Current()->Initialized; }
+    MapId ActiveMapId() const override { return MapId::Map0; }
+
     ICurrencyGenerationInfo& CurrencyGenerationInfo() const override { return *city; }
 
     bool IsAnimating() const override { return false; }
@@ -156,8 +162,8 @@ protected:
     {
         (sessions.empty() ? gifts : *sessions.back()).Dispose();
         happened.clear();
-        sessions.emplace_back(
-            MakeOwned<RemoteRewardModel>(*this, *this, *this, rewards, saved, "here", [this] { return Flush(); }));
+        sessions.emplace_back(MakeOwned<RemoteRewardModel>(*this, *this, *this, *this, rewards, saved, "here",
+                                                           [this] { return Flush(); }));
         sessions.back()->Initialize();
         GameContext::OnGameContextInitialized.Raise();
         return happened;
@@ -183,7 +189,7 @@ protected:
     /// What each flush wrote.
     std::vector<RemoteRewardData> flushed;
     TaskSource<> written, deleted = Completed(), lookedUp = Completed();
-    RemoteRewardModel gifts{*this, *this, *this, rewards, saved, "here", [this] { return Flush(); }};
+    RemoteRewardModel gifts{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); }};
     std::vector<Owned<RemoteRewardModel>> sessions;
     std::string happened, gift = "null", playerId = "ada", claimedBy, claimId;
     std::optional<DateTime> claimedAt;
@@ -410,7 +416,7 @@ TEST_F(RewardTest, AGiftWaitsWhileAnotherSaveMayTakeThePlaceOfThisOne)
     written.SetResult();
     bool choosing = true;
     RemoteRewardModel waiting{
-        *this, *this, *this, rewards, saved, "here", [this] { return Flush(); }, [&] { return choosing; }};
+        *this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); }, [&] { return choosing; }};
     waiting.Initialize();
     GameContext::OnGameContextInitialized.Raise();
     StepSeconds(5);
@@ -449,7 +455,7 @@ TEST_F(RewardTest, OfTwoPhonesThatReadTheGiftAtOnceOnlyTheFirstToClaimItPaysIt)
     written.SetResult();
     lookedUp = {};
     OtherPhone there;
-    RemoteRewardModel second{*this, *this, *this, there, there.saved, "there", [] { return CompletedTask(); }};
+    RemoteRewardModel second{*this, *this, *this, *this, there, there.saved, "there", [] { return CompletedTask(); }};
     gifts.Initialize();
     second.Initialize();
     lookedUp.SetResult();
@@ -467,8 +473,15 @@ TEST_F(RewardTest, APhoneThatAsksWhichSaveToKeepLeavesTheGiftToTheOnePayingItMea
     Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
     OtherPhone there;
     bool choosing = true;
-    RemoteRewardModel second{
-        *this, *this, *this, there, there.saved, "there", [] { return CompletedTask(); }, [&] { return choosing; }};
+    RemoteRewardModel second{*this,
+                             *this,
+                             *this,
+                             *this,
+                             there,
+                             there.saved,
+                             "there",
+                             [] { return CompletedTask(); },
+                             [&] { return choosing; }};
     second.Initialize();
     StepSeconds(1);
 
@@ -496,7 +509,7 @@ TEST_F(RewardTest, AClaimCountsOnlyOnceTheCloudCopyHoldsItAndLapsesForTheNextPho
         return uploaded.GetTask();
     };
     gifts.Dispose();
-    RemoteRewardModel first{*this, *this, *this, rewards, saved, "here", [this] { return Flush(); }, {}, upload};
+    RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); }, {}, upload};
     first.Initialize();
     GameContext::OnGameContextInitialized.Raise();
     EXPECT_EQ(happened, "fetch ada, claim here, flush, upload, ");
@@ -505,7 +518,7 @@ TEST_F(RewardTest, AClaimCountsOnlyOnceTheCloudCopyHoldsItAndLapsesForTheNextPho
     // The player moves to a new phone meanwhile, and keeps the cloud copy from before the gift: the claim stands.
     OtherPhone moved;
     {
-        RemoteRewardModel next{*this, *this, *this, moved, moved.saved, "new", [] { return CompletedTask(); }};
+        RemoteRewardModel next{*this, *this, *this, *this, moved, moved.saved, "new", [] { return CompletedTask(); }};
         next.Initialize();
         GameContext::OnGameContextInitialized.Raise();
     }
@@ -524,7 +537,7 @@ TEST_F(RewardTest, AClaimCountsOnlyOnceTheCloudCopyHoldsItAndLapsesForTheNextPho
     StayAway(RemoteRewardModel::ClaimLapseSeconds + 1);
     happened.clear();
     {
-        RemoteRewardModel next{*this, *this, *this, moved, moved.saved, "new", [] { return CompletedTask(); }};
+        RemoteRewardModel next{*this, *this, *this, *this, moved, moved.saved, "new", [] { return CompletedTask(); }};
         next.Initialize();
         GameContext::OnGameContextInitialized.Raise();
     }
@@ -579,7 +592,7 @@ TEST_F(RewardTest, APhoneKilledAtAnyStepOfPayingLeavesTheGiftToExactlyOneSave)
             return TaskFromResult(true);
         };
         {
-            RemoteRewardModel first{*this, *this, *this, rewards, saved, "here", flush, {}, upload};
+            RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", flush, {}, upload};
             first.Initialize();
             GameContext::OnGameContextInitialized.Raise();
         }
@@ -590,7 +603,8 @@ TEST_F(RewardTest, APhoneKilledAtAnyStepOfPayingLeavesTheGiftToExactlyOneSave)
         OtherPhone other;
         other.saved = cloud;
         const auto otherSession = [&] {
-            RemoteRewardModel next{*this, *this, *this, other, other.saved, "other", [] { return CompletedTask(); }};
+            RemoteRewardModel next{*this, *this,       *this,   *this,
+                                   other, other.saved, "other", [] { return CompletedTask(); }};
             next.Initialize();
             GameContext::OnGameContextInitialized.Raise();
         };
@@ -620,15 +634,11 @@ TEST_F(RewardTest, APhoneWhoseClaimWasTakenOverOwesNothingWhateverBecomesOfTheOt
     written.SetResult();
     gifts.Dispose();
     {
-        RemoteRewardModel first{*this,
-                                *this,
-                                *this,
-                                rewards,
-                                saved,
-                                "here",
-                                [this] { return Flush(); },
-                                {},
-                                [] { return TaskFromResult(false); }};
+        RemoteRewardModel first{*this,   *this,
+                                *this,   *this,
+                                rewards, saved,
+                                "here",  [this] { return Flush(); },
+                                {},      [] { return TaskFromResult(false); }};
         first.Initialize();
         GameContext::OnGameContextInitialized.Raise();
     }
@@ -647,7 +657,7 @@ TEST_F(RewardTest, APhoneWhoseClaimWasTakenOverOwesNothingWhateverBecomesOfTheOt
         return CompletedTask();
     };
     {
-        RemoteRewardModel next{*this, *this, *this, other, other.saved, "other", writeOther};
+        RemoteRewardModel next{*this, *this, *this, *this, other, other.saved, "other", writeOther};
         next.Initialize();
         GameContext::OnGameContextInitialized.Raise();
     }
@@ -663,7 +673,7 @@ TEST_F(RewardTest, APhoneWhoseClaimWasTakenOverOwesNothingWhateverBecomesOfTheOt
     other.saved = otherDisk;
     other.grants = 0;
     happened.clear();
-    RemoteRewardModel again{*this, *this, *this, other, other.saved, "other", [] { return CompletedTask(); }};
+    RemoteRewardModel again{*this, *this, *this, *this, other, other.saved, "other", [] { return CompletedTask(); }};
     again.Initialize();
     GameContext::OnGameContextInitialized.Raise();
     EXPECT_EQ(happened, "fetch ada, delete ada, ");

@@ -1,12 +1,11 @@
 #include "cityview/guests/guest_reaction_controller.h"
 
-#include "app/session/game_session.h"
 #include "city/guests/guest_reaction_model.h"
 #include "city/management/management_center.h"
 #include "cityview/guests/guest_reaction_view.h"
 #include "cityview/guests/reaction_speech_database.h"
 #include "foundation/pools/object_pool_manager.h"
-#include "progression/tutorial/tutorial_model.h"
+#include "progression/tutorial/companion/companion_manager.h"
 
 namespace Fennowick
 {
@@ -23,8 +22,9 @@ GuestReactionView& TakeBubble()
 }
 
 GuestReactionControllerUI::GuestReactionControllerUI(MapGuestReactionModel& model, ICoroutineRunner& runner,
-                                                     IManagementCenterModel& managementCenter)
-    : runner(runner), managementCenter(managementCenter)
+                                                     IManagementCenterModel& managementCenter,
+                                                     TutorialCompanionManager& companion)
+    : runner(runner), managementCenter(managementCenter), companion(companion)
 {
     subscriptions += model.OnGuestReaction.Subscribe(
         [this](IGuestModel& guest, GuestReaction reaction) { OnGuestReaction(guest, reaction); });
@@ -79,7 +79,7 @@ void GuestReactionControllerUI::OnViewClick(GuestReaction reaction)
     const auto speak = [speech, angry](TutorialCompanion& companion) {
         companion.ShowCustomSmall(CompanionAnchor::MidRight, speech, angry);
     };
-    GameSession::Current()->TutorialModel->CompanionManager.ScheduleExecution(*this, speak, false);
+    companion.ScheduleExecution(*this, speak, false);
 }
 
 }

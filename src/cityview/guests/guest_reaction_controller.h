@@ -8,13 +8,14 @@ namespace Fennowick
 class GuestReactionView;
 class IManagementCenterModel;
 class MapGuestReactionModel;
+class TutorialCompanionManager;
 
 /// Keeps a bubble over each guest who reacts, five at most. A tap on one has the companion explain it.
 class GuestReactionControllerUI : public Disposable
 {
 public:
     GuestReactionControllerUI(MapGuestReactionModel& model, ICoroutineRunner& runner,
-                              IManagementCenterModel& managementCenter);
+                              IManagementCenterModel& managementCenter, TutorialCompanionManager& companion);
 
 private:
     struct ActiveReaction
@@ -32,6 +33,7 @@ private:
 
     ICoroutineRunner& runner;
     IManagementCenterModel& managementCenter;
+    TutorialCompanionManager& companion;
     OrderedMap<int, ActiveReaction> activeReactions;
     int reactions = 0;
 };

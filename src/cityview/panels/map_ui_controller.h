@@ -31,9 +31,8 @@ public:
 
 namespace MapControllerFactory
 {
-/// With the current session's sounds, camera and particles.
-Owned<MapUIController> CreateMapUIController(IEpicUpgradeManagerModel& epicUpgrades, MapModel& map,
-                                             ManagementCenterModel& managementCenter, IWalletsProvider& wallets,
-                                             MapUIView& view, ManagementCenterView& building);
+Owned<MapUIController> CreateMapUIController(MapModel& map, ManagementCenterModel& managementCenter,
+                                             IWalletsProvider& wallets, MapUIView& view, ManagementCenterView& building,
+                                             const PanelServices& services);
 }
 }

@@ -13,6 +13,7 @@ class ISoundEffectsModel;
 class ManagementCenterModel;
 class MapModel;
 class MapView;
+class TutorialCompanionManager;
 
 /// Binds a city's models to its scene, which starts the loading of every look. It owns the controllers that it makes.
 class MapController : public Disposable
@@ -20,7 +21,8 @@ class MapController : public Disposable
 public:
     MapController(MapModel& model, ManagementCenterModel& managementCenter, IEpicUpgradeManagerModel& epicUpgrades,
                   MapView& view, GuestViewFactory& guestFactory, CameraDrag& camera,
-                  FullscreenRaycastBlocker& raycastBlocker, ISoundEffectsModel& sounds);
+                  FullscreenRaycastBlocker& raycastBlocker, ISoundEffectsModel& sounds,
+                  TutorialCompanionManager& companion);
 };
 
 }

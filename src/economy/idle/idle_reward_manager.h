@@ -17,7 +17,8 @@ class IdleRewardManager final : public Disposable
 public:
     IdleRewardManager(Fennowick::MapId map, IIdleRewardSettings& settings, const IDateTimeProvider& clock,
                       IAdManager& ads, ICurrencyGenerationInfo& production, ITutorialStepStateProvider& tutorial,
-                      IAnalytics& counters, IAnalyticsManager& analytics, Owned<IMapIdleRewardManager> city);
+                      IAnalytics& counters, IAnalyticsManager& analytics, Owned<IMapIdleRewardManager> city,
+                      Event<bool>& onPause);
 
     /// With whether the payment was silent.
     Event<bool> OnIdleRewardApplied;

@@ -1,8 +1,5 @@
 #include "services/social/social_manager.h"
 
-#include "account/signin/user.h"
-#include "account/signin/user_auth_handler.h"
-#include "app/session/application_session.h"
 #include "platform/social/social_network.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/firebase_analytics_manager.h"
@@ -10,11 +7,6 @@
 namespace Fennowick
 {
 using Platform::SocialNetwork;
-
-FacebookAuthHandler& FacebookManager::Auth()
-{
-    return *ApplicationSession::User->AuthHandler->FacebookAuth;
-}
 
 bool FacebookManager::Initialized() const
 {
@@ -32,7 +24,7 @@ void FacebookManager::Initialize()
         StartService();
 
     subscriptions.Clear();
-    subscriptions += ApplicationSession::OnPause.Subscribe([this](bool paused) {
+    subscriptions += onPause.Subscribe([this](bool paused) {
         if (paused)
             return;
         if (Initialized())

@@ -7,7 +7,6 @@
 
 namespace Fennowick
 {
-class FacebookAuthHandler;
 enum class HardCurrencySpentSource;
 
 /// Keeps the social network's service running, tells it whether the player may be tracked, and sends it the game's few
@@ -18,11 +17,10 @@ public:
     /// Each time the service has been started or activated, which is also on every resume.
     Event<> OnInitialize;
 
-    explicit FacebookManager(ATT::IAppTrackingTransparencyModel& att) : att(att) {}
+    /// `onPause` tells of going to the background and coming back.
+    FacebookManager(ATT::IAppTrackingTransparencyModel& att, Event<bool>& onPause) : att(att), onPause(onPause) {}
 
     bool Initialized() const;
-    /// The sign-in with the social network.
-    static FacebookAuthHandler& Auth();
     void Initialize();
 
     /// `parameters` is an object, or null.
@@ -41,6 +39,8 @@ private:
     void OnInitializedListener();
 
     ATT::IAppTrackingTransparencyModel& att;
+
+    Event<bool>& onPause;
     Subscription consentDefined;
 };
 }

@@ -7,6 +7,9 @@ namespace Fennowick
 {
 
 class GameSettingsModel;
+class ICurrencyGenerationInfoProvider;
+class IFirebaseAuthStateProvider;
+class IOpenCity;
 class IShopModel;
 class ISoundEffectsModel;
 class IWalletsProvider;
@@ -24,13 +27,15 @@ public:
 
     PersistentUIController(PersistentUI& view, GameSettingsModel& gameSettingsModel, ISoundEffectsModel& sfxModel,
                            IWalletsProvider& walletsProvider, MapId activeMapId, IShopModel& shopModel,
-                           ReviewManager& reviewManager);
+                           ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn, IOpenCity& city,
+                           ICurrencyGenerationInfoProvider& production);
 
     void UpdateCurrencyGenerationInfo();
 
 private:
     SoftCurrencyWalletUIController& softCurrencyUI;
     ProductionUIController& productionUI;
+    ICurrencyGenerationInfoProvider& production;
 };
 
 }

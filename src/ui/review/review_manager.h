@@ -5,7 +5,11 @@
 namespace Fennowick
 {
 
+class GameSettingsModel;
 class IAnalytics;
+class IManagementCenterWrapper;
+class IMapModelWrapper;
+class IOpenCity;
 
 enum class AskForReviewSource
 {
@@ -44,7 +48,8 @@ class ReviewManager : public Disposable
 public:
     Event<AskForReviewSource> OnAskForReview;
 
-    ReviewManager(IReviewSettings& settings, IAnalytics& analytics, ICoroutineRunner& runner);
+    ReviewManager(IReviewSettings& settings, IAnalytics& analytics, ICoroutineRunner& runner, IOpenCity& city,
+                  IMapModelWrapper& maps, IManagementCenterWrapper& centers, GameSettingsModel& playerSettings);
 
     void Initialize();
 
@@ -64,6 +69,9 @@ private:
     IReviewSettings& settings;
     IAnalytics& analytics;
     ICoroutineRunner& runner;
+    IMapModelWrapper& maps;
+    IManagementCenterWrapper& centers;
+    GameSettingsModel& playerSettings;
     Subscriptions venueSubscriptions;
 };
 

@@ -1,6 +1,5 @@
 #include "cityview/panels/entrance/map_entrance_ui_controller.h"
 
-#include "app/session/game_session.h"
 #include "city/entrance/entrance.h"
 #include "city/guests/guest_generator.h"
 #include "cityview/panels/entrance/map_entrance_ui_view.h"
@@ -106,13 +105,13 @@ void MapEntranceCommonUpgradesUIController::HandleEpicUpgradeBought(int id)
 
 MapEntranceUIController::MapEntranceUIController(IMapEntranceModel& model, IGuestRate& guests,
                                                  LazyView<MapEntranceUIView> lazyView, const PanelServices& services)
-    : view(std::move(lazyView)), sounds(services.Sounds), camera(services.Camera),
+    : view(std::move(lazyView)), sounds(services.Sounds), camera(services.Camera, services.City),
       commonUpgradesTab(Own<MapEntranceCommonUpgradesUIController>(model, guests, services)),
-      epicUpgrades(EpicUpgradeControllerFactory::CreateUI(services.EpicUpgrades, services.Sounds))
+      epicUpgrades(EpicUpgradeControllerFactory::CreateUI(services.EpicUpgrades, services.Sounds, services.Popups,
+                                                          services.Tutorial))
 {
-    const GameSession& session = *GameSession::Current();
     productionMultiplierController =
-        MakeOwned<ProductionMultiplierElementUIController>(*session.AdPlacementsWrapper, session.TutorialState());
+        MakeOwned<ProductionMultiplierElementUIController>(services.AdPlacements, services.Tutorial);
     subscriptions += model.OnInteraction.Subscribe([this] { Enable(); });
 }
 
