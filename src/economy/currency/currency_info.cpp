@@ -2,8 +2,8 @@
 
 #include "app/config/currency_database.h"
 #include "economy/currency/currency.h"
+#include "foundation/formatters/number_formatter.h"
 #include "foundation/text/string_extensions.h"
-#include "ui/formatters/number_formatter.h"
 
 #include <fmt/core.h>
 
