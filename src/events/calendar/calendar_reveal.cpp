@@ -4,10 +4,10 @@
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "city/setup/map_manager.h"
+#include "economy/visuals/fullscreen_ui_color_database.h"
 #include "economy/visuals/workstation_visual_settings.h"
 #include "events/calendar/calendar_boost_looks.h"
 #include "events/calendar/calendar_model.h"
-#include "ui/closeables/fullscreen_ui_color_database.h"
 #include "ui/reveals/earn_item_feedback.h"
 
 namespace Fennowick
