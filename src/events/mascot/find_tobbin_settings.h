@@ -2,7 +2,7 @@
 
 #include "app/config/remote_settings.h"
 #include "economy/ids/map_id.h"
-#include "events/cards/card_draw_settings.h"
+#include "economy/rewards/card_draw_settings.h"
 
 #include <algorithm>
 
