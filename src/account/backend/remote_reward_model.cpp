@@ -1,4 +1,4 @@
-#include "economy/rewards/remote_reward_model.h"
+#include "account/backend/remote_reward_model.h"
 
 #include "account/backend/remote_reward_handler.h"
 #include "account/signin/auth_state.h"
