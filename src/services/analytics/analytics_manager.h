@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devtools/developer_settings.h"
 #include "services/analytics/analytics_manager_interface.h"
+#include "ui/settings/developer_settings.h"
 
 #include <mutex>
 #include <set>
