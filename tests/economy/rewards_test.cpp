@@ -1,6 +1,5 @@
 #include "account/backend/remote_reward_handler.h"
 #include "account/backend/remote_reward_model.h"
-#include "account/signin/auth_state.h"
 #include "app/session/game_context.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "foundation/cryptography/md5_hash.h"
@@ -8,6 +7,7 @@
 #include "platform/cloud/documents.h"
 #include "test_economy.h"
 #include "ui/reveals/earn_item_feedback.h"
+#include "ui/settings/auth_state.h"
 
 namespace Fennowick
 {

@@ -1,11 +1,11 @@
 #include "account/backend/remote_reward_model.h"
 
 #include "account/backend/remote_reward_handler.h"
-#include "account/signin/auth_state.h"
 #include "app/session/game_context.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "foundation/cryptography/md5_hash.h"
 #include "foundation/notifiers/connection_verifier.h"
+#include "ui/settings/auth_state.h"
 
 namespace Fennowick
 {
