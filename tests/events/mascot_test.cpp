@@ -1,11 +1,11 @@
 #include "app/session/game_session.h"
 #include "city/management/management_center.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "economy/wallets/player.h"
 #include "engine/core/clock.h"
 #include "events/cards/card_collection_model.h"
 #include "events/cards/collectible_card_manager.h"
 #include "events/mascot/find_tobbin_model.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/analytics/play_counters.h"
 #include "support/game_test.h"
 

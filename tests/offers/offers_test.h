@@ -2,11 +2,11 @@
 
 #include "city/management/management_center_model.h"
 #include "city/map/map_model.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "economy/production/currency_generation_info.h"
 #include "engine/core/clock.h"
 #include "offers/placements/ad_placements_data.h"
 #include "progression/tutorial/tutorial_settings.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/ads/ad_manager_interface.h"
 #include "services/analytics/analytics_data.h"
 #include "services/analytics/play_counters.h"

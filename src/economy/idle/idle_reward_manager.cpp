@@ -2,8 +2,8 @@
 
 #include "app/session/application_session.h"
 #include "economy/currency/currency.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "foundation/number/mathn.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/analytics/analytics_manager_interface.h"
 #include "services/analytics/play_counters.h"
 

@@ -3,11 +3,11 @@
 #include "app/session/game_session.h"
 #include "city/management/management_center.h"
 #include "city/venues/attraction.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "economy/wallets/player.h"
 #include "events/cards/collectible_card_manager.h"
 #include "foundation/timers/coroutine_runner.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Fennowick

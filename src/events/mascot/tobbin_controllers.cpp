@@ -1,10 +1,10 @@
 #include "events/mascot/tobbin_controllers.h"
 
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "engine/resources/resources.h"
 #include "events/mascot/tobbin_views.h"
 #include "foundation/localization/localized_text.h"
 #include "foundation/timers/coroutine_runner.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "ui/audio/sound_effects_model.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/reveals/earn_item_feedback.h"

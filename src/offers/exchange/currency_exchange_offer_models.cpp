@@ -1,11 +1,11 @@
 #include "offers/exchange/currency_exchange_offer_models.h"
 
 #include "city/management/management_center.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "economy/production/currency_generation_info.h"
 #include "economy/wallets/wallets_provider.h"
 #include "foundation/collections/list_extensions.h"
 #include "progression/tutorial/tutorial_settings.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/analytics/play_counters.h"
 
 namespace Fennowick

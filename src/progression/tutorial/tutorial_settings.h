@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/config/remote_settings.h"
-#include "progression/tutorial/tutorial_step_id.h"
+#include "economy/ids/tutorial_step_id.h"
 
 #include <deque>
 #include <optional>

@@ -8,13 +8,13 @@
 #include "city/venues/attraction.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/idle/idle_reward_settings.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "events/calendar/calendar_manager.h"
 #include "events/calendar/calendar_model.h"
 #include "foundation/collections/enumerable_extensions.h"
 #include "offers/campaign/production_multiplier_model.h"
 #include "offers/daily/daily_reward_model.h"
 #include "offers/offer_manager.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 
 namespace Fennowick
 {

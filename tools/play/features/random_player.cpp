@@ -5,6 +5,7 @@
 #include "city/setup/map_manager.h"
 #include "cityview/camera/camera_manager.h"
 #include "economy/balance/map_balance.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "economy/wallets/player.h"
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
@@ -18,7 +19,6 @@
 #include "play/game.h"
 #include "play/screen_view.h"
 #include "play/touch.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "ui/closeables/closeable_ui_manager.h"
 #include "ui/ui_manager.h"
 
