@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/ads/ad_manager_interface.h"
 #include "foundation/prelude.h"
-#include "services/ads/ad_manager_interface.h"
 
 namespace Fennowick
 {

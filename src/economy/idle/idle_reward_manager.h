@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/idle/map_idle_reward_manager.h"
-#include "services/ads/ad_manager_interface.h"
+#include "foundation/ads/ad_manager_interface.h"
 
 namespace Fennowick
 {

@@ -3,8 +3,8 @@
 #include "app/config/remote_settings.h"
 #include "economy/boosts/timed_boost_provider.h"
 #include "economy/currency/currency.h"
+#include "foundation/ads/ad_manager_interface.h"
 #include "offers/placements/ad_placement.h"
-#include "services/ads/ad_manager_interface.h"
 
 #include <limits>
 

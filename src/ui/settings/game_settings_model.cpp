@@ -4,10 +4,10 @@
 #include "account/signin/firebase_auth_handler.h"
 #include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
+#include "foundation/ads/ad_manager_interface.h"
 #include "foundation/text/email.h"
 #include "platform/phone/application.h"
 #include "platform/phone/device.h"
-#include "services/ads/ad_manager_interface.h"
 #include "ui/settings/addresses.h"
 
 namespace Fennowick
