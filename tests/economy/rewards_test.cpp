@@ -36,13 +36,11 @@ protected:
 
     bool IsAnimating() const override { return false; }
     void Show(const CurrencyInfo& amount) override { happened += "reveal " + amount.ToFormattedString() + ", "; }
-    void Show(CalendarEventModel&) override {}
     void Show(const std::string&, ICatalogModel&) override {}
-    void Show(const ICollectibleCardCatalogData&, ICollectibleCardCollectionModel&) override {}
+    void Show(std::shared_ptr<const IEarnableItem>) override {}
 
     void GrantReward(const ICardDrawSettings&) override { throw InvalidOperationError("no card was drawn"); }
     void GrantReward(const ProductReward&) override { happened += "product, "; }
-    void GrantReward(const ICollectibleCardCatalogData&, int, bool) override {}
 
     Task<Rewards> GetRemoteRewardAsync(std::string id) override
     {

@@ -28,6 +28,7 @@
 #include "economy/wallets/player.h"
 #include "engine/scene/scene.h"
 #include "events/cards/card_collection_model.h"
+#include "events/cards/card_reveal.h"
 #include "events/cards/collectible_card_manager.h"
 #include "events/mascot/find_tobbin_manager.h"
 #include "foundation/ads/ad_manager_interface.h"
@@ -130,6 +131,8 @@ void GameSession::BuildInterface()
     ShopManager = MakeOwned<Fennowick::ShopManager>();
     OfferManager = MakeOwned<Fennowick::OfferManager>();
     UIManager->CreateViews();
+    EarnedItemCollectibleCardController::Install(*UIManager->ItemEarnedFeedback,
+                                                 *UIManager->PersistentUIView->FeedbackContainer);
     ShopManager->CreateViews(*UIManager->PersistentUIView);
     CollectibleCardManager = MakeOwned<Fennowick::CollectibleCardManager>(
         data->CardCollectionData, Player->Inventory, *ItemCatalog, *UIManager->PersistentUIView, *CameraManager,

@@ -26,7 +26,7 @@ public:
     {
         subscriptions += GameContext::OnGameContextInitialized.Subscribe([this, event = std::move(event), &reveals] {
             Dispose();
-            reveals.Show(*event);
+            reveals.Show(std::make_shared<EarnedItemCalendar>(*event, MapSettings::Load(event->MapId())));
         });
     }
 };
@@ -62,7 +62,7 @@ void CalendarController::HandleEventTriggered(CalendarEventModel& event)
     const GameContext& city = *GameContext::Current();
     if (event.MapId() == city.Id())
     {
-        earnItemFeedback.Show(event);
+        earnItemFeedback.Show(std::make_shared<EarnedItemCalendar>(event, MapSettings::Load(event.MapId())));
         return;
     }
     GameSession::Current()->Own<PendingEventReveal>(event.shared_from_this(), earnItemFeedback);

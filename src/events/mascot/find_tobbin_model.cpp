@@ -4,7 +4,6 @@
 #include "city/management/management_center.h"
 #include "city/venues/attraction.h"
 #include "economy/ids/tutorial_step_state_provider.h"
-#include "economy/rewards/reward_fulfillment.h"
 #include "economy/wallets/player.h"
 #include "events/cards/collectible_card_manager.h"
 #include "foundation/timers/coroutine_runner.h"
@@ -126,7 +125,6 @@ Owned<FindTobbinModel> FindTobbinModelFactory::Create(FindTobbinSpawnerData& dat
 
     const TobbinModelFactory mascots{reward,
                                      modelWrapper,
-                                     session.RewardFulfillment->CollectibleCardFulfillment(),
                                      CollectibleCardFactory(cardDatabase, *reward.Value(), random),
                                      *session.CollectibleCardManager->Model,
                                      session.Player->WalletsManager.HardCurrencyWallet(),

@@ -2,6 +2,7 @@
 
 #include "economy/ids/tutorial_step_state_provider.h"
 #include "engine/resources/resources.h"
+#include "events/cards/card_reveal.h"
 #include "events/mascot/tobbin_views.h"
 #include "foundation/localization/localized_text.h"
 #include "foundation/timers/coroutine_runner.h"
@@ -79,7 +80,7 @@ Routine TobbinUIController::Present(const CollectibleCardCatalogData* card, Coll
 {
     co_yield WaitForSeconds(SHOW_TOBBIN_FOUND_UI_DELAY);
     BehaviourExtensions::DelayCall(*label, TEXT_DURATION, [this] { label->HideCurrencyText(); });
-    reveals.Show(*card, *collection);
+    reveals.Show(std::make_shared<EarnedItemCollectibleCard>(*card, *collection));
     reveals.Show(money);
     while (reveals.IsAnimating())
         co_yield NextFrame();
