@@ -57,10 +57,10 @@ bool UIManager::Faded() const
 
 void UIManager::CreateControllers(GameSettingsModel& gameSettingsModel, ISoundEffectsModel& sfxModel,
                                   IWalletsProvider& walletsProvider, MapId activeMapId, IShopModel& shopModel,
-                                  ReviewManager& reviewManager)
+                                  ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn)
 {
     PersistentUIController = MakeOwned<Fennowick::PersistentUIController>(
-        *PersistentUIView, gameSettingsModel, sfxModel, walletsProvider, activeMapId, shopModel, reviewManager);
+        *PersistentUIView, gameSettingsModel, sfxModel, walletsProvider, activeMapId, shopModel, reviewManager, signIn);
 }
 
 void UIManager::WhenDisposed()

@@ -16,6 +16,7 @@ class BlackOverlayManager;
 class CloseableUIManager;
 class FullscreenRaycastBlocker;
 class GameSettingsModel;
+class IFirebaseAuthStateProvider;
 class IShopModel;
 class ISoundEffectsModel;
 class ItemEarnedManager;
@@ -54,9 +55,10 @@ public:
     void SetCamera(Engine::Camera& camera);
     /// Whether a fade hides the interface. What lies beneath cannot be answered then, by a tap or by the back key.
     bool Faded() const;
+    /// Without a backend (`signIn` null) the player shows as signed out.
     void CreateControllers(GameSettingsModel& gameSettingsModel, ISoundEffectsModel& sfxModel,
                            IWalletsProvider& walletsProvider, MapId activeMapId, IShopModel& shopModel,
-                           ReviewManager& reviewManager);
+                           ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn);
 
 private:
     void WhenDisposed() override;

@@ -187,7 +187,7 @@ Task<> ApplicationSession::InitializeComponents()
     if (IsQuitting)
         co_return;
 
-    Settings = MakeOwned<GameSettingsModel>(*Persistence, AdManager.Get());
+    Settings = MakeOwned<GameSettingsModel>(*Persistence, AdManager.Get(), Firebase->Auth.Get());
     User = MakeOwned<Fennowick::User>(*Settings, *Persistence);
     listeners += User->OnFirebaseAuthStateChange.Subscribe([](AuthState state) {
         if (state != AuthState::Connected)

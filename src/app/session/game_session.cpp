@@ -151,7 +151,8 @@ void GameSession::BuildInterface()
     OfferManager->CreateControllers(*UIManager->PersistentUIView, AudioModel->SFX(), *UIManager->Particles);
     UIManager->SetCamera(CameraManager->ActiveCamera->Camera());
     UIManager->CreateControllers(*ApplicationSession::Settings, AudioModel->SFX(), Player->WalletsManager,
-                                 data->ActiveMapId, *ShopManager->Model, *ReviewManager);
+                                 data->ActiveMapId, *ShopManager->Model, *ReviewManager,
+                                 ApplicationSession::Firebase ? ApplicationSession::Firebase->Auth.Get() : nullptr);
     ApplicationSession::AppTrackingTransparencyManager->InitializeView(AudioModel->SFX());
 }
 

@@ -1,12 +1,9 @@
 #include "ui/hud/persistent_ui_controller.h"
 
-#include "account/backend/firebase_manager.h"
-#include "account/signin/firebase_auth_handler.h"
 #include "app/session/application_session.h"
 #include "app/session/game_context.h"
 #include "city/map/map_model.h"
 #include "city/setup/map_manager.h"
-#include "offers/shop/iap_shop_view_factory.h"
 #include "ui/hud/balance_controllers.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/hud/persistent_ui.h"
@@ -21,12 +18,11 @@ namespace
 {
 
 SettingsUIController& CreateSettingsUI(Disposable& owner, PersistentUI& hud, GameSettingsModel& model,
-                                       ISoundEffectsModel& sfx, ReviewManager& reviewManager)
+                                       ISoundEffectsModel& sfx, ReviewManager& reviewManager,
+                                       IFirebaseAuthStateProvider* signIn)
 {
     auto& languages =
         owner.Own<LanguageUIController>(model, LanguageSelectionUIViewFactory::CreateLazy(*hud.PopupsContainer), sfx);
-    IFirebaseAuthStateProvider* signIn =
-        ApplicationSession::Firebase ? ApplicationSession::Firebase->Auth.Get() : nullptr;
     return owner.Own<SettingsUIController>(model, hud.SettingsButtonUIView,
                                            SettingsUIViewFactory::CreateLazy(*hud.FullScreenUIContainer), sfx, signIn,
                                            languages, RemoteDeveloperSettings::Instance(), reviewManager);
@@ -36,15 +32,16 @@ SettingsUIController& CreateSettingsUI(Disposable& owner, PersistentUI& hud, Gam
 
 PersistentUIController::PersistentUIController(PersistentUI& view, GameSettingsModel& gameSettingsModel,
                                                ISoundEffectsModel& sfxModel, IWalletsProvider& walletsProvider,
-                                               MapId activeMapId, IShopModel& shopModel, ReviewManager& reviewManager)
-    : SettingsUI(CreateSettingsUI(*this, view, gameSettingsModel, sfxModel, reviewManager)),
+                                               MapId activeMapId, IShopModel& shopModel, ReviewManager& reviewManager,
+                                               IFirebaseAuthStateProvider* signIn)
+    : SettingsUI(CreateSettingsUI(*this, view, gameSettingsModel, sfxModel, reviewManager, signIn)),
       softCurrencyUI(Own<SoftCurrencyWalletUIController>(activeMapId, walletsProvider, view.SoftCurrencyUIView)),
       productionUI(Own<ProductionUIController>(view.ProductionUIView))
 {
     HardCurrencyWallet& hardWallet = walletsProvider.HardCurrencyWallet();
     Own<HardCurrencyWalletUIController>(hardWallet, view.HardCurrencyUIView, shopModel);
     Own<NotEnoughHardCurrencyPopupUIController>(
-        hardWallet, IAPShopViewFactory::LazyCreateNotEnoughCurrencyPopupUI(*view.PopupsContainer), shopModel);
+        hardWallet, NotEnoughHardCurrencyPopupUIViewFactory::CreateLazy(*view.PopupsContainer), shopModel);
     subscriptions += GameContext::OnGameContextInitialized.Subscribe([this] { UpdateCurrencyGenerationInfo(); });
 }
 

@@ -7,6 +7,7 @@ namespace Fennowick
 {
 
 class GameSettingsModel;
+class IFirebaseAuthStateProvider;
 class IShopModel;
 class ISoundEffectsModel;
 class IWalletsProvider;
@@ -22,9 +23,10 @@ class PersistentUIController : public Disposable
 public:
     SettingsUIController& SettingsUI;
 
+    /// Without a backend (`signIn` null) the player shows as signed out.
     PersistentUIController(PersistentUI& view, GameSettingsModel& gameSettingsModel, ISoundEffectsModel& sfxModel,
                            IWalletsProvider& walletsProvider, MapId activeMapId, IShopModel& shopModel,
-                           ReviewManager& reviewManager);
+                           ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn);
 
     void UpdateCurrencyGenerationInfo();
 

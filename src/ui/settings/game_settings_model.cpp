@@ -1,14 +1,12 @@
 #include "ui/settings/game_settings_model.h"
 
-#include "account/backend/firebase_manager.h"
-#include "account/signin/firebase_auth_handler.h"
 #include "app/save/persistence_interface.h"
-#include "app/session/application_session.h"
 #include "foundation/ads/ad_manager_interface.h"
 #include "foundation/text/email.h"
 #include "platform/phone/application.h"
 #include "platform/phone/device.h"
 #include "ui/settings/addresses.h"
+#include "ui/settings/auth_state.h"
 
 namespace Fennowick
 {
@@ -30,9 +28,10 @@ void ApplyPerformance(bool isHigh)
 
 }
 
-GameSettingsModel::GameSettingsModel(IPersistence& persistence, Ads::IAdManager* adManager)
-    : persistence(persistence), adManager(adManager), data(persistence.LoadSettings<GameSettingsData>()),
-      languageSettings(data, persistence)
+GameSettingsModel::GameSettingsModel(IPersistence& persistence, Ads::IAdManager* adManager,
+                                     const IFirebaseAuthStateProvider* signIn)
+    : persistence(persistence), adManager(adManager), signIn(signIn),
+      data(persistence.LoadSettings<GameSettingsData>()), languageSettings(data, persistence)
 {
     subscriptions += languageSettings.OnLanguageChange.Subscribe([this] { OnLanguageChange.Raise(); });
     Device::Display.NeverSleep = true;
@@ -54,8 +53,6 @@ void GameSettingsModel::ToggleHighPerformance(bool active)
 
 void GameSettingsModel::SendFeedback()
 {
-    const IFirebaseAuthStateProvider* signIn =
-        ApplicationSession::Firebase ? ApplicationSession::Firebase->Auth.Get() : nullptr;
     const std::string userId = signIn ? signIn->FirebaseId() : "";
     const std::string body =
         fmt::format("\n\nVersion: {}\nDevice: {}\nOS: {}\nLanguage: {}\nGameId: {}\n", Application::Version(),

@@ -10,13 +10,14 @@ class IAdManager;
 
 namespace Fennowick
 {
+class IFirebaseAuthStateProvider;
 
 /// The player's settings for the whole process. It stores them, and applies those that concern the phone.
 class GameSettingsModel final : public Object, public IGameSettingsModel
 {
 public:
-    /// Without advertisements there is no consent form.
-    GameSettingsModel(IPersistence& persistence, Ads::IAdManager* adManager);
+    /// Without advertisements there is no consent form. Without a backend (`signIn` null) the feedback names no player.
+    GameSettingsModel(IPersistence& persistence, Ads::IAdManager* adManager, const IFirebaseAuthStateProvider* signIn);
 
     bool IsNotificationActive() const override { return data.IsNotificationActive; }
     bool IsSoundActive() const override { return data.IsSoundActive; }
@@ -47,6 +48,7 @@ private:
 
     IPersistence& persistence;
     Ads::IAdManager* adManager;
+    const IFirebaseAuthStateProvider* signIn;
     GameSettingsData data;
     LanguageSettings languageSettings;
 };
