@@ -1,11 +1,10 @@
 #pragma once
 
 #include "app/config/remote_settings.h"
+#include "ui/review/review_analytics.h"
 
 namespace Fennowick
 {
-
-class IAnalytics;
 
 enum class AskForReviewSource
 {
@@ -44,7 +43,7 @@ class ReviewManager : public Disposable
 public:
     Event<AskForReviewSource> OnAskForReview;
 
-    ReviewManager(IReviewSettings& settings, IAnalytics& analytics, ICoroutineRunner& runner);
+    ReviewManager(IReviewSettings& settings, ILocalReviewAnalytics& analytics, ICoroutineRunner& runner);
 
     void Initialize();
 
@@ -62,7 +61,7 @@ private:
     void Prepare(AskForReviewSource source);
 
     IReviewSettings& settings;
-    IAnalytics& analytics;
+    ILocalReviewAnalytics& analytics;
     ICoroutineRunner& runner;
     Subscriptions venueSubscriptions;
 };
