@@ -27,6 +27,9 @@
 #include "events/calendar/calendar_manager.h"
 #include "events/calendar/calendar_world_notification.h"
 #include "foundation/timers/coroutine_runner.h"
+#include "offers/campaign/production_multiplier_element.h"
+#include "progression/tutorial/companion/companion_manager.h"
+#include "progression/tutorial/tutorial_model.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"
 #include "ui/audio/audio_model.h"
 #include "ui/ui_manager.h"
@@ -138,13 +141,15 @@ void MapManager::HandleSceneLoaded(Scene& scene)
     CameraManager& camera = *Session().CameraManager;
     subscriptions += view.OnInitializationComplete.Subscribe([this] { CompleteInitialization(); });
     Own<MapController>(*ActiveMap, *ManagementCenter, *EpicUpgrades, view, *GuestViewFactory, *camera.ActiveCamera,
-                       *Session().UIManager->FullscreenRaycastBlocker, Session().AudioModel->SFX());
+                       *Session().UIManager->FullscreenRaycastBlocker, Session().AudioModel->SFX(),
+                       Session().TutorialModel->CompanionManager);
     CalendarModel& calendar = *GameContext::Current()->CalendarManager->Model;
     for (const Handle<MapAttractionView>& venue : view.Attractions)
         Own<CalendarWorldNotificationController>(MapId(), calendar, *venue, Session().TutorialState());
     ActiveMapUIView = MapUIView::Of(*Session().UIManager->PersistentUIView);
     MapUIController = MapControllerFactory::CreateMapUIController(
-        *EpicUpgrades, *ActiveMap, *ManagementCenter, walletsProvider, *ActiveMapUIView, *view.ManagementCenter);
+        *EpicUpgrades, *ActiveMap, *ManagementCenter, walletsProvider, *ActiveMapUIView, *view.ManagementCenter,
+        MakeOwned<ProductionMultiplierElementUIController>(*Session().AdPlacementsWrapper, Session().TutorialState()));
 
     camera.SetCameraBounds(*view.CameraBounds);
     camera.ActiveCamera->MoveToInitialPosition();

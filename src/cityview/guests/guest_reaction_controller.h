@@ -6,6 +6,7 @@ namespace Fennowick
 {
 
 class GuestReactionView;
+class IGuestReactionSpeaker;
 class IManagementCenterModel;
 class MapGuestReactionModel;
 
@@ -14,7 +15,7 @@ class GuestReactionControllerUI : public Disposable
 {
 public:
     GuestReactionControllerUI(MapGuestReactionModel& model, ICoroutineRunner& runner,
-                              IManagementCenterModel& managementCenter);
+                              IManagementCenterModel& managementCenter, IGuestReactionSpeaker& speaker);
 
 private:
     struct ActiveReaction
@@ -32,6 +33,7 @@ private:
 
     ICoroutineRunner& runner;
     IManagementCenterModel& managementCenter;
+    IGuestReactionSpeaker& speaker;
     OrderedMap<int, ActiveReaction> activeReactions;
     int reactions = 0;
 };

@@ -7,6 +7,7 @@
 #include "cityview/camera/camera_manager.h"
 #include "cityview/entrance/entrance_bottleneck_badge.h"
 #include "cityview/panels/cities/city_management_ui_controller.h"
+#include "cityview/panels/entrance/entrance_panel_row.h"
 #include "cityview/panels/entrance/map_entrance_ui_controller.h"
 #include "cityview/panels/management/management_center_badge.h"
 #include "cityview/panels/management/management_center_factories.h"
@@ -32,12 +33,14 @@ T& Keep(Disposable& owner, Owned<T> part)
 }
 
 MapUIController::MapUIController(MapModel& map, ManagementCenterModel& managementCenter, IWalletsProvider& wallets,
-                                 MapUIView& view, ManagementCenterView& building, const PanelServices& services)
+                                 MapUIView& view, ManagementCenterView& building, const PanelServices& services,
+                                 Owned<IEntrancePanelRow> campaignRow)
     : ManagementCenter(
           Keep(*this, ManagementCenterControllerFactory::CreateUIController(managementCenter, view, services))),
       CityManagement(Keep(*this, ManagementCenterControllerFactory::CreateCityManagementUIController(
                                      managementCenter, wallets, view, building, services))),
-      Entrance(Own<MapEntranceUIController>(map.Entrance(), map.GuestGenerator(), view.Entrance, services)),
+      Entrance(Own<MapEntranceUIController>(map.Entrance(), map.GuestGenerator(), view.Entrance, services,
+                                            std::move(campaignRow))),
       Attraction(
           Own<MapAttractionUIController>(map.Attractions(), view.Attractions, MapSettings::Load(map.MapId()), services))
 {
@@ -46,15 +49,13 @@ MapUIController::MapUIController(MapModel& map, ManagementCenterModel& managemen
     Own<OpenCityManagementButtonUIController>(managementCenter, *view.OpenAttractionButton);
 }
 
-Owned<MapUIController> MapControllerFactory::CreateMapUIController(IEpicUpgradeManagerModel& epicUpgrades,
-                                                                   MapModel& map,
-                                                                   ManagementCenterModel& managementCenter,
-                                                                   IWalletsProvider& wallets, MapUIView& view,
-                                                                   ManagementCenterView& building)
+Owned<MapUIController> MapControllerFactory::CreateMapUIController(
+    IEpicUpgradeManagerModel& epicUpgrades, MapModel& map, ManagementCenterModel& managementCenter,
+    IWalletsProvider& wallets, MapUIView& view, ManagementCenterView& building, Owned<IEntrancePanelRow> campaignRow)
 {
     const GameSession& session = *GameSession::Current();
     const PanelServices services{epicUpgrades, wallets.GetSoftCurrencyWallet(map.MapId()), session.AudioModel->SFX(),
                                  session.CameraManager->ActiveCamera, *session.UIManager->Particles->HardCurrency};
-    return MakeOwned<MapUIController>(map, managementCenter, wallets, view, building, services);
+    return MakeOwned<MapUIController>(map, managementCenter, wallets, view, building, services, std::move(campaignRow));
 }
 }

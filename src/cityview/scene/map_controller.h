@@ -8,6 +8,7 @@ namespace Fennowick
 class CameraDrag;
 class FullscreenRaycastBlocker;
 class GuestViewFactory;
+class IGuestReactionSpeaker;
 class IEpicUpgradeManagerModel;
 class ISoundEffectsModel;
 class ManagementCenterModel;
@@ -20,7 +21,8 @@ class MapController : public Disposable
 public:
     MapController(MapModel& model, ManagementCenterModel& managementCenter, IEpicUpgradeManagerModel& epicUpgrades,
                   MapView& view, GuestViewFactory& guestFactory, CameraDrag& camera,
-                  FullscreenRaycastBlocker& raycastBlocker, ISoundEffectsModel& sounds);
+                  FullscreenRaycastBlocker& raycastBlocker, ISoundEffectsModel& sounds,
+                  IGuestReactionSpeaker& guestReactions);
 };
 
 }
