@@ -1,3 +1,4 @@
+#include "app/city/map_manager.h"
 #include "app/save/game_save_data.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
@@ -5,7 +6,6 @@
 #include "city/entrance/entrance.h"
 #include "city/guests/guest_generator_model.h"
 #include "city/map/map_model.h"
-#include "city/setup/map_manager.h"
 #include "city/venues/attraction.h"
 #include "cityview/camera/camera_manager.h"
 #include "economy/balance/game_balance.h"

@@ -1,7 +1,7 @@
 #include "app/save/game_save_data.h"
 #include "app/save/persistence.h"
-#include "app/save/persistence_file_manager.h"
 #include "app/save/sports_save_migration.h"
+#include "foundation/persistence/persistence_file_manager.h"
 #include "platform/phone/phone.h"
 
 #include <benchmark/benchmark.h>

@@ -2,14 +2,14 @@
 // money made for the purpose, so that the city, its looks and its panels follow as they do for a player.
 #include "devtools/debug_options.h"
 
-#include "app/save/game_context_data.h"
+#include "app/city/map_manager.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "city/entrance/entrance.h"
 #include "city/guests/guest_generator_model.h"
 #include "city/management/management_center_model.h"
+#include "city/map/game_context_data.h"
 #include "city/map/map_model.h"
-#include "city/setup/map_manager.h"
 #include "city/venues/attraction.h"
 #include "economy/visuals/workstation_id_extensions.h"
 #include "economy/wallets/player.h"

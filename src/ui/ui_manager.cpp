@@ -1,6 +1,5 @@
 #include "ui/ui_manager.h"
 
-#include "app/session/scene_transitions.h"
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
 #include "ui/closeables/black_overlay_manager.h"
@@ -9,6 +8,7 @@
 #include "ui/hud/persistent_ui_controller.h"
 #include "ui/particles/ui_particles.h"
 #include "ui/reveals/item_earned_manager.h"
+#include "ui/transitions/scene_transitions.h"
 
 namespace Fennowick
 {

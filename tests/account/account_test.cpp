@@ -1,8 +1,8 @@
 #include "account/account_test.h"
 
-#include "app/save/persistence_interface.h"
 #include "engine/core/frame.h"
 #include "foundation/notifiers/connection_verifier.h"
+#include "foundation/persistence/persistence_interface.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "platform/phone/application.h"
 #include "platform/services/services_folder.h"

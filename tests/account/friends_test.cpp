@@ -2,8 +2,8 @@
 #include "account/cloudsave/cloud_storage_handler.h"
 #include "account/friends/local_social_user.h"
 #include "account/friends/social_user_storage.h"
-#include "app/save/compression.h"
 #include "engine/render/texture.h"
+#include "foundation/persistence/compression.h"
 #include "platform/files.h"
 #include "platform/identity/token_office.h"
 

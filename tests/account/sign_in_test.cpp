@@ -4,7 +4,7 @@
 #include "account/signin/achievement_reporter.h"
 #include "account/signin/authenticators.h"
 #include "account/signin/leaderboards.h"
-#include "app/save/persistence_interface.h"
+#include "foundation/persistence/persistence_interface.h"
 #include "platform/files.h"
 #include "platform/games/games_service.h"
 #include "platform/phone/device.h"

@@ -1,7 +1,7 @@
-#include "app/config/map_settings.h"
 #include "cityview/camera/camera_bounds.h"
 #include "cityview/entrance/map_entrance_view.h"
 #include "cityview/guests/reaction_speech_database.h"
+#include "cityview/scene/map_settings.h"
 #include "cityview/scene/map_view.h"
 #include "cityview/transport/guests_transport_view.h"
 #include "cityview/venues/map_attraction_view.h"

@@ -1,6 +1,6 @@
 #include "cityview/guests/guest_view.h"
 
-#include "app/config/seasonal_theme.h"
+#include "economy/visuals/seasonal_theme.h"
 #include "support/engine_test.h"
 
 using namespace Fennowick;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/save/player_data.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/production/currency_generation_info.h"
+#include "economy/wallets/player_data.h"
 #include "economy/wallets/wallets_manager.h"
 #include "engine/core/clock.h"
 #include "foundation/timers/coroutine_runner.h"

@@ -1,7 +1,7 @@
-#include "app/config/currency_database.h"
 #include "economy/catalog/catalog_model.h"
 #include "economy/catalog/inventory_model.h"
 #include "economy/currency/currency.h"
+#include "economy/currency/currency_database.h"
 #include "test_economy.h"
 
 #include <climits>

@@ -1,6 +1,6 @@
+#include "app/city/map_manager.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
-#include "city/setup/map_manager.h"
 #include "progression/quests/quest_factories.h"
 #include "progression/quests/quest_manager_model.h"
 #include "progression/quests/quest_progress_data.h"

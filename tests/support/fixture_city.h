@@ -1,16 +1,16 @@
 #pragma once
 
-#include "app/save/game_context_data.h"
-#include "app/save/player_data.h"
 #include "city/entrance/entrance.h"
 #include "city/guests/guest_generator_model.h"
 #include "city/management/management_center_model.h"
 #include "city/map/city_services.h"
+#include "city/map/game_context_data.h"
 #include "city/map/map_model.h"
 #include "city/venues/map_attraction_model.h"
 #include "economy/balance/game_balance.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/epic/epic_upgrade_manager_model.h"
+#include "economy/wallets/player_data.h"
 #include "economy/wallets/wallets_manager.h"
 #include "services/analytics/analytics_manager_interface.h"
 

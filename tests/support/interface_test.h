@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/session/scene_transitions.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/scene.h"
 #include "support/canvas_test.h"
 #include "ui/closeables/closeable_ui_manager.h"
 #include "ui/hud/persistent_ui.h"
+#include "ui/transitions/scene_transitions.h"
 #include "ui/ui_manager.h"
 
 /// The real interface of a session, without the session: the HUD and its containers, the stack and the overlay.

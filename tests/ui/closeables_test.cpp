@@ -1,4 +1,3 @@
-#include "app/session/scene_transitions.h"
 #include "engine/canvas/image.h"
 #include "engine/render/graphics.h"
 #include "engine/render/offscreen_context.h"
@@ -7,6 +6,7 @@
 #include "ui/closeables/non_stackable_ui.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/popups/generic_popups.h"
+#include "ui/transitions/scene_transitions.h"
 #include "ui/world/canvas_sorting_order.h"
 
 using namespace Fennowick;

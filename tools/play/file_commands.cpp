@@ -1,6 +1,6 @@
 // Placing and checking the files of the phone and the services. They work whether or not the game is running.
 
-#include "app/save/compression.h"
+#include "foundation/persistence/compression.h"
 #include "platform/files.h"
 #include "play/command.h"
 

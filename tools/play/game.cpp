@@ -1,6 +1,5 @@
 #include "play/game.h"
 
-#include "app/config/remote_settings.h"
 #include "app/session/launch.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
@@ -12,6 +11,7 @@
 #include "engine/render/offscreen_context.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "foundation/settings/remote_settings.h"
 #include "platform/phone/application.h"
 #include "platform/phone/device.h"
 #include "play/command.h"

@@ -7,8 +7,10 @@
 #include "account/backend/firebase_functions.h"
 #include "account/backend/firebase_push_notification.h"
 #include "account/signin/firebase_auth_handler.h"
-#include "app/config/remote_config_manager.h"
 #include "app/session/application_session.h"
+#include "foundation/notifiers/connection_verifier.h"
+#include "foundation/settings/remote_config_manager.h"
+#include "foundation/settings/remote_settings.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/firebase_user_property_manager.h"
@@ -30,6 +32,18 @@ FirebaseManager::FirebaseManager(std::unique_ptr<Platform::IBackend> backendToUs
     Firestore = MakeOwned<FirebaseFirestore>(*this);
     Installations = MakeOwned<FirebaseInstallations>(*this);
     RemoteConfig = MakeOwned<Velmora::RemoteConfig::RemoteConfigManager>(*this, backend->RemoteConfig());
+    RemoteSettings::UseManager(Handle(RemoteConfig.Get()));
+}
+
+bool FirebaseManager::HasConnection() const
+{
+    const auto& verifier = ApplicationSession::ConnectionVerifier;
+    return verifier && verifier->HasConnection();
+}
+
+void FirebaseManager::JoinTestGroup(const std::string& group)
+{
+    AnalyticsManager::Instance().TestGroup(group);
 }
 
 Task<> FirebaseManager::InitializeFirebase()

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "foundation/settings/remote_config_manager.h"
 #include "foundation/timers/unique_coroutine.h"
 #include "platform/backend/backend.h"
 
 #include <atomic>
 #include <memory>
-
-namespace Velmora::RemoteConfig
-{
-class RemoteConfigManager;
-}
 
 namespace Fennowick
 {
@@ -36,7 +32,7 @@ public:
 /// The game's one way to the cloud backend. It owns a facade for each service, starts them once the backend's
 /// dependency check has passed, and from then on has the remote configuration fetched every hour. A failed check is not
 /// tried again.
-class FirebaseManager final : public Disposable, public IFirebaseManager
+class FirebaseManager final : public Disposable, public IFirebaseManager, public RemoteConfig::IRemoteConfigHost
 {
 public:
     static constexpr float SecondsToUpdate = 3600;
@@ -60,6 +56,8 @@ public:
     Task<> InitializeFirebase();
 
     bool Available() const override { return status == Platform::DependencyStatus::Available; }
+    bool HasConnection() const override;
+    void JoinTestGroup(const std::string& group) override;
     Platform::DependencyStatus DependencyStatus() const { return status; }
     bool IsCheckingDependencies() const { return checking; }
     /// Null until the check has passed.

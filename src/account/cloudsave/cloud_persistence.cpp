@@ -5,9 +5,9 @@
 #include "account/signin/user.h"
 #include "account/signin/user_auth_handler.h"
 #include "app/save/game_save_data.h"
-#include "app/save/persistence_file_manager.h"
-#include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
+#include "foundation/persistence/persistence_file_manager.h"
+#include "foundation/persistence/persistence_interface.h"
 #include "platform/phone/application.h"
 
 namespace Fennowick

@@ -2,8 +2,8 @@
 
 #include "account/cloudsave/cloud_save_model.h"
 #include "app/save/game_save_data.h"
-#include "app/save/persistence_interface.h"
 #include "economy/currency/currency_info.h"
+#include "foundation/persistence/persistence_interface.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "account/cloudsave/cloud_save_views.h"
-#include "app/save/game_save_file.h"
 #include "foundation/localization/localized_text.h"
+#include "foundation/persistence/game_save_file.h"
 
 namespace Fennowick
 {

@@ -5,9 +5,9 @@
 #include "account/signin/firebase_auth_handler.h"
 #include "account/signin/user.h"
 #include "app/save/game_save_data.h"
-#include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
 #include "app/session/game_session.h"
+#include "foundation/persistence/persistence_interface.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"
 #include "services/notifications/notification_permission_request.h"
 

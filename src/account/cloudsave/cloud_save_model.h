@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/save/game_save_file.h"
+#include "foundation/persistence/game_save_file.h"
 #include "ui/settings/auth_state.h"
 
 #include <memory>

@@ -2,10 +2,10 @@
 
 #include "account/backend/firebase_cloud_storage.h"
 #include "account/backend/firebase_manager.h"
-#include "app/save/compression.h"
 #include "app/save/game_save_data.h"
-#include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
+#include "foundation/persistence/compression.h"
+#include "foundation/persistence/persistence_interface.h"
 #include "platform/phone/application.h"
 
 namespace Fennowick

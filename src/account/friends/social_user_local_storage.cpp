@@ -1,6 +1,6 @@
 #include "account/friends/social_user_local_storage.h"
 
-#include "app/save/persistence_file_manager.h"
+#include "foundation/persistence/persistence_file_manager.h"
 #include "platform/files.h"
 
 namespace Fennowick

@@ -3,9 +3,9 @@
 #include "account/backend/firebase_manager.h"
 #include "account/signin/user.h"
 #include "account/signin/user_auth_handler.h"
-#include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
 #include "foundation/notifiers/connection_verifier.h"
+#include "foundation/persistence/persistence_interface.h"
 
 namespace Fennowick
 {

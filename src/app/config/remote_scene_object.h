@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/config/remote_settings.h"
 #include "engine/scene/template.h"
 #include "foundation/pools/resources_database.h"
+#include "foundation/settings/remote_settings.h"
 #include "foundation/timers/unique_coroutine.h"
 
 #include <vector>

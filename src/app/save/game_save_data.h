@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/save/base_save_data.h"
-#include "app/save/game_context_data.h"
-#include "app/save/game_save_file.h"
 #include "app/save/game_session_data.h"
-#include "app/save/player_data.h"
+#include "city/map/game_context_data.h"
+#include "economy/wallets/player_data.h"
+#include "foundation/persistence/game_save_file.h"
 #include "services/analytics/analytics_data.h"
 
 namespace Fennowick

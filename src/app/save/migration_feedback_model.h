@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/save/migration.h"
+#include "foundation/persistence/migration.h"
 
 #include <deque>
 #include <optional>

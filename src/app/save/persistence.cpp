@@ -1,7 +1,7 @@
 #include "app/save/persistence.h"
 
 #include "app/save/game_save_data.h"
-#include "app/save/persistence_file_manager.h"
+#include "foundation/persistence/persistence_file_manager.h"
 #include "platform/files.h"
 #include "platform/phone/application.h"
 #include "platform/phone/preferences.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/save/persistence_interface.h"
 #include "foundation/cryptography/cryptographer.h"
+#include "foundation/persistence/persistence_interface.h"
 
 namespace Fennowick
 {

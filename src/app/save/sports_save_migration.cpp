@@ -1,8 +1,8 @@
 #include "app/save/sports_save_migration.h"
 
-#include "app/config/day_numbers.h"
 #include "app/save/game_save_data.h"
 #include "foundation/text/string_extensions.h"
+#include "foundation/time/day_numbers.h"
 #include "foundation/util/saturate.h"
 
 #include <algorithm>

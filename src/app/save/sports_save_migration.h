@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/save/migration.h"
+#include "app/save/game_save_migration.h"
 
 namespace Fennowick
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/save/game_save_file.h"
 #include "economy/ids/map_id.h"
+#include "foundation/persistence/game_save_file.h"
 #include "foundation/prelude.h"
 
 #include <map>

@@ -1,13 +1,13 @@
 #include "app/session/loading_scene.h"
 
 #include "account/backend/firebase_manager.h"
-#include "app/config/remote_config_manager.h"
 #include "app/session/application_session.h"
 #include "app/session/game_context.h"
 #include "app/session/scene_names.h"
 #include "engine/core/clock.h"
 #include "engine/scene/scene.h"
 #include "foundation/notifiers/connection_verifier.h"
+#include "foundation/settings/remote_config_manager.h"
 #include "platform/phone/application.h"
 #include "platform/phone/preferences.h"
 

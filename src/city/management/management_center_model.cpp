@@ -1,7 +1,7 @@
 #include "city/management/management_center_model.h"
 
-#include "app/save/game_context_data.h"
 #include "city/map/city_analytics.h"
+#include "city/map/game_context_data.h"
 #include "city/map/map_entity_model_factory.h"
 #include "city/venues/attraction.h"
 #include "economy/balance/game_balance.h"

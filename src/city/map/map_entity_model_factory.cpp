@@ -1,7 +1,7 @@
 #include "city/map/map_entity_model_factory.h"
 
-#include "app/save/game_context_data.h"
 #include "city/entrance/map_entrance_model.h"
+#include "city/map/game_context_data.h"
 #include "city/venues/map_attraction_model.h"
 #include "economy/balance/game_balance.h"
 

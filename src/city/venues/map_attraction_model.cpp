@@ -1,7 +1,7 @@
 #include "city/venues/map_attraction_model.h"
 
-#include "app/save/game_context_data.h"
 #include "city/map/city_services.h"
+#include "city/map/game_context_data.h"
 #include "city/map/map_data.h"
 #include "city/rounds/round_runners.h"
 #include "city/venues/map_attraction_production_stats.h"

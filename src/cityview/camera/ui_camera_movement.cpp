@@ -1,9 +1,9 @@
 #include "cityview/camera/ui_camera_movement.h"
 
-#include "app/config/map_settings.h"
 #include "app/session/game_context.h"
 #include "cityview/camera/camera_drag.h"
 #include "cityview/camera/camera_position_database.h"
+#include "cityview/scene/map_settings.h"
 
 namespace Fennowick
 {

@@ -1,6 +1,6 @@
 #include "cityview/effects/currency_particle.h"
 
-#include "app/config/currency_database.h"
+#include "economy/currency/currency_database.h"
 
 namespace Fennowick
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/config/resources_mapper.h"
+#include "economy/visuals/resources_mapper.h"
 #include "engine/scene/node.h"
 #include "foundation/prelude.h"
 

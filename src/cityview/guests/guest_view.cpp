@@ -1,6 +1,6 @@
 #include "cityview/guests/guest_view.h"
 
-#include "app/config/resources_mapper.h"
+#include "economy/visuals/resources_mapper.h"
 #include "foundation/collections/list_extensions.h"
 #include "foundation/pools/object_pool_manager.h"
 

@@ -1,8 +1,8 @@
 #include "cityview/panels/unlockable_entity_visual_data.h"
 
-#include "app/config/map_settings.h"
 #include "city/map/map_id_extensions.h"
 #include "city/venues/attraction.h"
+#include "cityview/scene/map_settings.h"
 #include "economy/visuals/workstation_id_extensions.h"
 #include "foundation/localization/localized_text.h"
 

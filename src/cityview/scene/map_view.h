@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/config/seasonal_theme.h"
 #include "economy/ids/map_id.h"
 #include "economy/ids/workstation_id.h"
+#include "economy/visuals/seasonal_theme.h"
 #include "engine/scene/node.h"
 #include "foundation/collections/range.h"
 #include "foundation/prelude.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/config/remote_settings.h"
 #include "economy/balance/balance_data.h"
+#include "foundation/settings/remote_settings.h"
 
 namespace Fennowick
 {

@@ -1,6 +1,6 @@
 #include "economy/currency/currency.h"
 
-#include "app/config/currency_database.h"
+#include "economy/currency/currency_database.h"
 #include "economy/production/currency_generation_info.h"
 
 namespace Fennowick

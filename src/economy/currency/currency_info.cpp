@@ -1,7 +1,7 @@
 #include "economy/currency/currency_info.h"
 
-#include "app/config/currency_database.h"
 #include "economy/currency/currency.h"
+#include "economy/currency/currency_database.h"
 #include "foundation/formatters/number_formatter.h"
 #include "foundation/text/string_extensions.h"
 

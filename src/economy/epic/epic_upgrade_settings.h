@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/config/remote_settings.h"
 #include "economy/ids/map_id.h"
 #include "economy/ids/workstation_id.h"
+#include "foundation/settings/remote_settings.h"
 
 #include <limits>
 #include <vector>

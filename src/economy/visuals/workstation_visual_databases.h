@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/config/resources_mapper.h"
+#include "economy/visuals/resources_mapper.h"
 #include "economy/visuals/workstation_visual_settings.h"
 
 namespace Fennowick

@@ -1,6 +1,6 @@
 #include "economy/wallets/player.h"
 
-#include "app/save/player_data.h"
+#include "economy/wallets/player_data.h"
 
 namespace Fennowick
 {

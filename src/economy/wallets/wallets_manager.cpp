@@ -1,6 +1,6 @@
 #include "economy/wallets/wallets_manager.h"
 
-#include "app/save/player_data.h"
+#include "economy/wallets/player_data.h"
 
 #include <cmath>
 #include <fmt/core.h>

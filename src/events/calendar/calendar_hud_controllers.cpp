@@ -1,6 +1,6 @@
 #include "events/calendar/calendar_hud_controllers.h"
 
-#include "app/config/map_settings.h"
+#include "cityview/scene/map_settings.h"
 #include "economy/ids/tutorial_step_state_provider.h"
 #include "economy/visuals/workstation_visual_settings.h"
 #include "events/calendar/calendar_boost_looks.h"

@@ -1,9 +1,9 @@
 #include "events/calendar/calendar_reveal.h"
 
-#include "app/config/map_settings.h"
+#include "app/city/map_manager.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
-#include "city/setup/map_manager.h"
+#include "cityview/scene/map_settings.h"
 #include "economy/visuals/fullscreen_ui_color_database.h"
 #include "economy/visuals/workstation_visual_settings.h"
 #include "events/calendar/calendar_boost_looks.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/config/remote_settings.h"
 #include "economy/ids/map_id.h"
 #include "economy/ids/workstation_id.h"
 #include "events/calendar/calendar_event_type.h"
+#include "foundation/settings/remote_settings.h"
 #include "foundation/time/date_time.h"
 
 #include <limits>

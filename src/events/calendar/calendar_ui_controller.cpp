@@ -1,6 +1,6 @@
 #include "events/calendar/calendar_ui_controller.h"
 
-#include "app/config/map_settings.h"
+#include "cityview/scene/map_settings.h"
 #include "economy/visuals/fullscreen_ui_color_database.h"
 #include "economy/visuals/workstation_visual_settings.h"
 #include "events/calendar/calendar_boost_looks.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/config/remote_settings.h"
 #include "events/cards/collectible_card_rarity.h"
+#include "foundation/settings/remote_settings.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/config/remote_settings.h"
 #include "economy/ids/map_id.h"
 #include "economy/rewards/card_draw_settings.h"
+#include "foundation/settings/remote_settings.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/config/remote_settings.h"
 #include "economy/boosts/timed_boost_provider.h"
 #include "economy/currency/currency.h"
 #include "foundation/ads/ad_manager_interface.h"
+#include "foundation/settings/remote_settings.h"
 #include "offers/placements/ad_placement.h"
 
 #include <limits>

@@ -1,7 +1,7 @@
 #include "offers/daily/daily_reward_entry_model.h"
 
-#include "app/config/day_numbers.h"
 #include "economy/rewards/reward_fulfillment.h"
+#include "foundation/time/day_numbers.h"
 #include "foundation/util/saturate.h"
 
 namespace Fennowick

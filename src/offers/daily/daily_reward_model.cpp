@@ -1,7 +1,7 @@
 #include "offers/daily/daily_reward_model.h"
 
-#include "app/config/day_numbers.h"
 #include "economy/boosts/timed_boost_provider.h"
+#include "foundation/time/day_numbers.h"
 #include "foundation/timers/yielder.h"
 #include "foundation/util/saturate.h"
 #include "offers/placements/ad_placements_data.h"

@@ -1,11 +1,11 @@
 #include "offers/placements/ad_placements_manager.h"
 
+#include "app/city/map_manager.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "city/guests/guest_generator_model.h"
 #include "city/map/map_data.h"
 #include "city/map/map_model.h"
-#include "city/setup/map_manager.h"
 #include "cityview/scene/map_view.h"
 #include "economy/boosts/timed_boost_handler.h"
 #include "offers/campaign/production_multiplier_controller.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/config/remote_settings.h"
 #include "foundation/number/number.h"
+#include "foundation/settings/remote_settings.h"
 
 #include <limits>
 #include <string>

@@ -1,11 +1,11 @@
 #include "progression/quests/quest_factories.h"
 
+#include "app/city/map_manager.h"
+#include "app/city/map_model_factory.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "city/management/management_center_model.h"
 #include "city/map/map_model.h"
-#include "city/setup/map_manager.h"
-#include "city/setup/map_model_factory.h"
 #include "city/venues/attraction.h"
 #include "economy/wallets/player.h"
 #include "offers/placements/ad_placement.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/config/remote_settings.h"
 #include "economy/rewards/generic_reward_settings.h"
+#include "foundation/settings/remote_settings.h"
 #include "progression/quests/quest_category_id.h"
 
 #include <limits>

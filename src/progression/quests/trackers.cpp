@@ -1,9 +1,9 @@
 #include "progression/quests/trackers.h"
 
-#include "app/config/map_settings.h"
 #include "city/entrance/entrance.h"
 #include "city/management/management_center.h"
 #include "city/venues/attraction.h"
+#include "cityview/scene/map_settings.h"
 #include "economy/visuals/workstation_visual_settings.h"
 #include "offers/placements/ad_placement.h"
 #include "offers/placements/ad_placement_icon_database.h"

@@ -1,10 +1,10 @@
 #include "progression/tutorial/tutorial_actor.h"
 
+#include "app/city/map_manager.h"
+#include "app/city/prestige_animation_manager.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "city/map/map_model.h"
-#include "city/setup/map_manager.h"
-#include "city/setup/prestige_animation_manager.h"
 #include "city/venues/attraction.h"
 #include "cityview/camera/camera_drag.h"
 #include "cityview/camera/camera_manager.h"

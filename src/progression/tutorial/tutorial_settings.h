@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/config/remote_settings.h"
 #include "economy/ids/tutorial_step_skips.h"
+#include "foundation/settings/remote_settings.h"
 
 #include <deque>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "account/backend/firebase_crashlytics.h"
 #include "account/backend/firebase_manager.h"
-#include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
+#include "foundation/persistence/persistence_interface.h"
 #include "foundation/text/string_extensions.h"
 #include "platform/services/instance.h"
 #include "services/analytics/firebase_analytics_manager.h"

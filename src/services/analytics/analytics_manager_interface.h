@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/save/game_save_file.h"
 #include "city/map/city_analytics.h"
 #include "economy/idle/idle_reward_analytics.h"
 #include "economy/ids/map_id.h"
 #include "economy/ids/workstation_id.h"
 #include "foundation/ads/rewarded_ad.h"
+#include "foundation/persistence/game_save_file.h"
 #include "foundation/prelude.h"
 #include "services/analytics/send_gate.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/config/remote_settings.h"
+#include "foundation/settings/remote_settings.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"
 
 namespace Velmora::ATT

@@ -1,10 +1,10 @@
 #include "services/notifications/notification_kinds.h"
 
-#include "app/save/game_context_data.h"
+#include "app/city/map_manager.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "city/management/management_center_model.h"
-#include "city/setup/map_manager.h"
+#include "city/map/game_context_data.h"
 #include "city/venues/attraction.h"
 #include "economy/idle/idle_reward_settings.h"
 #include "economy/ids/tutorial_step_state_provider.h"

@@ -1,9 +1,9 @@
 #include "ui/hud/persistent_ui_controller.h"
 
+#include "app/city/map_manager.h"
 #include "app/session/application_session.h"
 #include "app/session/game_context.h"
 #include "city/map/map_model.h"
-#include "city/setup/map_manager.h"
 #include "ui/hud/balance_controllers.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/hud/persistent_ui.h"

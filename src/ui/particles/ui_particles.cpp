@@ -1,7 +1,7 @@
 #include "ui/particles/ui_particles.h"
 
-#include "app/config/currency_database.h"
 #include "app/session/game_session.h"
+#include "economy/currency/currency_database.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/core/clock.h"

@@ -1,9 +1,9 @@
 #include "ui/review/review_manager.h"
 
+#include "app/city/map_manager.h"
 #include "app/session/game_context.h"
 #include "city/management/management_center_model.h"
 #include "city/map/map_model.h"
-#include "city/setup/map_manager.h"
 #include "city/venues/attraction.h"
 #include "engine/resources/resources.h"
 #include "foundation/timers/coroutine_runner.h"

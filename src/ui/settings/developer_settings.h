@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/config/remote_settings.h"
+#include "foundation/settings/remote_settings.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "ui/settings/game_settings_model.h"
 
-#include "app/save/persistence_interface.h"
 #include "foundation/ads/ad_manager_interface.h"
+#include "foundation/persistence/persistence_interface.h"
 #include "foundation/text/email.h"
 #include "platform/phone/application.h"
 #include "platform/phone/device.h"

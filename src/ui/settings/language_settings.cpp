@@ -1,8 +1,8 @@
 #include "ui/settings/language_settings.h"
 
-#include "app/save/persistence_interface.h"
 #include "app/session/application_session.h"
 #include "engine/resources/localization.h"
+#include "foundation/persistence/persistence_interface.h"
 #include "platform/phone/device.h"
 
 #include <algorithm>

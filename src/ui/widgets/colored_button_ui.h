@@ -1,10 +1,10 @@
 #pragma once
 
+#include "economy/currency/button_colors.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "foundation/pools/resources_database.h"
 #include "ui/widgets/button_behaviour_ui.h"
-#include "ui/widgets/button_colors.h"
 #include "ui/widgets/interactable.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
-#include "app/config/currency_database.h"
 #include "app/config/database_asset_collection.h"
 #include "app/config/font_asset_database.h"
-#include "app/config/map_settings.h"
-#include "app/config/resources_mapper.h"
+#include "cityview/scene/map_settings.h"
+#include "economy/currency/currency_database.h"
+#include "economy/visuals/resources_mapper.h"
 #include "support/engine_test.h"
 
 namespace Fennowick

@@ -1,4 +1,4 @@
-#include "app/config/remote_settings.h"
+#include "foundation/settings/remote_settings.h"
 
 #include "app/session/launch.h"
 #include "economy/balance/balance_data.h"

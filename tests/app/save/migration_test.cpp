@@ -1,8 +1,8 @@
 #include "app/save/sports_save_migration.h"
 
-#include "app/config/day_numbers.h"
 #include "app/save/game_save_data.h"
 #include "app/save/migration_feedback_model.h"
+#include "foundation/time/day_numbers.h"
 #include "support/engine_test.h"
 
 namespace Fennowick

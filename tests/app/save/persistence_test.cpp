@@ -1,10 +1,10 @@
 #include "app/save/persistence.h"
 
-#include "app/save/compression.h"
 #include "app/save/game_save_data.h"
-#include "app/save/persistence_file_manager.h"
 #include "app/save/sports_save_migration.h"
 #include "engine/core/frame.h"
+#include "foundation/persistence/compression.h"
+#include "foundation/persistence/persistence_file_manager.h"
 #include "platform/files.h"
 #include "platform/phone/data_folder.h"
 #include "platform/phone/preferences.h"

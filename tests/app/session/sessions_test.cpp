@@ -1,7 +1,6 @@
 #include "app/session/application_session.h"
 
 #include "app/save/game_save_data.h"
-#include "app/save/persistence_interface.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "app/session/launch.h"
@@ -9,6 +8,7 @@
 #include "engine/core/frame.h"
 #include "engine/scene/scene.h"
 #include "foundation/ads/ad_manager_interface.h"
+#include "foundation/persistence/persistence_interface.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "platform/files.h"
 #include "platform/phone/application.h"

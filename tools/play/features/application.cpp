@@ -1,6 +1,6 @@
-#include "app/config/seasonal_theme.h"
 #include "app/session/application_session.h"
 #include "app/session/game_session.h"
+#include "economy/visuals/seasonal_theme.h"
 #include "play/command.h"
 #include "play/game.h"
 

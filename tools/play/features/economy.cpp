@@ -1,6 +1,6 @@
-#include "app/save/game_context_data.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
+#include "city/map/game_context_data.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/idle/idle_reward_manager.h"
 #include "economy/wallets/player.h"

@@ -1,7 +1,7 @@
+#include "app/city/map_manager.h"
 #include "app/save/game_save_data.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
-#include "city/setup/map_manager.h"
 #include "cityview/camera/camera_drag.h"
 #include "cityview/camera/camera_manager.h"
 #include "cityview/scene/map_view.h"

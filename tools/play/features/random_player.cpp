@@ -1,8 +1,7 @@
+#include "app/city/map_manager.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
-#include "app/session/scene_transitions.h"
 #include "city/management/management_center_model.h"
-#include "city/setup/map_manager.h"
 #include "cityview/camera/camera_manager.h"
 #include "economy/balance/map_balance.h"
 #include "economy/ids/tutorial_step_state_provider.h"
@@ -20,6 +19,7 @@
 #include "play/screen_view.h"
 #include "play/touch.h"
 #include "ui/closeables/closeable_ui_manager.h"
+#include "ui/transitions/scene_transitions.h"
 #include "ui/ui_manager.h"
 
 #include <algorithm>

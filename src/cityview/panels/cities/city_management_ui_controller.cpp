@@ -1,10 +1,10 @@
 #include "cityview/panels/cities/city_management_ui_controller.h"
 
-#include "app/save/game_context_data.h"
+#include "app/city/map_model_factory.h"
 #include "app/session/game_session.h"
 #include "city/management/management_center_model.h"
+#include "city/map/game_context_data.h"
 #include "city/map/map_model.h"
-#include "city/setup/map_model_factory.h"
 #include "cityview/camera/camera_drag.h"
 #include "cityview/panels/cities/city_management_ui_view.h"
 #include "cityview/panels/management/management_center_view.h"

@@ -1,7 +1,7 @@
 #include "cityview/panels/cities/map_visual_data.h"
 
-#include "app/config/map_settings.h"
 #include "city/map/map_id_extensions.h"
+#include "cityview/scene/map_settings.h"
 #include "economy/balance/map_balance.h"
 #include "engine/resources/localization.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/config/map_settings.h"
 #include "cityview/camera/ui_camera_movement.h"
 #include "cityview/panels/panel_services.h"
 #include "cityview/panels/tab_controller.h"
+#include "cityview/scene/map_settings.h"
 #include "economy/ids/workstation_id.h"
 #include "ui/closeables/non_stackable_ui.h"
 #include "ui/lazy_view.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/config/map_settings.h"
 #include "cityview/panels/epic/epic_upgrade_ui_view.h"
 #include "cityview/panels/tabbed_panel.h"
 #include "cityview/panels/upgrades/upgrade_elements.h"
 #include "cityview/panels/venue/attraction_selection_ui.h"
+#include "cityview/scene/map_settings.h"
 #include "ui/closeables/close_button.h"
 
 namespace Fennowick

@@ -1,5 +1,5 @@
+#include "app/city/map_manager.h"
 #include "app/session/game_session.h"
-#include "city/setup/map_manager.h"
 #include "city/venues/attraction.h"
 #include "engine/canvas/canvas_group.h"
 #include "events/cards/album_views.h"

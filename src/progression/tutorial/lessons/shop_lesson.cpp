@@ -1,7 +1,7 @@
+#include "app/city/map_manager.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "city/management/management_center_model.h"
-#include "city/setup/map_manager.h"
 #include "cityview/panels/epic/epic_upgrade_ui_view.h"
 #include "cityview/panels/management/management_center_badge.h"
 #include "cityview/panels/management/management_center_view.h"

@@ -1,3 +1,4 @@
+#include "app/city/map_manager.h"
 #include "app/session/application_session.h"
 #include "app/session/game_session.h"
 #include "city/entrance/entrance.h"
@@ -5,7 +6,6 @@
 #include "city/guests/guest_interactable.h"
 #include "city/map/map_model.h"
 #include "city/rounds/round_runner.h"
-#include "city/setup/map_manager.h"
 #include "city/venues/attraction.h"
 #include "cityview/camera/camera_drag.h"
 #include "cityview/guests/guest_view.h"

@@ -14,13 +14,22 @@ namespace Platform
 class IRemoteConfigService;
 }
 
-namespace Fennowick
-{
-class IFirebaseManager;
-}
-
 namespace Velmora::RemoteConfig
 {
+
+/// What a fetch needs of the backend that holds the remote configuration, and of the game around it.
+class IRemoteConfigHost
+{
+public:
+    virtual ~IRemoteConfigHost() = default;
+
+    /// The backend may be asked.
+    virtual bool Available() const = 0;
+    /// The phone is online.
+    virtual bool HasConnection() const = 0;
+    /// The fetched values place this player in an analytics test group.
+    virtual void JoinTestGroup(const std::string& group) = 0;
+};
 
 /// Brings the backend's remote configuration into the game: activates what the backend already holds, fetches anew
 /// until that succeeds, and has every group re-read its key after each activation. It keeps no values itself.
@@ -32,7 +41,7 @@ public:
     /// Follows in the next frame, after the groups have told their own listeners.
     Event<> OnFetchApplied;
 
-    RemoteConfigManager(const Fennowick::IFirebaseManager& firebaseManager, Platform::IRemoteConfigService& service);
+    RemoteConfigManager(IRemoteConfigHost& host, Platform::IRemoteConfigService& service);
 
     /// Starts a fetch run that nobody waits for. Runs may overlap; all of them end with the manager.
     void FetchRemoteConfig();
@@ -118,7 +127,7 @@ private:
     Task<bool> FetchAndActivateRemote();
     Task<> ActivateFetched();
 
-    const Fennowick::IFirebaseManager& firebaseManager;
+    IRemoteConfigHost& host;
     Platform::IRemoteConfigService& service;
     bool fetchSuccessful = false;
     mutable std::mutex textsLock;

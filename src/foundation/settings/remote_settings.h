@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/config/remote_config_manager.h"
 #include "foundation/prelude.h"
+#include "foundation/settings/remote_config_manager.h"
 
 #include <map>
 #include <memory>
@@ -233,6 +233,10 @@ inline constexpr std::string_view SettingsPathPrefix = "Settings/Remote/";
 
 /// What the backend is given as its own defaults: nothing, because every group has one.
 extern const std::map<std::string, std::string> Defaults;
+
+/// The source of fetched values, which the backend hands over as it is built. While there is none, or after it has
+/// ended, a group that asks for a fetched value throws.
+void UseManager(Handle<RemoteConfig::RemoteConfigManager> manager);
 
 /// Starts every group, and fails at the first whose default is missing or unsound. Later calls do nothing.
 Task<> Initialize();

@@ -1,4 +1,4 @@
-#include "app/session/scene_transitions.h"
+#include "ui/transitions/scene_transitions.h"
 
 #include "city/map/map_id_extensions.h"
 #include "engine/render/camera.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/save/game_save_file.h"
-#include "app/save/migration.h"
+#include "foundation/persistence/game_save_file.h"
+#include "foundation/persistence/migration.h"
 #include "foundation/prelude.h"
 
 #include <memory>

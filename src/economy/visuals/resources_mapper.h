@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/config/seasonal_theme.h"
+#include "economy/visuals/seasonal_theme.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/config/resources_mapper.h"
+#include "economy/visuals/resources_mapper.h"
 
 #include "engine/resources/content_check.h"
 #include "engine/resources/resources.h"

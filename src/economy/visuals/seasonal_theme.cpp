@@ -1,4 +1,4 @@
-#include "app/config/seasonal_theme.h"
+#include "economy/visuals/seasonal_theme.h"
 
 namespace Fennowick
 {

@@ -1,4 +1,4 @@
-#include "app/config/currency_database.h"
+#include "economy/currency/currency_database.h"
 
 #include <algorithm>
 

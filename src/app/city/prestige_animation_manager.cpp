@@ -1,4 +1,4 @@
-#include "city/setup/prestige_animation_manager.h"
+#include "app/city/prestige_animation_manager.h"
 
 #include "cityview/scene/prestige_animation_view.h"
 

@@ -1,4 +1,4 @@
-#include "app/save/compression.h"
+#include "foundation/persistence/compression.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,7 +1,7 @@
-#include "city/setup/map_model_factory.h"
+#include "app/city/map_model_factory.h"
 
-#include "app/save/game_context_data.h"
 #include "app/session/game_session.h"
+#include "city/map/game_context_data.h"
 #include "city/map/map_entity_model_factory.h"
 #include "city/map/map_model.h"
 #include "economy/balance/game_balance.h"

@@ -1,6 +1,6 @@
-#include "app/config/map_settings.h"
+#include "cityview/scene/map_settings.h"
 
-#include "app/config/resources_mapper.h"
+#include "economy/visuals/resources_mapper.h"
 #include "economy/visuals/workstation_visual_databases.h"
 #include "engine/resources/content_check.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/save/game_save_file.h"
+#include "foundation/persistence/game_save_file.h"
 #include "foundation/prelude.h"
 #include "foundation/versions/semantic_version.h"
 
@@ -53,25 +53,6 @@ public:
 struct MigrationAbortAndWipeSaveException : Error
 {
     MigrationAbortAndWipeSaveException(SemanticVersion from, SemanticVersion to, std::string_view reason);
-};
-
-/// Runs, oldest first, every step that is newer than the save and not newer than the target, and stamps the result with
-/// the running version. A save from a newer version passes through untouched.
-class GameSaveMigration : public IGameSaveMigration
-{
-public:
-    GameSaveMigration(std::vector<std::unique_ptr<IMigration>> migrations, SemanticVersion minSupportedVersion);
-
-    bool IsMigrationInProgress() const override { return inProgress; }
-    MigrationResult Migrate(const std::string& saveJson, SemanticVersion targetVersion) override;
-    SemanticVersion MinSupportedVersion() const { return minSupportedVersion; }
-
-private:
-    MigrationResult RunSteps(std::string text, SemanticVersion targetVersion);
-
-    std::vector<std::unique_ptr<IMigration>> migrations;
-    SemanticVersion minSupportedVersion;
-    bool inProgress = false;
 };
 
 }

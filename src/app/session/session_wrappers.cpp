@@ -1,10 +1,10 @@
-#include "city/setup/session_wrappers.h"
+#include "app/session/session_wrappers.h"
 
+#include "app/city/map_manager.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "city/management/management_center_model.h"
 #include "city/map/map_model.h"
-#include "city/setup/map_manager.h"
 #include "economy/production/currency_generation_info.h"
 
 #include <memory>

@@ -1,8 +1,7 @@
-#include "app/config/remote_settings.h"
+#include "foundation/settings/remote_settings.h"
 
 #include "account/backend/firebase_manager.h"
 #include "app/config/remote_scene_object.h"
-#include "app/config/seasonal_theme.h"
 #include "app/session/application_session.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
@@ -10,6 +9,7 @@
 #include "economy/balance/game_balance_settings.h"
 #include "economy/epic/epic_upgrade_settings.h"
 #include "economy/idle/idle_reward_settings.h"
+#include "economy/visuals/seasonal_theme.h"
 #include "economy/wallets/player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/frame.h"
@@ -340,13 +340,15 @@ TEST_F(RemoteSettingsTest, AValueTooLongForAnySettingIsNeitherFetchedNorKept)
 }
 
 /// A backend whose one value is whatever the test says.
-class OneValueBackend final : public Fennowick::IFirebaseManager, public Platform::IRemoteConfigService
+class OneValueBackend final : public Velmora::RemoteConfig::IRemoteConfigHost, public Platform::IRemoteConfigService
 {
 public:
     std::string Text;
     std::vector<std::string> Discarded;
 
     bool Available() const override { return true; }
+    bool HasConnection() const override { return true; }
+    void JoinTestGroup(const std::string&) override {}
     Task<> Fetch() override { co_return; }
     Platform::FetchStatus LastFetchStatus() const override { return Platform::FetchStatus::Success; }
     Task<bool> Activate() override { co_return true; }

@@ -1,4 +1,4 @@
-#include "app/save/game_context_data.h"
+#include "city/map/game_context_data.h"
 
 #include <algorithm>
 

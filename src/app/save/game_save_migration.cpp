@@ -1,4 +1,4 @@
-#include "app/save/migration.h"
+#include "app/save/game_save_migration.h"
 
 #include "app/save/game_save_data.h"
 #include "foundation/text/string_extensions.h"
@@ -22,12 +22,6 @@ SemanticVersion VersionOf(const std::string& saveJson)
     return version.IsNull() ? SemanticVersion() : SemanticVersion(version.AsText());
 }
 
-}
-
-MigrationAbortAndWipeSaveException::MigrationAbortAndWipeSaveException(SemanticVersion from, SemanticVersion to,
-                                                                       std::string_view reason)
-    : Error(fmt::format("Aborting migration from {} to {}. Reason: {}", from.ToString(), to.ToString(), reason))
-{
 }
 
 GameSaveMigration::GameSaveMigration(std::vector<std::unique_ptr<IMigration>> migrations,

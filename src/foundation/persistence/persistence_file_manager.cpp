@@ -1,6 +1,6 @@
-#include "app/save/persistence_file_manager.h"
+#include "foundation/persistence/persistence_file_manager.h"
 
-#include "app/save/compression.h"
+#include "foundation/persistence/compression.h"
 #include "platform/files.h"
 #include "platform/phone/data_folder.h"
 #include "platform/safe_path.h"

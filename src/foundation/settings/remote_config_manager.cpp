@@ -1,13 +1,9 @@
-#include "app/config/remote_config_manager.h"
+#include "foundation/settings/remote_config_manager.h"
 
-#include "account/backend/firebase_manager.h"
-#include "app/config/remote_config_metadata.h"
-#include "app/session/application_session.h"
-#include "foundation/notifiers/connection_verifier.h"
+#include "foundation/settings/remote_config_metadata.h"
 #include "foundation/text/string_extensions.h"
 #include "foundation/util/colors.h"
 #include "platform/backend/remote_config_service.h"
-#include "services/analytics/analytics_manager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,12 +15,6 @@ namespace
 
 constexpr double RetrySeconds = 5;
 
-bool HasConnection()
-{
-    const auto& verifier = Fennowick::ApplicationSession::ConnectionVerifier;
-    return verifier && verifier->HasConnection();
-}
-
 bool IsThrottledException(const Platform::ServiceError& error)
 {
     return error.ErrorCode == static_cast<int>(Platform::FetchFailure::Throttled);
@@ -32,9 +22,8 @@ bool IsThrottledException(const Platform::ServiceError& error)
 
 }
 
-RemoteConfigManager::RemoteConfigManager(const Fennowick::IFirebaseManager& firebaseManager,
-                                         Platform::IRemoteConfigService& service)
-    : firebaseManager(firebaseManager), service(service)
+RemoteConfigManager::RemoteConfigManager(IRemoteConfigHost& host, Platform::IRemoteConfigService& service)
+    : host(host), service(service)
 {
 }
 
@@ -46,7 +35,7 @@ void RemoteConfigManager::FetchRemoteConfig()
 
 Task<> RemoteConfigManager::FetchRun()
 {
-    if (!firebaseManager.Available())
+    if (!host.Available())
     {
         Log::Error("Remote config disabled. Firebase unavailable.");
         co_return;
@@ -59,7 +48,7 @@ Task<> RemoteConfigManager::FetchRun()
 
         const auto metadata = Fennowick::RemoteSettings::RemoteMetadata.Value();
         if (!metadata->TestGroup.value_or("").empty())
-            Fennowick::AnalyticsManager::Instance().TestGroup(*metadata->TestGroup);
+            host.JoinTestGroup(*metadata->TestGroup);
         Log::Info(StringExtensions::ToColor("Remote config applied", ColorPresets::Guacamole));
     }
     catch (const Platform::ServiceError& error)
@@ -80,7 +69,7 @@ Task<> RemoteConfigManager::FetchUntilSuccessful()
 {
     do
     {
-        if (!HasConnection())
+        if (!host.HasConnection())
         {
             co_await Delay(RetrySeconds);
             continue;
@@ -94,12 +83,12 @@ Task<> RemoteConfigManager::FetchUntilSuccessful()
         catch (const Platform::ServiceError& error)
         {
             // The backend also answers "throttled" when the connection broke off under a fetch.
-            if (!IsThrottledException(error) || HasConnection())
+            if (!IsThrottledException(error) || host.HasConnection())
                 throw;
         }
         if (!fetchSuccessful)
             co_await Delay(RetrySeconds);
-    } while (!fetchSuccessful && firebaseManager.Available());
+    } while (!fetchSuccessful && host.Available());
 }
 
 void RemoteConfigManager::FetchAndActivateLocal()
@@ -137,7 +126,7 @@ Task<> RemoteConfigManager::ActivateFetched()
 
 std::string RemoteConfigManager::ReadText(const std::string& key, bool succeedOnDefaultValue) const
 {
-    if (!firebaseManager.Available())
+    if (!host.Available())
         return {};
     try
     {

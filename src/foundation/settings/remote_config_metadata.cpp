@@ -1,4 +1,4 @@
-#include "app/config/remote_config_metadata.h"
+#include "foundation/settings/remote_config_metadata.h"
 
 namespace Fennowick
 {

@@ -1,7 +1,5 @@
-#include "app/config/remote_settings.h"
+#include "foundation/settings/remote_settings.h"
 
-#include "account/backend/firebase_manager.h"
-#include "app/session/application_session.h"
 #include "engine/core/frame.h"
 #include "engine/resources/resources.h"
 
@@ -47,6 +45,7 @@ constexpr std::string_view OrderedKeys[] = {
 struct Registry
 {
     std::vector<RemoteGroup*> Groups;
+    Handle<RemoteConfig::RemoteConfigManager> Manager;
     std::atomic<bool> Initialized = false;
     Subscription Shutdown = Frame::OnShutdown().Subscribe([this] {
         Initialized = false;
@@ -101,9 +100,10 @@ void RemoteGroup::SetAutoRefresh(bool autoRefresh)
 
 RemoteConfig::RemoteConfigManager& RemoteGroup::Manager()
 {
-    if (!ApplicationSession::Firebase)
+    const Handle<RemoteConfig::RemoteConfigManager>& manager = TheRegistry().Manager;
+    if (!manager)
         throw InvalidOperationError("FirebaseManager should exist!");
-    return *ApplicationSession::Firebase->RemoteConfig;
+    return *manager;
 }
 
 std::string RemoteGroup::DefaultText(const DefaultResource& resource)
@@ -135,6 +135,11 @@ void RemoteGroup::RaiseNextFrame(Event<>& event)
 
 const std::map<std::string, std::string> RemoteSettings::Defaults;
 
+void RemoteSettings::UseManager(Handle<RemoteConfig::RemoteConfigManager> manager)
+{
+    TheRegistry().Manager = std::move(manager);
+}
+
 Task<> RemoteSettings::Initialize()
 {
     if (TheRegistry().Initialized.exchange(true))
@@ -151,7 +156,8 @@ Task<DefaultTexts> RemoteSettings::LoadAllRemoteSettings()
 
 bool RemoteSettings::SetAsideRemoteValues()
 {
-    if (!ApplicationSession::Firebase || !ApplicationSession::Firebase->RemoteConfig->SetAsideRemoteValues())
+    const Handle<RemoteConfig::RemoteConfigManager>& manager = TheRegistry().Manager;
+    if (!manager || !manager->SetAsideRemoteValues())
         return false;
     for (RemoteGroup* group : Groups())
         group->RestoreShipped();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "economy/currency/button_colors.h"
 #include "economy/ids/currency_type.h"
 #include "economy/ids/map_id.h"
 #include "engine/canvas/sprite.h"
 #include "foundation/pools/resources_database.h"
-#include "ui/widgets/button_colors.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "app/session/scene_transitions.h"
+#include "ui/transitions/scene_transitions.h"
 
 #include "app/session/scene_utils.h"
 #include "engine/resources/resources.h"
