@@ -130,6 +130,7 @@ void ApplicationSession::OnAppLaunch()
     Persistence =
         Persistence::Builder().WithoutCryptography().WithMigrations(std::make_unique<SportsSaveMigration>()).Build();
     AnalyticsManager::Instance().SetPersistence(*Persistence);
+    AnalyticsManager::Instance().SetBackend([]() -> IAnalyticsBackend* { return Firebase.Get(); });
 
     SplashScreen::SetLoadingScene(SceneNames::Loading);
     SplashScreen::IsSoundActive = Persistence->LoadSettings<GameSettingsData>().IsSoundActive;

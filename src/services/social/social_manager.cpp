@@ -1,7 +1,5 @@
 #include "services/social/social_manager.h"
 
-#include "account/signin/user.h"
-#include "account/signin/user_auth_handler.h"
 #include "app/session/application_session.h"
 #include "platform/social/social_network.h"
 #include "services/analytics/analytics_manager.h"
@@ -10,11 +8,6 @@
 namespace Fennowick
 {
 using Platform::SocialNetwork;
-
-FacebookAuthHandler& FacebookManager::Auth()
-{
-    return *ApplicationSession::User->AuthHandler->FacebookAuth;
-}
 
 bool FacebookManager::Initialized() const
 {

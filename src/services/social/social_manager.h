@@ -7,7 +7,6 @@
 
 namespace Fennowick
 {
-class FacebookAuthHandler;
 enum class HardCurrencySpentSource;
 
 /// Keeps the social network's service running, tells it whether the player may be tracked, and sends it the game's few
@@ -21,8 +20,6 @@ public:
     explicit FacebookManager(ATT::IAppTrackingTransparencyModel& att) : att(att) {}
 
     bool Initialized() const;
-    /// The sign-in with the social network.
-    static FacebookAuthHandler& Auth();
     void Initialize();
 
     /// `parameters` is an object, or null.
