@@ -1,5 +1,8 @@
 #include "devtools/debug_options.h"
 
+#include "app/session/launch.h"
+#include "devtools/developer_user_detection_model.h"
+
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "engine/console/debug_options.h"
@@ -7,6 +10,21 @@
 
 namespace Fennowick
 {
+
+namespace
+{
+
+// The game knows nothing of the developer tools: they hand it their console and the detection of developers here.
+[[maybe_unused]] const bool registered = RegisterDeveloperHooks({
+    .AfterFirstLoad = VelmoraDebugOptions::Init,
+    .DetectDevelopers = [](IFirebaseAuthStateProvider& signIn) -> Owned<Utils::IDeveloperDetectionModel> {
+        auto model = MakeOwned<DeveloperUserDetectionModel>(signIn);
+        model->SetDeveloperSettings(RemoteDeveloperSettings::Instance());
+        return model;
+    },
+});
+
+}
 
 void VelmoraDebugOptions::Init()
 {

@@ -1,5 +1,6 @@
 #include "ui/ui_manager.h"
 
+#include "economy/production/currency_generation_info.h"
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
 #include "ui/closeables/black_overlay_manager.h"
@@ -17,7 +18,7 @@ namespace
 Handle<UIManager> current;
 }
 
-UIManager::UIManager(Node& sessionNode) : sessionNode(sessionNode)
+UIManager::UIManager(Node& sessionNode, WidgetServices services) : sessionNode(sessionNode), services(services)
 {
     current = this;
 }
@@ -57,10 +58,11 @@ bool UIManager::Faded() const
 
 void UIManager::CreateControllers(GameSettingsModel& gameSettingsModel, ISoundEffectsModel& sfxModel,
                                   IWalletsProvider& walletsProvider, MapId activeMapId, IShopModel& shopModel,
-                                  ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn)
+                                  ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn, IOpenCity& city)
 {
     PersistentUIController = MakeOwned<Fennowick::PersistentUIController>(
-        *PersistentUIView, gameSettingsModel, sfxModel, walletsProvider, activeMapId, shopModel, reviewManager, signIn);
+        *PersistentUIView, gameSettingsModel, sfxModel, walletsProvider, activeMapId, shopModel, reviewManager, signIn,
+        city, CurrencyGenerationInfoProvider::Instance());
 }
 
 void UIManager::WhenDisposed()

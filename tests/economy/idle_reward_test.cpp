@@ -71,7 +71,8 @@ protected:
                            counters,
                            AnalyticsManager::Instance(),
                            MakeOwned<MapIdleRewardManager>(MapId::Map0, saved, settings, clock,
-                                                           production.SoftCurrencyWallet(), income, production)};
+                                                           production.SoftCurrencyWallet(), income, production),
+                           ApplicationSession::OnPause};
     Subscription listening;
     double offered = 0;
 };

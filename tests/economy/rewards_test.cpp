@@ -1,6 +1,7 @@
 #include "account/backend/remote_reward_handler.h"
 #include "account/backend/remote_reward_model.h"
 #include "app/session/game_context.h"
+#include "economy/open_city.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "foundation/cryptography/md5_hash.h"
 #include "foundation/notifiers/connection_verifier.h"
@@ -29,9 +30,14 @@ class RewardTest : public EconomyTest,
                    public ICollectibleCardFulfillment,
                    public IFirestoreRemoteRewardHandler,
                    public IFirebaseAuthStateProvider,
-                   public IConnectionVerifier
+                   public IConnectionVerifier,
+                   public IOpenCity
 {
 protected:
+    Event<>& OnCityOpened() override { return GameContext::OnGameContextInitialized; }
+    bool IsCityOpen() const override { return GameContext::Current() && GameContext::Current()->Initialized; }
+    MapId ActiveMapId() const override { return MapId::Map0; }
+
     ICurrencyGenerationInfo& CurrencyGenerationInfo() const override { return *city; }
 
     bool IsAnimating() const override { return false; }
@@ -113,8 +119,8 @@ protected:
     {
         (sessions.empty() ? gifts : *sessions.back()).Dispose();
         happened.clear();
-        sessions.emplace_back(
-            MakeOwned<RemoteRewardModel>(*this, *this, *this, rewards, saved, "here", [this] { return Flush(); }));
+        sessions.emplace_back(MakeOwned<RemoteRewardModel>(*this, *this, *this, *this, rewards, saved, "here",
+                                                           [this] { return Flush(); }));
         sessions.back()->Initialize();
         GameContext::OnGameContextInitialized.Raise();
         return happened;
@@ -140,7 +146,7 @@ protected:
     /// What each flush wrote.
     std::vector<RemoteRewardData> flushed;
     TaskSource<> written, deleted = Completed(), lookedUp = Completed();
-    RemoteRewardModel gifts{*this, *this, *this, rewards, saved, "here", [this] { return Flush(); }};
+    RemoteRewardModel gifts{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); }};
     std::vector<Owned<RemoteRewardModel>> sessions;
     std::string happened, gift = "null", playerId = "ada", claimedBy;
     int writes = 0;
@@ -365,7 +371,7 @@ TEST_F(RewardTest, AGiftWaitsWhileAnotherSaveMayTakeThePlaceOfThisOne)
     written.SetResult();
     bool choosing = true;
     RemoteRewardModel waiting{
-        *this, *this, *this, rewards, saved, "here", [this] { return Flush(); }, [&] { return choosing; }};
+        *this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); }, [&] { return choosing; }};
     waiting.Initialize();
     GameContext::OnGameContextInitialized.Raise();
     StepSeconds(5);
@@ -404,7 +410,7 @@ TEST_F(RewardTest, OfTwoPhonesThatReadTheGiftAtOnceOnlyTheFirstToClaimItPaysIt)
     written.SetResult();
     lookedUp = {};
     OtherPhone there;
-    RemoteRewardModel second{*this, *this, *this, there, there.saved, "there", [] { return CompletedTask(); }};
+    RemoteRewardModel second{*this, *this, *this, *this, there, there.saved, "there", [] { return CompletedTask(); }};
     gifts.Initialize();
     second.Initialize();
     lookedUp.SetResult();
@@ -422,8 +428,15 @@ TEST_F(RewardTest, APhoneThatAsksWhichSaveToKeepLeavesTheGiftToTheOnePayingItMea
     Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
     OtherPhone there;
     bool choosing = true;
-    RemoteRewardModel second{
-        *this, *this, *this, there, there.saved, "there", [] { return CompletedTask(); }, [&] { return choosing; }};
+    RemoteRewardModel second{*this,
+                             *this,
+                             *this,
+                             *this,
+                             there,
+                             there.saved,
+                             "there",
+                             [] { return CompletedTask(); },
+                             [&] { return choosing; }};
     second.Initialize();
     StepSeconds(1);
 
@@ -451,7 +464,7 @@ TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheCloudCopyHoldsIt)
         return uploaded.GetTask();
     };
     gifts.Dispose();
-    RemoteRewardModel first{*this, *this, *this, rewards, saved, "here", [this] { return Flush(); }, {}, upload};
+    RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); }, {}, upload};
     first.Initialize();
     GameContext::OnGameContextInitialized.Raise();
     EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, upload, ");
@@ -460,7 +473,7 @@ TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheCloudCopyHoldsIt)
     // phone's to finish.
     OtherPhone moved;
     {
-        RemoteRewardModel next{*this, *this, *this, moved, moved.saved, "new", [] { return CompletedTask(); }};
+        RemoteRewardModel next{*this, *this, *this, *this, moved, moved.saved, "new", [] { return CompletedTask(); }};
         next.Initialize();
         GameContext::OnGameContextInitialized.Raise();
     }
@@ -476,7 +489,7 @@ TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheCloudCopyHoldsIt)
     // A new phone with a cloud copy that holds the gift pays nothing, and takes the document away.
     moved.saved = saved;
     happened.clear();
-    RemoteRewardModel next{*this, *this, *this, moved, moved.saved, "new", [] { return CompletedTask(); }};
+    RemoteRewardModel next{*this, *this, *this, *this, moved, moved.saved, "new", [] { return CompletedTask(); }};
     next.Initialize();
     GameContext::OnGameContextInitialized.Raise();
     EXPECT_EQ(happened, "fetch ada, delete ada, ");

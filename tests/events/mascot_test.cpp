@@ -1,11 +1,13 @@
 #include "app/session/game_session.h"
 #include "city/management/management_center.h"
 #include "economy/ids/tutorial_step_state_provider.h"
+#include "economy/rewards/reward_fulfillment.h"
 #include "economy/wallets/player.h"
 #include "engine/core/clock.h"
 #include "events/cards/card_collection_model.h"
 #include "events/cards/collectible_card_manager.h"
 #include "events/mascot/find_tobbin_model.h"
+#include "foundation/timers/coroutine_runner.h"
 #include "services/analytics/play_counters.h"
 #include "support/game_test.h"
 
@@ -45,7 +47,10 @@ protected:
     {
         const GameSession& session = Session();
         hunt = FindTobbinModelFactory::Create(data, *session.ManagementCenterWrapper, *session.MapModelWrapper,
-                                              *session.CollectibleCardManager->CardDatabase, *session.Analytics, *this);
+                                              *session.CollectibleCardManager->CardDatabase, *session.Analytics, *this,
+                                              TobbinHuntServices{*session.CollectibleCardManager->Model,
+                                                                 session.Player->WalletsManager.HardCurrencyWallet(),
+                                                                 *session.CoroutineRunner});
         heard += hunt->OnSpawn.Subscribe([this] { ++spawns; });
         heard += hunt->OnFeatureEnabled.Subscribe([this] { ++openings; });
         hunt->Initialize();

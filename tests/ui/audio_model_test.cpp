@@ -34,7 +34,7 @@ protected:
                                           .WithoutCryptography()
                                           .WithMigrations(std::make_unique<SportsSaveMigration>())
                                           .Build();
-    GameSettingsModel settings{*persistence, nullptr, nullptr};
+    GameSettingsModel settings{*persistence, nullptr, nullptr, {}};
     const AudioSourceFactory& sources = AudioSourceFactory::Instance();
     Owned<AudioModel> audio = NewSession();
     std::vector<Heard> heard;

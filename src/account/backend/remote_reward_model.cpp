@@ -1,7 +1,7 @@
 #include "account/backend/remote_reward_model.h"
 
 #include "account/backend/remote_reward_handler.h"
-#include "app/session/game_context.h"
+#include "economy/open_city.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "foundation/cryptography/md5_hash.h"
 #include "foundation/notifiers/connection_verifier.h"
@@ -15,11 +15,12 @@ constexpr double ReplacementPollSeconds = 0.25;
 }
 
 RemoteRewardModel::RemoteRewardModel(IFirestoreRemoteRewardHandler& documents, IFirebaseAuthStateProvider& auth,
-                                     IConnectionVerifier& connection, IGenericRewardFulfillment& fulfillment,
-                                     RemoteRewardData& saved, std::string phone, std::function<Task<>()> flush,
-                                     std::function<bool()> mayBeReplaced, std::function<Task<bool>()> keepInCloud)
-    : documents(documents), auth(auth), connection(connection), fulfillment(fulfillment), saved(saved),
-      phone(std::move(phone)), flush(std::move(flush)), mayBeReplaced(std::move(mayBeReplaced)),
+                                     IConnectionVerifier& connection, IOpenCity& openCity,
+                                     IGenericRewardFulfillment& fulfillment, RemoteRewardData& saved, std::string phone,
+                                     std::function<Task<>()> flush, std::function<bool()> mayBeReplaced,
+                                     std::function<Task<bool>()> keepInCloud)
+    : documents(documents), auth(auth), connection(connection), openCity(openCity), fulfillment(fulfillment),
+      saved(saved), phone(std::move(phone)), flush(std::move(flush)), mayBeReplaced(std::move(mayBeReplaced)),
       keepInCloud(std::move(keepInCloud))
 {
 }
@@ -83,11 +84,10 @@ Task<> RemoteRewardModel::Fetch(std::string playerId, std::string refused)
         co_return;
 
     // Soft currency is measured by a city's production, so the gift has to wait for one.
-    const GameContext* city = GameContext::Current();
-    if (city && city->Initialized)
+    if (openCity.IsCityOpen())
         Settle(playerId, *claimed);
     else
-        subscriptions += GameContext::OnGameContextInitialized.Subscribe([this, playerId, waiting = *claimed] {
+        subscriptions += openCity.OnCityOpened().Subscribe([this, playerId, waiting = *claimed] {
             // Clearing ends this handler, and what it holds with it.
             std::string id = playerId;
             IFirestoreRemoteRewardHandler::Gift held = waiting;

@@ -17,6 +17,7 @@ namespace Fennowick
 {
 class IFirebaseAuthStateProvider;
 class IGenericRewardFulfillment;
+class IOpenCity;
 
 /// Collects the gift that the backend may hold for the player: once a session, as soon as the player is online and
 /// signed in, and no cloud copy may take the place of the save any more. The phone first claims the gift at the
@@ -32,9 +33,9 @@ public:
     /// one, and the gift waits. `keepInCloud` puts the save in the cloud copy and tells whether the cloud copy now
     /// holds it, or the player has none; without it there is none.
     RemoteRewardModel(IFirestoreRemoteRewardHandler& documents, IFirebaseAuthStateProvider& auth,
-                      IConnectionVerifier& connection, IGenericRewardFulfillment& fulfillment, RemoteRewardData& saved,
-                      std::string phone, std::function<Task<>()> flush, std::function<bool()> mayBeReplaced = {},
-                      std::function<Task<bool>()> keepInCloud = {});
+                      IConnectionVerifier& connection, IOpenCity& openCity, IGenericRewardFulfillment& fulfillment,
+                      RemoteRewardData& saved, std::string phone, std::function<Task<>()> flush,
+                      std::function<bool()> mayBeReplaced = {}, std::function<Task<bool>()> keepInCloud = {});
 
     void Initialize() { Evaluate(); }
 
@@ -52,6 +53,7 @@ private:
     IFirestoreRemoteRewardHandler& documents;
     IFirebaseAuthStateProvider& auth;
     IConnectionVerifier& connection;
+    IOpenCity& openCity;
     IGenericRewardFulfillment& fulfillment;
     RemoteRewardData& saved;
     std::string phone;

@@ -14,6 +14,7 @@
 #include "cityview/guests/guest_view.h"
 #include "cityview/panels/map_ui_controller.h"
 #include "cityview/panels/map_ui_view.h"
+#include "cityview/panels/panel_services.h"
 #include "cityview/scene/map_controller.h"
 #include "cityview/scene/map_view.h"
 #include "cityview/transport/guests_transport_view.h"
@@ -21,6 +22,7 @@
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/epic/epic_upgrade_manager_model.h"
 #include "economy/ids/tutorial_step_state_provider.h"
+#include "economy/production/currency_generation_info.h"
 #include "economy/visuals/seasonal_theme.h"
 #include "engine/scene/scene.h"
 #include "events/calendar/calendar_manager.h"
@@ -31,6 +33,8 @@
 #include "progression/tutorial/tutorial_model.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"
 #include "ui/audio/audio_model.h"
+#include "ui/hud/persistent_ui.h"
+#include "ui/particles/ui_particles.h"
 #include "ui/transitions/scene_transitions.h"
 #include "ui/ui_manager.h"
 
@@ -147,9 +151,24 @@ void MapManager::HandleSceneLoaded(Scene& scene)
     for (const Handle<MapAttractionView>& venue : view.Attractions)
         Own<CalendarWorldNotificationController>(MapId(), calendar, *venue, Session().TutorialState());
     ActiveMapUIView = MapUIView::Of(*Session().UIManager->PersistentUIView);
+    GameSession& session = Session();
+    const PanelServices services{.EpicUpgrades = *EpicUpgrades,
+                                 .Wallet = walletsProvider.GetSoftCurrencyWallet(MapId()),
+                                 .Sounds = session.AudioModel->SFX(),
+                                 .Camera = camera.ActiveCamera,
+                                 .Particles = *session.UIManager->Particles->HardCurrency,
+                                 .City = MapId(),
+                                 .Tutorial = session.TutorialState(),
+                                 .Popups = session.UIManager->PersistentUIView->PopupsContainer,
+                                 .AdPlacements = *session.AdPlacementsWrapper,
+                                 .Cities = session.AllGameData(),
+                                 .IncomeBoost = session.TimedBoostManager->IncomeBoost(),
+                                 .ProductionWithoutScene = [](GameContextData& record) -> ICurrencyGenerationInfo& {
+                                     return MapModelFactory::GetViewlessModel(record).CurrencyGenerationInfo();
+                                 }};
     MapUIController = MapControllerFactory::CreateMapUIController(
-        *EpicUpgrades, *ActiveMap, *ManagementCenter, walletsProvider, *ActiveMapUIView, *view.ManagementCenter,
-        MakeOwned<ProductionMultiplierElementUIController>(*Session().AdPlacementsWrapper, Session().TutorialState()));
+        *ActiveMap, *ManagementCenter, walletsProvider, *ActiveMapUIView, *view.ManagementCenter, services,
+        MakeOwned<ProductionMultiplierElementUIController>(*session.AdPlacementsWrapper, session.TutorialState()));
 
     camera.SetCameraBounds(*view.CameraBounds);
     camera.ActiveCamera->MoveToInitialPosition();

@@ -12,8 +12,6 @@
 #include "app/session/launch.h"
 #include "app/session/scene_names.h"
 #include "app/session/splash_screen.h"
-#include "devtools/debug_options.h"
-#include "devtools/developer_user_detection_model.h"
 #include "engine/audio/audio_source.h"
 #include "engine/console/log_history.h"
 #include "engine/core/clock.h"
@@ -98,15 +96,38 @@ Owned<IMainThread> ApplicationSession::MainThread;
 Handle<AudioListener> ApplicationSession::AudioListener;
 Owned<GameSession> ApplicationSession::GameSession;
 bool ApplicationSession::IsQuitting = false;
-Owned<DeveloperUserDetectionModel> ApplicationSession::DeveloperUserDetectionModel;
+Owned<Utils::IDeveloperDetectionModel> ApplicationSession::DeveloperUserDetectionModel;
 // Subscribed before anything that is made on first use, so that the game ends before what it uses.
 const Subscription ApplicationSession::shutdown = Frame::OnShutdown().Subscribe(ReleaseAll);
+
+namespace
+{
+
+DeveloperHooks& TheDeveloperHooks()
+{
+    static DeveloperHooks hooks;
+    return hooks;
+}
+
+}
+
+bool RegisterDeveloperHooks(DeveloperHooks hooks)
+{
+    TheDeveloperHooks() = std::move(hooks);
+    return true;
+}
+
+const DeveloperHooks& RegisteredDeveloperHooks()
+{
+    return TheDeveloperHooks();
+}
 
 void LaunchGame()
 {
     LogHistory::Start();
     ApplicationSession::OnAppLaunch();
-    Scenes::AfterFirstLoad(VelmoraDebugOptions::Init);
+    if (const DeveloperHooks& developer = RegisteredDeveloperHooks(); developer.AfterFirstLoad)
+        Scenes::AfterFirstLoad(developer.AfterFirstLoad);
     Scenes::LoadAsync(SceneNames::SplashScreen, LoadSceneMode::Single);
 }
 
@@ -169,8 +190,8 @@ Task<> ApplicationSession::InitializeComponents()
     AnalyticsManager::Instance().SetDeveloperSettings(RemoteDeveloperSettings::Instance());
 
     AppTrackingTransparencyManager = AppTrackingTransparencyManagerFactory::Create();
-    DeveloperUserDetectionModel = MakeOwned<Fennowick::DeveloperUserDetectionModel>(*Firebase->Auth);
-    DeveloperUserDetectionModel->SetDeveloperSettings(RemoteDeveloperSettings::Instance());
+    if (const DeveloperHooks& developer = RegisteredDeveloperHooks(); developer.DetectDevelopers)
+        DeveloperUserDetectionModel = developer.DetectDevelopers(*Firebase->Auth);
     static const AdsAnalyticsSettings adsAnalyticsSettings;
     AdManager = Ads::AdManagerFactory::Create(
         nullptr, AnalyticsManager::Instance(), adsAnalyticsSettings, Consent(),
@@ -188,7 +209,7 @@ Task<> ApplicationSession::InitializeComponents()
     if (IsQuitting)
         co_return;
 
-    Settings = MakeOwned<GameSettingsModel>(*Persistence, AdManager.Get(), Firebase->Auth.Get());
+    Settings = MakeOwned<GameSettingsModel>(*Persistence, AdManager.Get(), Firebase->Auth.Get(), [] { Reload(); });
     User = MakeOwned<Fennowick::User>(*Settings, *Persistence);
     listeners += User->OnFirebaseAuthStateChange.Subscribe([](AuthState state) {
         if (state != AuthState::Connected)
@@ -200,7 +221,7 @@ Task<> ApplicationSession::InitializeComponents()
 
     // The game can be played without the outside services, so none of them may hold up the start.
     Firebase->InitializeFirebase();
-    FacebookManager = MakeOwned<Fennowick::FacebookManager>(Consent());
+    FacebookManager = MakeOwned<Fennowick::FacebookManager>(Consent(), OnPause);
     Log::Guard([] { FacebookManager->Initialize(); });
 }
 

@@ -34,13 +34,16 @@ namespace Threading
 {
 class IMainThread;
 }
+namespace Utils
+{
+class IDeveloperDetectionModel;
+}
 }
 
 namespace Fennowick
 {
 
 class CrashlyticsManager;
-class DeveloperUserDetectionModel;
 class FacebookManager;
 class FirebaseManager;
 class GameSession;
@@ -76,7 +79,7 @@ public:
     /// Empty before the first session, and while a reload replaces it.
     static Owned<Fennowick::GameSession> GameSession;
     static bool IsQuitting;
-    static Owned<Fennowick::DeveloperUserDetectionModel> DeveloperUserDetectionModel;
+    static Owned<Utils::IDeveloperDetectionModel> DeveloperUserDetectionModel;
 
     /// The tracking-consent manager's model.
     static ATT::IAppTrackingTransparencyModel& Consent();

@@ -3,6 +3,7 @@
 #include "account/signin/user.h"
 #include "account/signin/user_auth_handler.h"
 #include "app/city/map_manager.h"
+#include "app/city/map_model_factory.h"
 #include "app/save/game_save_data.h"
 #include "app/save/migration_feedback.h"
 #include "app/session/application_session.h"
@@ -15,6 +16,7 @@
 #include "cityview/panels/management/management_center_ui_controller.h"
 #include "cityview/panels/map_ui_controller.h"
 #include "cityview/panels/venue/map_attraction_ui_controller.h"
+#include "economy/balance/game_balance.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/idle/idle_reward_manager.h"
 #include "economy/ids/tutorial_step_state_provider.h"
@@ -42,7 +44,9 @@
 #include "services/notifications/notification_kinds.h"
 #include "services/notifications/sports_local_notification.h"
 #include "ui/audio/audio_model.h"
+#include "ui/hud/persistent_ui.h"
 #include "ui/hud/persistent_ui_controller.h"
+#include "ui/reveals/item_earned_manager.h"
 #include "ui/settings/settings_ui_controller.h"
 #include "ui/ui_manager.h"
 
@@ -62,7 +66,7 @@ Owned<IdleRewardManager> CreateIdleRewardManager(GameContextData& city, ICurrenc
                                         session.TimedBoostManager->IncomeBoost(), production);
     return MakeOwned<IdleRewardManager>(city.Id, settings, clock, *ApplicationSession::AdManager, production,
                                         session.TutorialState(), *session.Analytics, AnalyticsManager::Instance(),
-                                        std::move(earnings));
+                                        std::move(earnings), ApplicationSession::OnPause);
 }
 
 /// The game's reminders, in the order in which they may pick their moment.
@@ -124,7 +128,29 @@ void GameContext::BuildGameScene()
     subscriptions += MapManager->OnGameContextChangeRequest.Subscribe([this] { FlushNextFrame(); });
     subscriptions += MapManager->OnInitializationComplete.Subscribe([this] { HandleMapInitializationComplete(); });
     MapManager->Initialize();
-    CalendarManager = MakeOwned<Fennowick::CalendarManager>(gameSessionData.SportsCalendar);
+    CalendarManager = MakeOwned<Fennowick::CalendarManager>(
+        gameSessionData.SportsCalendar,
+        CalendarServices{.City = Id(),
+                         .Runner = *CoroutineRunner,
+                         .ManagementCenter = *MapManager->ManagementCenter,
+                         .Cities = session.AllGameData(),
+                         .Balance = *session.Balance,
+                         .CityWithoutScene = [](GameContextData& record) -> const MapModel& {
+                             return MapModelFactory::GetViewlessModel(record);
+                         },
+                         .HardCurrency = session.Player->WalletsManager.HardCurrencyWallet(),
+                         .Boosts = *session.TimedBoostManager,
+                         .PauseNotifier = *ApplicationSession::PauseNotifier,
+                         .Hud = *session.UIManager->PersistentUIView,
+                         .Reveals = *session.UIManager->ItemEarnedFeedback,
+                         .Tutorial = session.TutorialState(),
+                         .Session = session,
+                         .SessionOwner = session,
+                         .ChangeCity =
+                             [map = Handle(*MapManager)](MapId id) {
+                                 if (map)
+                                     map->ChangeMap(id);
+                             }});
 }
 
 void GameContext::HandleMapInitializationComplete()
@@ -151,7 +177,8 @@ void GameContext::InitializeAdPlacements()
     AdPlacementsManager = MakeOwned<Fennowick::AdPlacementsManager>(
         gameSessionData.AdPlacementsData, *ApplicationSession::AdManager, *CoroutineRunner, *session.UIManager,
         *IdleReward, session.AudioModel->SFX(), session.CameraManager->ActiveCamera,
-        session.TimedBoostManager->IncomeBoost(), *MapManager, session.Player->WalletsManager);
+        session.TimedBoostManager->IncomeBoost(), *MapManager->ActiveMap, *MapManager->ActiveMapView,
+        *session.Analytics, session.Player->WalletsManager);
     if (session.TutorialState().IsStepComplete(TutorialStepId::FinalExplanation))
         AdPlacementsManager->Initialize();
 }

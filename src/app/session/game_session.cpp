@@ -30,6 +30,7 @@
 #include "events/cards/card_reveal.h"
 #include "events/cards/collectible_card_manager.h"
 #include "events/mascot/find_tobbin_manager.h"
+#include "events/mascot/find_tobbin_model.h"
 #include "foundation/ads/ad_manager_interface.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "foundation/persistence/persistence_interface.h"
@@ -73,6 +74,16 @@ GameSession* GameSession::Current()
     return ApplicationSession::GameSession.Get();
 }
 
+Event<>& GameSession::OnCityOpened()
+{
+    return GameContext::OnGameContextInitialized;
+}
+
+bool GameSession::IsCityOpen() const
+{
+    return ActiveContext && ActiveContext->Initialized;
+}
+
 Task<> GameSession::Initialize()
 {
     // Owned by this task until the worker is done with it, because the session may end first.
@@ -114,20 +125,26 @@ void GameSession::InstantiateObjects()
                 store->Flush(false);
         });
     });
-    ReviewManager = MakeOwned<Fennowick::ReviewManager>(RemoteReviewSettings::Instance(), *Analytics, *CoroutineRunner);
-    ReviewManager->Initialize();
-    CameraManager = MakeOwned<Fennowick::CameraManager>();
+    CameraManager = MakeOwned<Fennowick::CameraManager>(*node, ApplicationSession::AudioListener);
     CameraManager->Initialize();
     AudioModel = MakeOwned<Fennowick::AudioModel>(*ApplicationSession::Settings, AudioData::Load(),
                                                   AudioSourceFactory::Instance(), *CoroutineRunner);
     ManagementCenterWrapper = MakeOwned<GameSessionManagementCenterWrapper>();
     MapModelWrapper = MakeOwned<GameSessionMapModelWrapper>();
+    ReviewManager =
+        MakeOwned<Fennowick::ReviewManager>(RemoteReviewSettings::Instance(), *Analytics, *CoroutineRunner, *this,
+                                            *MapModelWrapper, *ManagementCenterWrapper, *ApplicationSession::Settings);
+    ReviewManager->Initialize();
     AdPlacementsWrapper = MakeOwned<Fennowick::AdPlacementsWrapper>();
 }
 
 void GameSession::BuildInterface()
 {
-    UIManager = MakeOwned<Fennowick::UIManager>(*node);
+    UIManager = MakeOwned<Fennowick::UIManager>(
+        *node, WidgetServices{.Sounds = &AudioModel->SFX(),
+                              .City = this,
+                              .Advertisements = ApplicationSession::AdManager.Get(),
+                              .Connection = ApplicationSession::ConnectionVerifier.Get()});
     ShopManager = MakeOwned<Fennowick::ShopManager>();
     OfferManager = MakeOwned<Fennowick::OfferManager>();
     UIManager->CreateViews();
@@ -152,8 +169,10 @@ void GameSession::BuildInterface()
     UIManager->SetCamera(CameraManager->ActiveCamera->Camera());
     UIManager->CreateControllers(*ApplicationSession::Settings, AudioModel->SFX(), Player->WalletsManager,
                                  data->ActiveMapId, *ShopManager->Model, *ReviewManager,
-                                 ApplicationSession::Firebase ? ApplicationSession::Firebase->Auth.Get() : nullptr);
-    ApplicationSession::AppTrackingTransparencyManager->InitializeView(AudioModel->SFX());
+                                 ApplicationSession::Firebase ? ApplicationSession::Firebase->Auth.Get() : nullptr,
+                                 *this);
+    ApplicationSession::AppTrackingTransparencyManager->InitializeView(AudioModel->SFX(),
+                                                                       UIManager->PersistentUIView->PopupsContainer);
 }
 
 void GameSession::CompleteInitialization()
@@ -183,12 +202,14 @@ void GameSession::StartServices()
     FindTobbinManager = MakeOwned<Fennowick::FindTobbinManager>(
         data->FindTobbinData, AudioModel->SFX(), *ManagementCenterWrapper, *MapModelWrapper,
         *CollectibleCardManager->CardDatabase, *UIManager->ItemEarnedFeedback, *Analytics,
-        *UIManager->PersistentUIView->OpenCardCollectionButtonView, TutorialState());
+        *UIManager->PersistentUIView->OpenCardCollectionButtonView, TutorialState(),
+        TobbinHuntServices{*CollectibleCardManager->Model, Player->WalletsManager.HardCurrencyWallet(),
+                           *CoroutineRunner});
     FindTobbinManager->Initialize();
     TutorialModel->Initialize();
     const FirebaseManager& firebase = *ApplicationSession::Firebase;
     RemoteReward = MakeOwned<RemoteRewardModel>(
-        firebase.Firestore->RemoteRewardHandler(), *firebase.Auth, *ApplicationSession::ConnectionVerifier,
+        firebase.Firestore->RemoteRewardHandler(), *firebase.Auth, *ApplicationSession::ConnectionVerifier, *this,
         RewardFulfillment->GenericRewardFulfillment(), data->RemoteRewardData, ApplicationSession::User->DeviceId(),
         [this] { return persistence.Flush(false); }, [this] { return CloudSaveManager->Model->MayReplaceSave(); },
         [this] { return CloudSaveManager->Model->KeepInCloud(); });
@@ -198,7 +219,9 @@ void GameSession::StartServices()
         MakeOwned<SportsLocalNotification>(*ApplicationSession::Settings, *ApplicationSession::PauseNotifier,
                                            AnalyticsManager::Instance(), firebase.Notifications.Get());
     NotificationPermissionManager = Notifications::NotificationPermissionRequestModelFactory::Create(*CoroutineRunner);
-    NotificationIncentiveManager = MakeOwned<Fennowick::NotificationIncentiveManager>(data->NotificationPermissionData);
+    NotificationIncentiveManager = MakeOwned<Fennowick::NotificationIncentiveManager>(
+        data->NotificationPermissionData, TutorialState(), *ManagementCenterWrapper->Current(),
+        LocalNotification->LocalNotificationManager(), AudioModel->SFX(), UIManager->PersistentUIView->PopupsContainer);
     CloseGamePopupManager = MakeOwned<Fennowick::CloseGamePopupManager>(*this);
     if (ApplicationSession::SingularManager)
         ApplicationSession::SingularManager->Initialize();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/ids/map_id.h"
+#include "economy/open_city.h"
 #include "foundation/persistence/game_save_file.h"
 #include "foundation/prelude.h"
 
@@ -57,7 +58,7 @@ struct GameSessionData;
 /// One loaded save, and everything that lasts as long as it: the wallets, the interface, the session-wide features and
 /// the city that is open. A reload ends it and builds another. A member tests false until its build step has run; only
 /// this class assigns them.
-class GameSession : public Disposable
+class GameSession : public Disposable, public IOpenCity
 {
 public:
     /// Raised once a session, while the saved city is still loading. For the city, see
@@ -115,9 +116,12 @@ public:
     /// The loaded save's records. These three throw while it is still loading.
     GameSaveData& SaveData() const;
     std::map<MapId, GameContextData>& AllGameData() const;
-    MapId ActiveMapId() const;
+    MapId ActiveMapId() const override;
     /// The tutorial model, as the features that wait for their lesson see it.
     ITutorialStepStateProvider& TutorialState() const;
+
+    Event<>& OnCityOpened() override;
+    bool IsCityOpen() const override;
 
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle);

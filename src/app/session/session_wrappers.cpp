@@ -6,6 +6,7 @@
 #include "city/management/management_center_model.h"
 #include "city/map/map_model.h"
 #include "economy/production/currency_generation_info.h"
+#include "offers/placements/ad_placements_manager.h"
 
 #include <memory>
 
@@ -53,6 +54,17 @@ GameSessionManagementCenterWrapper::GameSessionManagementCenterWrapper()
 IManagementCenterModel* GameSessionManagementCenterWrapper::Current() const
 {
     return OpenCity() ? OpenCity()->ManagementCenter.Get() : nullptr;
+}
+
+AdPlacementsWrapper::AdPlacementsWrapper()
+{
+    subscriptions += GameContext::OnGameContextInitialized.Subscribe([this] { OnAdPlacementsChange.Raise(); });
+}
+
+IAdPlacementsManager* AdPlacementsWrapper::Current() const
+{
+    const GameContext* city = GameContext::Current();
+    return city ? city->AdPlacementsManager.Get() : nullptr;
 }
 
 CurrencyGenerationInfoProvider& CurrencyGenerationInfoProvider::Instance()

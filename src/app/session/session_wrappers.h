@@ -2,6 +2,7 @@
 
 #include "city/management/management_center.h"
 #include "city/map/map.h"
+#include "offers/placements/ad_placement.h"
 
 namespace Fennowick
 {
@@ -22,6 +23,15 @@ public:
     GameSessionManagementCenterWrapper();
 
     IManagementCenterModel* Current() const override;
+};
+
+/// Follows the session from city to city.
+class AdPlacementsWrapper final : public IAdPlacementsWrapper
+{
+public:
+    AdPlacementsWrapper();
+
+    IAdPlacementsManager* Current() const override;
 };
 
 } // namespace Fennowick

@@ -1,19 +1,22 @@
 #include "cityview/camera/camera_manager.h"
 
-#include "app/session/application_session.h"
-#include "app/session/game_session.h"
 #include "engine/audio/audio_source.h"
 #include "engine/resources/resources.h"
 
 namespace Fennowick
 {
 
+CameraManager::CameraManager(Node& sessionNode, Handle<Engine::AudioListener> listener)
+    : sessionNode(sessionNode), listener(std::move(listener))
+{
+}
+
 void CameraManager::Initialize()
 {
-    ActiveCamera = Resources::Instantiate<CameraDrag>(MAIN_CAMERA, &GameSession::Current()->GetNode());
+    ActiveCamera = Resources::Instantiate<CameraDrag>(MAIN_CAMERA, sessionNode.Get());
     DisableDrag();
-    if (ApplicationSession::AudioListener)
-        ApplicationSession::AudioListener->GetNode().SetParent(&ActiveCamera->GetNode());
+    if (listener)
+        listener->GetNode().SetParent(&ActiveCamera->GetNode());
 }
 
 void CameraManager::EnableDrag()
@@ -30,8 +33,8 @@ void CameraManager::DisableDrag()
 
 void CameraManager::WhenDisposed()
 {
-    if (ApplicationSession::AudioListener)
-        ApplicationSession::AudioListener->GetNode().KeepAcrossScenes();
+    if (listener)
+        listener->GetNode().KeepAcrossScenes();
     if (ActiveCamera)
         ActiveCamera->GetNode().Destroy();
 }

@@ -2,6 +2,11 @@
 
 #include "cityview/camera/camera_drag.h"
 
+namespace Engine
+{
+class AudioListener;
+}
+
 namespace Fennowick
 {
 
@@ -12,6 +17,9 @@ public:
     static constexpr const char* MAIN_CAMERA = "Cameras/MainCamera";
 
     Handle<CameraDrag> ActiveCamera;
+
+    /// The rig is made under `sessionNode`, and carries `listener` while it lasts.
+    CameraManager(Node& sessionNode, Handle<Engine::AudioListener> listener);
 
     /// Makes the rig under the session's node, with drag off, and lets it carry the audio listener.
     void Initialize();
@@ -24,6 +32,9 @@ public:
 
 private:
     void WhenDisposed() override;
+
+    Handle<Node> sessionNode;
+    Handle<Engine::AudioListener> listener;
 };
 
 }

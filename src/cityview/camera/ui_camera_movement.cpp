@@ -1,6 +1,5 @@
 #include "cityview/camera/ui_camera_movement.h"
 
-#include "app/session/game_context.h"
 #include "cityview/camera/camera_drag.h"
 #include "cityview/camera/camera_position_database.h"
 #include "cityview/scene/map_settings.h"
@@ -30,8 +29,8 @@ void UICameraMovement::RestoreCamera()
 
 void UICameraMovement::Focus(InterestPoint point)
 {
-    const MapSettings& city = MapSettings::Load(GameContext::Current()->Id());
-    camera->FocusOnInterestPoint(city.CameraPositions.GetByInterestPoint(point));
+    const MapSettings& settings = MapSettings::Load(city);
+    camera->FocusOnInterestPoint(settings.CameraPositions.GetByInterestPoint(point));
 }
 
 }

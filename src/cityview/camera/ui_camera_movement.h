@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cityview/camera/interest_point.h"
+#include "economy/ids/map_id.h"
 #include "foundation/prelude.h"
 
 namespace Fennowick
@@ -12,7 +13,8 @@ class CameraDrag;
 class UICameraMovement
 {
 public:
-    explicit UICameraMovement(Handle<CameraDrag> camera) : camera(std::move(camera)) {}
+    /// `city` is the open city, whose points these are.
+    UICameraMovement(Handle<CameraDrag> camera, MapId city) : camera(std::move(camera)), city(city) {}
 
     void FocusCamera(InterestPoint point);
     /// Back to where the rig stood before the last focus, at the zoom of the last pinch.
@@ -24,6 +26,7 @@ private:
     void Focus(InterestPoint point);
 
     Handle<CameraDrag> camera;
+    MapId city;
     InterestPoint interestPoint{};
     Vector3 lastPosition{0};
 };

@@ -1,6 +1,5 @@
 #include "cityview/panels/map_ui_controller.h"
 
-#include "app/session/game_session.h"
 #include "city/guests/guest_generator_model.h"
 #include "city/management/management_center_model.h"
 #include "city/map/map_model.h"
@@ -50,12 +49,9 @@ MapUIController::MapUIController(MapModel& map, ManagementCenterModel& managemen
 }
 
 Owned<MapUIController> MapControllerFactory::CreateMapUIController(
-    IEpicUpgradeManagerModel& epicUpgrades, MapModel& map, ManagementCenterModel& managementCenter,
-    IWalletsProvider& wallets, MapUIView& view, ManagementCenterView& building, Owned<IEntrancePanelRow> campaignRow)
+    MapModel& map, ManagementCenterModel& managementCenter, IWalletsProvider& wallets, MapUIView& view,
+    ManagementCenterView& building, const PanelServices& services, Owned<IEntrancePanelRow> campaignRow)
 {
-    const GameSession& session = *GameSession::Current();
-    const PanelServices services{epicUpgrades, wallets.GetSoftCurrencyWallet(map.MapId()), session.AudioModel->SFX(),
-                                 session.CameraManager->ActiveCamera, *session.UIManager->Particles->HardCurrency};
     return MakeOwned<MapUIController>(map, managementCenter, wallets, view, building, services, std::move(campaignRow));
 }
 }

@@ -34,10 +34,9 @@ public:
 
 namespace MapControllerFactory
 {
-/// With the current session's sounds, camera and particles.
-Owned<MapUIController> CreateMapUIController(IEpicUpgradeManagerModel& epicUpgrades, MapModel& map,
-                                             ManagementCenterModel& managementCenter, IWalletsProvider& wallets,
-                                             MapUIView& view, ManagementCenterView& building,
-                                             Owned<IEntrancePanelRow> campaignRow);
+/// `campaignRow` is the advertisement campaign's row of the entrance panel.
+Owned<MapUIController> CreateMapUIController(MapModel& map, ManagementCenterModel& managementCenter,
+                                             IWalletsProvider& wallets, MapUIView& view, ManagementCenterView& building,
+                                             const PanelServices& services, Owned<IEntrancePanelRow> campaignRow);
 }
 }

@@ -57,7 +57,8 @@ Routine BuildFeedbackAnimation::RaiseVenue()
 AttractionBuildFeedbackController::AttractionBuildFeedbackController(IManagementCenterModel& model, MapView& mapView,
                                                                      Handle<CameraDrag> camera,
                                                                      Handle<FullscreenRaycastBlocker> raycastBlocker)
-    : model(model), mapView(mapView), camera(std::move(camera)), raycastBlocker(std::move(raycastBlocker))
+    : model(model), mapView(mapView), camera(std::move(camera), model.CurrentMap()),
+      raycastBlocker(std::move(raycastBlocker))
 {
     subscriptions += model.OnEntityBuilt.Subscribe([this](WorkstationId id) { HandleEntityBuilt(id); });
     subscriptions += mapView.OnDestroyed.Subscribe([this] { Dispose(); });

@@ -1,6 +1,5 @@
 #include "economy/idle/idle_reward_manager.h"
 
-#include "app/session/application_session.h"
 #include "economy/currency/currency.h"
 #include "economy/ids/tutorial_step_state_provider.h"
 #include "foundation/number/mathn.h"
@@ -11,11 +10,11 @@ IdleRewardManager::IdleRewardManager(Fennowick::MapId map, IIdleRewardSettings& 
                                      const IDateTimeProvider& clock, IAdManager& ads,
                                      ICurrencyGenerationInfo& production, ITutorialStepStateProvider& tutorial,
                                      ILocalIdleRewardAnalytics& counters, IRemoteIdleRewardAnalytics& analytics,
-                                     Owned<IMapIdleRewardManager> city)
+                                     Owned<IMapIdleRewardManager> city, Event<bool>& onPause)
     : Settings(settings), MapId(map), clock(clock), ads(ads), production(production), tutorial(tutorial),
       counters(counters), analytics(analytics), city(std::move(city))
 {
-    subscriptions += ApplicationSession::OnPause.Subscribe([this](bool paused) { HandlePause(paused); });
+    subscriptions += onPause.Subscribe([this](bool paused) { HandlePause(paused); });
 }
 
 void IdleRewardManager::Show()

@@ -17,7 +17,7 @@ public:
     IdleRewardManager(Fennowick::MapId map, IIdleRewardSettings& settings, const IDateTimeProvider& clock,
                       IAdManager& ads, ICurrencyGenerationInfo& production, ITutorialStepStateProvider& tutorial,
                       ILocalIdleRewardAnalytics& counters, IRemoteIdleRewardAnalytics& analytics,
-                      Owned<IMapIdleRewardManager> city);
+                      Owned<IMapIdleRewardManager> city, Event<bool>& onPause);
 
     /// With whether the payment was silent.
     Event<bool> OnIdleRewardApplied;

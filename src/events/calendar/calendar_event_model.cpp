@@ -1,7 +1,5 @@
 #include "events/calendar/calendar_event_model.h"
 
-#include "app/session/application_session.h"
-#include "app/session/game_session.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "engine/core/frame.h"
 #include "engine/resources/localization.h"
@@ -148,14 +146,15 @@ void CalendarEventModel::WhenDisposed()
     calculator.Dispose();
 }
 
-CalendarEventModelFactory CalendarEventModelFactory::Instance()
+CalendarEventModelFactory CalendarEventModelFactory::Instance(IApplicationPauseNotifier& pauses,
+                                                              ITimedBoostManager& boosts)
 {
     static std::optional<CalendarGeneralSettings> settings;
     static const Subscription forget = Frame::OnShutdown().Subscribe([] { settings.reset(); });
     if (!settings)
         settings = RemoteCalendarEventSettings::Instance()->GeneralSettings;
-    return CalendarEventModelFactory({*settings, DateTimeProvider::Instance(), *ApplicationSession::PauseNotifier,
-                                      AnalyticsManager::Instance(), *GameSession::Current()->TimedBoostManager});
+    return CalendarEventModelFactory(
+        {*settings, DateTimeProvider::Instance(), pauses, AnalyticsManager::Instance(), boosts});
 }
 
 std::shared_ptr<CalendarEventModel> CalendarEventModelFactory::Create(

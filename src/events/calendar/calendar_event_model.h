@@ -124,8 +124,8 @@ class CalendarEventModelFactory
 public:
     explicit CalendarEventModelFactory(const CalendarEventServices& services) : services(services) {}
 
-    /// Over the running session. Its settings are those of the first call in this process.
-    static CalendarEventModelFactory Instance();
+    /// Its settings are those of the first call in this process.
+    static CalendarEventModelFactory Instance(IApplicationPauseNotifier& pauses, ITimedBoostManager& boosts);
 
     std::shared_ptr<CalendarEventModel> Create(const std::shared_ptr<CalendarScheduleData>& schedule, size_t index,
                                                ICoroutineRunner& runner, bool appStarting) const;

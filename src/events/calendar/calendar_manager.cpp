@@ -1,9 +1,5 @@
 #include "events/calendar/calendar_manager.h"
 
-#include "app/city/map_manager.h"
-#include "app/city/map_model_factory.h"
-#include "app/session/game_context.h"
-#include "app/session/game_session.h"
 #include "city/management/management_center_model.h"
 #include "city/map/game_context_data.h"
 #include "city/map/map_model.h"
@@ -18,8 +14,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/hud/persistent_ui.h"
-#include "ui/reveals/item_earned_manager.h"
-#include "ui/ui_manager.h"
+#include "ui/reveals/earn_item_feedback.h"
 
 namespace Fennowick
 {
@@ -29,26 +24,24 @@ namespace
 
 /// The furthest city reached that has events, or else the first one reached. A city that the balance has dropped keeps
 /// its record but has no venues to offer.
-GameContextData& SourceCity(const GameSession& session, const CalendarSettings& settings)
+GameContextData& SourceCity(const CalendarServices& session, const CalendarSettings& settings)
 {
     MapId highestWithEvents = MapId::Map0;
     for (const CalendarEventSettings& entry : settings.Events)
         highestWithEvents = std::max(highestWithEvents, entry.MapId);
     GameContextData* source = nullptr;
-    for (auto& [id, record] : session.AllGameData())
-        if (session.Balance->TryGetMap(id) && (!source || id <= highestWithEvents))
+    for (auto& [id, record] : session.Cities)
+        if (session.Balance.TryGetMap(id) && (!source || id <= highestWithEvents))
             source = &record;
     return *source; // the open city always qualifies
 }
 
 }
 
-CalendarManager::CalendarManager(SportsCalendarData& data)
+CalendarManager::CalendarManager(SportsCalendarData& data, const CalendarServices& services)
 {
-    const GameSession& session = *GameSession::Current();
-    const GameContext& city = *GameContext::Current();
     const std::shared_ptr<const CalendarSettings> settings = RemoteCalendarEventSettings::Instance().Value();
-    const MapModel& source = MapModelFactory::GetViewlessModel(SourceCity(session, *settings));
+    const MapModel& source = services.CityWithoutScene(SourceCity(services, *settings));
 
     IDateTimeProvider& clock = DateTimeProvider::Instance();
     IRandomProvider& random = RandomProvider::Instance();
@@ -56,19 +49,20 @@ CalendarManager::CalendarManager(SportsCalendarData& data)
     auto schedules =
         std::make_unique<CalendarScheduleDataFactory>(clock, random, settings->GeneralSettings, std::move(events));
     Model = MakeOwned<CalendarModel>(clock, data, settings->GeneralSettings, std::move(schedules),
-                                     CalendarEventModelFactory::Instance(),
-                                     session.Player->WalletsManager.HardCurrencyWallet(), *city.CoroutineRunner,
-                                     AnalyticsManager::Instance(), *city.MapManager->ManagementCenter);
+                                     CalendarEventModelFactory::Instance(services.PauseNotifier, services.Boosts),
+                                     services.HardCurrency, services.Runner, AnalyticsManager::Instance(),
+                                     services.ManagementCenter);
     Log::Guard([this] { Model->Initialize(); });
 
-    const PersistentUI& hud = *session.UIManager->PersistentUIView;
-    IEarnItemFeedback& reveals = *session.UIManager->ItemEarnedFeedback;
+    const PersistentUI& hud = services.Hud;
+    IEarnItemFeedback& reveals = services.Reveals;
     const MapSettings& looks = MapSettings::Load(source.MapId());
-    controller = MakeOwned<CalendarController>(*Model, reveals);
+    controller = MakeOwned<CalendarController>(*Model, reveals, services.City, services.Session, services.SessionOwner,
+                                               services.ChangeCity);
     UIController = MakeOwned<CalendarUIController>(
         *Model, CalendarViewFactory::CreateLazyCalendarUIView(hud.FullScreenUIContainer), looks, reveals);
     OpenCalendarButton =
-        MakeOwned<OpenCalendarButtonUIController>(*Model, *hud.OpenCalendarButton, looks, session.TutorialState());
+        MakeOwned<OpenCalendarButtonUIController>(*Model, *hud.OpenCalendarButton, looks, services.Tutorial);
     timerController =
         MakeOwned<CalendarTimerUIController>(*Model, CalendarViewFactory::CreateTimerLazy(hud.UpperBadgeContainer));
 }

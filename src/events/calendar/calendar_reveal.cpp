@@ -1,9 +1,7 @@
 #include "events/calendar/calendar_reveal.h"
 
-#include "app/city/map_manager.h"
-#include "app/session/game_context.h"
-#include "app/session/game_session.h"
 #include "cityview/scene/map_settings.h"
+#include "economy/open_city.h"
 #include "economy/visuals/fullscreen_ui_color_database.h"
 #include "economy/visuals/workstation_visual_settings.h"
 #include "events/calendar/calendar_boost_looks.h"
@@ -22,9 +20,9 @@ namespace
 class PendingEventReveal final : public Disposable
 {
 public:
-    PendingEventReveal(std::shared_ptr<CalendarEventModel> event, IEarnItemFeedback& reveals)
+    PendingEventReveal(std::shared_ptr<CalendarEventModel> event, IEarnItemFeedback& reveals, IOpenCity& session)
     {
-        subscriptions += GameContext::OnGameContextInitialized.Subscribe([this, event = std::move(event), &reveals] {
+        subscriptions += session.OnCityOpened().Subscribe([this, event = std::move(event), &reveals] {
             Dispose();
             reveals.Show(std::make_shared<EarnedItemCalendar>(*event, MapSettings::Load(event->MapId())));
         });
@@ -51,22 +49,24 @@ void CalendarEarnedItemView::Show(const IEarnableItem& item)
     EarnedItemView::Show(item);
 }
 
-CalendarController::CalendarController(CalendarModel& model, IEarnItemFeedback& earnItemFeedback)
-    : earnItemFeedback(earnItemFeedback)
+CalendarController::CalendarController(CalendarModel& model, IEarnItemFeedback& earnItemFeedback, MapId city,
+                                       IOpenCity& session, Disposable& sessionOwner,
+                                       std::function<void(MapId)> changeCity)
+    : earnItemFeedback(earnItemFeedback), city(city), session(session), sessionOwner(sessionOwner),
+      changeCity(std::move(changeCity))
 {
     subscriptions += model.OnEventTriggered.Subscribe([this](auto& event) { HandleEventTriggered(event); });
 }
 
 void CalendarController::HandleEventTriggered(CalendarEventModel& event)
 {
-    const GameContext& city = *GameContext::Current();
-    if (event.MapId() == city.Id())
+    if (event.MapId() == city)
     {
         earnItemFeedback.Show(std::make_shared<EarnedItemCalendar>(event, MapSettings::Load(event.MapId())));
         return;
     }
-    GameSession::Current()->Own<PendingEventReveal>(event.shared_from_this(), earnItemFeedback);
-    city.MapManager->ChangeMap(event.MapId());
+    sessionOwner.Own<PendingEventReveal>(event.shared_from_this(), earnItemFeedback, session);
+    changeCity(event.MapId());
 }
 
 }

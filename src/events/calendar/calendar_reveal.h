@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/ids/map_id.h"
 #include "ui/reveals/earnable_item.h"
 #include "ui/reveals/earned_item_view.h"
 
@@ -9,6 +10,7 @@ namespace Fennowick
 class CalendarEventModel;
 class CalendarModel;
 class IEarnItemFeedback;
+class IOpenCity;
 struct MapSettings;
 
 /// An accepted event, as its reveal shows it.
@@ -52,12 +54,18 @@ private:
 class CalendarController : public Disposable
 {
 public:
-    CalendarController(CalendarModel& model, IEarnItemFeedback& earnItemFeedback);
+    /// `city` is the city that is open. An event of another city is shown once `session` has opened that one.
+    CalendarController(CalendarModel& model, IEarnItemFeedback& earnItemFeedback, MapId city, IOpenCity& session,
+                       Disposable& sessionOwner, std::function<void(MapId)> changeCity);
 
 private:
     void HandleEventTriggered(CalendarEventModel& event);
 
     IEarnItemFeedback& earnItemFeedback;
+    MapId city;
+    IOpenCity& session;
+    Disposable& sessionOwner;
+    std::function<void(MapId)> changeCity;
 };
 
 }

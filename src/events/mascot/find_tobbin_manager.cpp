@@ -15,9 +15,9 @@ FindTobbinManager::FindTobbinManager(FindTobbinSpawnerData& data, ISoundEffectsM
                                      IManagementCenterWrapper& managementCenter, IMapModelWrapper& modelWrapper,
                                      CollectibleCardDatabase& cardDatabase, IEarnItemFeedback& reveals,
                                      IAnalytics& analytics, OpenCardCollectionButtonView& albumButton,
-                                     ITutorialStepStateProvider& tutorial)
-    : FindTobbinModel(
-          FindTobbinModelFactory::Create(data, managementCenter, modelWrapper, cardDatabase, analytics, tutorial)),
+                                     ITutorialStepStateProvider& tutorial, const TobbinHuntServices& hunt)
+    : FindTobbinModel(FindTobbinModelFactory::Create(data, managementCenter, modelWrapper, cardDatabase, analytics,
+                                                     tutorial, hunt)),
       soundEffects(soundEffects), managementCenter(managementCenter), reveals(reveals), albumButton(albumButton),
       tutorial(tutorial)
 {

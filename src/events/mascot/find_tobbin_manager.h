@@ -14,6 +14,7 @@ class IMapModelWrapper;
 class ISoundEffectsModel;
 class ITutorialStepStateProvider;
 class OpenCardCollectionButtonView;
+struct TobbinHuntServices;
 class TobbinBadgeUIController;
 class TobbinModel;
 struct FindTobbinSpawnerData;
@@ -29,7 +30,8 @@ public:
     FindTobbinManager(FindTobbinSpawnerData& data, ISoundEffectsModel& soundEffects,
                       IManagementCenterWrapper& managementCenter, IMapModelWrapper& modelWrapper,
                       CollectibleCardDatabase& cardDatabase, IEarnItemFeedback& reveals, IAnalytics& analytics,
-                      OpenCardCollectionButtonView& albumButton, ITutorialStepStateProvider& tutorial);
+                      OpenCardCollectionButtonView& albumButton, ITutorialStepStateProvider& tutorial,
+                      const TobbinHuntServices& hunt);
 
     void Initialize();
 

@@ -1,6 +1,5 @@
 #include "events/mascot/find_tobbin_model.h"
 
-#include "app/session/game_session.h"
 #include "city/management/management_center.h"
 #include "city/venues/attraction.h"
 #include "economy/ids/tutorial_step_state_provider.h"
@@ -115,9 +114,9 @@ Owned<FindTobbinModel> FindTobbinModelFactory::Create(FindTobbinSpawnerData& dat
                                                       IManagementCenterWrapper& managementCenter,
                                                       IMapModelWrapper& modelWrapper,
                                                       CollectibleCardDatabase& cardDatabase, IAnalytics& analytics,
-                                                      ITutorialStepStateProvider& tutorial)
+                                                      ITutorialStepStateProvider& tutorial,
+                                                      const TobbinHuntServices& hunt)
 {
-    const GameSession& session = *GameSession::Current();
     const auto& reward = RemoteFindTobbinRewardSettings::Instance();
     const IFindTobbinSettings& settings = RemoteTobbinSettings::Instance();
     IDateTimeProvider& clock = DateTimeProvider::Instance();
@@ -126,12 +125,12 @@ Owned<FindTobbinModel> FindTobbinModelFactory::Create(FindTobbinSpawnerData& dat
     const TobbinModelFactory mascots{reward,
                                      modelWrapper,
                                      CollectibleCardFactory(cardDatabase, *reward.Value(), random),
-                                     *session.CollectibleCardManager->Model,
-                                     session.Player->WalletsManager.HardCurrencyWallet(),
+                                     hunt.Collection,
+                                     hunt.Wallet,
                                      cardDatabase,
                                      clock};
-    auto spawner = MakeOwned<FindTobbinSpawnerModel>(settings, data, *session.CoroutineRunner, clock, managementCenter,
-                                                     mascots, AnalyticsManager::Instance(), random, analytics);
+    auto spawner = MakeOwned<FindTobbinSpawnerModel>(settings, data, hunt.Runner, clock, managementCenter, mascots,
+                                                     AnalyticsManager::Instance(), random, analytics);
     return MakeOwned<FindTobbinModel>(std::move(spawner), settings, managementCenter, tutorial);
 }
 

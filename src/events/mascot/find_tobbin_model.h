@@ -8,6 +8,8 @@ namespace Fennowick
 
 class IMapAttractionModel;
 class ITutorialStepStateProvider;
+class CollectibleCardCollectionModel;
+class HardCurrencyWallet;
 
 /// The mascot hunt, as the rest of the game sees it. It opens once the mascot's lesson is complete and the first city
 /// has its third venue, and it keeps the mascot who is out in whichever city is open.
@@ -60,12 +62,20 @@ private:
 
 using IFindTobbinModel = FindTobbinModel;
 
+/// What the hunt pays with and runs on: the session's.
+struct TobbinHuntServices
+{
+    CollectibleCardCollectionModel& Collection;
+    HardCurrencyWallet& Wallet;
+    ICoroutineRunner& Runner;
+};
+
 namespace FindTobbinModelFactory
 {
-/// Takes the rest from the running session.
 Owned<FindTobbinModel> Create(FindTobbinSpawnerData& data, IManagementCenterWrapper& managementCenter,
                               IMapModelWrapper& modelWrapper, CollectibleCardDatabase& cardDatabase,
-                              IAnalytics& analytics, ITutorialStepStateProvider& tutorial);
+                              IAnalytics& analytics, ITutorialStepStateProvider& tutorial,
+                              const TobbinHuntServices& hunt);
 }
 
 }

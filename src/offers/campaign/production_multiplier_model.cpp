@@ -1,6 +1,5 @@
 #include "offers/campaign/production_multiplier_model.h"
 
-#include "app/session/game_session.h"
 #include "economy/wallets/player.h"
 #include "foundation/util/saturate.h"
 #include "offers/placements/ad_placements_data.h"
@@ -78,11 +77,11 @@ float ProductionMultiplierModel::RoomLeft() const
 }
 
 Owned<ProductionMultiplierModel> ProductionMultiplierModelFactory::Create(ITimedBoostProvider& incomeBoostManager,
-                                                                          AdPlacementsData& data, IAdManager& adManager)
+                                                                          AdPlacementsData& data, IAdManager& adManager,
+                                                                          IWalletsProvider& wallets)
 {
     return MakeOwned<ProductionMultiplierModel>(RemoteProductionMultiplierSettings::Instance(), incomeBoostManager,
-                                                AnalyticsManager::Instance(), data, adManager,
-                                                GameSession::Current()->Player->WalletsManager);
+                                                AnalyticsManager::Instance(), data, adManager, wallets);
 }
 
 }

@@ -11,6 +11,8 @@
 namespace Fennowick
 {
 
+class IWalletsProvider;
+
 class IAnalyticsManager;
 struct AdPlacementsData;
 
@@ -105,7 +107,7 @@ namespace ProductionMultiplierModelFactory
 {
 /// Over the current session's wallets.
 Owned<ProductionMultiplierModel> Create(ITimedBoostProvider& incomeBoostManager, AdPlacementsData& data,
-                                        IAdManager& adManager);
+                                        IAdManager& adManager, IWalletsProvider& wallets);
 }
 
 }

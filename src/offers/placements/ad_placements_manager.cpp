@@ -1,8 +1,5 @@
 #include "offers/placements/ad_placements_manager.h"
 
-#include "app/city/map_manager.h"
-#include "app/session/game_context.h"
-#include "app/session/game_session.h"
 #include "city/guests/guest_generator_model.h"
 #include "city/map/map_data.h"
 #include "city/map/map_model.h"
@@ -25,12 +22,9 @@ namespace Fennowick
 AdPlacementsManager::AdPlacementsManager(AdPlacementsData& data, IAdManager& adManager, ICoroutineRunner& runner,
                                          UIManager& uiManager, IdleRewardManager& idleRewardManager,
                                          ISoundEffectsModel& audioModel, Handle<CameraDrag> activeCamera,
-                                         ITimedBoostProvider& incomeBoostProvider, MapManager& mapManager,
-                                         IWalletsProvider& walletsProvider)
+                                         ITimedBoostProvider& incomeBoostProvider, const MapModel& map,
+                                         MapView& mapView, IAnalytics& analytics, IWalletsProvider& walletsProvider)
 {
-    IAnalytics& analytics = *GameSession::Current()->Analytics;
-    const MapModel& map = *mapManager.ActiveMap;
-    MapView& mapView = *mapManager.ActiveMapView;
     const PersistentUI& hud = *uiManager.PersistentUIView;
     Node& badges = *hud.AdPlacementsBadgeContainer;
     Node& timers = *hud.UpperBadgeContainer;
@@ -54,7 +48,8 @@ AdPlacementsManager::AdPlacementsManager(AdPlacementsData& data, IAdManager& adM
                              map.GuestGenerator(), map.MapEntities().ExtraGuestsSpawnRange, mapView)
         .Initialize();
 
-    ProductionMultiplier = ProductionMultiplierModelFactory::Create(incomeBoostProvider, data, adManager);
+    ProductionMultiplier =
+        ProductionMultiplierModelFactory::Create(incomeBoostProvider, data, adManager, walletsProvider);
     models[ProductionMultiplier->Id()] = ProductionMultiplier.Get();
     ProductionMultiplierController = MakeOwned<Fennowick::ProductionMultiplierController>(
         *hud.OpenProductionMultiplierButton, ProductionMultiplierViewFactory::CreatePopupLazy(popups),
@@ -87,17 +82,6 @@ void AdPlacementsManager::WhenDisposed()
     cityBoost.Reset();
     ProductionMultiplierController.Reset();
     IdleRewardUIController.Reset();
-}
-
-AdPlacementsWrapper::AdPlacementsWrapper()
-{
-    subscriptions += GameContext::OnGameContextInitialized.Subscribe([this] { OnAdPlacementsChange.Raise(); });
-}
-
-IAdPlacementsManager* AdPlacementsWrapper::Current() const
-{
-    const GameContext* city = GameContext::Current();
-    return city ? city->AdPlacementsManager.Get() : nullptr;
 }
 
 }

@@ -16,7 +16,9 @@ class InvestorRewardsModel;
 class ISoundEffectsModel;
 class ITimedBoostProvider;
 class IWalletsProvider;
-class MapManager;
+class IAnalytics;
+class MapModel;
+class MapView;
 class ProductionMultiplierController;
 class ProductionMultiplierModel;
 class UIManager;
@@ -33,8 +35,8 @@ public:
 
     AdPlacementsManager(AdPlacementsData& data, IAdManager& adManager, ICoroutineRunner& runner, UIManager& uiManager,
                         IdleRewardManager& idleRewardManager, ISoundEffectsModel& audioModel,
-                        Handle<CameraDrag> activeCamera, ITimedBoostProvider& incomeBoostProvider,
-                        MapManager& mapManager, IWalletsProvider& walletsProvider);
+                        Handle<CameraDrag> activeCamera, ITimedBoostProvider& incomeBoostProvider, const MapModel& map,
+                        MapView& mapView, IAnalytics& analytics, IWalletsProvider& walletsProvider);
 
     /// Starts the two periodic offers. That waits until the first steps of the tutorial are over.
     void Initialize();
@@ -47,15 +49,6 @@ private:
     Owned<InvestorRewardsModel> investorRewards;
     Owned<CityBoostModel> cityBoost;
     std::map<AdSource, IAdPlacementModel*> models;
-};
-
-/// Follows the session from city to city.
-class AdPlacementsWrapper final : public IAdPlacementsWrapper
-{
-public:
-    AdPlacementsWrapper();
-
-    IAdPlacementsManager* Current() const override;
 };
 
 }

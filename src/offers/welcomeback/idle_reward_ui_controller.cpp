@@ -11,7 +11,7 @@ IdleRewardUIController::IdleRewardUIController(IdleRewardManager& model, LazyVie
                                                ISoundEffectsModel& audioModel, Handle<CameraDrag> activeCamera,
                                                UIParticles& rewardParticle)
     : model(model), view(std::move(view)), audioModel(audioModel), rewardParticle(rewardParticle),
-      camera(std::move(activeCamera))
+      camera(std::move(activeCamera), model.MapId)
 {
     subscriptions += model.OnDisposed.Subscribe([this] { Dispose(); });
     subscriptions += model.OnIdleRewardReady.Subscribe(

@@ -52,9 +52,9 @@ AppTrackingTransparencyManager::AppTrackingTransparencyManager(
     Model = MakeOwned<AppTrackingTransparencyModel>(settings, analytics, versionValidator);
 }
 
-void AppTrackingTransparencyManager::InitializeView(IPopupSoundEffect& popupSoundEffect)
+void AppTrackingTransparencyManager::InitializeView(IPopupSoundEffect& popupSoundEffect, Handle<Node> popups)
 {
-    View = viewFactory->LazyCreatePopup();
+    View = viewFactory->LazyCreatePopup(std::move(popups));
     Controller = MakeOwned<AppTrackingTransparencyController>(*Model, *View, popupSoundEffect, popupText());
 }
 

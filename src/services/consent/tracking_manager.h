@@ -37,7 +37,8 @@ class IAppTrackingTransparencyViewFactory
 public:
     virtual ~IAppTrackingTransparencyViewFactory() = default;
 
-    virtual LazyTrackingView LazyCreatePopup() const = 0;
+    /// The popup is made in `popups` when it is first needed.
+    virtual LazyTrackingView LazyCreatePopup(Handle<Node> popups) const = 0;
 };
 
 /// Opens the popup when the model asks for it, and goes on to the phone's prompt when its button is tapped.
@@ -75,7 +76,8 @@ public:
                                    IAppTrackingTransparencyAnalytics& analytics,
                                    std::unique_ptr<IAppTrackingTransparencyViewFactory> viewFactory);
 
-    void InitializeView(IPopupSoundEffect& popupSoundEffect);
+    /// `popups` is the session's container of popups.
+    void InitializeView(IPopupSoundEffect& popupSoundEffect, Handle<Node> popups);
     /// For the session that ends, whose sounds and interface the controller must not outlive.
     void ReleaseView();
 

@@ -1,4 +1,3 @@
-#include "app/session/game_session.h"
 #include "engine/canvas/text.h"
 #include "engine/resources/resources.h"
 #include "services/analytics/analytics_manager.h"
@@ -43,12 +42,11 @@ REGISTER_COMPONENT(AppTrackingTransparencyView);
 class AppTrackingTransparencyViewFactory final : public ATT::IAppTrackingTransparencyViewFactory
 {
 public:
-    ATT::LazyTrackingView LazyCreatePopup() const override { return ATT::LazyTrackingView(CreatePopup); }
-
-    static Handle<ATT::IAppTrackingTransparencyView> CreatePopup()
+    ATT::LazyTrackingView LazyCreatePopup(Handle<Node> popups) const override
     {
-        Node& popups = *GameSession::Current()->UIManager->PersistentUIView->PopupsContainer;
-        return Resources::Instantiate<AppTrackingTransparencyView>("AppTrackingTransparencyUIView", &popups);
+        return ATT::LazyTrackingView([popups]() -> Handle<ATT::IAppTrackingTransparencyView> {
+            return Resources::Instantiate<AppTrackingTransparencyView>("AppTrackingTransparencyUIView", popups.Get());
+        });
     }
 };
 

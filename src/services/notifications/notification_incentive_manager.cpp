@@ -1,26 +1,22 @@
 #include "services/notifications/notification_incentive_manager.h"
 
-#include "app/session/game_session.h"
 #include "city/management/management_center.h"
 #include "services/notifications/notification_incentive_model.h"
 #include "services/notifications/notification_permission_popup.h"
 #include "services/notifications/sports_local_notification.h"
-#include "ui/audio/audio_model.h"
-#include "ui/hud/persistent_ui.h"
-#include "ui/ui_manager.h"
+#include "ui/audio/sound_effects_model.h"
 
 namespace Fennowick
 {
 
-NotificationIncentiveManager::NotificationIncentiveManager(NotificationIncentiveData& data)
+NotificationIncentiveManager::NotificationIncentiveManager(
+    NotificationIncentiveData& data, ITutorialStepStateProvider& tutorial, IManagementCenterModel& managementCenter,
+    const Notifications::ILocalNotificationManager& notifications, ISoundEffectsModel& sounds, Handle<Node> popups)
 {
-    const GameSession& session = *GameSession::Current();
-    Node& popups = *session.UIManager->PersistentUIView->PopupsContainer;
-    model = &Own<NotificationIncentiveModel>(data, session.TutorialState(), *session.ManagementCenterWrapper->Current(),
-                                             session.LocalNotification->LocalNotificationManager(),
+    model = &Own<NotificationIncentiveModel>(data, tutorial, managementCenter, notifications,
                                              RemoteNotificationIncentiveSettings::Instance());
     Own<AskForNotificationPermissionPopupUIController>(
-        *model, AskForNotificationPermissionViewFactory::LazyCreateUI(popups), session.AudioModel->SFX());
+        *model, AskForNotificationPermissionViewFactory::LazyCreateUI(*popups), sounds);
     model->Initialize();
 }
 

@@ -2,9 +2,17 @@
 
 #include "foundation/prelude.h"
 
+namespace Velmora::Notifications
+{
+class ILocalNotificationManager;
+}
+
 namespace Fennowick
 {
 
+class IManagementCenterModel;
+class ISoundEffectsModel;
+class ITutorialStepStateProvider;
 class NotificationIncentiveModel;
 struct NotificationIncentiveData;
 
@@ -12,7 +20,11 @@ struct NotificationIncentiveData;
 class NotificationIncentiveManager final : public Disposable
 {
 public:
-    explicit NotificationIncentiveManager(NotificationIncentiveData& data);
+    /// `popups` is where the question is asked.
+    NotificationIncentiveManager(NotificationIncentiveData& data, ITutorialStepStateProvider& tutorial,
+                                 IManagementCenterModel& managementCenter,
+                                 const Notifications::ILocalNotificationManager& notifications,
+                                 ISoundEffectsModel& sounds, Handle<Node> popups);
 
     NotificationIncentiveModel& Model() const { return *model; }
 

@@ -1,6 +1,5 @@
 #include "services/social/social_manager.h"
 
-#include "app/session/application_session.h"
 #include "platform/social/social_network.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/firebase_analytics_manager.h"
@@ -25,7 +24,7 @@ void FacebookManager::Initialize()
         StartService();
 
     subscriptions.Clear();
-    subscriptions += ApplicationSession::OnPause.Subscribe([this](bool paused) {
+    subscriptions += onPause.Subscribe([this](bool paused) {
         if (paused)
             return;
         if (Initialized())

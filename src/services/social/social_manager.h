@@ -17,7 +17,8 @@ public:
     /// Each time the service has been started or activated, which is also on every resume.
     Event<> OnInitialize;
 
-    explicit FacebookManager(ATT::IAppTrackingTransparencyModel& att) : att(att) {}
+    /// `onPause` tells of going to the background and coming back.
+    FacebookManager(ATT::IAppTrackingTransparencyModel& att, Event<bool>& onPause) : att(att), onPause(onPause) {}
 
     bool Initialized() const;
     void Initialize();
@@ -38,6 +39,8 @@ private:
     void OnInitializedListener();
 
     ATT::IAppTrackingTransparencyModel& att;
+
+    Event<bool>& onPause;
     Subscription consentDefined;
 };
 }

@@ -1,13 +1,12 @@
 #include "ui/hud/persistent_ui_controller.h"
 
-#include "app/city/map_manager.h"
-#include "app/session/application_session.h"
-#include "app/session/game_context.h"
-#include "city/map/map_model.h"
+#include "economy/open_city.h"
+#include "economy/production/currency_generation_info.h"
 #include "ui/hud/balance_controllers.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/hud/persistent_ui.h"
 #include "ui/popups/not_enough_hard_currency_popup.h"
+#include "ui/settings/auth_state.h"
 #include "ui/settings/game_settings_model.h"
 #include "ui/settings/language_selection_ui.h"
 #include "ui/settings/settings_ui_controller.h"
@@ -33,21 +32,22 @@ SettingsUIController& CreateSettingsUI(Disposable& owner, PersistentUI& hud, Gam
 PersistentUIController::PersistentUIController(PersistentUI& view, GameSettingsModel& gameSettingsModel,
                                                ISoundEffectsModel& sfxModel, IWalletsProvider& walletsProvider,
                                                MapId activeMapId, IShopModel& shopModel, ReviewManager& reviewManager,
-                                               IFirebaseAuthStateProvider* signIn)
+                                               IFirebaseAuthStateProvider* signIn, IOpenCity& city,
+                                               ICurrencyGenerationInfoProvider& production)
     : SettingsUI(CreateSettingsUI(*this, view, gameSettingsModel, sfxModel, reviewManager, signIn)),
       softCurrencyUI(Own<SoftCurrencyWalletUIController>(activeMapId, walletsProvider, view.SoftCurrencyUIView)),
-      productionUI(Own<ProductionUIController>(view.ProductionUIView))
+      productionUI(Own<ProductionUIController>(view.ProductionUIView)), production(production)
 {
     HardCurrencyWallet& hardWallet = walletsProvider.HardCurrencyWallet();
     Own<HardCurrencyWalletUIController>(hardWallet, view.HardCurrencyUIView, shopModel);
     Own<NotEnoughHardCurrencyPopupUIController>(
         hardWallet, NotEnoughHardCurrencyPopupUIViewFactory::CreateLazy(*view.PopupsContainer), shopModel);
-    subscriptions += GameContext::OnGameContextInitialized.Subscribe([this] { UpdateCurrencyGenerationInfo(); });
+    subscriptions += city.OnCityOpened().Subscribe([this] { UpdateCurrencyGenerationInfo(); });
 }
 
 void PersistentUIController::UpdateCurrencyGenerationInfo()
 {
-    ICurrencyGenerationInfo& city = GameContext::Current()->MapManager->ActiveMap->CurrencyGenerationInfo();
+    ICurrencyGenerationInfo& city = production.CurrencyGenerationInfo();
     softCurrencyUI.ChangeActiveWallet(city.MapId());
     productionUI.UpdateCurrencyGenerationInfo(city);
 }

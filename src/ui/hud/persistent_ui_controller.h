@@ -7,7 +7,9 @@ namespace Fennowick
 {
 
 class GameSettingsModel;
+class ICurrencyGenerationInfoProvider;
 class IFirebaseAuthStateProvider;
+class IOpenCity;
 class IShopModel;
 class ISoundEffectsModel;
 class IWalletsProvider;
@@ -26,13 +28,15 @@ public:
     /// Without a backend (`signIn` null) the player shows as signed out.
     PersistentUIController(PersistentUI& view, GameSettingsModel& gameSettingsModel, ISoundEffectsModel& sfxModel,
                            IWalletsProvider& walletsProvider, MapId activeMapId, IShopModel& shopModel,
-                           ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn);
+                           ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn, IOpenCity& city,
+                           ICurrencyGenerationInfoProvider& production);
 
     void UpdateCurrencyGenerationInfo();
 
 private:
     SoftCurrencyWalletUIController& softCurrencyUI;
     ProductionUIController& productionUI;
+    ICurrencyGenerationInfoProvider& production;
 };
 
 }

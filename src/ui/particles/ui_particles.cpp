@@ -1,7 +1,7 @@
 #include "ui/particles/ui_particles.h"
 
-#include "app/session/game_session.h"
 #include "economy/currency/currency_database.h"
+#include "economy/open_city.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/core/clock.h"
@@ -164,8 +164,9 @@ void CurrencyParticles::Dress(Node& icon)
 
 void CurrencyParticles::PlaySoundOnParticleDestroy()
 {
-    if (const GameSession* session = GameSession::Current(); session && session->AudioModel)
-        session->AudioModel->SFX().PlayCurrencyParticle();
+    const UIManager* ui = UIManager::Current();
+    if (ISoundEffectsModel* sounds = ui ? ui->Services().Sounds : nullptr)
+        sounds->PlayCurrencyParticle();
 }
 
 Handle<Node> CurrencyParticles::AimAt(Handle<Node> pivot)
@@ -185,8 +186,9 @@ Handle<Node> SoftCurrencyParticles::Destination()
 
 std::pair<MapId, CurrencyType> SoftCurrencyParticles::Currency() const
 {
-    const GameSession* session = GameSession::Current();
-    return {session ? session->ActiveMapId() : MapId::Map0, CurrencyType::Soft};
+    const UIManager* ui = UIManager::Current();
+    const IOpenCity* city = ui ? ui->Services().City : nullptr;
+    return {city ? city->ActiveMapId() : MapId::Map0, CurrencyType::Soft};
 }
 
 Handle<Node> HardCurrencyParticles::Destination()

@@ -1,10 +1,9 @@
 #include "ui/review/review_manager.h"
 
-#include "app/city/map_manager.h"
-#include "app/session/game_context.h"
-#include "city/management/management_center_model.h"
-#include "city/map/map_model.h"
+#include "city/management/management_center.h"
+#include "city/map/map.h"
 #include "city/venues/attraction.h"
+#include "economy/open_city.h"
 #include "engine/resources/resources.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "platform/phone/application.h"
@@ -13,6 +12,7 @@
 #include "ui/hud/persistent_ui.h"
 #include "ui/review/review_popups.h"
 #include "ui/settings/addresses.h"
+#include "ui/settings/game_settings_model.h"
 #include "ui/ui_manager.h"
 
 namespace Fennowick
@@ -50,10 +50,13 @@ Popup& FindOrCreatePopup(const char* templatePath)
 
 }
 
-ReviewManager::ReviewManager(IReviewSettings& settings, ILocalReviewAnalytics& analytics, ICoroutineRunner& runner)
-    : settings(settings), analytics(analytics), runner(runner)
+ReviewManager::ReviewManager(IReviewSettings& settings, ILocalReviewAnalytics& analytics, ICoroutineRunner& runner,
+                             IOpenCity& city, IMapModelWrapper& maps, IManagementCenterWrapper& centers,
+                             GameSettingsModel& playerSettings)
+    : settings(settings), analytics(analytics), runner(runner), maps(maps), centers(centers),
+      playerSettings(playerSettings)
 {
-    subscriptions += GameContext::OnGameContextInitialized.Subscribe([this] { FollowOpenCity(); });
+    subscriptions += city.OnCityOpened().Subscribe([this] { FollowOpenCity(); });
 }
 
 void ReviewManager::Initialize()
@@ -67,10 +70,10 @@ void ReviewManager::Initialize()
 void ReviewManager::FollowOpenCity()
 {
     venueSubscriptions.Clear();
-    const MapManager& city = *GameContext::Current()->MapManager;
-    for (IMapAttractionModel* venue : city.ActiveMap->Attractions())
-        venueSubscriptions += venue->OnAttractionBuilt.Subscribe(
-            [this, &city] { OnVenueBuilt(city.ManagementCenter->TotalAttractionsBuilt()); });
+    IManagementCenterModel* center = centers.Current();
+    for (IMapAttractionModel* venue : maps.Current()->Attractions())
+        venueSubscriptions +=
+            venue->OnAttractionBuilt.Subscribe([this, center] { OnVenueBuilt(center->TotalAttractionsBuilt()); });
 }
 
 void ReviewManager::OnVenueBuilt(int totalVenuesBuilt)
@@ -106,7 +109,9 @@ void ReviewManager::ForceShowReviewPopup(AskForReviewSource source)
 
 void ReviewManager::ShowFeedbackPopup()
 {
-    FindOrCreatePopup<AskForFeedbackPopupUI>("AskForFeedbackPopupUI").Open();
+    FindOrCreatePopup<AskForFeedbackPopupUI>("AskForFeedbackPopupUI").Ask([&settings = playerSettings] {
+        settings.SendFeedback();
+    });
 }
 
 void ReviewManager::Prepare(AskForReviewSource source)

@@ -6,6 +6,11 @@
 namespace Fennowick
 {
 
+class GameSettingsModel;
+class IManagementCenterWrapper;
+class IMapModelWrapper;
+class IOpenCity;
+
 enum class AskForReviewSource
 {
     BuildFirstStadium,
@@ -43,7 +48,9 @@ class ReviewManager : public Disposable
 public:
     Event<AskForReviewSource> OnAskForReview;
 
-    ReviewManager(IReviewSettings& settings, ILocalReviewAnalytics& analytics, ICoroutineRunner& runner);
+    ReviewManager(IReviewSettings& settings, ILocalReviewAnalytics& analytics, ICoroutineRunner& runner,
+                  IOpenCity& city, IMapModelWrapper& maps, IManagementCenterWrapper& centers,
+                  GameSettingsModel& playerSettings);
 
     void Initialize();
 
@@ -63,6 +70,9 @@ private:
     IReviewSettings& settings;
     ILocalReviewAnalytics& analytics;
     ICoroutineRunner& runner;
+    IMapModelWrapper& maps;
+    IManagementCenterWrapper& centers;
+    GameSettingsModel& playerSettings;
     Subscriptions venueSubscriptions;
 };
 

@@ -1,8 +1,5 @@
 #include "ui/review/review_popups.h"
 
-#include "app/session/application_session.h"
-#include "ui/settings/game_settings_model.h"
-
 namespace Fennowick
 {
 
@@ -43,9 +40,16 @@ void AskForFeedbackPopupUI::WhenCreated()
     OverlayedCloseableUI::WhenCreated();
     subscriptions += negativeButton->OnDelayedClick.Subscribe([this] { Close(); });
     subscriptions += positiveButton->OnDelayedClick.Subscribe([this] {
-        ApplicationSession::Settings->SendFeedback();
+        if (sendFeedback)
+            sendFeedback();
         Close();
     });
+}
+
+void AskForFeedbackPopupUI::Ask(std::function<void()> sendFeedback)
+{
+    this->sendFeedback = std::move(sendFeedback);
+    OverlayedCloseableUI::Open();
 }
 
 void AskForFeedbackPopupUI::OnClosed()

@@ -43,12 +43,15 @@ public:
 
     bool EnableOverlayClose() const override { return false; }
     void OnClosed() override;
+    /// `sendFeedback` writes to the makers when the player agrees.
+    void Ask(std::function<void()> sendFeedback);
 
 protected:
     void WhenCreated() override;
 
 private:
     Handle<ButtonBehaviourUI> positiveButton, negativeButton;
+    std::function<void()> sendFeedback;
 };
 
 }

@@ -29,9 +29,9 @@ void ApplyPerformance(bool isHigh)
 }
 
 GameSettingsModel::GameSettingsModel(IPersistence& persistence, Ads::IAdManager* adManager,
-                                     const IFirebaseAuthStateProvider* signIn)
+                                     const IFirebaseAuthStateProvider* signIn, std::function<void()> reload)
     : persistence(persistence), adManager(adManager), signIn(signIn),
-      data(persistence.LoadSettings<GameSettingsData>()), languageSettings(data, persistence)
+      data(persistence.LoadSettings<GameSettingsData>()), languageSettings(data, persistence, std::move(reload))
 {
     subscriptions += languageSettings.OnLanguageChange.Subscribe([this] { OnLanguageChange.Raise(); });
     Device::Display.NeverSleep = true;

@@ -12,12 +12,16 @@ namespace Fennowick
 {
 class IFirebaseAuthStateProvider;
 
+class IFirebaseAuthStateProvider;
+
 /// The player's settings for the whole process. It stores them, and applies those that concern the phone.
 class GameSettingsModel final : public Object, public IGameSettingsModel
 {
 public:
-    /// Without advertisements there is no consent form. Without a backend (`signIn` null) the feedback names no player.
-    GameSettingsModel(IPersistence& persistence, Ads::IAdManager* adManager, const IFirebaseAuthStateProvider* signIn);
+    /// Without advertisements there is no consent form.
+    /// `signIn` names the player in a feedback mail, and `reload` builds the game anew after a change of language.
+    GameSettingsModel(IPersistence& persistence, Ads::IAdManager* adManager, const IFirebaseAuthStateProvider* signIn,
+                      std::function<void()> reload);
 
     bool IsNotificationActive() const override { return data.IsNotificationActive; }
     bool IsSoundActive() const override { return data.IsSoundActive; }

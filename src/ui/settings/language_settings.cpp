@@ -1,6 +1,5 @@
 #include "ui/settings/language_settings.h"
 
-#include "app/session/application_session.h"
 #include "engine/resources/localization.h"
 #include "foundation/persistence/persistence_interface.h"
 #include "platform/phone/device.h"
@@ -26,8 +25,8 @@ const Language* Language::Find(std::string_view code)
     return found == Languages.end() ? nullptr : &*found;
 }
 
-LanguageSettings::LanguageSettings(GameSettingsData& data, IPersistence& persistence)
-    : data(data), persistence(persistence)
+LanguageSettings::LanguageSettings(GameSettingsData& data, IPersistence& persistence, std::function<void()> reload)
+    : reload(std::move(reload)), data(data), persistence(persistence)
 {
     Activate(Language::Find(data.ActiveLanguage) ? data.ActiveLanguage : Platform::Device::Language());
 }
@@ -46,7 +45,8 @@ Task<> LanguageSettings::ChangeLanguage(std::string languageCode)
     persistence.UpdateSettings(data);
     co_await persistence.Flush(false);
     OnLanguageChange.Raise();
-    ApplicationSession::Reload();
+    if (reload)
+        reload();
 }
 
 }

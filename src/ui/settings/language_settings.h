@@ -30,7 +30,8 @@ class LanguageSettings : public Object
 public:
     Event<> OnLanguageChange;
 
-    LanguageSettings(GameSettingsData& data, IPersistence& persistence);
+    /// `reload` builds the game anew in the new language.
+    LanguageSettings(GameSettingsData& data, IPersistence& persistence, std::function<void()> reload);
 
     const std::string& ActiveLanguage() const { return data.ActiveLanguage; }
 
@@ -38,6 +39,7 @@ public:
     Task<> ChangeLanguage(std::string languageCode);
 
 private:
+    std::function<void()> reload;
     void Activate(std::string_view languageCode);
 
     GameSettingsData& data;

@@ -1,7 +1,7 @@
 #include "ui/widgets/ad_button_ui.h"
 
-#include "app/session/application_session.h"
 #include "foundation/notifiers/connection_verifier.h"
+#include "ui/ui_manager.h"
 
 namespace Fennowick
 {
@@ -11,9 +11,17 @@ REGISTER_COMPONENT(AdButtonUI);
 namespace
 {
 
+const WidgetServices& Services()
+{
+    static const WidgetServices none;
+    const UIManager* ui = UIManager::Current();
+    return ui ? ui->Services() : none;
+}
+
 bool IsConnected()
 {
-    return ApplicationSession::ConnectionVerifier && ApplicationSession::ConnectionVerifier->HasConnection();
+    IConnectionVerifier* connection = Services().Connection;
+    return connection && connection->HasConnection();
 }
 
 }
@@ -32,7 +40,8 @@ void AdButtonUI::Setup(std::string availableText)
 
 bool AdButtonUI::IsAvailable() const
 {
-    return ApplicationSession::AdManager && ApplicationSession::AdManager->IsReady(type) && IsConnected();
+    IAdManager* ads = Services().Advertisements;
+    return ads && ads->IsReady(type) && IsConnected();
 }
 
 void AdButtonUI::EvaluateState()
@@ -72,11 +81,10 @@ void AdButtonUI::WhenEnabled()
 void AdButtonUI::Follow()
 {
     following.Clear();
-    if (ApplicationSession::AdManager)
-        following += ApplicationSession::AdManager->OnAvailabilityChanged.Subscribe([this] { EvaluateState(); });
-    if (ApplicationSession::ConnectionVerifier)
-        following +=
-            ApplicationSession::ConnectionVerifier->OnConnectionStatusChanged.Subscribe([this] { EvaluateState(); });
+    if (IAdManager* ads = Services().Advertisements)
+        following += ads->OnAvailabilityChanged.Subscribe([this] { EvaluateState(); });
+    if (IConnectionVerifier* connection = Services().Connection)
+        following += connection->OnConnectionStatusChanged.Subscribe([this] { EvaluateState(); });
     EvaluateState();
 }
 

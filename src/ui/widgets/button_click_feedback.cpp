@@ -1,10 +1,10 @@
 #include "ui/widgets/button_click_feedback.h"
 
-#include "app/session/game_session.h"
 #include "engine/animation/animation.h"
 #include "foundation/pools/object_pool_manager.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "ui/audio/audio_model.h"
+#include "ui/ui_manager.h"
 
 namespace Fennowick
 {
@@ -54,9 +54,10 @@ REGISTER_COMPONENT(ButtonClickVisualEffect);
 
 bool PlayClickSound()
 {
-    // Looked up for every click: a reload replaces the session and its sounds.
-    const GameSession* session = GameSession::Current();
-    return !session || !session->AudioModel || session->AudioModel->SFX().PlayButtonClick();
+    // Looked up for every click: a reload replaces the session, its interface and its sounds.
+    const UIManager* ui = UIManager::Current();
+    ISoundEffectsModel* sounds = ui ? ui->Services().Sounds : nullptr;
+    return !sounds || sounds->PlayButtonClick();
 }
 
 }

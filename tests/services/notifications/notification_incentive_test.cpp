@@ -1,4 +1,5 @@
 #include "app/session/game_session.h"
+#include "city/management/management_center.h"
 #include "engine/canvas/text.h"
 #include "offers/offers_test.h"
 #include "services/notifications/local_notification_manager.h"
@@ -6,7 +7,9 @@
 #include "services/notifications/notification_incentive_manager.h"
 #include "services/notifications/notification_incentive_model.h"
 #include "services/notifications/notification_permission_popup.h"
+#include "services/notifications/sports_local_notification.h"
 #include "support/game_test.h"
+#include "ui/audio/audio_model.h"
 #include "ui/hud/persistent_ui.h"
 #include "ui/ui_manager.h"
 
@@ -71,7 +74,11 @@ TEST_F(NotificationInvitationPopup, OpensOnRequestAndClosesWhenAccepted)
 {
     Launch();
     NotificationIncentiveData data;
-    const auto manager = MakeOwned<NotificationIncentiveManager>(data);
+    const GameSession& session = *GameSession::Current();
+    const auto manager = MakeOwned<NotificationIncentiveManager>(
+        data, session.TutorialState(), *session.ManagementCenterWrapper->Current(),
+        session.LocalNotification->LocalNotificationManager(), session.AudioModel->SFX(),
+        session.UIManager->PersistentUIView->PopupsContainer);
     manager->Model().OnPermissionPopupRequested.Raise();
 
     auto& popup =

@@ -1,7 +1,5 @@
 #include "cityview/panels/cities/city_management_ui_controller.h"
 
-#include "app/city/map_model_factory.h"
-#include "app/session/game_session.h"
 #include "city/management/management_center_model.h"
 #include "city/map/game_context_data.h"
 #include "city/map/map_model.h"
@@ -27,7 +25,8 @@ constexpr LayerMask UsualLayers = 0x7FFFFFFF;
 CityManagementUIController::CityManagementUIController(ManagementCenterModel& model, IWalletsProvider& wallets,
                                                        LazyView<CityManagementUIView> lazyView,
                                                        ManagementCenterView& building, const PanelServices& services)
-    : model(model), wallets(wallets), view(std::move(lazyView)), services(services), cameraMovement(services.Camera)
+    : model(model), wallets(wallets), view(std::move(lazyView)), services(services),
+      cameraMovement(services.Camera, services.City)
 {
     subscriptions += model.OnCityManagementInteraction.Subscribe([this] { Enable(); });
     subscriptions +=
@@ -169,15 +168,13 @@ Routine CityManagementUIController::IdleRewardUpdateRoutine()
 
 void CityManagementUIController::CreateIdleRewardManagers()
 {
-    const GameSession& session = *GameSession::Current();
-    for (auto& [id, record] : session.AllGameData())
+    for (auto& [id, record] : services.Cities)
     {
         if (model.IsCurrent(id) || !model.Maps().contains(id))
             continue;
         idleRewardManagers[id] = std::make_unique<MapIdleRewardManager>(
             id, record.IdleReward, RemoteIdleRewardSettings::Instance(), DateTimeProvider::Instance(),
-            wallets.GetSoftCurrencyWallet(id), session.TimedBoostManager->IncomeBoost(),
-            MapModelFactory::GetViewlessModel(record).CurrencyGenerationInfo());
+            wallets.GetSoftCurrencyWallet(id), services.IncomeBoost, services.ProductionWithoutScene(record));
     }
 }
 

@@ -106,9 +106,10 @@ void MapEntranceCommonUpgradesUIController::HandleEpicUpgradeBought(int id)
 MapEntranceUIController::MapEntranceUIController(IMapEntranceModel& model, IGuestRate& guests,
                                                  LazyView<MapEntranceUIView> lazyView, const PanelServices& services,
                                                  Owned<IEntrancePanelRow> campaignRow)
-    : view(std::move(lazyView)), sounds(services.Sounds), camera(services.Camera),
+    : view(std::move(lazyView)), sounds(services.Sounds), camera(services.Camera, services.City),
       commonUpgradesTab(Own<MapEntranceCommonUpgradesUIController>(model, guests, services)),
-      epicUpgrades(EpicUpgradeControllerFactory::CreateUI(services.EpicUpgrades, services.Sounds)),
+      epicUpgrades(EpicUpgradeControllerFactory::CreateUI(services.EpicUpgrades, services.Sounds, services.Popups,
+                                                          services.Tutorial)),
       productionMultiplierController(std::move(campaignRow))
 {
     subscriptions += model.OnInteraction.Subscribe([this] { Enable(); });

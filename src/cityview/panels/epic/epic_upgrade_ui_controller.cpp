@@ -1,6 +1,5 @@
 #include "cityview/panels/epic/epic_upgrade_ui_controller.h"
 
-#include "app/session/game_session.h"
 #include "cityview/panels/epic/epic_upgrade_ui_view.h"
 #include "economy/epic/epic_upgrade_manager_model.h"
 #include "economy/ids/tutorial_step_state_provider.h"
@@ -98,11 +97,10 @@ void EpicUpgradeUIController::HandleConfirmationClick(int id)
 }
 
 Owned<EpicUpgradeUIController> EpicUpgradeControllerFactory::CreateUI(IEpicUpgradeManagerModel& model,
-                                                                      ISoundEffectsModel& sounds)
+                                                                      ISoundEffectsModel& sounds, Handle<Node> popups,
+                                                                      ITutorialStepStateProvider& tutorial)
 {
-    const GameSession& session = *GameSession::Current();
-    const auto popup =
-        EpicUpgradeViewFactory::LazyCreateConfirmationPopup(session.UIManager->PersistentUIView->PopupsContainer);
-    return MakeOwned<EpicUpgradeUIController>(model, sounds, popup, session.TutorialState());
+    const auto popup = EpicUpgradeViewFactory::LazyCreateConfirmationPopup(popups);
+    return MakeOwned<EpicUpgradeUIController>(model, sounds, popup, tutorial);
 }
 }

@@ -61,6 +61,8 @@ private:
 namespace EpicUpgradeControllerFactory
 {
 /// With the current session's popup and tutorial.
-Owned<EpicUpgradeUIController> CreateUI(IEpicUpgradeManagerModel& model, ISoundEffectsModel& sounds);
+/// `popups` is where its confirmation is made.
+Owned<EpicUpgradeUIController> CreateUI(IEpicUpgradeManagerModel& model, ISoundEffectsModel& sounds,
+                                        Handle<Node> popups, ITutorialStepStateProvider& tutorial);
 }
 }

@@ -83,7 +83,7 @@ void ManagementCenterBuildTabController::HandleEntityBuilt()
 ManagementCenterUIController::ManagementCenterUIController(IManagementCenterModel& model,
                                                            LazyView<ManagementCenterUIView> lazyView,
                                                            const PanelServices& services)
-    : model(model), view(std::move(lazyView)), sounds(services.Sounds), camera(services.Camera),
+    : model(model), view(std::move(lazyView)), sounds(services.Sounds), camera(services.Camera, services.City),
       buildTab(Own<ManagementCenterBuildTabController>(model, services.Wallet, services.Sounds))
 {
     subscriptions += model.OnManagementCenterInteraction.Subscribe([this] { Enable(); });

@@ -13,7 +13,8 @@
 namespace Fennowick
 {
 MapAttractionCommonUpgradesUIController::MapAttractionCommonUpgradesUIController(const PanelServices& services)
-    : services(services), epicUpgrades(EpicUpgradeControllerFactory::CreateUI(services.EpicUpgrades, services.Sounds))
+    : services(services), epicUpgrades(EpicUpgradeControllerFactory::CreateUI(services.EpicUpgrades, services.Sounds,
+                                                                              services.Popups, services.Tutorial))
 {
 }
 

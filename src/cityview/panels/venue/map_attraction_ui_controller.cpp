@@ -23,7 +23,7 @@ IMapAttractionModel& FindAttraction(const std::vector<IMapAttractionModel*>& att
 
 MapAttractionCommonUpgradesCollectionUIController::MapAttractionCommonUpgradesCollectionUIController(
     std::vector<IMapAttractionModel*> attractions, const IMapSettings& mapSettings, const PanelServices& services)
-    : attractions(std::move(attractions)), mapSettings(mapSettings), camera(services.Camera),
+    : attractions(std::move(attractions)), mapSettings(mapSettings), camera(services.Camera, services.City),
       currentController(MakeOwned<MapAttractionCommonUpgradesUIController>(services))
 {
 }
@@ -81,7 +81,8 @@ void MapAttractionCommonUpgradesCollectionUIController::UpdateSelectableAttracti
 MapAttractionUIController::MapAttractionUIController(const std::vector<IMapAttractionModel*>& attractions,
                                                      LazyView<MapAttractionUIView> lazyView,
                                                      const IMapSettings& mapSettings, const PanelServices& services)
-    : view(std::move(lazyView)), mapSettings(mapSettings), sounds(services.Sounds), camera(services.Camera),
+    : view(std::move(lazyView)), mapSettings(mapSettings), sounds(services.Sounds),
+      camera(services.Camera, services.City),
       commonUpgradesTab(Own<MapAttractionCommonUpgradesCollectionUIController>(attractions, mapSettings, services))
 {
     subscriptions += commonUpgradesTab.OnAttractionChanged.Subscribe([this](WorkstationId id) {
