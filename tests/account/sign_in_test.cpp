@@ -286,8 +286,8 @@ TEST_F(SignInTest, OnlyTheSignedInPlayerGetsACustomTokenAndOnlyARealOneSignsIn)
 
 TEST_F(SignInTest, AchievementsAndScoresAreReportedOnlyWhileSignedInAndNeverGoDown)
 {
-    auto& reporter = SocialAchievementReporter::Instance();
     Start();
+    SocialAchievementReporter reporter(*App::User->AuthHandler->PlatformAuth);
     reporter.ReportAchievementComplete("early", [](bool) { ADD_FAILURE(); });
     SocialLeaderboardsManager::ReportExample(99);
     Settle();
