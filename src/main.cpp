@@ -10,23 +10,34 @@
 #include "platform/writable_folder.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <utility>
 
 namespace
 {
 
 int Play(const Platform::CommandLine& flags)
 {
-    // As a phone's icon does, a second start brings back the game that runs on this folder.
-    if (Platform::RunningGame::CallToFront(flags.DataDir))
-    {
-        fmt::print("harbourdale: the game was running already, and is in front again\n");
-        return EXIT_SUCCESS;
-    }
     // Whatever can refuse the start is asked before anything is made on the disk.
     Platform::RequireWritableFolder(flags.DataDir, "data");
     Platform::RequireWritableFolder(flags.ServicesDir, "services");
+    // As a phone's icon does, a second start brings back the game that runs on this folder. Only the folder's lock
+    // tells whether one does, so it is taken before anything else; a folder that is not there yet is made once the
+    // window, which may refuse the start, is open.
+    std::optional<Platform::DataFolderLock> dataFolder;
+    std::error_code noFolder;
+    const auto handOver = [] {
+        fmt::print("harbourdale: the game was running already, and is in front again\n");
+        return EXIT_SUCCESS;
+    };
+    if (std::filesystem::is_directory(flags.DataDir, noFolder) &&
+        !(dataFolder = Platform::RunningGame::TakeOrCallToFront(flags.DataDir)))
+        return handOver();
     Platform::Window window(flags.Size);
-    Platform::Phone phone(flags.DataDir, flags.ServicesDir, window);
+    if (!dataFolder && !(dataFolder = Platform::RunningGame::TakeOrCallToFront(flags.DataDir)))
+        return handOver();
+    Platform::Phone phone(std::move(*dataFolder), flags.ServicesDir, window);
     const Platform::FrontDoor frontDoor;
 
     Engine::AudioOutput audio;

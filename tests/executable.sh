@@ -45,6 +45,30 @@ for signal in INT TERM; do
     ! grep -E '\[(error|exception)\]' device/harbourdale.log || fail "errors in the log"
 done
 
+# Two starts at one moment on a new folder: only the folder's lock tells which of them plays. The other brings that one
+# to the front and ends with 0, and never says that the folder is in use.
+rm -rf device services
+"$game" --data-dir device --services-dir services --size 180x320 >first.txt 2>&1 &
+first=$!
+"$game" --data-dir device --services-dir services --size 180x320 >second.txt 2>&1 &
+second=$!
+for waited in $(seq 300); do
+    kill -0 $first 2>/dev/null && kill -0 $second 2>/dev/null || break
+    sleep 0.2
+done
+if kill -0 $first 2>/dev/null; then
+    playing=$first ended=$second said=second.txt
+else
+    playing=$second ended=$first said=first.txt
+fi
+kill -0 $ended 2>/dev/null && fail "neither start ended within 60 s"
+wait $ended || fail "one of two starts at one moment ended with $?: $(<$said)"
+[[ $(<$said) == *"in front again"* ]] || fail "one of two starts at one moment said: $(<$said)"
+kill -0 $playing 2>/dev/null || fail "neither of two starts at one moment plays"
+kill -TERM $playing
+wait $playing || fail "the start that plays ended with $? after SIGTERM"
+rm -f first.txt second.txt
+
 # Waits for the game to end by itself, 10 s at most.
 ends_within_10s() {
     local waited

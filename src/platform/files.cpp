@@ -1,16 +1,15 @@
 #include "platform/files.h"
 
 #include "engine/core/log.h"
+#include "platform/descriptor_relative.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <limits>
-#include <memory>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
@@ -21,6 +20,7 @@ namespace fs = std::filesystem;
 
 namespace Platform
 {
+using namespace Relative;
 
 FileError::FileError(int errorNumber, std::string_view operation, const fs::path& path)
     : std::system_error(errorNumber, std::generic_category(), "Cannot " + std::string(operation) + " " + path.string())
@@ -59,277 +59,6 @@ namespace
 
 constexpr int ReadAttempts = 3;
 constexpr auto RetryPause = std::chrono::milliseconds(20);
-
-std::mutex faultHookMutex;
-Files::FaultHook faultHook;
-thread_local bool faultsIgnored = false;
-
-int InjectedFault(std::string_view operation, const fs::path& path)
-{
-    if (faultsIgnored)
-        return 0;
-    std::unique_lock lock(faultHookMutex);
-    const Files::FaultHook hook = faultHook;
-    lock.unlock();
-    return hook ? hook(operation, path) : 0;
-}
-
-/// Makes one system call, again if a signal interrupts it, and turns its
-/// failure into a `FileError`.
-template <class Call>
-auto Attempt(std::string_view operation, const fs::path& path, Call call)
-{
-    if (const int fault = InjectedFault(operation, path))
-        throw FileError(fault, operation, path);
-    for (;;)
-    {
-        const auto result = call();
-        if (result >= 0)
-            return result;
-        if (errno != EINTR)
-            throw FileError(errno, operation, path);
-    }
-}
-
-Files::Version VersionFrom(const struct stat& status)
-{
-    return {.ModifiedNanoseconds =
-                static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
-            .Inode = static_cast<std::uint64_t>(status.st_ino)};
-}
-
-/// A descriptor that is closed with it.
-class Descriptor
-{
-public:
-    explicit Descriptor(int number = -1) : number(number) {}
-    Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        std::swap(number, other.number);
-        return *this;
-    }
-    ~Descriptor()
-    {
-        if (number >= 0)
-            ::close(number);
-    }
-
-    int Get() const { return number; }
-
-private:
-    int number;
-};
-
-std::mutex anchorMutex;
-fs::path anchorRoot;
-std::shared_ptr<const Descriptor> anchorFolder;
-
-fs::path FolderOf(const fs::path& path)
-{
-    return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
-
-/// Nothing at the name, also where a file stands in the place of a folder on the way.
-bool IsMissing(int errorNumber)
-{
-    return errorNumber == ENOENT || errorNumber == ENOTDIR;
-}
-
-bool IsMissing(const FileError& error)
-{
-    return IsMissing(error.code().value());
-}
-
-void SyncFolder(const Descriptor& folder, const fs::path& path)
-{
-    Attempt("sync", path, [&] { return ::fsync(folder.Get()); });
-}
-
-/// One folder inside an open one, never through a link: a link in its place leads nowhere, as a file there would.
-Descriptor OpenFolderIn(const Descriptor& parent, const fs::path& name, const fs::path& path, bool create)
-{
-    for (bool made = false;; made = true)
-    {
-        try
-        {
-            return Descriptor(Attempt("open folder", path, [&] {
-                return ::openat(parent.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            }));
-        }
-        catch (const FileError& error)
-        {
-            if (error.code().value() == ELOOP)
-                throw FileError(ENOTDIR, "open folder", path);
-            if (error.code().value() != ENOENT || !create || made)
-                throw;
-        }
-        try
-        {
-            Attempt("create", path, [&] { return ::mkdirat(parent.Get(), name.c_str(), 0755); });
-            SyncFolder(parent, FolderOf(path));
-        }
-        catch (const FileError& error)
-        {
-            if (error.code().value() != EEXIST)
-                throw;
-        }
-    }
-}
-
-/// Opens a folder. Under the anchored folder, each folder on the way is opened from the one before it; elsewhere the
-/// path is taken as it stands.
-Descriptor OpenFolder(const fs::path& path, bool create)
-{
-    fs::path folder = path.lexically_normal();
-    if (!folder.has_filename() && folder.has_parent_path())
-        folder = folder.parent_path();
-
-    std::unique_lock lock(anchorMutex);
-    const std::shared_ptr<const Descriptor> root = anchorFolder;
-    const fs::path rootPath = anchorRoot;
-    lock.unlock();
-
-    const fs::path inside = root ? folder.lexically_relative(rootPath) : fs::path();
-    if (!inside.empty() && *inside.begin() != "..")
-    {
-        Descriptor current(Attempt("open folder", rootPath,
-                                   [&] { return ::openat(root->Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
-        fs::path reached = rootPath;
-        for (const fs::path& name : inside)
-        {
-            if (name == "." || name.empty())
-                continue;
-            reached /= name;
-            current = OpenFolderIn(current, name, reached, create);
-        }
-        return current;
-    }
-
-    if (create)
-    {
-        std::error_code error;
-        if (fs::create_directories(folder, error))
-        {
-            const Descriptor parent(::open(FolderOf(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-            if (parent.Get() >= 0)
-                SyncFolder(parent, FolderOf(folder));
-        }
-        else if (error)
-            throw FileError(error.value(), "create", folder);
-    }
-    return Descriptor(
-        Attempt("open folder", folder, [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
-}
-
-/// The folder that holds a name, open, and the name in it. Every step on a file is taken relative to the open folder,
-/// so that a folder swapped for a link between two steps cannot send the second one elsewhere.
-struct Place
-{
-    Place(const fs::path& path, bool create)
-        : Folder(OpenFolder(FolderOf(path), create)), FolderPath(FolderOf(path)), Name(path.filename().string())
-    {
-    }
-
-    fs::path PathOf(const std::string& name) const { return FolderPath / name; }
-
-    Descriptor Folder;
-    fs::path FolderPath;
-    std::string Name;
-};
-
-enum class Links
-{
-    Allowed,
-    Refused // another name for the same file may stand anywhere, so nothing is added to it through this one
-};
-
-class OpenFile
-{
-public:
-    OpenFile(const Place& place, const std::string& name, int flags)
-        : path(place.PathOf(name)), descriptor(Attempt("open", path, [&] {
-              return ::openat(place.Folder.Get(), name.c_str(), flags | O_CLOEXEC, 0644);
-          }))
-    {
-    }
-
-    /// Throws unless the descriptor is a regular file. Gives its size, and its version where asked.
-    std::uintmax_t RequireRegularFile(std::string_view operation, Files::Version* version = nullptr,
-                                      Links links = Links::Allowed) const
-    {
-        struct stat status
-        {
-        };
-        Attempt("examine", path, [&] { return ::fstat(descriptor.Get(), &status); });
-        if (!S_ISREG(status.st_mode))
-            throw FileError::NotAFile(operation, path);
-        if (links == Links::Refused && status.st_nlink > 1)
-            throw FileError::HardLinked(operation, path);
-        if (version)
-            *version = VersionFrom(status);
-        return static_cast<std::uintmax_t>(status.st_size);
-    }
-
-    /// Stops at `MaxReadBytes`, also where the file grows while it is read.
-    std::string ReadAll() const
-    {
-        std::string bytes;
-        char block[16384];
-        while (const auto count = Attempt("read", path, [&] { return ::read(descriptor.Get(), block, sizeof block); }))
-        {
-            if (bytes.size() + static_cast<std::size_t>(count) > Files::MaxReadBytes)
-                throw FileError::TooLarge("read", path);
-            bytes.append(block, static_cast<std::size_t>(count));
-        }
-        return bytes;
-    }
-
-    void WriteAll(std::string_view bytes) const
-    {
-        while (!bytes.empty())
-        {
-            const auto count =
-                Attempt("write", path, [&] { return ::write(descriptor.Get(), bytes.data(), bytes.size()); });
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        }
-    }
-
-    void Truncate() const
-    {
-        Attempt("truncate", path, [&] { return ::ftruncate(descriptor.Get(), 0); });
-    }
-
-    void Sync() const
-    {
-        Attempt("sync", path, [&] { return ::fsync(descriptor.Get()); });
-    }
-
-private:
-    fs::path path;
-    Descriptor descriptor;
-};
-
-/// Opens a file of ours without ever waiting: a pipe would wait for its other end, and a link might lead anywhere.
-/// `flags` open it for reading or for appending; `use` gets the open file and its size.
-template <class Use>
-auto WithRegularFile(const Place& place, const std::string& name, int flags, std::string_view operation, const Use& use,
-                     Files::Version* version = nullptr, Links links = Links::Allowed)
-{
-    try
-    {
-        const OpenFile file(place, name, flags | O_NONBLOCK | O_NOFOLLOW);
-        const std::uintmax_t size = file.RequireRegularFile(operation, version, links);
-        return use(file, size);
-    }
-    catch (const FileError& error)
-    {
-        // A link, or a socket, which cannot be opened at all.
-        if (error.code().value() == ELOOP || error.code().value() == ENXIO)
-            throw FileError::NotAFile(operation, place.PathOf(name));
-        throw;
-    }
-}
 
 std::optional<std::string> ReadOnce(const fs::path& path, Files::Version* version)
 {
@@ -370,76 +99,6 @@ bool MayPass(const FileError& error)
     case ESTALE: return true;
     default: return false;
     }
-}
-
-std::optional<struct stat> StatusIn(const Place& place, const std::string& name)
-{
-    struct stat status
-    {
-    };
-    try
-    {
-        Attempt("examine", place.PathOf(name),
-                [&] { return ::fstatat(place.Folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW); });
-    }
-    catch (const FileError& error)
-    {
-        if (IsMissing(error))
-            return std::nullopt;
-        throw;
-    }
-    return status;
-}
-
-void RenameIn(const Place& from, const std::string& fromName, const Place& to, const std::string& toName,
-              std::string_view operation = "move")
-{
-    Attempt(operation, from.PathOf(fromName),
-            [&] { return ::renameat(from.Folder.Get(), fromName.c_str(), to.Folder.Get(), toName.c_str()); });
-}
-
-bool UnlinkIn(const Place& place, const std::string& name)
-{
-    return Attempt("remove", place.PathOf(name), [&] {
-               return ::unlinkat(place.Folder.Get(), name.c_str(), 0) == 0 ? 1 : IsMissing(errno) ? 0 : -1;
-           }) == 1;
-}
-
-std::vector<std::string> NamesIn(const Descriptor& folder, const fs::path& path)
-{
-    const int listing =
-        Attempt("list", path, [&] { return ::openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-    DIR* const entries = ::fdopendir(listing);
-    if (!entries)
-    {
-        const int reason = errno;
-        ::close(listing);
-        throw FileError(reason, "list", path);
-    }
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(entries))
-        names.emplace_back(entry->d_name);
-    ::closedir(entries);
-    return names;
-}
-
-/// Removes whatever stands at the name, a folder with all it holds, never following a link.
-void RemoveTree(const Descriptor& folder, const std::string& name, const fs::path& path, int depth = 0)
-{
-    if (::unlinkat(folder.Get(), name.c_str(), 0) == 0 || errno == ENOENT)
-        return;
-    if ((errno != EISDIR && errno != EPERM) || depth > 64)
-        throw FileError(errno, "remove", path);
-    {
-        const Descriptor inner(::openat(folder.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (inner.Get() < 0)
-            throw FileError(errno, "remove", path);
-        for (const std::string& child : NamesIn(inner, path))
-            if (child != "." && child != "..")
-                RemoveTree(inner, child, path / child, depth + 1);
-    }
-    if (::unlinkat(folder.Get(), name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-        throw FileError(errno, "remove", path);
 }
 
 /// The number of a name that `SetAside` gives, or 0. Every number that it may give is read back, so that the next one
@@ -485,6 +144,76 @@ fs::path SetAsideIn(const Place& place, const std::string& name)
     return place.PathOf(aside);
 }
 
+/// Where `RemoveVersion` and `ReplaceVersion` take a file aside: the version they mean to remove is in the name, so
+/// that what a kill leaves there tells whether it was that version.
+std::string TakenName(const std::string& name, const Files::Version& version)
+{
+    return fmt::format("{}.taken-{}-{}", name, version.ModifiedNanoseconds, version.Inode);
+}
+
+/// Whether `entry` is a name that `TakenName` gives for `name`, and with which version. A plain ".taken" tells none.
+bool IsTakenName(std::string_view entry, std::string_view name, std::optional<Files::Version>& version)
+{
+    const std::string plain = std::string(name) + ".taken";
+    version.reset();
+    if (entry == plain)
+        return true;
+    if (!entry.starts_with(plain + "-"))
+        return false;
+    entry.remove_prefix(plain.size() + 1);
+    Files::Version read;
+    const char* const end = entry.data() + entry.size();
+    const auto [dash, timeError] = std::from_chars(entry.data(), end, read.ModifiedNanoseconds);
+    if (timeError != std::errc() || dash == end || *dash != '-')
+        return false;
+    const auto [last, inodeError] = std::from_chars(dash + 1, end, read.Inode);
+    if (inodeError != std::errc() || last != end)
+        return false;
+    version = read;
+    return true;
+}
+
+bool IsRegular(const std::optional<struct stat>& status)
+{
+    return status && S_ISREG(status->st_mode);
+}
+
+/// See `Files::Settle`.
+bool SettleIn(const Place& place, const std::string& name, const std::vector<std::string>& entries)
+{
+    const std::string written = name + ".new";
+    bool left = false;
+    for (const std::string& entry : entries)
+    {
+        std::optional<Files::Version> meant;
+        if (!IsTakenName(entry, name, meant))
+            continue;
+        const std::optional<struct stat> taken = StatusIn(place, entry);
+        if (!IsRegular(taken))
+            continue; // no file of ours
+        left = true;
+        if (!StatusIn(place, name))
+        {
+            if (meant && VersionFrom(*taken) == *meant)
+            {
+                // It was the version meant: its removal is finished, or its replacement, whole on the disk before it
+                // was taken aside, takes its place.
+                if (IsRegular(StatusIn(place, written)))
+                    LinkIn(place, written, name);
+            }
+            else
+                LinkIn(place, entry, name); // written over since it was compared, or by whom is not known
+        }
+        UnlinkIn(place, entry);
+    }
+    if (left)
+    {
+        UnlinkIn(place, written);
+        SyncFolder(place.Folder, place.FolderPath);
+    }
+    return left;
+}
+
 /// A folder cannot take a file's place in one rename, so it goes aside first.
 void SetAsideIfFolder(const Place& place, const std::string& name)
 {
@@ -496,10 +225,48 @@ void SetAsideIfFolder(const Place& place, const std::string& name)
 
 }
 
+std::optional<struct stat> Files::StatusOf(const fs::path& path)
+{
+    try
+    {
+        return StatusIn(Place(path, false), path.filename().string());
+    }
+    catch (const FileError& error)
+    {
+        if (IsMissing(error))
+            return std::nullopt;
+        throw;
+    }
+}
+
 bool Files::Exists(const fs::path& path)
 {
-    std::error_code ignored;
-    return fs::is_regular_file(fs::symlink_status(path, ignored));
+    try
+    {
+        const std::optional<struct stat> status = StatusOf(path);
+        return status && S_ISREG(status->st_mode);
+    }
+    catch (const FileError&)
+    {
+        return false;
+    }
+}
+
+std::vector<std::string> Files::List(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    try
+    {
+        for (std::string& name : NamesIn(OpenFolder(folder, false), folder))
+            if (name != "." && name != "..")
+                names.push_back(std::move(name));
+    }
+    catch (const FileError& error)
+    {
+        if (!IsMissing(error))
+            throw;
+    }
+    return names;
 }
 
 namespace
@@ -507,12 +274,7 @@ namespace
 
 std::optional<std::string> ReadWithRetries(const fs::path& path, Files::Faults faults, Files::Version* version)
 {
-    const bool wereIgnored = std::exchange(faultsIgnored, faults == Files::Faults::Ignored);
-    const struct Restore
-    {
-        bool Value;
-        ~Restore() { faultsIgnored = Value; }
-    } restore{wereIgnored};
+    const IgnoredFaults ignored(faults == Files::Faults::Ignored);
 
     for (int attempt = 1;; ++attempt)
     {
@@ -652,9 +414,11 @@ bool Files::RemoveVersion(const fs::path& path, const Version& version)
         throw;
     }
     const Place& place = *found;
-    const std::string taken = place.Name + ".taken";
+    const std::string taken = TakenName(place.Name, version);
     // A rename replaces a file or a link left under that name, but not a folder.
     SetAsideIfFolder(place, taken);
+    // Bytes that a replacement cut short left waiting would otherwise be taken for this removal's.
+    UnlinkIn(place, place.Name + ".new");
     try
     {
         RenameIn(place, place.Name, place, taken, "rename");
@@ -673,16 +437,7 @@ bool Files::RemoveVersion(const fs::path& path, const Version& version)
         return true;
     }
     // Written over since it was compared: back in its place, unless a newer one already stands there.
-    try
-    {
-        Attempt("link", place.PathOf(taken),
-                [&] { return ::linkat(place.Folder.Get(), taken.c_str(), place.Folder.Get(), place.Name.c_str(), 0); });
-    }
-    catch (const FileError& error)
-    {
-        if (error.code().value() != EEXIST)
-            throw;
-    }
+    LinkIn(place, taken, place.Name);
     if (UnlinkIn(place, taken))
         SyncFolder(place.Folder, place.FolderPath);
     return false;
@@ -704,21 +459,7 @@ std::optional<Files::Version> Files::ReplaceVersion(const fs::path& path, std::s
     }
     const Place& place = *found;
     const std::string written = place.Name + ".new";
-    const std::string taken = place.Name + ".taken";
-    const auto linkIn = [&](const std::string& from, const std::string& to) {
-        try
-        {
-            Attempt("link", place.PathOf(from),
-                    [&] { return ::linkat(place.Folder.Get(), from.c_str(), place.Folder.Get(), to.c_str(), 0); });
-            return true;
-        }
-        catch (const FileError& error)
-        {
-            if (error.code().value() != EEXIST)
-                throw;
-            return false;
-        }
-    };
+    const std::string taken = TakenName(place.Name, version);
     SetAsideIfFolder(place, written);
     SetAsideIfFolder(place, taken);
     UnlinkIn(place, written);
@@ -737,9 +478,9 @@ std::optional<Files::Version> Files::ReplaceVersion(const fs::path& path, std::s
         // A link, unlike a rename, refuses a file that a writer has put in the place meanwhile. It keeps the file's
         // number and time, and so the version.
         if (status && S_ISREG(status->st_mode) && VersionFrom(*status) == version)
-            replaced = linkIn(written, place.Name);
+            replaced = LinkIn(place, written, place.Name);
         else
-            linkIn(taken, place.Name);
+            LinkIn(place, taken, place.Name);
     }
     catch (const FileError& error)
     {
@@ -754,6 +495,58 @@ std::optional<Files::Version> Files::ReplaceVersion(const fs::path& path, std::s
     if (!replaced)
         return std::nullopt;
     return fresh;
+}
+
+bool Files::Settle(const fs::path& path)
+{
+    try
+    {
+        const Place place(path, false);
+        return SettleIn(place, place.Name, NamesIn(place.Folder, place.FolderPath));
+    }
+    catch (const FileError& error)
+    {
+        if (IsMissing(error))
+            return false;
+        throw;
+    }
+}
+
+namespace
+{
+
+void SettleTree(const fs::path& path, int depth)
+{
+    const Place place(path / ".", false);
+    const std::vector<std::string> entries = NamesIn(place.Folder, path);
+    for (const std::string& entry : entries)
+    {
+        if (entry == "." || entry == "..")
+            continue;
+        const std::optional<struct stat> status = StatusIn(place, entry);
+        if (status && S_ISDIR(status->st_mode))
+        {
+            if (depth < 64)
+                SettleTree(path / entry, depth + 1);
+        }
+        else if (const std::size_t at = entry.rfind(".taken"); at != std::string::npos && at > 0)
+            SettleIn(place, entry.substr(0, at), NamesIn(place.Folder, path));
+    }
+}
+
+}
+
+void Files::SettleAll(const fs::path& folder)
+{
+    try
+    {
+        SettleTree(folder, 0);
+    }
+    catch (const FileError& error)
+    {
+        if (!IsMissing(error))
+            throw;
+    }
 }
 
 void Files::Remove(const fs::path& path)
@@ -824,16 +617,12 @@ void Files::AppendLine(const fs::path& path, std::string_view line, std::uintmax
 
 void Files::Anchor(const fs::path& root, int folder)
 {
-    std::shared_ptr<const Descriptor> held = folder >= 0 ? std::make_shared<const Descriptor>(folder) : nullptr;
-    const std::scoped_lock lock(anchorMutex);
-    anchorRoot = held ? root.lexically_normal() : fs::path();
-    anchorFolder = std::move(held);
+    SetAnchor(root, folder);
 }
 
 void Files::SetFaultHook(FaultHook hook)
 {
-    const std::scoped_lock lock(faultHookMutex);
-    faultHook = std::move(hook);
+    Relative::SetFaultHook(std::move(hook));
 }
 
 }

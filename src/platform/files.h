@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
+#include <vector>
 
 namespace Platform
 {
@@ -46,6 +48,12 @@ namespace Files
 /// Whether a regular file stands at the name itself, not at the end of a link.
 bool Exists(const std::filesystem::path& path);
 
+/// What stands at the name itself, not at the end of a link; nothing where nothing stands.
+std::optional<struct stat> StatusOf(const std::filesystem::path& path);
+
+/// The names in the folder, without "." and "..": none where there is no folder.
+std::vector<std::string> List(const std::filesystem::path& folder);
+
 /// Whether the hook of `SetFaultHook` may break the call: the description of the
 /// world outside is no file of the phone's.
 enum class Faults
@@ -81,8 +89,8 @@ std::optional<std::string> Read(const std::filesystem::path& path, Version& vers
 std::optional<Version> VersionOf(const std::filesystem::path& path);
 
 /// Removes the file at the name only while it is that version, in one step that a writer who replaces it whole cannot
-/// come between: it is first taken aside under the name with ".taken" appended, and put back unless it is that version.
-/// False, and nothing removed, when another stands there.
+/// come between: it is first taken aside under the name with ".taken-" and the version appended, and put back unless
+/// it is that version. False, and nothing removed, when another stands there.
 bool RemoveVersion(const std::filesystem::path& path, const Version& version);
 
 /// Writes `bytes` in the place of the file at the name only while it is that version, in the same way as
@@ -91,6 +99,15 @@ bool RemoveVersion(const std::filesystem::path& path, const Version& version);
 /// the name with ".new" appended.
 std::optional<Version> ReplaceVersion(const std::filesystem::path& path, std::string_view bytes,
                                       const Version& version);
+
+/// Ends what a `RemoveVersion` or `ReplaceVersion` on the name left half done when its process was killed: a file
+/// taken aside that was the version meant is removed, or replaced by the bytes that waited; one written over since is
+/// put back; whatever stands at the name was written later and stays. True when anything was left. Callers keep out
+/// the others who remove or replace by version there.
+bool Settle(const std::filesystem::path& path);
+
+/// `Settle` for every name in the folder and the folders in it.
+void SettleAll(const std::filesystem::path& folder);
 
 /// For the phone's own files: reads the file and hands its bytes to `take`.
 /// What is no file of ours, cannot be read, or holds what `take` refuses by
@@ -137,8 +154,9 @@ void AppendLine(const std::filesystem::path& path, std::string_view line, std::u
 /// Keeps the files under `root` to the folder open as `folder`, whose
 /// descriptor it takes: each folder on the way from it is opened from the one
 /// before, never through a link, and every step on a file is taken relative to
-/// the folder that holds it. Elsewhere a path is followed as it stands. An
-/// empty root and -1 end it.
+/// the folder that holds it. Several folders may be anchored at once; a file
+/// goes by the innermost that holds it. Elsewhere a path is followed as it
+/// stands. -1 ends the anchor of `root`.
 void Anchor(const std::filesystem::path& root, int folder);
 
 /// Lets a test break the disk. The hook is asked before every system call that

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <functional>
 #include <future>
 #include <sys/socket.h>
@@ -390,8 +391,10 @@ TEST_F(FilesTest, AFolderOnTheWayCountsForWhereItLeads)
     EXPECT_THROW(DataFolder::Path("../outside/file"), std::invalid_argument);
     EXPECT_EQ(SafePath(root, "storage/user/in/CloudSave.json"), root / "storage/user/in/CloudSave.json");
     EXPECT_EQ(SafePath(root, "storage/user/new/CloudSave.json"), root / "storage/user/new/CloudSave.json");
-    ServicesFolder::Write("storage/user/in/CloudSave.json", "save");
-    EXPECT_EQ(Files::Read(root / "storage/user/inner/CloudSave.json"), "save");
+    // The files themselves are reached from the folder's opening, never through a link, as the phone's are: one that
+    // leads inside today may be swapped for one that leads out before the next step.
+    EXPECT_THROW(ServicesFolder::Write("storage/user/in/CloudSave.json", "save"), FileError);
+    EXPECT_FALSE(fs::exists(root / "storage/user/inner/CloudSave.json"));
     ExpectOutsideUntouched();
 }
 
@@ -568,4 +571,115 @@ TEST_F(FilesTest, AFolderSwappedForALinkMidwayLeadsNoWriteOutsideTheDataFolder)
     ExpectOutsideUntouched();
 }
 
+}
+
+namespace
+{
+
+/// What the fault hook throws to end a call where a kill would: no step after it runs, and nothing catches it on the
+/// way out.
+struct Killed
+{
+};
+
+}
+
+TEST_F(FilesTest, ARemovalOrReplacementByVersionThatAKillCutShortIsEndedWhenTheFolderOpensOrTheFileIsRead)
+{
+    const std::string file = "documents/remoteReward/ada.json";
+    const fs::path path = ServicesFolder::Path(file);
+    const struct
+    {
+        const char* Name;
+        bool Replaces;
+        bool WrittenOver; // by a writer without the lock, just before the file is taken aside
+        std::optional<std::string> Left;
+    } cases[] = {
+        {"a removal", false, false, std::nullopt},
+        {"a replacement", true, false, "claimed gift"},
+        {"a removal of a file written over", false, true, "next gift"},
+        {"a replacement of a file written over", true, true, "next gift"},
+    };
+    for (const bool reopened : {true, false})
+        for (const auto& test : cases)
+            for (const std::string_view moment : {"examine", "link", "remove", "sync"})
+            {
+                SCOPED_TRACE(fmt::format("{}, killed at the {} after it is taken aside, then {}", test.Name, moment,
+                                         reopened ? "the folder opened" : "the file read"));
+                fs::remove_all(path.parent_path());
+                ServicesFolder::Write(file, "gift");
+                std::string version;
+                ASSERT_EQ(ServicesFolder::Read(file, version), "gift");
+                bool taken = false;
+                bool writing = false;
+                Files::SetFaultHook([&](std::string_view operation, const fs::path&) {
+                    if (writing)
+                        return 0;
+                    if (operation == "rename" && !std::exchange(taken, true) && test.WrittenOver)
+                    {
+                        writing = true;
+                        Files::Replace(path, "next gift");
+                        writing = false;
+                    }
+                    else if (taken && operation == moment)
+                        throw Killed();
+                    return 0;
+                });
+                bool killed = false;
+                try
+                {
+                    if (test.Replaces)
+                        ServicesFolder::ReplaceVersion(file, "claimed gift", version);
+                    else
+                        ServicesFolder::RemoveVersion(file, version);
+                }
+                catch (const Killed&)
+                {
+                    killed = true;
+                }
+                Files::SetFaultHook(nullptr);
+                if (!killed)
+                    continue; // that step is not taken on this way
+                if (reopened)
+                {
+                    phone.Restart();
+                    EXPECT_EQ(Files::List(path.parent_path()).size(), test.Left ? 1 : 0)
+                        << "nothing is left aside once the folder is open";
+                }
+                // A read finds the newer whole writing; what is left aside beside a file that stands goes at the
+                // next opening.
+                EXPECT_EQ(ServicesFolder::Read(file), test.Left);
+                EXPECT_TRUE(test.Left || Files::List(path.parent_path()).empty()) << "nothing is left aside";
+            }
+    ExpectOutsideUntouched();
+}
+
+TEST_F(FilesTest, EveryFileOfTheServicesFolderIsReachedFromItsOpeningNotByItsPath)
+{
+    // The folder swapped for a link to another, after it was opened: the services stay in the one that was opened.
+    const fs::path services = ServicesFolder::Path();
+    ServicesFolder::Write("documents/remoteReward/ada.json", "gift");
+    const fs::path moved = services.parent_path() / "services-moved";
+    fs::rename(services, moved);
+    fs::create_directories(outside / "services/documents/remoteReward");
+    Files::Replace(outside / "services/documents/remoteReward/ada.json", "outside gift");
+    fs::create_symlink(outside / "services", services);
+
+    EXPECT_EQ(ServicesFolder::Read("documents/remoteReward/ada.json"), "gift");
+    std::string version;
+    ASSERT_EQ(ServicesFolder::Read("documents/remoteReward/ada.json", version), "gift");
+    EXPECT_TRUE(Files::Exists(ServicesFolder::Path("documents/remoteReward/ada.json")));
+    EXPECT_EQ(ServicesFolder::List("documents/remoteReward"), std::vector<std::string>{"ada.json"});
+    EXPECT_TRUE(ServicesFolder::RemoveVersion("documents/remoteReward/ada.json", version));
+    ServicesFolder::Write("documents/remoteReward/bob.json", "other gift");
+    EXPECT_TRUE(ServicesFolder::Remove("documents/remoteReward/bob.json"));
+
+    EXPECT_EQ(Files::Read(outside / "services/documents/remoteReward/ada.json"), "outside gift");
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(outside / "services/documents/remoteReward"), fs::directory_iterator()),
+        1);
+    fs::remove(services);
+    fs::rename(moved, services);
+    fs::remove_all(outside / "services");
+    ExpectOutsideUntouched();
 }

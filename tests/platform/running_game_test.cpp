@@ -5,9 +5,11 @@
 #include "support/engine_test.h"
 #include "support/test_phone.h"
 
+#include <array>
 #include <future>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Platform;
@@ -117,4 +119,83 @@ TEST_F(RunningGameTest, AGameThatHangsUpIsReportedAsNotAnswering)
     EXPECT_THROW(RunningGame::CallToFront(DataFolder::Path()), std::runtime_error);
     hangingUp.join();
     close(listener);
+}
+
+namespace
+{
+
+/// Starts on one data folder that no phone holds yet, each on its own thread, as two processes would be.
+class TwoStartsTest : public EngineTest
+{
+protected:
+    TwoStartsTest()
+    {
+        std::string pattern = std::filesystem::temp_directory_path() / "harbourdale-starts-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw FileError(errno, "make", pattern);
+        root = pattern;
+    }
+
+    ~TwoStartsTest() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+
+    std::future<std::optional<DataFolderLock>> Start() const
+    {
+        return std::async(std::launch::async, [this] { return RunningGame::TakeOrCallToFront(Data()); });
+    }
+
+    /// The start that holds the lock plays: it opens its phone, and then its door. The other start, which has not
+    /// ended yet, must end brought to the front.
+    void PlayOn(DataFolderLock lock, std::future<std::optional<DataFolderLock>>& other)
+    {
+        Phone phone(std::move(lock), root / "services", shell);
+        const FrontDoor door;
+        Engine::Threads::RunPostedWorkUntil(
+            [&] { return other.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30);
+        EXPECT_FALSE(other.get()) << "the second start plays too";
+        EXPECT_EQ(shell.BroughtToFront, 1);
+    }
+
+    std::filesystem::path Data() const { return root / "device"; }
+
+    std::filesystem::path root;
+    RecordingShell shell;
+};
+
+}
+
+TEST_F(TwoStartsTest, AStartThatFindsTheLockTakenWaitsForTheDoorOfTheGameThatHoldsIt)
+{
+    // The first start holds the folder, and has not opened its door yet.
+    std::optional<DataFolderLock> first = RunningGame::TakeOrCallToFront(Data());
+    ASSERT_TRUE(first);
+    auto second = Start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(second.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+        << "the second start did not wait: " << [&] {
+               try
+               {
+                   return std::string(second.get() ? "it plays" : "brought to the front");
+               }
+               catch (const std::exception& failure)
+               {
+                   return std::string(failure.what());
+               }
+           }();
+    PlayOn(std::move(*first), second);
+}
+
+TEST_F(TwoStartsTest, OfTwoStartsAtOneMomentOnePlaysAndTheOtherBringsItToTheFront)
+{
+    std::array starts{Start(), Start()};
+    // The first to end holds the lock; the other waits for its door.
+    std::size_t playing = 0;
+    while (starts[playing].wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        playing = 1 - playing;
+    std::optional<DataFolderLock> winner = starts[playing].get();
+    ASSERT_TRUE(winner) << "no start plays";
+    PlayOn(std::move(*winner), starts[1 - playing]);
 }

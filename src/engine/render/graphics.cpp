@@ -6,6 +6,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "engine/render/world_pass.h"
+#include "engine/render/world_scale.h"
 
 #include <algorithm>
 #include <array>
@@ -17,9 +18,6 @@ namespace
 {
 
 constexpr int SamplesPerPixel = 4;
-/// Of the screen's width and height, for the lean world.
-constexpr int LeanNumerator = 3;
-constexpr int LeanDenominator = 4;
 /// The lean world's shadows, already harder at the rim with their one read a pixel, come from a coarser map that
 /// holds a quarter of the memory. Elsewhere the map keeps its full size.
 constexpr int LeanShadowResolution = ShadowMap::FullResolution / 2;
@@ -53,6 +51,7 @@ struct Graphics::Passes
     }
 
     WorldPass World;
+    Engine::WorldScale Scale;
     // Only the world needs smoothing: the interface smooths its own edges.
     Gl::RenderTarget WorldTarget;
     Gl::RenderTarget FrameTarget;
@@ -110,7 +109,8 @@ void Graphics::EndsWithProcess()
 void Graphics::DrawFrame()
 {
     Passes& frame = *passes;
-    auto& [world, worldTarget, frameTarget, smoothTarget, filter, size, edges, isOntoWindow, isLast, cameras] = frame;
+    auto& [world, scale, worldTarget, frameTarget, smoothTarget, filter, size, edges, isOntoWindow, isLast, cameras] =
+        frame;
     size = {Screen::Width(), Screen::Height()};
     Gl::Counts() = {};
 
@@ -128,7 +128,7 @@ void Graphics::DrawFrame()
     else
     {
         world.PrepareLight();
-        const Vector2Int lean = glm::max(size * LeanNumerator / LeanDenominator, Vector2Int(1));
+        const Vector2Int lean = glm::max(Vector2Int(glm::round(Vector2(size) * scale.Current())), Vector2Int(1));
         if (edges == Smoothing::Samples)
             worldTarget.Bind(size.x, size.y, true, SamplesPerPixel);
         else if (edges == Smoothing::Lean)
@@ -154,6 +154,16 @@ void Graphics::DrawFrame()
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     OnDrawScreen.Raise();
+}
+
+void Graphics::ReportFrameTime(double frameSeconds, double budgetSeconds)
+{
+    passes->Scale.Report(frameSeconds, budgetSeconds);
+}
+
+float Graphics::WorldScale() const
+{
+    return passes->Edges == Smoothing::Lean ? passes->Scale.Current() : 1.0f;
 }
 
 void Graphics::Present()

@@ -23,9 +23,10 @@ public:
         /// One sample a pixel, and a filter over the picture that blends along edges: on a driver that draws on the
         /// processor it costs a fraction of the samples.
         Filter,
-        /// The world drawn at three quarters of the screen's width and height, with one read of the shadow map a
-        /// pixel, filtered at that size and then scaled up: for a driver that draws on the processor, where each pixel
-        /// drawn costs its share of the frame. A little softer, with harder shadow rims.
+        /// The world drawn smaller than the screen, with one read of the shadow map a pixel, filtered at that size
+        /// and then scaled up: for a driver that draws on the processor, where each pixel drawn costs its share of the
+        /// frame. A little softer, with harder shadow rims. It starts at three quarters of the screen's width and
+        /// height, and follows the frames' times reported to it down to half (see WorldScale).
         Lean,
         /// Lean on such a driver, and samples elsewhere.
         ForDriver,
@@ -47,6 +48,13 @@ public:
 
     /// Draws what every enabled camera sees, in the order of their depths, and then the screen, at the size of Screen.
     void DrawFrame();
+
+    /// Tells a lean frame how long the last frame took to make and how long the frame rate gives one, from which it
+    /// chooses the size of the world. The interface is always drawn at the screen's size.
+    void ReportFrameTime(double frameSeconds, double budgetSeconds);
+
+    /// The share of the screen's width and height at which the next frame draws the world.
+    float WorldScale() const;
 
     /// Copies the last frame to the context's window, ready for the buffers to be swapped.
     void Present();

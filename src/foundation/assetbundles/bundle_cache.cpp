@@ -51,9 +51,9 @@ void Store(std::string_view url, const Hash128& hash, std::string_view bytes)
     {
         const std::filesystem::path path = PathOf(url, hash);
         Platform::Files::Replace(path, bytes);
-        for (const auto& version : std::filesystem::directory_iterator(path.parent_path()))
-            if (version.path() != path)
-                Platform::Files::Remove(version.path());
+        for (const std::string& version : Platform::Files::List(path.parent_path()))
+            if (version != path.filename())
+                Platform::Files::Remove(path.parent_path() / version);
     }
     catch (const std::exception& failure)
     {

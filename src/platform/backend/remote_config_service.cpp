@@ -29,11 +29,15 @@ std::filesystem::path HeldValuesPath()
 /// Zero for what is no regular file, which the read that follows refuses anyway.
 std::uintmax_t SizeOf(const std::filesystem::path& path)
 {
-    std::error_code failure;
-    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, failure)))
+    try
+    {
+        const std::optional<struct stat> status = Files::StatusOf(path);
+        return status && S_ISREG(status->st_mode) ? static_cast<std::uintmax_t>(status->st_size) : 0;
+    }
+    catch (const FileError&)
+    {
         return 0;
-    const std::uintmax_t size = std::filesystem::file_size(path, failure);
-    return failure ? 0 : size;
+    }
 }
 
 /// Counts the values that all together would hold more than `MaxRemoteValuesBytes` with, for one line of the log.
@@ -71,9 +75,8 @@ Values ReadServerValues()
 {
     // In the order of their names, so that the same values count whatever order the folder lists them in.
     std::vector<std::filesystem::path> paths;
-    std::error_code noFolder;
-    for (const auto& entry : std::filesystem::directory_iterator(ServicesFolder::Path("remote-config"), noFolder))
-        paths.push_back(entry.path());
+    for (const std::string& name : ServicesFolder::List("remote-config"))
+        paths.push_back(ServicesFolder::Path() / "remote-config" / name);
     std::ranges::sort(paths);
 
     Values values;

@@ -73,7 +73,8 @@ public:
     std::string Get(int64_t maxSize) const
     {
         RequireExisting();
-        if (std::cmp_greater(fs::file_size(ServicesFolder::Path(BytesPath())), maxSize))
+        const std::optional<struct stat> status = Files::StatusOf(ServicesFolder::Path(BytesPath()));
+        if (status && std::cmp_greater(status->st_size, maxSize))
             throw StorageError(StorageError::Unknown, "The object is larger than was allowed for.");
         std::optional<std::string> bytes = ServicesFolder::Read(BytesPath());
         if (!bytes)

@@ -21,13 +21,9 @@ constexpr double PollSeconds = 1;
 std::set<std::string> WaitingMessages()
 {
     std::set<std::string> files;
-    std::error_code noFolder;
-    for (const auto& entry : std::filesystem::directory_iterator(ServicesFolder::Path("push"), noFolder))
-    {
-        const std::string name = entry.path().filename();
+    for (const std::string& name : ServicesFolder::List("push"))
         if (name.ends_with(".json") && !name.starts_with('.'))
             files.insert("push/" + name);
-    }
     return files;
 }
 

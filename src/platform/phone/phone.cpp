@@ -9,6 +9,10 @@
 #include "platform/phone/preferences.h"
 #include "platform/services/conditions.h"
 
+#include <optional>
+#include <sys/stat.h>
+#include <utility>
+
 namespace Platform
 {
 namespace
@@ -19,14 +23,19 @@ IShell* currentShell = nullptr;
 }
 
 Phone::Phone(const std::filesystem::path& dataFolder, const std::filesystem::path& servicesFolder, IShell& shell)
-    : data(dataFolder), services(servicesFolder)
+    : Phone(DataFolderLock::TakeOrRefuse(dataFolder), servicesFolder, shell)
+{
+}
+
+Phone::Phone(DataFolderLock dataFolder, const std::filesystem::path& servicesFolder, IShell& shell)
+    : data(std::move(dataFolder)), services(servicesFolder)
 {
     currentShell = &shell;
     const std::filesystem::path log = DataFolder::Path("harbourdale.log");
     Engine::Log::Guard([&] {
         // The log is only written to a regular file that no other name leads to, and anything else goes aside.
-        if (std::filesystem::exists(std::filesystem::symlink_status(log)) &&
-            (!Files::Exists(log) || std::filesystem::hard_link_count(log) > 1))
+        if (const std::optional<struct stat> status = Files::StatusOf(log);
+            status && (!S_ISREG(status->st_mode) || status->st_nlink > 1))
             Files::SetAside(log);
     });
     Engine::Log::SetFile(log);

@@ -17,6 +17,8 @@ public:
     /// Throws std::runtime_error, in words for the player, when a folder cannot
     /// be used.
     Phone(const std::filesystem::path& dataFolder, const std::filesystem::path& servicesFolder, IShell& shell);
+    /// On a data folder whose lock is held already.
+    Phone(DataFolderLock dataFolder, const std::filesystem::path& servicesFolder, IShell& shell);
     ~Phone();
 
     /// The orderly end: tells the game, lets the workers finish what they have,

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -19,6 +20,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Platform
@@ -27,6 +29,7 @@ namespace
 {
 
 constexpr int AnswerPatienceMilliseconds = 10'000;
+constexpr auto CallAgainPause = std::chrono::milliseconds(50);
 constexpr char AnswerByte = 'F';
 /// The answer of a game that is ending: it will not come to the front.
 constexpr char EndingByte = 'E';
@@ -119,6 +122,25 @@ bool RunningGame::CallToFront(const std::filesystem::path& dataFolder)
     if (said != AnswerByte)
         throw std::runtime_error("the game that holds the data folder " + dataFolder.string() + " does not answer");
     return true;
+}
+
+std::optional<DataFolderLock> RunningGame::TakeOrCallToFront(const std::filesystem::path& dataFolder)
+{
+    // Only the lock tells whether another game runs here. Were the game called first, two starts at one moment would
+    // both find none listening, and the one that then lost the lock would take the folder for in use. The game that
+    // holds the lock may not listen yet, as it is starting, or no longer, as it is ending: it is called again until it
+    // answers or the lock comes free.
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::milliseconds(AnswerPatienceMilliseconds);
+    for (;;)
+    {
+        if (std::optional<DataFolderLock> lock = DataFolderLock::Take(dataFolder))
+            return lock;
+        if (CallToFront(dataFolder))
+            return std::nullopt;
+        if (std::chrono::steady_clock::now() > patience)
+            throw std::runtime_error("the data folder " + dataFolder.string() + " is in use by another process");
+        std::this_thread::sleep_for(CallAgainPause);
+    }
 }
 
 FrontDoor::FrontDoor()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/phone/data_folder.h"
+
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace Platform
@@ -18,6 +21,11 @@ inline constexpr char SocketName[] = "harbourdale.socket";
 /// of this player listens there. Throws std::runtime_error, in words for the player, when one listens but does not
 /// answer.
 bool CallToFront(const std::filesystem::path& dataFolder);
+
+/// What a start does first: takes the data folder's lock, and only where another game holds it, calls that game to
+/// the front. Empty when that game came to the front. Throws std::runtime_error, in words for the player, as
+/// `CallToFront` does, and when the game that holds the folder takes no call for a few seconds.
+std::optional<DataFolderLock> TakeOrCallToFront(const std::filesystem::path& dataFolder);
 
 }
 

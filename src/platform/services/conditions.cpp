@@ -1,6 +1,7 @@
 #include "platform/services/conditions.h"
 
 #include "engine/core/log.h"
+#include "platform/descriptor_relative.h"
 #include "platform/files.h"
 #include "platform/services/file_sighting.h"
 #include "platform/services/services_folder.h"
@@ -81,18 +82,22 @@ std::optional<Sighting> Sight()
         }
     }
 
-    struct stat status
+    std::optional<struct stat> status;
+    try
     {
-    };
-    if (lstat(sightPath.c_str(), &status) != 0)
-    {
-        if (errno != ENOENT && errno != ENOTDIR)
-            return std::nullopt;
-        return Sighting::Missing(opening);
+        // Out of reach of the fault hook, as its read is.
+        const Relative::IgnoredFaults ignored;
+        status = Files::StatusOf(sightPath);
     }
+    catch (const FileError&)
+    {
+        return std::nullopt;
+    }
+    if (!status)
+        return Sighting::Missing(opening);
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return Sighting::Of(opening, status, now);
+    return Sighting::Of(opening, *status, now);
 }
 
 std::mutex unreadableMutex;

@@ -1,8 +1,11 @@
 #include "platform/services/services_folder.h"
 
+#include "platform/descriptor_relative.h"
 #include "platform/files.h"
 #include "platform/safe_path.h"
 #include "platform/writable_folder.h"
+
+#include "engine/core/log.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -24,18 +27,36 @@ std::uint64_t openings = 0;
 class WriteLock
 {
 public:
-    WriteLock() : descriptor(open(ServicesFolder::Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    // Each lock opens the folder anew: a lock belongs to one opening, and would not keep out a thread that shared it.
+    WriteLock() : folder(Relative::OpenFolder(ServicesFolder::Path(), false))
     {
-        while (descriptor >= 0 && flock(descriptor, LOCK_EX) != 0 && errno == EINTR)
+        while (flock(folder.Get(), LOCK_EX) != 0 && errno == EINTR)
         {
         }
     }
     WriteLock(const WriteLock&) = delete;
-    ~WriteLock() { close(descriptor); }
 
 private:
-    int descriptor;
+    Relative::Descriptor folder;
 };
+
+/// Ends, under the lock, what a writer killed midway left of the file, if anything is left: a file found missing may
+/// only be taken aside.
+bool SettleIfMissing(std::string_view relative)
+{
+    try
+    {
+        const std::filesystem::path path = ServicesFolder::Path(relative);
+        if (Files::StatusOf(path))
+            return false;
+        const WriteLock lock;
+        return Files::Settle(path);
+    }
+    catch (const FileError&)
+    {
+        return false; // the read that follows tells what is wrong
+    }
+}
 
 /// The nanoseconds of the last change since the Unix epoch, then the file's number.
 std::string TextOf(const Files::Version& version)
@@ -47,14 +68,33 @@ std::string TextOf(const Files::Version& version)
 
 ServicesFolder::ServicesFolder(const std::filesystem::path& path)
 {
-    const std::scoped_lock lock(pathMutex);
-    openPath = MakeWritableFolder(path, "services");
-    ++openings;
+    const std::filesystem::path absolute = MakeWritableFolder(path, "services");
+    // Every file is reached from this opening of the folder, so that a folder on the way swapped for a link leads
+    // nowhere else.
+    const int folder = open(absolute.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        throw std::runtime_error("cannot open the services folder " + path.string());
+    Files::Anchor(absolute, folder);
+    {
+        const std::scoped_lock lock(pathMutex);
+        openPath = absolute;
+        ++openings;
+    }
+    try
+    {
+        const WriteLock lock;
+        Files::SettleAll(absolute);
+    }
+    catch (const FileError& error)
+    {
+        Engine::Log::Warning("What a killed writer left in the services folder stays: {}", error.what());
+    }
 }
 
 ServicesFolder::~ServicesFolder()
 {
     const std::scoped_lock lock(pathMutex);
+    Files::Anchor(openPath, -1);
     openPath.clear();
 }
 
@@ -87,6 +127,7 @@ std::optional<std::string> ServicesFolder::Read(std::string_view relative)
 {
     try
     {
+        SettleIfMissing(relative);
         return Files::Read(Path(relative));
     }
     catch (const FileError& error)
@@ -101,6 +142,7 @@ std::optional<std::string> ServicesFolder::Read(std::string_view relative, std::
 {
     try
     {
+        SettleIfMissing(relative);
         Files::Version read;
         std::optional<std::string> bytes = Files::Read(Path(relative), read);
         if (bytes)
@@ -132,6 +174,7 @@ bool ServicesFolder::Remove(std::string_view relative)
 bool ServicesFolder::RemoveVersion(std::string_view relative, std::string_view version)
 {
     const WriteLock lock;
+    Files::Settle(Path(relative));
     const std::optional<Files::Version> standing = Files::VersionOf(Path(relative));
     return standing && TextOf(*standing) == version && Files::RemoveVersion(Path(relative), *standing);
 }
@@ -140,6 +183,7 @@ std::optional<std::string> ServicesFolder::ReplaceVersion(std::string_view relat
                                                           std::string_view version)
 {
     const WriteLock lock;
+    Files::Settle(Path(relative));
     const std::optional<Files::Version> standing = Files::VersionOf(Path(relative));
     if (!standing || TextOf(*standing) != version)
         return std::nullopt;
@@ -147,6 +191,18 @@ std::optional<std::string> ServicesFolder::ReplaceVersion(std::string_view relat
     if (!written)
         return std::nullopt;
     return TextOf(*written);
+}
+
+std::vector<std::string> ServicesFolder::List(std::string_view relative)
+{
+    try
+    {
+        return Files::List(Path(relative));
+    }
+    catch (const FileError&)
+    {
+        return {};
+    }
 }
 
 Engine::Value ServicesFolder::ReadJson(std::string_view relative)

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform
 {
@@ -52,6 +53,9 @@ public:
     /// writing, or nothing, and nothing written, when another has been written since or none is there.
     static std::optional<std::string> ReplaceVersion(std::string_view relative, std::string_view bytes,
                                                      std::string_view version);
+
+    /// The names in a folder of it, without "." and "..": none where there is no folder, or none that can be listed.
+    static std::vector<std::string> List(std::string_view relative);
 
     /// Null when `Read` finds nothing; throws when it is not JSON.
     static Engine::Value ReadJson(std::string_view relative);

@@ -48,7 +48,11 @@ void RunMainLoop(Window& window)
         if (Application::IsPaused())
             Engine::Frame::StepPaused(elapsed);
         else
+        {
             Engine::Frame::Step(elapsed);
+            // What the frame took before the wait for the next, against what the frame rate gives it.
+            graphics.ReportFrameTime(Seconds(Clock::now() - start).count(), FramePeriod().count());
+        }
 
         std::this_thread::sleep_until(start + FramePeriod());
     }

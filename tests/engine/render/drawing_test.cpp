@@ -6,6 +6,7 @@
 #include "engine/render/offscreen_context.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shadow_map.h"
+#include "engine/render/world_scale.h"
 #include "engine/resources/resources.h"
 #include "support/engine_test.h"
 
@@ -13,6 +14,13 @@ using namespace Engine;
 
 namespace
 {
+
+/// Reports frames that take twice what sixty a second gives them, until a lean frame draws its world at the floor.
+void MakeLate(Graphics& graphics)
+{
+    for (int frame = 0; frame < 10 * WorldScale::Run; ++frame)
+        graphics.ReportFrameTime(1.0 / 30, 1.0 / 60);
+}
 
 // A camera that looks straight down on the origin from 100 units up.
 class WorldTest : public EngineTest
@@ -171,23 +179,35 @@ TEST_F(WorldTest, EveryWayOfSmoothingLeavesTheShadowOfARoof)
     Place("{Sun: {bearing: 270, height: 45}, MeshRenderer: {parts: [{rect: 80}]}}");
     Place("{position: [-10, 10, 0], MeshRenderer: {shadow: cast, parts: [{box: [4, 1, 4]}]}}");
     const OffscreenContext context;
-    for (const Graphics::Smoothing edges :
-         {Graphics::Smoothing::Samples, Graphics::Smoothing::Filter, Graphics::Smoothing::Lean})
+    for (const auto& [edges, isLate] : {std::pair(Graphics::Smoothing::Samples, false),
+                                        {Graphics::Smoothing::Filter, false},
+                                        {Graphics::Smoothing::Lean, false},
+                                        {Graphics::Smoothing::Lean, true}})
     {
         Graphics graphics(edges);
+        if (isLate)
+            MakeLate(graphics);
         graphics.DrawFrame();
         const Bitmap picture = graphics.Screenshot();
         const auto redAt = [&](Vector3 point) {
             const Vector2Int pixel(camera.WorldToScreenPoint(point));
             return static_cast<int>(picture.At(pixel.x, picture.Height - 1 - pixel.y)[0]);
         };
-        EXPECT_LT(redAt({0, 0, 0}) + 60, redAt({10, 0, 10})) << static_cast<int>(edges);
+        EXPECT_LT(redAt({0, 0, 0}) + 60, redAt({10, 0, 10})) << static_cast<int>(edges) << isLate;
         // The rim is where the roof's edge falls, and not smeared far beyond it.
-        EXPECT_EQ(redAt({0, 0, 4}), redAt({10, 0, 10})) << static_cast<int>(edges);
+        EXPECT_EQ(redAt({0, 0, 4}), redAt({10, 0, 10})) << static_cast<int>(edges) << isLate;
     }
 }
 
-class SmoothingTest : public WorldTest, public testing::WithParamInterface<Graphics::Smoothing>
+struct Smoothed
+{
+    Graphics::Smoothing Edges;
+    /// Frames late enough to draw the lean world at its floor.
+    bool IsLate = false;
+    const char* Name = "";
+};
+
+class SmoothingTest : public WorldTest, public testing::WithParamInterface<Smoothed>
 {
 };
 
@@ -197,22 +217,27 @@ TEST_P(SmoothingTest, OneSampleAPixelAndTheEdgeFilterSmoothEdgesAsFourSamplesDo)
     Place("{position: [0, 0.5, 0], rotation: [0, 20, 0], MeshRenderer: {parts: [{rect: 16, color: '#000000', glow: "
           "1}]}}");
     const OffscreenContext context;
-    const auto draw = [](Graphics::Smoothing edges) {
+    const auto draw = [](Graphics::Smoothing edges, bool isLate) {
         Graphics graphics(edges);
+        if (isLate)
+            MakeLate(graphics);
+        EXPECT_EQ(graphics.WorldScale(), isLate ? WorldScale::Floor : edges == Graphics::Smoothing::Lean ? 0.75f : 1);
         graphics.DrawFrame();
         return graphics.Screenshot();
     };
-    const Bitmap samples = draw(Graphics::Smoothing::Samples);
-    const Bitmap filtered = draw(GetParam());
+    const Bitmap samples = draw(Graphics::Smoothing::Samples, false);
+    const Bitmap filtered = draw(GetParam().Edges, GetParam().IsLate);
     ASSERT_EQ(filtered.Pixels.size(), samples.Pixels.size());
 
     // Along the square's tilted sides both give pixels between black and white; away from them both give the same.
     const auto isBetween = [](const Bitmap& picture, int x, int y) {
         return picture.At(x, y)[0] > 24 && picture.At(x, y)[0] < 231;
     };
+    // Wider at the floor, where each of the world's pixels spans two of the screen's.
+    const int reach = GetParam().IsLate ? 5 : 3;
     const auto isFlatAround = [&](int x, int y) {
-        for (int dy = -3; dy <= 3; ++dy)
-            for (int dx = -3; dx <= 3; ++dx)
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
                 if (samples.At(x + dx, y + dy)[0] != samples.At(x, y)[0])
                     return false;
         return true;
@@ -220,8 +245,8 @@ TEST_P(SmoothingTest, OneSampleAPixelAndTheEdgeFilterSmoothEdgesAsFourSamplesDo)
     int smoothedBySamples = 0;
     int smoothedByFilter = 0;
     int flat = 0;
-    for (int y = 3; y < samples.Height - 3; ++y)
-        for (int x = 3; x < samples.Width - 3; ++x)
+    for (int y = reach; y < samples.Height - reach; ++y)
+        for (int x = reach; x < samples.Width - reach; ++x)
         {
             smoothedBySamples += isBetween(samples, x, y);
             smoothedByFilter += isBetween(filtered, x, y);
@@ -252,6 +277,26 @@ TEST_P(SmoothingTest, OneSampleAPixelAndTheEdgeFilterSmoothEdgesAsFourSamplesDo)
     EXPECT_GT(flat, samples.Width * samples.Height / 2);
     // A picture scaled up has pixels between black and white too, but its steps stay.
     EXPECT_LT(roughness(filtered), roughness(samples) * 1.2);
+}
+
+TEST_F(DrawingTest, TheInterfaceIsDrawnAtTheScreensSizeWhateverTheWorldsScale)
+{
+    Place("MeshRenderer: {parts: [{rect: 80, color: '#ff0000', glow: 1}]}");
+    std::vector<glm::ivec4> viewports;
+    const Subscription drawing = Graphics::OnDrawScreen.Subscribe([&] {
+        glm::ivec4 viewport;
+        glGetIntegerv(GL_VIEWPORT, &viewport.x);
+        viewports.push_back(viewport);
+    });
+    for (const bool isLate : {false, true})
+    {
+        Graphics lean(Graphics::Smoothing::Lean);
+        if (isLate)
+            MakeLate(lean);
+        lean.DrawFrame();
+        EXPECT_EQ(lean.Screenshot().Width, Screen::Width()) << isLate;
+    }
+    EXPECT_EQ(viewports, std::vector(2, glm::ivec4(0, 0, Screen::Width(), Screen::Height())));
 }
 
 TEST_F(DrawingTest, AMeshStaysInPlaceWhenWhatIsDrawnBeforeItComesAndGoes)
@@ -291,7 +336,8 @@ TEST_F(DrawingTest, FiguresOfEveryOutfitStayInPlaceWhileOthersComeAndGo)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SmoothingTest, testing::Values(Graphics::Smoothing::Filter, Graphics::Smoothing::Lean),
-                         [](const auto& edges) {
-                             return edges.param == Graphics::Smoothing::Filter ? "Filter" : "Lean";
-                         });
+INSTANTIATE_TEST_SUITE_P(, SmoothingTest,
+                         testing::Values(Smoothed{Graphics::Smoothing::Filter, false, "Filter"},
+                                         Smoothed{Graphics::Smoothing::Lean, false, "Lean"},
+                                         Smoothed{Graphics::Smoothing::Lean, true, "LeanAtItsFloor"}),
+                         [](const auto& smoothed) { return smoothed.param.Name; });
