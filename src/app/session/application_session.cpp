@@ -176,6 +176,7 @@ Task<> ApplicationSession::Initialize()
 Task<> ApplicationSession::InitializeComponents()
 {
     Firebase = MakeOwned<FirebaseManager>();
+    Crashlytics->ConnectBackend(*Firebase->Crashlytics);
     if (const std::string userId = Persistence->GetLastKnownUserId().value_or(""); !userId.empty())
         Crashlytics->SetUserId(userId);
     Crashlytics->SetMetadata("game_version", Platform::Application::Version());
