@@ -123,6 +123,37 @@ TEST_F(CardCatalogTest, EachRarityHasItsOwnRollAndTheRarerWinsATie)
     EXPECT_EQ(factory.CreateRandomCard(withoutCertainty).Rarity, Rare) << "the likeliest, when every roll misses";
 }
 
+TEST_F(CardCatalogTest, ARarityWhoseChanceIsZeroIsNeverDrawnWhateverTheRoll)
+{
+    /// Every roll gives the same value.
+    struct SameRoll final : IRandomProvider
+    {
+        explicit SameRoll(float roll) : roll(roll) {}
+        float Value() override { return roll; }
+        int Range(int a, int) override { return a; }
+        float Range(float a, float) override { return a; }
+        float roll;
+    };
+    const CollectibleCardDatabase database{CatalogModel(RemoteCatalogSettings::Instance())};
+    ICardDrawSettings onlyRares;
+    onlyRares.RareCardDropChance = 1;
+    ICardDrawSettings halfEpic;
+    halfEpic.EpicCardDropChance = 0.5f;
+    halfEpic.CommonCardDropChance = 1;
+    for (const auto& [settings, roll, drawn] : {std::tuple{onlyRares, 0.0f, Rare},
+                                                {onlyRares, 1.0f, Rare},
+                                                {onlyRares, 0.5f, Rare},
+                                                {halfEpic, 0.0f, Epic},
+                                                {halfEpic, 0.5f, Epic},
+                                                {halfEpic, 0.51f, Common},
+                                                {halfEpic, 1.0f, Common}})
+    {
+        SameRoll random(roll);
+        const CollectibleCardFactory factory(database, settings, random);
+        EXPECT_EQ(factory.CreateRandomCard().Rarity, drawn) << roll;
+    }
+}
+
 TEST_F(AlbumTest, FiltersKeepTheOrderOfCountriesAndFollowSelectAll)
 {
     album.ResetFilters();

@@ -83,7 +83,8 @@ private:
     int Today() const;
     bool ClaimedToday() const;
     /// Dates stored while the clock ran ahead, once it has been put right.
-    void SettleDates();
+    /// Tells whether anything moved.
+    bool SettleDates();
     DailyRewardEntryModel* ActiveEntry();
     bool IsCurrentCalendarExpired() const;
     void CreateNewCalendar();
