@@ -11,6 +11,7 @@
 #include "economy/balance/game_balance.h"
 #include "economy/balance/map_balance.h"
 #include "economy/balance/workstation_balance_model.h"
+#include "economy/ids/tutorial_step_id.h"
 #include "engine/core/frame.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -18,7 +19,6 @@
 #include "engine/render/offscreen_context.h"
 #include "platform/files.h"
 #include "platform/phone/application.h"
-#include "progression/tutorial/tutorial_step_id.h"
 #include "support/taught_save.h"
 #include "support/test_phone.h"
 #include "usage.h"
@@ -104,10 +104,11 @@ private:
     Testing::TestPhone phone;
 };
 
-/// The last city at its last levels and its guest cap, from the farthest zoom, with a venue's panel open. When `drawn`,
-/// the frame is rasterised and read back; otherwise nothing reaches the rasterizer, and it is the main thread's work up
-/// to the driver. Besides the time, it counts per frame the main thread's CPU, the whole process's CPU (with the
-/// rasterizer's threads), and the heap allocations of the step and of the drawing.
+/// The last city at its last levels and its guest cap, at a zoom from 50 (farthest) to 100 (nearest), looking at the
+/// first venue, with its panel open. When `drawn`, the frame is rasterised and read back; otherwise nothing reaches the
+/// rasterizer, and it is the main thread's work up to the driver. Besides the time, it counts per frame the main
+/// thread's CPU, the whole process's CPU (with the rasterizer's threads), and the heap allocations of the step and of
+/// the drawing.
 void BusiestFrame(benchmark::State& state, bool drawn)
 {
     const RunningGame game;
@@ -116,7 +117,7 @@ void BusiestFrame(benchmark::State& state, bool drawn)
     game.City().Attractions().front()->Interact();
     game.Play(1);
     CameraDrag& camera = *GameSession::Current()->CameraManager->ActiveCamera;
-    camera.SetZoom(0, true);
+    camera.SetZoom(static_cast<float>(state.range(0)), true);
     camera.SetPosition(game.City().Attractions().front()->Position() * Vector3(0, 0, 1), true);
 
     const OffscreenContext context;
@@ -170,7 +171,20 @@ void CityChange(benchmark::State& state)
 }
 
 BENCHMARK(CityChange)->Name("City/Change")->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BusiestFrame, , false)->Name("Frame/Busiest")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BusiestFrame, , true)->Name("Frame/Drawn")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BusiestFrame, , false)
+    ->Name("Frame/Busiest")
+    ->ArgName("zoom")
+    ->Arg(50)
+    ->Arg(75)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BusiestFrame, , true)
+    ->Name("Frame/Drawn")
+    ->ArgName("zoom")
+    ->Arg(50)
+    ->Arg(75)
+    ->Arg(100)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }

@@ -15,6 +15,8 @@
 #   --seconds S        seconds measured (default 20)
 #   --pin CPUS         run the game under `taskset -c CPUS`
 #   --size WxH         the window (default 540x960)
+#   --zoom near|far    turns the wheel at the middle of the window as the city opens, as far as the camera goes
+#                      (default: the zoom that the city opens at)
 #   --shots DIR        where the screenshots go (default build/window/shots)
 #
 # Output, one line per run and then one line per figure:
@@ -26,7 +28,7 @@ root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 source "$root/tools/packages.sh"
 install_missing "${window_packages[@]}"
 
-threads=4 runs=3 settle=15 seconds=20 pin="" size=540x960 shots="$root/build/window/shots"
+threads=4 runs=3 settle=15 seconds=20 pin="" size=540x960 zoom="" shots="$root/build/window/shots"
 builds=()
 while [ $# -gt 0 ]; do
     case $1 in
@@ -36,6 +38,7 @@ while [ $# -gt 0 ]; do
     --seconds) seconds=$2; shift 2 ;;
     --pin) pin=$2; shift 2 ;;
     --size) size=$2; shift 2 ;;
+    --zoom) zoom=$2; shift 2; [[ $zoom =~ ^(near|far)$ ]] || { echo "window.sh: --zoom is near or far" >&2; exit 2; } ;;
     --shots) shots=$2; shift 2 ;;
     -h | --help) sed -n '2,/^set /{/^set /d;s/^# \{0,1\}//;p}' "$0"; exit 0 ;;
     *=*) builds+=("$1"); shift ;;
@@ -99,6 +102,20 @@ ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "$1"; }
 load() { cut -d' ' -f1 /proc/loadavg; }
 
+# The wheel pinches: button 4 brings the camera nearer, 5 takes it farther. Each notch moves the zoom by a part of its
+# range, so that enough of them reach its end from anywhere.
+turn_wheel() {
+    local window button
+    case $zoom in
+    "") return ;;
+    near) button=4 ;;
+    far) button=5 ;;
+    esac
+    window=$(DISPLAY=$display xdotool search --sync --pid "$1" --name '^Harbourdale$' | head -1)
+    DISPLAY=$display xdotool mousemove --window "$window" "$((${size%x*} / 2))" "$((${size#*x} / 2))" \
+        click --repeat 60 --delay 50 $button
+}
+
 # One run: prints "fps raster_cpu_ms main_cpu_ms vmhwm_kb load".
 measure() {
     local game=$1 count=$2 shot=$3 folder="$work/run"
@@ -117,6 +134,7 @@ measure() {
         kill -0 $pid 2>/dev/null || { cat "$work/game.log" >&2; echo "window.sh: the game ended" >&2; exit 1; }
         sleep 0.1
     done
+    turn_wheel $pid
     sleep "$settle"
 
     local frames0 process0 main0 start frames1 process1 main1 end

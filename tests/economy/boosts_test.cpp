@@ -168,6 +168,124 @@ TEST_F(BoostTest, AClockSetBackGivesABoostNoMoreTime)
     EXPECT_GT(afterAnother, left - 2.2) << "the sweep may miss a second";
 }
 
+TEST_F(BoostTest, AClockThatGoesAnywhereAndIsPutRightLeavesABoostTheTimeItHad)
+{
+    // The boost's two hours, a clock sent on a path in steps (each step a reading a second later, "|" a restart from
+    // the save), and put right at the end: the boost has what it had, but for the seconds that really passed.
+    constexpr double hour = 3600, day = 86400, years = 3652 * day;
+    struct Case
+    {
+        const char* Name;
+        std::vector<double> Steps;
+        bool Restarts;
+    };
+    const Case cases[] = {
+        {"three hours ahead", {3 * hour, -3 * hour}, false},
+        {"a day ahead", {day, -day}, false},
+        {"ten years ahead", {years, -years}, false},
+        {"a day back", {-day, day}, false},
+        {"ten years ahead, put right in two steps", {years, -years / 2, -years / 2}, false},
+        {"ahead in steps, put right in one", {hour, 3 * hour, -4 * hour}, false},
+        {"back, then ahead, then right", {-day, years, -years, day}, false},
+        {"ahead, then back below where it was, then right", {3 * hour, -day, day - 3 * hour}, false},
+        {"three hours ahead, across restarts", {3 * hour, -3 * hour}, true},
+        {"a day back, across restarts", {-day, day}, true},
+        {"ten years ahead, put right in three steps across restarts",
+         {years, -years / 3, -years / 3, -years / 3},
+         true},
+    };
+    for (const Case& each : cases)
+    {
+        ClockLedger seen;
+        DateTimeProvider::Instance().KeepCount(&seen);
+        const std::shared_ptr<void> stopCounting(nullptr,
+                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+        auto saved = std::make_unique<TimedBoostManagerData>();
+        auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+        store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+        StepSeconds(1.1);
+        double passed = 1.1;
+        double path = 0;
+        for (const double step : each.Steps)
+        {
+            StayAway(step);
+            path += step;
+            if (each.Restarts)
+            {
+                // Between runs: the clock's count and the boosts come back from the save together.
+                const std::string clock = ToJson(seen), boosts = ToJson(*saved);
+                store.reset();
+                seen = FromJson<ClockLedger>(clock);
+                *saved = FromJson<TimedBoostManagerData>(boosts);
+                DateTimeProvider::Instance().KeepCount(&seen);
+                store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+            }
+            StepSeconds(1.1);
+            passed += 1.1;
+        }
+        ASSERT_NEAR(path, 0, 1e-3) << each.Name;
+        const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+        ASSERT_TRUE(boost) << each.Name << ": the boost is gone";
+        EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 2.5) << each.Name;
+        EXPECT_EQ(store->IncomeBoost().GetTotalMultiplier(Map1), 2) << each.Name;
+        ASSERT_EQ(saved->ActiveIncomeBoosts.size(), 1u) << each.Name << ": one boost, not two";
+    }
+}
+
+TEST_F(BoostTest, ABoostThatRanOutWhileTheClockJumpedIsOverOnceTheClockHasPassedItsEnd)
+{
+    ClockLedger seen;
+    DateTimeProvider::Instance().KeepCount(&seen);
+    const std::shared_ptr<void> stopCounting(nullptr,
+                                             [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+    TimedBoostManagerData saved;
+    TimedBoostManager started{saved, CoroutineRunner::Instance()};
+    started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
+    StayAway(3600);
+    StepSeconds(1.1);
+    EXPECT_FALSE(started.IncomeBoost().GetBoost("offer")) << "it looks over while the clock is ahead";
+    EXPECT_EQ(saved.LapsedIncomeBoosts.size(), 1u);
+    // Taken again while the clock is ahead, it is one boost once the clock is put right, with both lengths.
+    started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
+    StepSeconds(1.1);
+    StayAway(-3600 + 300);
+    StepSeconds(1.1);
+    ASSERT_EQ(saved.ActiveIncomeBoosts.size(), 1u);
+    EXPECT_NEAR(started.IncomeBoost().GetBoost("offer")->TimeLeft().TotalSeconds(), 600 + 300, 5);
+    EXPECT_TRUE(saved.LapsedIncomeBoosts.empty());
+    // Run out in front of the game, it stays over, whatever the clock does after.
+    StepSeconds(901);
+    EXPECT_FALSE(started.IncomeBoost().GetBoost("offer"));
+    EXPECT_TRUE(saved.LapsedIncomeBoosts.empty());
+    StayAway(-600);
+    StepSeconds(1.1);
+    EXPECT_FALSE(started.IncomeBoost().GetBoost("offer"));
+}
+
+TEST_F(BoostTest, ABoostThatRanOutWhileTheClockRanAheadComesBackWithNoMoreThanItsLength)
+{
+    ClockLedger seen;
+    DateTimeProvider::Instance().KeepCount(&seen);
+    const std::shared_ptr<void> stopCounting(nullptr,
+                                             [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+    TimedBoostManagerData saved;
+    TimedBoostManager started{saved, CoroutineRunner::Instance()};
+    constexpr double years = 3652 * 86400.0;
+    StayAway(years);
+    StepSeconds(1.1);
+    started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
+    StayAway(3600);
+    StepSeconds(1.1);
+    started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
+    StepSeconds(1.1);
+    StayAway(-years - 3600);
+    StepSeconds(1.1);
+    ASSERT_TRUE(started.IncomeBoost().GetBoost("offer"));
+    EXPECT_LE(started.IncomeBoost().GetBoost("offer")->TimeLeft().TotalSeconds(), 1200)
+        << "taken twice, it has two lengths, not ten years";
+    EXPECT_GT(started.IncomeBoost().GetBoost("offer")->TimeLeft().TotalSeconds(), 1190);
+}
+
 TEST_F(BoostTest, ABoostCountsTheTimeItHasRunUpToItsLength)
 {
     ITimedBoostProvider& guests = boosts.GuestRateBoost();

@@ -31,6 +31,15 @@ TEST(ClockLedger, SettlesOnlyWhatWasStoredWhileTheClockRanAheadOfTimeNobodySaw)
         {"jumped again and put right into that", {0, 3650 * day, day, 7300 * day, 3651 * day}, 7300 * day, 3651 * day},
         {"a save that never kept count", {0}, 3650 * day, 0},
         {"set back, then ahead into the stretch", {0, 3650 * day, -day, 3600 * day, day}, 3600 * day, day},
+        {"put right in two steps, lived in between",
+         {0, 30, 3650 * day, 1825 * day, 1825 * day + 30},
+         1825 * day + 30,
+         1825 * day + 30},
+        {"put right in two steps, and the second counts too",
+         {0, 30, 3650 * day, 1825 * day, 1825 * day + 30, 60},
+         1825 * day + 30,
+         60},
+        {"put right in three steps", {0, 3650 * day, 2000 * day, 1000 * day, day}, 2000 * day, day},
     };
     for (const Case& each : cases)
     {
@@ -40,6 +49,59 @@ TEST(ClockLedger, SettlesOnlyWhatWasStoredWhileTheClockRanAheadOfTimeNobodySaw)
         const DateTime now = start.AddSeconds(each.Readings.back());
         const DateTime stored = start.AddSeconds(each.Stored);
         EXPECT_EQ(stored - ledger.Overshoot(stored, now), start.AddSeconds(each.Settled)) << each.Name;
+    }
+}
+
+TEST(ClockLedger, ForgetsNoJumpHoweverMany)
+{
+    // A clock sent ahead a year at a time, lived in for a while after each jump, and then put right: every stretch that
+    // it jumped over still counts as unseen, the first as well as the last.
+    const DateTime start(2026, 3, 2, 12);
+    constexpr double year = 365 * 86400.0;
+    for (const int jumps : {9, 64, 65, 200})
+    {
+        ClockLedger ledger;
+        ledger.See(start);
+        ledger.See(start.AddSeconds(30));
+        for (int jump = 1; jump <= jumps; ++jump)
+        {
+            ledger.See(start.AddSeconds(jump * year));
+            ledger.See(start.AddSeconds(jump * year + 30));
+        }
+        EXPECT_LE(ledger.Unseen.size(), ClockLedger::MostStretches) << jumps;
+        const DateTime stored = start.AddSeconds(jumps * year);
+        const DateTime now = start.AddSeconds(60);
+        EXPECT_EQ(stored - ledger.Overshoot(stored, now), now) << jumps << " jumps";
+    }
+}
+
+TEST(ClockLedger, KnowsHowFarTheClockIsBehindTimeAlreadySeen)
+{
+    const DateTime start(2026, 3, 2, 12);
+    constexpr double day = 86400;
+    struct Case
+    {
+        const char* Name;
+        std::vector<double> Readings;
+        double Behind;
+    };
+    const Case cases[] = {
+        {"running", {0, 30, 60}, 0},
+        {"set back a day", {0, 30, -day + 30}, day},
+        {"set back a day and run in it", {0, 30, -day + 30, -day + 60, -day + 90}, day},
+        {"set back twice", {0, 30, -day + 30, -2 * day + 30}, 2 * day},
+        {"set back and put right", {0, 30, -day + 30, 60}, 0},
+        {"set back, run, and put right", {0, 30, -day + 30, -day + 60, 90}, 0},
+        {"set back and brought half way", {0, 30, -day + 30, -day / 2 + 30}, day / 2},
+        {"set back and sent far ahead", {0, 30, -day + 30, 3650 * day}, 0},
+        {"put right after running ahead is not behind", {0, 30, 3650 * day, 60}, 0},
+    };
+    for (const Case& each : cases)
+    {
+        ClockLedger ledger;
+        for (const double reading : each.Readings)
+            ledger.See(start.AddSeconds(reading));
+        EXPECT_EQ(ledger.Behind.TotalSeconds(), each.Behind) << each.Name;
     }
 }
 } // namespace
@@ -90,9 +152,10 @@ TEST(ClockLedger, AHostileRecordIsBoundedAtTheFirstReading)
             }
         }
         ledger.See(now.AddSeconds(1));
+        // Joined rather than forgotten, so that no jump is lost: as in a save that never kept count.
         EXPECT_EQ(ledger.Overshoot(now.AddSeconds(hour), now.AddSeconds(2)),
-                  each.AllOfTime ? TimeSpan::FromTicks(3598 * TimeSpan::TicksPerSecond) : TimeSpan{})
-            << each.Name << ": unseen as in a save that never kept count, or else in no stretch";
+                  TimeSpan::FromTicks(3598 * TimeSpan::TicksPerSecond))
+            << each.Name;
     }
 }
 } // namespace

@@ -73,7 +73,7 @@ TEST_F(DailyRewards, FollowTheDatesOrTheStreak)
     {
         bool DayReset;
         /// "c" claims, "o" opens the calendar, "+" lets a day pass, "-" sets the clock back a day, "F" sets it ten
-        /// years ahead and "B" puts it right again.
+        /// years ahead and "B" puts it right again, or "H" half of the way, so that "HH" puts it right in two steps.
         std::string_view Steps, Cells;
     };
     const auto step = [this](char letter) {
@@ -83,18 +83,21 @@ TEST_F(DailyRewards, FollowTheDatesOrTheStreak)
         case 'o': model->Interact(); break;
         case 'F':
         case 'B': PassDays(letter == 'F' ? 3652 : -3652); break;
+        case 'H': PassDays(-3652 / 2); break;
         default: PassDays(letter == '+' ? 1 : -1);
         }
     };
     for (const Case& each :
-         {Case{true, "", "!.."},     {true, "cc", "x.."},        {true, "c+", "x!."},      {true, "c++", "!.."},
-          {true, "c+c+c", "xxx"},    {true, "c+c+c+", "!.."},    {false, "cc", "x.."},     {false, "c+++", "x!."},
-          {false, "+cc", "x.."},     {false, "c+c+c", "..."},    {false, "c+c+c+", "!.."}, {true, "c-c", "x.."},
-          {true, "c-c+c", "x.."},    {false, "c-c", "x.."},      {false, "c-c+c", "x.."},  {false, "c-+c", "x.."},
-          {false, "c-++c", "xx."},   {true, "FocB", "x.."},      {true, "FocBo+", "x!."},  {true, "FocB+", "x.."},
-          {true, "FocB+o+", "x!."},  {true, "FocBoc+c", "xx."},  {true, "FoBo+", "!.."},   {true, "Foc+ocBo+", "xx!"},
-          {false, "Fc+cBo+", "xx!"}, {false, "FcB", "x.."},      {false, "FcBo+", "x!."},  {false, "FcB+", "x.."},
-          {false, "FcB+o+", "x!."},  {false, "FcBo+c-c", "xx."}, {false, "FcBo-+c", "x.."}})
+         {Case{true, "", "!.."},     {true, "cc", "x.."},        {true, "c+", "x!."},       {true, "c++", "!.."},
+          {true, "c+c+c", "xxx"},    {true, "c+c+c+", "!.."},    {false, "cc", "x.."},      {false, "c+++", "x!."},
+          {false, "+cc", "x.."},     {false, "c+c+c", "..."},    {false, "c+c+c+", "!.."},  {true, "c-c", "x.."},
+          {true, "c-c+c", "x.."},    {false, "c-c", "x.."},      {false, "c-c+c", "x.."},   {false, "c-+c", "x.."},
+          {false, "c-++c", "xx."},   {true, "FocB", "x.."},      {true, "FocBo+", "x!."},   {true, "FocB+", "x.."},
+          {true, "FocB+o+", "x!."},  {true, "FocBoc+c", "xx."},  {true, "FoBo+", "!.."},    {true, "Foc+ocBo+", "xx!"},
+          {false, "Fc+cBo+", "xx!"}, {false, "FcB", "x.."},      {false, "FcBo+", "x!."},   {false, "FcB+", "x.."},
+          {false, "FcB+o+", "x!."},  {false, "FcBo+c-c", "xx."}, {false, "FcBo-+c", "x.."}, {true, "FocHoH", "x.."},
+          {true, "FocHoHo+", "x!."}, {true, "FocHH+", "x.."},    {false, "FcHoH", "x.."},   {false, "FcHoHo+", "x!."},
+          {false, "FcHH+o+", "x!."}, {false, "FcHoHo+c", "xx."}, {true, "cFoB", "..."},     {true, "cFoHH", "..."}})
     {
         data = {};
         seen = {};

@@ -48,6 +48,13 @@ struct TimedBoostActivation
     bool AppliesTo(Fennowick::MapId map) const;
     bool AppliesTo(Fennowick::MapId map, Fennowick::WorkstationId workstation) const;
 
+    /// Whether the two are the same boost: the same id over the same scope.
+    bool SameAs(const TimedBoostActivation& other) const
+    {
+        return Id == other.Id && MapId == other.MapId && WorkstationId == other.WorkstationId &&
+               BoostType == other.BoostType;
+    }
+
     bool operator==(const TimedBoostActivation&) const = default;
 
     static void Describe(auto& fields, auto& self)
@@ -70,12 +77,21 @@ struct TimedBoostManagerData
     BoostList ActiveGuestRateBoosts;
     BoostList ActiveRoundTimeBoosts;
     BoostList ActiveGuestMovespeedBoosts;
+    /// Of each store, the boosts that ran out while the clock jumped over their end, one of each id and scope: they
+    /// may have run out only because the clock ran ahead, and run on if it is put right before their end.
+    BoostList LapsedIncomeBoosts;
+    BoostList LapsedGuestRateBoosts;
+    BoostList LapsedRoundTimeBoosts;
+    BoostList LapsedGuestMovespeedBoosts;
 
     static void Describe(auto& fields, auto& self)
     {
         fields("activeIncomeBoosts", self.ActiveIncomeBoosts)("activeGuestRateBoosts", self.ActiveGuestRateBoosts);
         fields("activeRoundTimeBoosts", self.ActiveRoundTimeBoosts);
         fields("activeGuestMovespeedBoosts", self.ActiveGuestMovespeedBoosts);
+        fields("lapsedIncomeBoosts", self.LapsedIncomeBoosts)("lapsedGuestRateBoosts", self.LapsedGuestRateBoosts);
+        fields("lapsedRoundTimeBoosts", self.LapsedRoundTimeBoosts);
+        fields("lapsedGuestMovespeedBoosts", self.LapsedGuestMovespeedBoosts);
     }
 };
 } // namespace Fennowick

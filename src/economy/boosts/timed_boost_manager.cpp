@@ -55,13 +55,16 @@ TimedBoostActivation StartingNow(std::string_view id, float multiplier, double d
 }
 }
 
-LocalTimedBoostProvider::LocalTimedBoostProvider(BoostList& boosts, ICoroutineRunner& runner)
-    : boosts(boosts), sweep(runner), lastSeen(DateTimeProvider::Instance().PreviousReading())
+LocalTimedBoostProvider::LocalTimedBoostProvider(BoostList& boosts, ICoroutineRunner& runner, BoostList* lapsed)
+    : boosts(boosts), lapsed(lapsed != nullptr ? *lapsed : ownLapsed), sweep(runner),
+      followed(DateTimeProvider::Instance().PreviousBehind())
 {
     // A damaged save may hold a null in place of a record, or a multiplier that would turn income into debt.
-    std::erase_if(boosts, [](const SharedBoost& boost) {
+    const auto damaged = [](const SharedBoost& boost) {
         return !boost || !std::isfinite(boost->Multiplier) || boost->Multiplier < 0;
-    });
+    };
+    std::erase_if(boosts, damaged);
+    std::erase_if(this->lapsed, [&](const SharedBoost& boost) { return damaged(boost) || boost->IsPermanent; });
     sweep.Start(MultiplierUpdater());
 }
 
@@ -72,6 +75,8 @@ SharedBoost LocalTimedBoostProvider::GetBoost(std::string_view id) const
 
 void LocalTimedBoostProvider::ClearBoost(std::string_view id)
 {
+    // Cleared, it does not come back when the clock is put right.
+    std::erase_if(lapsed, [id](const SharedBoost& each) { return each->Id == id; });
     if (SharedBoost boost = GetBoost(id))
         ClearBoost(boost);
 }
@@ -88,6 +93,7 @@ void LocalTimedBoostProvider::ClearBoost(SharedBoost boost)
 void LocalTimedBoostProvider::ClearAllBoosts()
 {
     const BoostList cleared = Matching(boosts, [](const TimedBoostActivation& boost) { return !boost.IsPermanent; });
+    lapsed.clear();
     std::erase_if(boosts, [](const SharedBoost& boost) { return !boost->IsPermanent; });
     for (const SharedBoost& boost : cleared)
         OnBoostExpired.Raise(boost);
@@ -144,25 +150,68 @@ bool LocalTimedBoostProvider::Activate(SharedBoost running, TimedBoostActivation
 
 void LocalTimedBoostProvider::FollowClock()
 {
-    const DateTimeProvider& clock = DateTimeProvider::Instance();
-    const DateTime now = clock.UtcNow();
-    // Otherwise a clock set back a day would give every boost a day more, each time.
-    if (lastSeen - now > ClockLedger::Jump && !clock.IsPutRight(now))
-        for (const SharedBoost& boost : boosts)
-            boost->StartDate -= lastSeen - now;
-    lastSeen = now;
+    const IDateTimeProvider& clock = DateTimeProvider::Instance();
+    // Otherwise a clock set back a day would give every boost a day more, each time, and one brought forward again
+    // would take it from them.
+    if (const TimeSpan behind = clock.Behind(); behind != followed)
+    {
+        for (const BoostList* list : {&boosts, &lapsed})
+            for (const SharedBoost& boost : *list)
+                boost->StartDate -= behind - followed;
+        followed = behind;
+    }
     // One begun while the clock ran ahead would otherwise run for years.
     for (const SharedBoost& boost : boosts)
-        boost->StartDate = clock.Settled(boost->StartDate);
+        clock.Settle(boost->StartDate);
+    const DateTime now = clock.UtcNow();
+    const bool putRight = clock.IsPutRight();
+    const BoostList waiting = lapsed;
+    for (const SharedBoost& boost : waiting)
+    {
+        // Put right before its end, it runs on; once the clock has been seen to pass its end, it is over.
+        const bool runsOn = putRight && boost->EndDate() > now;
+        if (runsOn || !clock.Unseen(boost->EndDate()))
+            std::erase(lapsed, boost);
+        if (runsOn)
+            RunOn(boost);
+    }
+}
+
+void LocalTimedBoostProvider::Lapse(const SharedBoost& boost)
+{
+    std::erase_if(lapsed, [&](const SharedBoost& each) { return each->SameAs(*boost); });
+    lapsed.push_back(std::make_shared<TimedBoostActivation>(*boost));
+}
+
+void LocalTimedBoostProvider::RunOn(const SharedBoost& boost)
+{
+    // Begun after where the clock is put right to, it begins now, as a boost taken while the clock ran ahead does: it
+    // never has more than its length left.
+    DateTimeProvider::Instance().Settle(boost->StartDate);
+    // Taken again meanwhile, it has what is left of it on top, as taking it again while it ran would have given.
+    const auto same = std::ranges::find_if(boosts, [&](const SharedBoost& each) { return each->SameAs(*boost); });
+    if (same == boosts.end())
+    {
+        boosts.push_back(boost);
+        OnBoostActivated.Raise(boost);
+        return;
+    }
+    (*same)->IncreaseDuration(boost->TimeLeft().TotalSeconds());
+    OnBoostActivated.Raise(*same);
 }
 
 Routine LocalTimedBoostProvider::MultiplierUpdater()
 {
+    const IDateTimeProvider& clock = DateTimeProvider::Instance();
     for (;;)
     {
         FollowClock();
         for (const SharedBoost& boost : Matching(boosts, HasExpired))
+        {
+            if (clock.Unseen(boost->EndDate()))
+                Lapse(boost);
             ClearBoost(boost);
+        }
         co_yield Yielder::WaitOneSecond;
     }
 }
@@ -197,8 +246,10 @@ bool WorkstationTimedBoostProvider::IsAnyWorkstationBoostActive(MapId map, Works
 }
 
 TimedBoostManager::TimedBoostManager(TimedBoostManagerData& data, ICoroutineRunner& runner)
-    : income(data.ActiveIncomeBoosts, runner), guestRate(data.ActiveGuestRateBoosts, runner),
-      roundTime(data.ActiveRoundTimeBoosts, runner), guestMoveSpeed(data.ActiveGuestMovespeedBoosts, runner)
+    : income(data.ActiveIncomeBoosts, runner, &data.LapsedIncomeBoosts),
+      guestRate(data.ActiveGuestRateBoosts, runner, &data.LapsedGuestRateBoosts),
+      roundTime(data.ActiveRoundTimeBoosts, runner, &data.LapsedRoundTimeBoosts),
+      guestMoveSpeed(data.ActiveGuestMovespeedBoosts, runner, &data.LapsedGuestMovespeedBoosts)
 {
 }
 }

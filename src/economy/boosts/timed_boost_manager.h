@@ -7,11 +7,13 @@ namespace Fennowick
 {
 /// A boost store over its saved list, which it changes in place. It sweeps
 /// ended records out once a second; the first sweep runs in the constructor and
-/// drops what ran out while the game was closed.
+/// drops what ran out while the game was closed. It follows the game clock's
+/// rule: what ran out while the clock jumped over its end waits in `lapsed`, and
+/// runs on if the clock is put right before its end.
 class LocalTimedBoostProvider : public virtual ITimedBoostProvider
 {
 public:
-    LocalTimedBoostProvider(BoostList& boosts, ICoroutineRunner& runner);
+    LocalTimedBoostProvider(BoostList& boosts, ICoroutineRunner& runner, BoostList* lapsed = nullptr);
 
     const BoostList& ActiveBoosts() const override { return boosts; }
     SharedBoost GetBoost(std::string_view id) const override;
@@ -32,13 +34,19 @@ protected:
 
 private:
     Routine MultiplierUpdater();
-    /// Keeps the boosts to the clock: a clock set back into time already seen leaves them as much time as they had,
-    /// and one put right after running ahead begins those taken meanwhile now.
+    /// Keeps the boosts to the clock, as it says: a clock set back into time already seen, or brought forward again,
+    /// leaves them as much time as they had; one put right after running ahead begins those taken meanwhile now, and
+    /// lets those run on that ran out only because it was ahead.
     void FollowClock();
+    void Lapse(const SharedBoost& boost);
+    void RunOn(const SharedBoost& boost);
 
     BoostList& boosts;
+    BoostList ownLapsed;
+    BoostList& lapsed;
     UniqueCoroutine sweep;
-    DateTime lastSeen;
+    /// How far the clock was behind when the boosts last followed it.
+    TimeSpan followed;
 };
 
 class WorkstationTimedBoostProvider final : public LocalTimedBoostProvider, public IWorkstationTimedBoostProvider

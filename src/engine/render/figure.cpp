@@ -45,7 +45,7 @@ void Figure::Dress(const Value& model, const Value& wears, const Value& renamed,
     Value outfit = Value::Object({{"parts", parts}, {"whole", true}});
     if (!renamed.IsNull())
         outfit.Set("colors", renamed);
-    mesh = Models::Build(outfit);
+    mesh = Models::Build(outfit, true);
 
     // Looks have dice of their own, so that they never change what the game's dice decide.
     static std::minstd_rand dice;

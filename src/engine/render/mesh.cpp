@@ -3,10 +3,14 @@
 #include "engine/render/gl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <compare>
 #include <cstring>
 #include <mutex>
+#include <span>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace Engine
@@ -70,6 +74,151 @@ std::vector<Triangle> SortedTriangles(const Geometry& geometry, const Bounds& wh
     return triangles;
 }
 
+/// What a face's last corner gives it: the shaders take its paint and its facing from there alone.
+bool PaintsAlike(const MeshVertex& a, const MeshVertex& b)
+{
+    return a.Normal == b.Normal && a.Color == b.Color && a.Slot == b.Slot && a.Glow == b.Glow;
+}
+
+/// Copies the triangles into a geometry in which faces that meet share corners. Only a face's last corner needs its
+/// paint and facing; at any other, any vertex at the same point, with the same texture point and joint, will do. So
+/// each triangle is turned, its corners kept in their order, to end at a corner that already has its paint or can
+/// take it, and a corner is copied only where two faces both need it last. A box then has 8 vertices or a few more
+/// rather than 24, and vertices are what a software renderer pays for before it draws. They are stored in the order of
+/// their use, which spares it more.
+class CornerSharing
+{
+public:
+    /// Without `sharesCorners`, each vertex of the source stays apart, as the mesh shader needs.
+    CornerSharing(const Geometry& source, Geometry& shared, bool sharesCorners)
+        : source(source), shared(shared), sharesCorners(sharesCorners)
+    {
+        std::unordered_map<Place, int, Place::Hash> known;
+        cornerOf.reserve(source.Vertices.size());
+        for (const MeshVertex& vertex : source.Vertices)
+            cornerOf.push_back(sharesCorners
+                                   ? known.try_emplace(Place(vertex), static_cast<int>(known.size())).first->second
+                                   : static_cast<int>(cornerOf.size()));
+        copies.resize(sharesCorners ? known.size() : cornerOf.size());
+    }
+
+    void Add(std::span<const std::uint32_t> triangle)
+    {
+        if (!sharesCorners)
+        {
+            for (const std::uint32_t index : triangle)
+                shared.Indices.push_back(Within(index));
+            return;
+        }
+        const MeshVertex& paint = source.Vertices[triangle[2]];
+        // The corner that ends the triangle: one with its paint already, else one that can still take it.
+        int last = 0;
+        int leastCost = 4;
+        for (int corner = 0; corner < 3; ++corner)
+            if (const int cost = CostOfEnding(triangle[corner], paint); cost < leastCost)
+                std::tie(last, leastCost) = std::pair(corner, cost);
+        for (int turn = 1; turn <= 3; ++turn)
+        {
+            const std::uint32_t index = triangle[(last + turn) % 3];
+            shared.Indices.push_back(turn == 3 ? Ending(index, paint) : Within(index));
+        }
+    }
+
+private:
+    struct Copy
+    {
+        std::uint32_t Vertex = 0;
+        /// Whether a triangle ends here, so that its paint is fixed.
+        bool IsPainted = false;
+    };
+
+    /// Where a vertex lies, its texture point and its joint, to the bit: what decides where its corner is drawn.
+    struct Place
+    {
+        std::array<std::uint32_t, 5> Bits{};
+        Joint Limb = Joint::Body;
+
+        explicit Place(const MeshVertex& vertex) : Limb(vertex.Limb)
+        {
+            const std::array<float, 5> values = {vertex.Position.x, vertex.Position.y, vertex.Position.z, vertex.Uv.x,
+                                                 vertex.Uv.y};
+            std::memcpy(Bits.data(), values.data(), sizeof(Bits));
+        }
+
+        bool operator==(const Place&) const = default;
+
+        struct Hash
+        {
+            std::size_t operator()(const Place& place) const
+            {
+                std::size_t hash = static_cast<std::size_t>(place.Limb);
+                for (const std::uint32_t bits : place.Bits)
+                    hash = (hash ^ bits) * 0x100000001b3ull;
+                return hash;
+            }
+        };
+    };
+
+    int CostOfEnding(std::uint32_t index, const MeshVertex& paint) const
+    {
+        const std::vector<Copy>& those = copies[Corner(index)];
+        if (std::ranges::any_of(those, [&](const Copy& copy) {
+                return copy.IsPainted && PaintsAlike(shared.Vertices[copy.Vertex], paint);
+            }))
+            return 0;
+        if (those.empty() || std::ranges::any_of(those, [](const Copy& copy) { return !copy.IsPainted; }))
+            return 1;
+        return 2;
+    }
+
+    std::uint32_t Ending(std::uint32_t index, const MeshVertex& paint)
+    {
+        std::vector<Copy>& those = copies[Corner(index)];
+        for (const Copy& copy : those)
+            if (copy.IsPainted && PaintsAlike(shared.Vertices[copy.Vertex], paint))
+                return copy.Vertex;
+        for (Copy& copy : those)
+            if (!copy.IsPainted)
+            {
+                copy.IsPainted = true;
+                Paint(shared.Vertices[copy.Vertex], paint);
+                return copy.Vertex;
+            }
+        return Make(index, true);
+    }
+
+    std::uint32_t Within(std::uint32_t index)
+    {
+        const std::vector<Copy>& those = copies[Corner(index)];
+        return those.empty() ? Make(index, false) : those.front().Vertex;
+    }
+
+    std::uint32_t Make(std::uint32_t index, bool isPainted)
+    {
+        const auto vertex = static_cast<std::uint32_t>(shared.Vertices.size());
+        shared.Vertices.push_back(source.Vertices[index]);
+        copies[Corner(index)].push_back({vertex, isPainted});
+        return vertex;
+    }
+
+    static void Paint(MeshVertex& vertex, const MeshVertex& paint)
+    {
+        vertex.Normal = paint.Normal;
+        vertex.Color = paint.Color;
+        vertex.Slot = paint.Slot;
+        vertex.Glow = paint.Glow;
+    }
+
+    /// Of the vertex's place and joint.
+    std::size_t Corner(std::uint32_t index) const { return static_cast<std::size_t>(cornerOf[index]); }
+
+    const Geometry& source;
+    Geometry& shared;
+    bool sharesCorners;
+    std::vector<int> cornerOf;
+    std::vector<std::vector<Copy>> copies;
+};
+
 // Meshes are made and dropped on the main thread, but a lock costs nothing beside the building of one.
 std::mutex everyMeshMutex;
 std::vector<const Mesh*> everyMesh;
@@ -97,14 +246,12 @@ struct Mesh::Buffers
     InstanceFeed Fed;
 };
 
-Mesh::Mesh(Geometry source) : buffers(std::make_unique<Buffers>())
+Mesh::Mesh(Geometry source, bool sharesCorners) : buffers(std::make_unique<Buffers>())
 {
     for (const MeshVertex& vertex : source.Vertices)
         bounds.Add(vertex.Position);
 
-    // Vertices are stored in the order of their use, which spares a software renderer much of its work.
-    constexpr std::uint32_t Unused = ~0u;
-    std::vector<std::uint32_t> newIndices(source.Vertices.size(), Unused);
+    CornerSharing sharing(source, geometry, sharesCorners);
     ChunkKey key;
     for (const Triangle& triangle : SortedTriangles(source, bounds))
     {
@@ -115,16 +262,7 @@ Mesh::Mesh(Geometry source) : buffers(std::make_unique<Buffers>())
         }
         chunks.back().IndexCount += 3;
         chunks.back().Bounds.Add(triangle.Box);
-        for (std::size_t corner = 0; corner < 3; ++corner)
-        {
-            const std::uint32_t index = source.Indices[triangle.FirstIndex + corner];
-            if (newIndices[index] == Unused)
-            {
-                newIndices[index] = static_cast<std::uint32_t>(geometry.Vertices.size());
-                geometry.Vertices.push_back(source.Vertices[index]);
-            }
-            geometry.Indices.push_back(newIndices[index]);
-        }
+        sharing.Add(std::span(source.Indices).subspan(triangle.FirstIndex, 3));
     }
     vertexCount = geometry.Vertices.size();
     indexCount = geometry.Indices.size();

@@ -66,7 +66,10 @@ public:
         bool IsFlat = false;
     };
 
-    explicit Mesh(Geometry geometry);
+    /// With `sharesCorners`, faces that meet share the vertices of their corners where only the last corner of each
+    /// triangle needs its paint and facing: for the figures' shader, which takes all that a face's paint and facing
+    /// decide from there.
+    explicit Mesh(Geometry geometry, bool sharesCorners = false);
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
     ~Mesh();

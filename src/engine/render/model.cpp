@@ -187,15 +187,15 @@ std::shared_ptr<const Mesh> Load(const std::string& path)
     return Build(Value::Object({{"model", path}}));
 }
 
-std::shared_ptr<const Mesh> Build(const Value& part)
+std::shared_ptr<const Mesh> Build(const Value& part, bool forFigure)
 {
     auto& meshes = TheCache().Meshes;
-    std::string key = part.ToJson();
+    std::string key = (forFigure ? "figure " : "") + part.ToJson();
     if (const auto known = meshes.find(key); known != meshes.end())
         return known->second;
     Merger merger;
     merger.Add(ReadContent<ModelPart>(part), {}, false);
-    return meshes[std::move(key)] = std::make_shared<Mesh>(merger.Finish());
+    return meshes[std::move(key)] = std::make_shared<Mesh>(merger.Finish(), forFigure);
 }
 
 std::size_t FilesInMemory()

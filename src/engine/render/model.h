@@ -18,8 +18,8 @@ namespace Models
 /// The model in assets/models/<path>.yaml.
 std::shared_ptr<const Mesh> Load(const std::string& path);
 
-/// A part, which may hold others or name a model.
-std::shared_ptr<const Mesh> Build(const Value& part);
+/// A part, which may hold others or name a model. A figure's mesh shares the corners of its faces.
+std::shared_ptr<const Mesh> Build(const Value& part, bool forFigure = false);
 
 /// How many model files are held, read, for the meshes still to be merged.
 std::size_t FilesInMemory();

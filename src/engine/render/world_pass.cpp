@@ -85,7 +85,8 @@ WorldPass::WorldPass(bool oneShadowRead, int shadowResolution)
     : shadows(shadowResolution), plainShader(LitShader(oneShadowRead ? OneShadowRead : "", WorldShaders::MeshVertex)),
       texturedShader(
           LitShader(std::string(oneShadowRead ? OneShadowRead : "") + "#define TEXTURED\n", WorldShaders::MeshVertex)),
-      figureShader(LitShader(oneShadowRead ? OneShadowRead : "", WorldShaders::FigureVertex))
+      figureShader(LitShader(std::string(oneShadowRead ? OneShadowRead : "") + "#define SHARED_CORNERS\n",
+                             WorldShaders::FigureVertex))
 {
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // The GLSL of the world pass. Light is worked out once a vertex, for sun and for shade, and a pixel only blends the
-// two by its shadow: pixels are what a software renderer pays most for.
+// two by its shadow: pixels are what a software renderer pays most for. With SHARED_CORNERS, all that a face's paint
+// and facing decide is taken from its last corner alone, so that faces which meet can share their other corners: it
+// costs a pixel a little more, which pays where a crowd of small figures has many more vertices than pixels.
 
 namespace Engine::WorldShaders
 {
@@ -25,6 +27,9 @@ uniform mat4 toShadowMap;
 flat out vec4 inShade;
 flat out vec3 fromSun;
 out vec3 shadowPoint;
+#ifdef SHARED_CORNERS
+flat out vec3 shadowLift;
+#endif
 
 void Light(vec3 point, vec3 direction, vec4 paint)
 {
@@ -35,7 +40,13 @@ void Light(vec3 point, vec3 direction, vec4 paint)
     inShade = vec4(paint.rgb * mix(ambient, vec3(1.0), traits.z), paint.a);
     fromSun = paint.rgb * sunColor * sunlight * (1.0 - traits.z);
     // A slope looks its shadow up a little way out from itself, or it would shade itself.
-    shadowPoint = (toShadowMap * vec4(world + facing * (0.55 - 0.4 * facing.y * facing.y), 1.0)).xyz;
+    vec3 lift = facing * (0.55 - 0.4 * facing.y * facing.y);
+#ifdef SHARED_CORNERS
+    shadowPoint = (toShadowMap * vec4(world, 1.0)).xyz;
+    shadowLift = (toShadowMap * vec4(lift, 0.0)).xyz;
+#else
+    shadowPoint = (toShadowMap * vec4(world + lift, 1.0)).xyz;
+#endif
     gl_Position = viewProjection * vec4(world, 1.0);
 }
 )";
@@ -95,6 +106,11 @@ uniform float shadowTexel;
 flat in vec4 inShade;
 flat in vec3 fromSun;
 in vec3 shadowPoint;
+#ifdef SHARED_CORNERS
+flat in vec3 shadowLift;
+#else
+const vec3 shadowLift = vec3(0.0);
+#endif
 #ifdef TEXTURED
 uniform sampler2D picture;
 uniform vec4 region;
@@ -105,7 +121,7 @@ out vec4 pixel;
 
 float Sunlit(float x, float y)
 {
-    return texture(shadowMap, shadowPoint + vec3(x, y, 0.0) * shadowTexel);
+    return texture(shadowMap, shadowPoint + shadowLift + vec3(x, y, 0.0) * shadowTexel);
 }
 
 void main()

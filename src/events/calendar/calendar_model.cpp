@@ -34,14 +34,17 @@ void CalendarModel::SettleSchedule()
     // A schedule begun while the clock ran ahead begins now once the clock is put right, its events with it; an
     // event accepted then was accepted now.
     CalendarScheduleData& schedule = *data.ActiveSchedule;
-    const TimeSpan shift = clock.Settled(schedule.StartTime) - schedule.StartTime;
-    schedule.StartTime += shift;
+    std::vector<DateTime*> reckoned;
     for (CalendarEventData& event : schedule.EventsData)
     {
-        event.StartTime += shift;
+        reckoned.push_back(&event.StartTime);
         if (std::optional<DateTime>& accepted = event.BoostData.TriggerTime)
-            accepted = clock.Settled(*accepted + shift);
+            reckoned.push_back(&*accepted);
     }
+    clock.Settle(schedule.StartTime, reckoned);
+    for (CalendarEventData& event : schedule.EventsData)
+        if (std::optional<DateTime>& accepted = event.BoostData.TriggerTime)
+            clock.Settle(*accepted);
 }
 
 bool CalendarModel::IsNewScheduleDue()

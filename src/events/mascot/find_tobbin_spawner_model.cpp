@@ -1,5 +1,7 @@
 #include "events/mascot/find_tobbin_spawner_model.h"
 
+#include <array>
+
 #include "city/management/management_center.h"
 #include "foundation/collections/list_extensions.h"
 #include "foundation/timers/yielder.h"
@@ -49,12 +51,10 @@ std::shared_ptr<TobbinModel> FindTobbinSpawnerModel::SpawnTutorialTobbin() const
 bool FindTobbinSpawnerModel::IsCycleOver()
 {
     // A cycle begun while the clock ran ahead begins now, once the clock is put right, and so does its mascot's wait.
-    if (const TimeSpan shift = clock.Settled(data.CycleStartTimerUTC) - data.CycleStartTimerUTC; shift != TimeSpan{})
-    {
-        data.CycleStartTimerUTC += shift;
-        if (data.TobbinData)
-            data.TobbinData->SpawnTimeUTC += shift;
-    }
+    if (data.TobbinData)
+        clock.Settle(data.CycleStartTimerUTC, std::array{&data.TobbinData->SpawnTimeUTC});
+    else
+        clock.Settle(data.CycleStartTimerUTC);
     return (clock.UtcNow() - data.CycleStartTimerUTC).TotalSeconds() >= settings->CycleDuration;
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/providers/date_time_provider.h"
 
+#include <algorithm>
+
 namespace Velmora
 {
 DateTime DateTimeProvider::Settled(DateTime stored) const
@@ -13,7 +15,10 @@ DateTime DateTimeProvider::Settled(DateTime stored) const
 void DateTimeProvider::KeepCount(ClockLedger* record)
 {
     ledger = record;
-    previous = record != nullptr && record->Position != DateTime::MinValue ? record->Position : UtcNow();
+    // As far as the record can say: a record from elsewhere may hold anything.
+    previousBehind = record != nullptr && record->Latest != DateTime::MinValue
+                         ? std::clamp(record->Behind, TimeSpan{}, DateTime::MaxValue - DateTime::MinValue)
+                         : TimeSpan{};
     See();
 }
 
@@ -21,6 +26,32 @@ void DateTimeProvider::StopCount(const ClockLedger* record)
 {
     if (ledger == record)
         ledger = nullptr;
+}
+
+const ClockLedger* DateTimeProvider::Seen() const
+{
+    if (ledger != nullptr)
+        ledger->See(UtcNow());
+    return ledger;
+}
+
+TimeSpan DateTimeProvider::Behind() const
+{
+    const ClockLedger* seen = Seen();
+    return seen != nullptr ? seen->Behind : TimeSpan{};
+}
+
+bool DateTimeProvider::Unseen(DateTime time) const
+{
+    // A moment of a clock set back lies as far before the time it stands for.
+    const ClockLedger* seen = Seen();
+    return seen != nullptr && seen->IsUnseen(time + seen->Behind);
+}
+
+bool DateTimeProvider::IsPutRight() const
+{
+    const ClockLedger* seen = Seen();
+    return seen != nullptr && seen->IsUnseen(seen->Position);
 }
 
 void DateTimeProvider::See() const

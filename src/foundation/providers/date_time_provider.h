@@ -3,6 +3,8 @@
 #include "foundation/time/clock_ledger.h"
 #include "foundation/time/date_time.h"
 
+#include <span>
+
 namespace Velmora
 {
 /// The calendar clock, as models receive it. May be read from any thread.
@@ -15,10 +17,33 @@ public:
     virtual DateTime Now() const = 0;
     /// The local date at midnight.
     virtual DateTime Today() const = 0;
+    /// The one rule by which every schedule follows the clock; a clock that keeps no count of what it showed answers
+    /// as if it were always right. Main thread only.
+    ///
     /// `stored`, a moment read from this clock earlier (UTC or local), as it counts now: one that lies ahead because
-    /// the clock ran ahead and has since been put right counts as now. A clock that keeps no count of what it showed
-    /// returns it as it is. Main thread only.
+    /// the clock ran ahead and has since been put right counts as now.
     virtual DateTime Settled(DateTime stored) const { return stored; }
+    /// Settles `anchor`, a moment when something happened, and moves the moments reckoned from it by as much, so
+    /// that what was begun while the clock ran ahead begins now once it is put right. Gives how far they moved.
+    TimeSpan Settle(DateTime& anchor, std::span<DateTime* const> reckoned = {}) const
+    {
+        const TimeSpan shift = Settled(anchor) - anchor;
+        if (shift != TimeSpan{})
+        {
+            anchor += shift;
+            for (DateTime* each : reckoned)
+                *each += shift;
+        }
+        return shift;
+    }
+    /// How far the clock has been set back into time already seen, and has not come forward again since. What runs
+    /// for a length moves back with it, and forward again as it comes back, so that it has neither more time nor less.
+    virtual TimeSpan Behind() const { return {}; }
+    /// Whether the clock jumped over `time`, a moment as the clock shows it now, unseen: what ran out then may have
+    /// run out only because the clock ran ahead, and comes back if the clock is put right before it.
+    virtual bool Unseen(DateTime) const { return false; }
+    /// Whether the clock shows time that it jumped over unseen, and so has been put right.
+    virtual bool IsPutRight() const { return false; }
 };
 
 /// The device's clock.
@@ -35,6 +60,9 @@ public:
     DateTime Now() const override { return DateTime::Now(); }
     DateTime Today() const override { return DateTime::Today(); }
     DateTime Settled(DateTime stored) const override;
+    TimeSpan Behind() const override;
+    bool Unseen(DateTime time) const override;
+    bool IsPutRight() const override;
 
     /// Keeps count of what the clock shows in `record`, a part of the save, until it is given another or none. Main
     /// thread only, as is `See`, which notes the time it shows.
@@ -42,13 +70,15 @@ public:
     /// Stops counting in `record`, unless another has been given since.
     void StopCount(const ClockLedger* record);
     void See() const;
-    /// The clock's last reading before the count was given, which was the end of the last session; now without one.
-    DateTime PreviousReading() const { return ledger != nullptr ? previous : UtcNow(); }
-    /// Whether the clock shows time that it jumped over unseen, and so has been put right. Main thread only.
-    bool IsPutRight(DateTime now) const { return ledger != nullptr && ledger->IsUnseen(now); }
+    /// How far the clock was behind when the count was given, at the end of the last session; so far the schedules
+    /// of this one have followed it.
+    TimeSpan PreviousBehind() const { return ledger != nullptr ? previousBehind : TimeSpan{}; }
 
 private:
+    /// The count, having seen the clock as it is now; none without one.
+    const ClockLedger* Seen() const;
+
     ClockLedger* ledger = nullptr;
-    DateTime previous;
+    TimeSpan previousBehind;
 };
 } // namespace Velmora

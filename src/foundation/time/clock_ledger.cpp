@@ -5,6 +5,12 @@
 
 namespace Velmora
 {
+namespace
+{
+/// The longest that the clock can be behind: all of the calendar.
+constexpr TimeSpan AllOfTime = TimeSpan::FromTicks(DateTime::MaxValue.Ticks() - DateTime::MinValue.Ticks());
+}
+
 void ClockLedger::See(DateTime now)
 {
     if (Latest == DateTime::MinValue)
@@ -13,39 +19,65 @@ void ClockLedger::See(DateTime now)
         // until a jump shows where the clock has been.
         Latest = Position = now;
         Unseen = {{now, DateTime::MaxValue}};
+        Behind = {};
         return;
     }
     Tidy();
-    const auto in = std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); });
-    if (in != Unseen.end())
+    Behind = std::clamp(Behind, TimeSpan{}, AllOfTime);
+    if (now < Position)
     {
-        // A jump forward into a stretch, from in it or below it, leaves what it jumped over unseen; a clock that runs
-        // in it, or comes back into it from ahead, has seen it up to now.
-        if (now > Position && now - Position > Jump)
+        // Back into time that nobody saw: the clock ran ahead and is being put right, and nothing is seen by that,
+        // neither below now nor above it. Back into time already seen: the clock is set back by the whole step.
+        if (!IsUnseen(now))
+            Behind = std::min(Behind + (Position - now), AllOfTime);
+    }
+    else if (now - Position <= Jump)
+    {
+        // The clock runs, and has seen what it ran over. A clock that is behind runs in time seen before, while real
+        // time goes on beyond the latest.
+        Cut(Position, now);
+        if (Behind > TimeSpan{})
         {
-            const Stretch above{now, in->To};
-            in->To = now;
-            Unseen.insert(in + 1, above);
+            const DateTime lived = std::max(Latest, Latest + (now - Position));
+            Cut(Latest, lived);
+            Latest = lived;
         }
-        else
-            in->From = now;
     }
-    else if (now > Latest && now - Latest > Jump)
-        Unseen.push_back({Latest, now});
-    std::erase_if(Unseen, [](const Stretch& each) { return each.From >= each.To; });
-    // The shortest go first: a clock is put right into a long stretch, and the one that it lives in stays. In one
-    // step, since a record from elsewhere may bring any number.
-    if (Unseen.size() > MostStretches)
+    else
     {
-        const auto longest = [now](const Stretch& each) {
-            return each.Holds(now) ? TimeSpan::MaxValue : each.To - each.From;
-        };
-        std::ranges::nth_element(Unseen, Unseen.begin() + MostStretches, std::ranges::greater{}, longest);
-        Unseen.resize(MostStretches);
-        std::ranges::sort(Unseen, {}, &Stretch::From);
+        // A jump forward first makes up for what the clock was set back by; beyond the latest, what it jumped over is
+        // unseen. It sees nothing on the way.
+        Behind -= std::min(Behind, SeenWithin(Position, now));
+        if (now > Latest && now - Latest > Jump)
+            Unseen.push_back({Latest, now});
+        Tidy();
     }
+    // A clock that shows time nobody saw has been put right, and is behind no more, however it came there.
+    if (IsUnseen(now))
+        Behind = {};
+    Bound();
     Latest = std::max(Latest, now);
     Position = now;
+}
+
+void ClockLedger::Cut(DateTime from, DateTime to)
+{
+    if (!(from < to))
+        return;
+    std::vector<Stretch> left;
+    for (const Stretch& each : Unseen)
+    {
+        if (each.To <= from || each.From >= to)
+        {
+            left.push_back(each);
+            continue;
+        }
+        if (each.From < from)
+            left.push_back({each.From, from});
+        if (to < each.To)
+            left.push_back({to, each.To});
+    }
+    Unseen = std::move(left);
 }
 
 void ClockLedger::Tidy()
@@ -65,6 +97,44 @@ void ClockLedger::Tidy()
             joined.push_back(each);
     }
     Unseen = std::move(joined);
+}
+
+void ClockLedger::Bound()
+{
+    if (Unseen.size() <= MostStretches)
+        return;
+    // In one pass, since a record from elsewhere may bring any number: the widest gaps stay, the others are joined.
+    std::vector<TimeSpan> gaps;
+    for (size_t index = 1; index < Unseen.size(); ++index)
+        gaps.push_back(Unseen[index].From - Unseen[index - 1].To);
+    constexpr size_t kept = MostStretches - 1;
+    std::vector<TimeSpan> widest = gaps;
+    std::ranges::nth_element(widest, widest.begin() + (kept - 1), std::ranges::greater{});
+    const TimeSpan least = widest[kept - 1];
+    // Gaps as wide as the least kept may be many; keep only as many of them as fit.
+    size_t wider = std::ranges::count_if(gaps, [least](TimeSpan gap) { return gap > least; });
+    std::vector<Stretch> joined{Unseen.front()};
+    for (size_t index = 1; index < Unseen.size(); ++index)
+    {
+        const TimeSpan gap = gaps[index - 1];
+        if (gap > least || (gap == least && wider < kept))
+        {
+            wider += gap == least ? 1 : 0;
+            joined.push_back(Unseen[index]);
+        }
+        else
+            joined.back().To = Unseen[index].To;
+    }
+    Unseen = std::move(joined);
+}
+
+TimeSpan ClockLedger::SeenWithin(DateTime from, DateTime to) const
+{
+    TimeSpan seen = to - from;
+    for (const Stretch& each : Unseen)
+        if (each.From < to && each.To > from)
+            seen -= std::min(each.To, to) - std::max(each.From, from);
+    return seen;
 }
 
 bool ClockLedger::IsUnseen(DateTime time) const

@@ -10,14 +10,16 @@ namespace Velmora
 /// What the game has seen of the device's clock, so that a schedule can tell a clock that was put right from one that
 /// was set back. Everything up to `Latest` has been seen, but for the stretches that the clock jumped over while the
 /// game was not looking. A clock that comes back into such a stretch is being put right: a time stored after it came
-/// from the clock that ran ahead, and counts as now. A clock set back into time already seen changes nothing: what was
-/// stored then waits for its time as it stands. All times are UTC.
+/// from the clock that ran ahead, and counts as now. A clock set back into time already seen is behind by as much,
+/// until it comes forward again: what was stored then waits for its time as it stands, and a schedule that runs for a
+/// length keeps the length it had. All times are UTC.
 struct ClockLedger
 {
     /// A step forward longer than this is a jump over time that nobody saw; a shorter one is the clock running.
     static constexpr TimeSpan Jump = TimeSpan::FromTicks(60 * TimeSpan::TicksPerSecond);
-    /// The stretches kept: the longest, and the one that the clock is in.
-    static constexpr size_t MostStretches = 8;
+    /// Stretches kept apart. Beyond that the two that lie closest are joined, so that no jump is ever forgotten: the
+    /// little time seen between them counts as unseen from then on.
+    static constexpr size_t MostStretches = 64;
 
     struct Stretch
     {
@@ -34,6 +36,8 @@ struct ClockLedger
     DateTime Position;
     /// Unseen, apart from their starts; in time order.
     std::vector<Stretch> Unseen;
+    /// How far the clock has been set back into time already seen, and has not yet come forward again.
+    TimeSpan Behind;
 
     /// Notes a reading of the clock.
     void See(DateTime now);
@@ -41,15 +45,21 @@ struct ClockLedger
     /// right; zero when it is not ahead or when the clock was only set back. Sees `now` first.
     TimeSpan Overshoot(DateTime stored, DateTime now);
     bool IsUnseen(DateTime time) const;
+    /// How much of the time from `from` to `to` has been seen.
+    TimeSpan SeenWithin(DateTime from, DateTime to) const;
 
 private:
     /// Puts the stretches in time order and joins those that overlap.
     void Tidy();
+    /// Takes what the clock ran over out of the stretches.
+    void Cut(DateTime from, DateTime to);
+    /// Joins the closest stretches until no more than the most are left.
+    void Bound();
 
 public:
     static void Describe(auto& fields, auto& self)
     {
-        fields("latest", self.Latest)("position", self.Position)("unseen", self.Unseen);
+        fields("latest", self.Latest)("position", self.Position)("unseen", self.Unseen)("behind", self.Behind);
     }
 };
 } // namespace Velmora

@@ -83,8 +83,8 @@ void DailyRewardModel::RestoreCalendar()
 
 bool DailyRewardModel::AllActive()
 {
-    SettleDates();
-    if (!ClaimedToday())
+    // A calendar moved to today's dates binds today as the claim made today says.
+    if (SettleDates() || !ClaimedToday())
         EvaluateOverrideStatus();
     return ActiveEntry() != nullptr;
 }
@@ -130,11 +130,11 @@ bool DailyRewardModel::ClaimedToday() const
     return DateTimeExtensions2::DaysSinceBeginning(data.LastRewardDate) >= Today();
 }
 
-void DailyRewardModel::SettleDates()
+bool DailyRewardModel::SettleDates()
 {
-    data.LastRewardDate = clock.Settled(data.LastRewardDate);
+    const bool claimMoved = clock.Settle(data.LastRewardDate) != TimeSpan{};
     if (data.Entries.empty())
-        return;
+        return claimMoved;
     // A calendar begun or claimed while the clock ran ahead counts from today: its latest claim is today's, or else
     // it begins today, and it keeps its streak.
     const auto claimed = std::find_if(data.Entries.rbegin(), data.Entries.rend(),
@@ -142,13 +142,14 @@ void DailyRewardModel::SettleDates()
     const int anchor =
         claimed != data.Entries.rend() && claimed->Day > Today() ? claimed->Day : data.Entries.front().Day;
     if (anchor <= Today() || anchor > DateTime::MaxValue.Ticks() / TimeSpan::TicksPerDay)
-        return;
-    const DateTime began(std::int64_t{anchor} * TimeSpan::TicksPerDay, DateTimeKind::Local);
-    if (clock.Settled(began) == began)
-        return;
+        return claimMoved;
+    DateTime began(std::int64_t{anchor} * TimeSpan::TicksPerDay, DateTimeKind::Local);
+    if (clock.Settle(began) == TimeSpan{})
+        return claimMoved;
     const int shift = Today() - anchor;
     for (DailyRewardEntryData& entry : data.Entries)
         entry.Day = SaturatingAdd(entry.Day, shift);
+    return true;
 }
 
 DailyRewardEntryModel* DailyRewardModel::ActiveEntry()
@@ -194,6 +195,10 @@ void DailyRewardModel::EvaluateOverrideStatus()
         if (isStreak && entry.CurrentStatus() != DailyRewardStatus::Collected)
             entry.OverrideStatus =
                 std::exchange(canClaim, false) ? DailyRewardStatus::Active : DailyRewardStatus::Disabled;
+        // By the dates, too, one claim a day: a calendar begun while the clock ran ahead, and moved to today's dates
+        // once it was put right, has today's entry to claim only if today has not been claimed already.
+        else if (!isStreak && !canClaim && entry.CurrentStatus() == DailyRewardStatus::Active)
+            entry.OverrideStatus = DailyRewardStatus::Disabled;
     }
 }
 

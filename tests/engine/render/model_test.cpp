@@ -4,6 +4,10 @@
 #include "engine/resources/resources.h"
 #include "support/engine_test.h"
 
+#include <algorithm>
+#include <array>
+#include <tuple>
+
 using namespace Engine;
 
 namespace
@@ -77,6 +81,57 @@ TEST_F(ModelTest, AUsersColoursReplaceAModelsDefaults)
     EXPECT_EQ(Merge("{model: test/tile}")->InMemory()->Vertices[0].Color, glm::u8vec4(0, 128, 0, 255));
     EXPECT_EQ(Merge("parts: [{model: test/tile, colors: {main: '#ff0000'}}]")->InMemory()->Vertices[0].Color,
               glm::u8vec4(128, 0, 0, 255));
+}
+
+/// A triangle as it is drawn: its corners where they stand on their joints, in their turning order from the least,
+/// and the paint and facing of its last corner, which the figures' shader takes for the whole face.
+using DrawnTriangle =
+    std::tuple<std::array<std::tuple<float, float, float, Joint>, 3>, std::array<int, 8>, ColorSlot, std::uint8_t>;
+
+std::vector<DrawnTriangle> AsDrawn(const Mesh& mesh)
+{
+    const Geometry& geometry = *mesh.InMemory();
+    std::vector<DrawnTriangle> triangles;
+    for (std::size_t i = 0; i < geometry.Indices.size(); i += 3)
+    {
+        std::array<std::tuple<float, float, float, Joint>, 3> corners;
+        for (std::size_t corner = 0; corner < 3; ++corner)
+        {
+            const MeshVertex& vertex = geometry.Vertices[geometry.Indices[i + corner]];
+            corners[corner] = {vertex.Position.x, vertex.Position.y, vertex.Position.z, vertex.Limb};
+        }
+        std::ranges::rotate(corners, std::ranges::min_element(corners));
+        const MeshVertex& last = geometry.Vertices[geometry.Indices[i + 2]];
+        const std::array<int, 8> paint = {last.Normal.x, last.Normal.y, last.Normal.z, last.Color.r,
+                                          last.Color.g,  last.Color.b,  last.Color.a};
+        triangles.emplace_back(corners, paint, last.Slot, last.Glow);
+    }
+    std::ranges::sort(triangles);
+    return triangles;
+}
+
+// Faces that meet share the vertices of their corners in a figure's mesh, and each triangle, turned to end at a corner
+// that holds its own paint and facing, keeps its winding. Corners on different joints stay apart, since they move
+// apart.
+TEST_F(ModelTest, AFiguresFacesShareTheirCornersAndEachTriangleEndsAtItsOwnPaint)
+{
+    const std::vector<std::pair<std::string, std::size_t>> parts = {
+        {"{box: 1, color: red}", 8},
+        {"{box: [1, 2, 1], taper: 0.5, stripes: [red, blue, green]}", 8},
+        {"{cylinder: [1, 2], sides: 6, stripes: [red, white]}", 15},
+        {"{wedge: [1, 1, 1], top: yellow}", 7},
+        {"parts: [{box: 1, joint: LeftArm}, {box: 1, y: 1, joint: Head}, {box: 1, y: 1, joint: Body}]", 24},
+    };
+    for (const auto& [part, mostVertices] : parts)
+    {
+        const std::string path = "test/" + std::to_string(++count);
+        Resources::Provide("models/" + path + ".yaml", part);
+        const auto apart = Models::Load(path);
+        const auto shared = Models::Build(Value::Object({{"model", path}}), true);
+        EXPECT_EQ(AsDrawn(*shared), AsDrawn(*apart)) << part;
+        EXPECT_LE(shared->InMemory()->Vertices.size(), mostVertices) << part;
+        EXPECT_LT(shared->InMemory()->Vertices.size(), apart->InMemory()->Vertices.size()) << part;
+    }
 }
 
 TEST_F(ModelTest, MemoryLetsGoOfTrianglesTheDriverHoldsAndGetsThemBackForTheNextContext)
