@@ -149,15 +149,18 @@ TEST_F(BackendFacadesTest, OfThePhonesThatReadAGiftOnlyTheFirstClaimsIt)
 
     ServicesFolder::Write(file, gift);
     const std::string written = read().UpdateTime;
-    const std::optional<std::string> claimed = Finish(documents.ClaimRemoteReward(id, written, "here"));
-    ASSERT_TRUE(claimed);
+    const auto claimedGift = Finish(documents.ClaimRemoteReward(id, written, "here"));
+    ASSERT_TRUE(claimedGift);
+    const std::optional<std::string> claimed = claimedGift->UpdateTime;
     EXPECT_NE(*claimed, written);
     EXPECT_EQ(read().ClaimedBy, "here");
     EXPECT_EQ(read().UpdateTime, *claimed);
+    EXPECT_EQ(read().ClaimId, claimedGift->ClaimId);
+    EXPECT_FALSE(read().Confirmed);
     EXPECT_EQ(ServicesFolder::ReadJson(file)["note"].AsString(), "kept");
     EXPECT_FALSE(Finish(documents.ClaimRemoteReward(id, written, "there"))) << "read before the claim";
     EXPECT_FALSE(Finish(documents.ClaimRemoteReward(id, *claimed, "there"))) << "read after it";
-    EXPECT_EQ(Finish(documents.ClaimRemoteReward(id, *claimed, "here")), claimed);
+    EXPECT_EQ(Finish(documents.ClaimRemoteReward(id, *claimed, "here")).value().UpdateTime, claimed);
     EXPECT_FALSE(Finish(documents.ConsumeRemoteReward(id, written)));
 
     // The backend writes a gift anew, unclaimed, while a phone claims the one before it.
@@ -184,6 +187,38 @@ TEST_F(BackendFacadesTest, OfThePhonesThatReadAGiftOnlyTheFirstClaimsIt)
     EXPECT_THROW(Finish(documents.ClaimRemoteReward(id, last, "")), ArgumentError);
 }
 
+TEST_F(BackendFacadesTest, AClaimIsTakenOverOnlyAsItWasReadAndStaysOnceConfirmed)
+{
+    StartAndSettle();
+    IFirestoreRemoteRewardHandler& documents = App::Firebase->Firestore->RemoteRewardHandler();
+    const std::string id = Backend().FirebaseId();
+    const std::string file = "documents/remoteReward/" + id + ".json";
+    const auto read = [&] { return Finish(documents.LookUpRemoteRewardAsync(id)).value().value(); };
+    ServicesFolder::Write(file, R"({"rewards": "[]"})");
+    EXPECT_FALSE(Finish(documents.ConfirmRemoteReward(id, read().UpdateTime))) << "no claim stands";
+
+    const auto first = Finish(documents.ClaimRemoteReward(id, read().UpdateTime, "here")).value();
+    StepSeconds(2);
+    const auto taken = Finish(documents.ClaimRemoteReward(id, first.UpdateTime, "there", /*takeOver*/ true));
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(read().ClaimedBy, "there");
+    EXPECT_NE(read().ClaimId, first.ClaimId);
+    EXPECT_GT(*read().ClaimedAt, *first.ClaimedAt);
+    EXPECT_FALSE(Finish(documents.ConfirmRemoteReward(id, first.UpdateTime))) << "the claim that was taken over";
+
+    const std::optional<std::string> confirmed = Finish(documents.ConfirmRemoteReward(id, taken->UpdateTime));
+    ASSERT_TRUE(confirmed);
+    EXPECT_TRUE(read().Confirmed);
+    EXPECT_EQ(read().ClaimId, taken->ClaimId);
+    EXPECT_EQ(read().UpdateTime, *confirmed);
+    EXPECT_TRUE(Finish(documents.ConsumeRemoteReward(id, *confirmed)));
+
+    // A time that does not read as one says nothing of when the claim was made.
+    ServicesFolder::Write(file, R"({"rewards": "[]", "claimedBy": "there", "claimedAt": "soon", "confirmed": 1})");
+    EXPECT_FALSE(read().ClaimedAt);
+    EXPECT_FALSE(read().Confirmed);
+}
+
 TEST_F(BackendFacadesTest, AClaimThatNamesNoPhoneIsNoClaim)
 {
     StartAndSettle();
@@ -197,10 +232,10 @@ TEST_F(BackendFacadesTest, AClaimThatNamesNoPhoneIsNoClaim)
         ServicesFolder::Write(file, fmt::format(R"({{"rewards": "[]", "claimedBy": {}}})", claim));
         const IFirestoreRemoteRewardHandler::Gift gift = read();
         EXPECT_EQ(gift.ClaimedBy, "");
-        const std::optional<std::string> claimed = Finish(documents.ClaimRemoteReward(id, gift.UpdateTime, "here"));
+        const auto claimed = Finish(documents.ClaimRemoteReward(id, gift.UpdateTime, "here"));
         ASSERT_TRUE(claimed);
         EXPECT_EQ(read().ClaimedBy, "here");
-        EXPECT_EQ(read().UpdateTime, *claimed);
+        EXPECT_EQ(read().UpdateTime, claimed->UpdateTime);
     }
 }
 

@@ -1,14 +1,14 @@
 #include "account/backend/remote_reward_handler.h"
-#include "account/signin/auth_state.h"
+#include "account/backend/remote_reward_model.h"
 #include "app/session/game_context.h"
 #include "economy/open_city.h"
-#include "economy/rewards/remote_reward_model.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "foundation/cryptography/md5_hash.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "platform/cloud/documents.h"
 #include "test_economy.h"
 #include "ui/reveals/earn_item_feedback.h"
+#include "ui/settings/auth_state.h"
 
 namespace Fennowick
 {
@@ -42,13 +42,11 @@ protected:
 
     bool IsAnimating() const override { return false; }
     void Show(const CurrencyInfo& amount) override { happened += "reveal " + amount.ToFormattedString() + ", "; }
-    void Show(CalendarEventModel&) override {}
     void Show(const std::string&, ICatalogModel&) override {}
-    void Show(const ICollectibleCardCatalogData&, ICollectibleCardCollectionModel&) override {}
+    void Show(std::shared_ptr<const IEarnableItem>) override {}
 
     void GrantReward(const ICardDrawSettings&) override { throw InvalidOperationError("no card was drawn"); }
     void GrantReward(const ProductReward&) override { happened += "product, "; }
-    void GrantReward(const ICollectibleCardCatalogData&, int, bool) override {}
 
     Task<Rewards> GetRemoteRewardAsync(std::string id) override
     {
@@ -62,22 +60,53 @@ protected:
         happened += "fetch " + id + ", ";
         if (unreachable)
             return TaskFromResult(Lookup{});
-        const Rewards rewards = FromJson<Rewards>(gift);
-        const Lookup read = rewards ? Lookup{Gift{*rewards, UpdateTime(), claimedBy}} : Lookup(std::in_place);
+        const Lookup read = Read();
         return [](Task<> answer, Lookup found) -> Task<Lookup> {
             co_await answer;
             co_return found;
         }(lookedUp.GetTask(), read);
     }
 
+    Lookup Read() const
+    {
+        const Rewards rewards = FromJson<Rewards>(gift);
+        if (!rewards)
+            return Lookup(std::in_place);
+        return Lookup{Gift{.Rewards = *rewards,
+                           .UpdateTime = UpdateTime(),
+                           .ClaimedBy = claimedBy,
+                           .ClaimId = claimId,
+                           .ClaimedAt = claimedAt,
+                           .Confirmed = confirmed,
+                           .ReadAt = DateTime::UtcNow()}};
+    }
+
     /// Only the first of the phones that read the document as it stands gets it, as the backend's precondition makes
     /// it.
-    Task<std::optional<std::string>> ClaimRemoteReward(std::string, std::string updateTime, std::string phone) override
+    Task<std::optional<Gift>> ClaimRemoteReward(std::string, std::string updateTime, std::string phone,
+                                                bool takeOver) override
     {
-        happened += "claim " + phone + ", ";
-        if (gift == "null" || updateTime != UpdateTime())
+        happened += (takeOver ? "take over " : "claim ") + phone + ", ";
+        if (gift == "null" || updateTime != UpdateTime() || (!claimedBy.empty() && !takeOver && claimedBy != phone))
+            return TaskFromResult(std::optional<Gift>());
+        if (claimedBy.empty() || takeOver)
+        {
+            claimedBy = phone;
+            claimId = phone + "@" + updateTime;
+            claimedAt = DateTime::UtcNow();
+            confirmed = false;
+            ++writes;
+        }
+        return TaskFromResult(std::optional<Gift>(**Read()));
+    }
+
+    Task<std::optional<std::string>> ConfirmRemoteReward(std::string, std::string updateTime) override
+    {
+        happened += "confirm, ";
+        if (gift == "null" || updateTime != UpdateTime() || claimedBy.empty())
             return TaskFromResult(std::optional<std::string>());
-        claimedBy = phone;
+        confirmed = true;
+        claimedAt = DateTime::UtcNow();
         ++writes;
         return TaskFromResult(std::optional(UpdateTime()));
     }
@@ -91,7 +120,7 @@ protected:
         if (gift == "null" || updateTime != UpdateTime() || refusesDeletion)
             return TaskFromResult(false);
         gift = "null";
-        claimedBy.clear();
+        Unclaim();
         return [](Task<> answer) -> Task<bool> {
             co_await answer;
             co_return true;
@@ -102,16 +131,26 @@ protected:
     void Send(std::string rewards)
     {
         gift = std::move(rewards);
-        claimedBy.clear();
+        Unclaim();
         ++writes;
+    }
+    void Unclaim()
+    {
+        claimedBy.clear();
+        claimId.clear();
+        claimedAt.reset();
+        confirmed = false;
     }
     std::string UpdateTime() const { return "write " + std::to_string(writes); }
 
-    /// Held until the test lets it end, as a write on a slow disk is.
+    /// Held until the test lets it end, as a write on a slow disk is; but the note that a claimed gift is owed goes
+    /// through at once.
     Task<> Flush()
     {
         happened += "flush, ";
         flushed.push_back(saved);
+        if (!saved.OwedGift.empty())
+            return CompletedTask();
         return written.GetTask();
     }
 
@@ -150,9 +189,10 @@ protected:
     TaskSource<> written, deleted = Completed(), lookedUp = Completed();
     RemoteRewardModel gifts{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); }};
     std::vector<Owned<RemoteRewardModel>> sessions;
-    std::string happened, gift = "null", playerId = "ada", claimedBy;
+    std::string happened, gift = "null", playerId = "ada", claimedBy, claimId;
+    std::optional<DateTime> claimedAt;
     int writes = 0;
-    bool online = true, deletionFails = false, unreachable = false, refusesDeletion = false;
+    bool confirmed = false, online = true, deletionFails = false, unreachable = false, refusesDeletion = false;
 };
 
 TEST_F(RewardTest, EveryPartButTheProductIsGrantedInTheOpenCity)
@@ -198,14 +238,14 @@ TEST_F(RewardTest, AGiftWaitsForTheCityAndIsDeletedEvenIfOneRewardFails)
         {"currencyReward":{"currencyAmount":"10"}}])";
     gifts.Initialize();
     StepFrames(2);
-    EXPECT_EQ(happened, "fetch ada, claim here, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, flush, ");
 
     ExpectLogError("no card was drawn");
     GameContext::OnGameContextInitialized.Raise();
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, claim here, reveal 5, reveal 20, flush, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, flush, confirm, reveal 5, reveal 20, flush, ");
     written.SetResult();
-    EXPECT_EQ(happened, "fetch ada, claim here, reveal 5, reveal 20, flush, delete ada, flush, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, flush, confirm, reveal 5, reveal 20, flush, delete ada, flush, ");
 }
 
 TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheSaveThatHoldsItIsOnTheDisk)
@@ -213,7 +253,7 @@ TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheSaveThatHoldsItIsOnTheDisk)
     gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
     gifts.Initialize();
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, flush, confirm, reveal 25, flush, ");
     EXPECT_FALSE(saved.GrantedGift.empty());
 
     // The session ends while the disk is slow: the document stays, and the next session deletes it without paying.
@@ -224,7 +264,7 @@ TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheSaveThatHoldsItIsOnTheDisk)
 
     // Gone from the backend, the same gift sent again is a new one.
     Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
-    EXPECT_EQ(NextSession(), "fetch ada, claim here, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(NextSession(), "fetch ada, claim here, flush, confirm, reveal 25, flush, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 50);
 }
 
@@ -236,7 +276,7 @@ TEST_F(RewardTest, AGrantedGiftWhoseDeletionFailsIsNotPaidAgain)
     ExpectLogError("the backend cannot be reached");
     gifts.Initialize();
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, delete ada, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, flush, confirm, reveal 25, flush, delete ada, ");
 
     ExpectLogError("the backend cannot be reached");
     EXPECT_EQ(NextSession(), "fetch ada, delete ada, ");
@@ -255,7 +295,7 @@ TEST_F(RewardTest, AGiftDeletedJustBeforeTheGameEndsLeavesTheSameGiftSentLaterTo
     deleted = {};
     gifts.Initialize();
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, delete ada, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, flush, confirm, reveal 25, flush, delete ada, ");
 
     // The game ends after the document is gone, before the save that forgets it is written.
     gifts.Dispose();
@@ -266,7 +306,7 @@ TEST_F(RewardTest, AGiftDeletedJustBeforeTheGameEndsLeavesTheSameGiftSentLaterTo
 
     // The same gift sent again later is a new one.
     gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
-    EXPECT_EQ(NextSession(), "fetch ada, claim here, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(NextSession(), "fetch ada, claim here, flush, confirm, reveal 25, flush, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 50);
 }
 
@@ -280,14 +320,15 @@ TEST_F(RewardTest, AGiftWrittenWhileTheLastOneIsPaidIsPaidInItsTurn)
     {
         written = {};
         Send(first);
-        EXPECT_EQ(NextSession(), "fetch ada, claim here, reveal 25, flush, ");
+        EXPECT_EQ(NextSession(), "fetch ada, claim here, flush, confirm, reveal 25, flush, ");
         Send(next);
         happened.clear();
         written.SetResult();
-        EXPECT_EQ(happened, "delete ada, fetch ada, claim here, ") << next;
+        EXPECT_EQ(happened, "delete ada, fetch ada, claim here, flush, ") << next;
         // No city is current in these tests: the next gift waits for one to open, as at a start.
         GameContext::OnGameContextInitialized.Raise();
-        EXPECT_EQ(happened, "delete ada, fetch ada, claim here, " + std::string(reveal) + "flush, delete ada, flush, ")
+        EXPECT_EQ(happened, "delete ada, fetch ada, claim here, flush, confirm, " + std::string(reveal) +
+                                "flush, delete ada, flush, ")
             << next;
         EXPECT_EQ(gift, "null") << next;
         EXPECT_TRUE(saved.GrantedGift.empty()) << next;
@@ -303,7 +344,7 @@ TEST_F(RewardTest, ABackendThatRefusesToDeleteAGiftAsItStandsIsNotAskedAgainInTh
     gifts.Initialize();
     GameContext::OnGameContextInitialized.Raise();
     StepSeconds(5);
-    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, delete ada, fetch ada, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, flush, confirm, reveal 25, flush, delete ada, fetch ada, ");
     EXPECT_EQ(CountLogged("The backend refused to claim or delete the gift"), 1);
 
     refusesDeletion = false;
@@ -320,12 +361,12 @@ TEST_F(RewardTest, ACopyOfTheSaveFromWhileAGiftWasPaidTakesTheSameGiftSentLater)
     // The copy that goes to the cloud after this save holds the gift and its note.
     const RemoteRewardData copy = saved;
     written.SetResult();
-    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, flush, confirm, reveal 25, flush, delete ada, flush, ");
 
     // Another phone takes that copy, and the backend has sent the same gift again.
     saved = copy;
     Send(gift25);
-    EXPECT_EQ(NextSession(), "fetch ada, claim here, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(NextSession(), "fetch ada, claim here, flush, confirm, reveal 25, flush, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 50);
 }
 
@@ -382,7 +423,7 @@ TEST_F(RewardTest, AGiftWaitsWhileAnotherSaveMayTakeThePlaceOfThisOne)
     choosing = false;
     StepSeconds(1);
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, delete ada, flush, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, flush, confirm, reveal 25, flush, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 25);
     waiting.Dispose();
 }
@@ -394,7 +435,7 @@ TEST_F(RewardTest, AGiftWhoseSaveCannotBeWrittenStaysInTheBackend)
     ExpectLogError("the disk is full");
     gifts.Initialize();
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, flush, confirm, reveal 25, flush, ");
 }
 
 TEST_F(RewardTest, ASessionThatEndsBeforeItsCityOpensLeavesTheGiftAlone)
@@ -403,7 +444,7 @@ TEST_F(RewardTest, ASessionThatEndsBeforeItsCityOpensLeavesTheGiftAlone)
     gifts.Initialize();
     gifts.Dispose();
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, claim here, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, flush, ");
 }
 
 TEST_F(RewardTest, OfTwoPhonesThatReadTheGiftAtOnceOnlyTheFirstToClaimItPaysIt)
@@ -417,9 +458,9 @@ TEST_F(RewardTest, OfTwoPhonesThatReadTheGiftAtOnceOnlyTheFirstToClaimItPaysIt)
     second.Initialize();
     lookedUp.SetResult();
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened,
-              "fetch ada, fetch ada, claim here, claim there, fetch ada, reveal 25, flush, delete ada, flush, ");
-    EXPECT_EQ(CountLogged("The gift is paid on another phone of the player"), 1);
+    EXPECT_EQ(happened, "fetch ada, fetch ada, claim here, flush, claim there, fetch ada, confirm, reveal 25, flush, "
+                        "delete ada, flush, ");
+    EXPECT_EQ(CountLogged("The gift is being paid on another phone of the player"), 1);
     EXPECT_EQ(gems.Current(), 25);
     EXPECT_EQ(there.grants, 0);
     second.Dispose();
@@ -448,15 +489,15 @@ TEST_F(RewardTest, APhoneThatAsksWhichSaveToKeepLeavesTheGiftToTheOnePayingItMea
     choosing = false;
     StepSeconds(1);
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, fetch ada, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, flush, confirm, reveal 25, flush, fetch ada, ");
     written.SetResult();
-    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, fetch ada, delete ada, flush, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, flush, confirm, reveal 25, flush, fetch ada, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 25);
     EXPECT_EQ(there.grants, 0);
     second.Dispose();
 }
 
-TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheCloudCopyHoldsIt)
+TEST_F(RewardTest, AClaimCountsOnlyOnceTheCloudCopyHoldsItAndLapsesForTheNextPhoneOtherwise)
 {
     Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
     written.SetResult();
@@ -469,10 +510,10 @@ TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheCloudCopyHoldsIt)
     RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); }, {}, upload};
     first.Initialize();
     GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, upload, ");
+    EXPECT_EQ(happened, "fetch ada, claim here, flush, upload, ");
+    EXPECT_EQ(gems.Current(), 0) << "nothing is paid before the cloud copy holds the claim";
 
-    // The player moves to a new phone meanwhile, and keeps the cloud copy from before the gift: the gift is the first
-    // phone's to finish.
+    // The player moves to a new phone meanwhile, and keeps the cloud copy from before the gift: the claim stands.
     OtherPhone moved;
     {
         RemoteRewardModel next{*this, *this, *this, *this, moved, moved.saved, "new", [] { return CompletedTask(); }};
@@ -480,24 +521,163 @@ TEST_F(RewardTest, AGiftIsDeletedOnlyOnceTheCloudCopyHoldsIt)
         GameContext::OnGameContextInitialized.Raise();
     }
     EXPECT_EQ(moved.grants, 0);
+    EXPECT_EQ(CountLogged("The gift is being paid on another phone of the player"), 1);
 
-    // The upload fails: the document stays for the next session.
+    // The upload fails: the claim is not confirmed, and nothing is paid.
     uploaded.SetResult(false);
     first.Dispose();
-    EXPECT_EQ(happened, "fetch ada, claim here, reveal 25, flush, upload, fetch ada, ");
-    EXPECT_NE(gift, "null");
-    EXPECT_EQ(CountLogged("The cloud copy does not hold the gift yet"), 1);
+    EXPECT_EQ(happened, "fetch ada, claim here, flush, upload, fetch ada, ");
+    EXPECT_EQ(CountLogged("The cloud copy does not hold the gift's claim yet"), 1);
+    EXPECT_EQ(gems.Current(), 0);
+    EXPECT_FALSE(confirmed);
 
-    // A new phone with a cloud copy that holds the gift pays nothing, and takes the document away.
-    moved.saved = saved;
+    // The first phone is not seen again for a while: its claim lapses, and the new phone pays the gift.
+    StayAway(RemoteRewardModel::ClaimLapseSeconds + 1);
     happened.clear();
-    RemoteRewardModel next{*this, *this, *this, *this, moved, moved.saved, "new", [] { return CompletedTask(); }};
-    next.Initialize();
+    {
+        RemoteRewardModel next{*this, *this, *this, *this, moved, moved.saved, "new", [] { return CompletedTask(); }};
+        next.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+    EXPECT_EQ(happened, "fetch ada, take over new, confirm, delete ada, ");
+    EXPECT_EQ(moved.grants, 1);
+    EXPECT_EQ(gift, "null");
+
+    // The first phone comes back with what it owed: it owes nothing any more.
+    EXPECT_FALSE(saved.OwedGift.empty());
+    EXPECT_EQ(NextSession(), "fetch ada, flush, ");
+    EXPECT_TRUE(saved.OwedGift.empty());
+    EXPECT_EQ(gems.Current(), 0);
+}
+
+TEST_F(RewardTest, APhoneKilledAtAnyStepOfPayingLeavesTheGiftToExactlyOneSave)
+{
+    // The first phone's writes, in turn: the note of its claim, the upload that holds it, the save that holds the
+    // gift, the upload of that, and the save that forgets the gift once its document is gone. The phone is killed
+    // while one of them is under way: what was not finished reaches neither the disk nor the cloud. The player's
+    // other phone starts from the cloud copy, and the first phone comes back, before its claim lapses or after.
+    // Only when the first phone stays away after its save held the gift and the upload of that was cut short is a
+    // copy of its save from before paid too, as a copy of a save is.
+    struct Case
+    {
+        int killedAt;
+        bool away;
+        int firstPays, otherPays;
+    };
+    written.SetResult();
+    for (const Case& step : {Case{0, false, 1, 0}, Case{1, false, 1, 0}, Case{2, false, 1, 0}, Case{3, false, 1, 0},
+                             Case{4, false, 1, 0}, Case{5, false, 1, 0}, Case{0, true, 0, 1}, Case{1, true, 0, 1},
+                             Case{2, true, 0, 1}, Case{3, true, 1, 1}, Case{4, true, 1, 0}, Case{5, true, 1, 0}})
+    {
+        SCOPED_TRACE(testing::Message() << step.killedAt << (step.away ? ", away" : ""));
+        Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+        const int gemsBefore = gems.Current();
+        RemoteRewardData disk = saved, cloud = saved;
+        int diskGems = gemsBefore, writesDone = 0;
+        TaskSource<bool> never;
+        TaskSource<> neverWritten;
+        const auto flush = [&]() -> Task<> {
+            if (writesDone++ == step.killedAt)
+                return neverWritten.GetTask();
+            disk = saved;
+            diskGems = gems.Current();
+            return CompletedTask();
+        };
+        const auto upload = [&]() -> Task<bool> {
+            if (writesDone++ == step.killedAt)
+                return never.GetTask();
+            cloud = saved;
+            return TaskFromResult(true);
+        };
+        {
+            RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", flush, {}, upload};
+            first.Initialize();
+            GameContext::OnGameContextInitialized.Raise();
+        }
+        saved = disk;
+        if (gems.Current() > diskGems)
+            gems.SpendSilent(gems.Current() - diskGems);
+
+        OtherPhone other;
+        other.saved = cloud;
+        const auto otherSession = [&] {
+            RemoteRewardModel next{*this, *this,       *this,   *this,
+                                   other, other.saved, "other", [] { return CompletedTask(); }};
+            next.Initialize();
+            GameContext::OnGameContextInitialized.Raise();
+        };
+        if (step.away)
+        {
+            StayAway(RemoteRewardModel::ClaimLapseSeconds + 1);
+            otherSession();
+            NextSession();
+        }
+        else
+        {
+            otherSession();
+            NextSession();
+            otherSession();
+        }
+        EXPECT_EQ(gems.Current() - gemsBefore, 25 * step.firstPays);
+        EXPECT_EQ(other.grants, step.otherPays);
+        EXPECT_EQ(gift, "null");
+        EXPECT_TRUE(saved.OwedGift.empty() && saved.GrantedGift.empty());
+        sessions.back()->Dispose();
+    }
+}
+
+TEST_F(RewardTest, APhoneWhoseClaimWasTakenOverOwesNothingWhateverBecomesOfTheOtherClaim)
+{
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    written.SetResult();
+    gifts.Dispose();
+    {
+        RemoteRewardModel first{*this,   *this,
+                                *this,   *this,
+                                rewards, saved,
+                                "here",  [this] { return Flush(); },
+                                {},      [] { return TaskFromResult(false); }};
+        first.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+    ASSERT_FALSE(saved.OwedGift.empty());
+
+    // The other phone takes the lapsed claim over and confirms it, and is killed before the save that holds the gift
+    // is written.
+    StayAway(RemoteRewardModel::ClaimLapseSeconds + 1);
+    OtherPhone other;
+    TaskSource<> slowDisk;
+    RemoteRewardData otherDisk;
+    const auto writeOther = [&]() -> Task<> {
+        if (!other.saved.GrantedGift.empty())
+            return slowDisk.GetTask();
+        otherDisk = other.saved;
+        return CompletedTask();
+    };
+    {
+        RemoteRewardModel next{*this, *this, *this, *this, other, other.saved, "other", writeOther};
+        next.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+    ASSERT_TRUE(confirmed);
+
+    // The first phone comes back: the confirmed claim is not its own.
+    happened.clear();
+    EXPECT_EQ(NextSession(), "fetch ada, ");
+    EXPECT_EQ(CountLogged("The gift is paid on another phone of the player"), 1);
+    EXPECT_EQ(gems.Current(), 0);
+
+    // The other phone comes back and finishes.
+    other.saved = otherDisk;
+    other.grants = 0;
+    happened.clear();
+    RemoteRewardModel again{*this, *this, *this, *this, other, other.saved, "other", [] { return CompletedTask(); }};
+    again.Initialize();
     GameContext::OnGameContextInitialized.Raise();
     EXPECT_EQ(happened, "fetch ada, delete ada, ");
-    EXPECT_EQ(moved.grants, 0);
-    EXPECT_EQ(gems.Current(), 25);
-    next.Dispose();
+    EXPECT_EQ(other.grants, 1);
+    EXPECT_EQ(gift, "null");
+    again.Dispose();
 }
 
 TEST_F(RewardTest, AGiftThatAnOlderSaveNotedAsPaidIsClaimedWithoutBeingPaidAgain)

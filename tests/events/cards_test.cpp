@@ -4,10 +4,11 @@
 #include "economy/catalog/inventory_model.h"
 #include "economy/currency/currency_info.h"
 #include "economy/rewards/generic_reward_settings.h"
-#include "economy/rewards/reward_fulfillment.h"
 #include "engine/canvas/button.h"
 #include "events/cards/card_collection_model.h"
 #include "events/cards/card_factory.h"
+#include "events/cards/card_fulfillment.h"
+#include "events/cards/card_reveal.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "services/analytics/analytics_manager_interface.h"
 #include "support/interface_test.h"
@@ -51,7 +52,11 @@ CatalogItemData Item(const std::string& athlete, CollectibleCardRarity rarity, c
 class AlbumTest : public InterfaceTest
 {
 protected:
-    AlbumTest() { album.Initialize(); }
+    AlbumTest()
+    {
+        EarnedItemCollectibleCardController::Install(*ui->ItemEarnedFeedback, *Hud().FeedbackContainer);
+        album.Initialize();
+    }
 
     const CollectibleCardCatalogData& Card(const std::string& athlete) const
     {
@@ -121,6 +126,37 @@ TEST_F(CardCatalogTest, EachRarityHasItsOwnRollAndTheRarerWinsATie)
     ICardDrawSettings withoutCertainty;
     withoutCertainty.RareCardDropChance = 0.001f;
     EXPECT_EQ(factory.CreateRandomCard(withoutCertainty).Rarity, Rare) << "the likeliest, when every roll misses";
+}
+
+TEST_F(CardCatalogTest, ARarityWhoseChanceIsZeroIsNeverDrawnWhateverTheRoll)
+{
+    /// Every roll gives the same value.
+    struct SameRoll final : IRandomProvider
+    {
+        explicit SameRoll(float roll) : roll(roll) {}
+        float Value() override { return roll; }
+        int Range(int a, int) override { return a; }
+        float Range(float a, float) override { return a; }
+        float roll;
+    };
+    const CollectibleCardDatabase database{CatalogModel(RemoteCatalogSettings::Instance())};
+    ICardDrawSettings onlyRares;
+    onlyRares.RareCardDropChance = 1;
+    ICardDrawSettings halfEpic;
+    halfEpic.EpicCardDropChance = 0.5f;
+    halfEpic.CommonCardDropChance = 1;
+    for (const auto& [settings, roll, drawn] : {std::tuple{onlyRares, 0.0f, Rare},
+                                                {onlyRares, 1.0f, Rare},
+                                                {onlyRares, 0.5f, Rare},
+                                                {halfEpic, 0.0f, Epic},
+                                                {halfEpic, 0.5f, Epic},
+                                                {halfEpic, 0.51f, Common},
+                                                {halfEpic, 1.0f, Common}})
+    {
+        SameRoll random(roll);
+        const CollectibleCardFactory factory(database, settings, random);
+        EXPECT_EQ(factory.CreateRandomCard().Rarity, drawn) << roll;
+    }
 }
 
 TEST_F(AlbumTest, FiltersKeepTheOrderOfCountriesAndFollowSelectAll)

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <numeric>
 
 using namespace Velmora;
 using namespace testing;
@@ -81,6 +82,44 @@ TEST(Collections, WeightedChoiceGivesABoundaryToTheLaterElement)
     {
         ScriptedRandom random({draw});
         EXPECT_EQ(RandomUtils::WeightedRandom(Ints{1, 3}, std::identity(), random), chosen) << draw;
+    }
+}
+
+TEST(Collections, WeightedChoiceNeverTakesAnElementThatWeighsNothing)
+{
+    for (const auto& [weights, draw, chosen] : {std::tuple{Ints{0, 5}, 0.0f, 1},
+                                                {Ints{5, 0}, 1.0f, 0},
+                                                {Ints{0, 2, 0, 3, 0}, 0.0f, 1},
+                                                {Ints{0, 2, 0, 3, 0}, 0.4f, 3},
+                                                {Ints{0, 2, 0, 3, 0}, 1.0f, 3},
+                                                {Ints{-4, 0, 1}, 0.0f, 2},
+                                                {Ints{0, 0}, 0.5f, 0}})
+    {
+        ScriptedRandom random({draw});
+        std::vector<int> indices(weights.size());
+        std::iota(indices.begin(), indices.end(), 0);
+        EXPECT_EQ(RandomUtils::WeightedRandom(
+                      indices, [&](int index) { return static_cast<float>(weights[index]); }, random),
+                  chosen)
+            << draw;
+        EXPECT_TRUE(random.Draws.empty());
+    }
+}
+
+TEST(Collections, AChanceOfZeroNeverComesAboutAndOneOfOneAlways)
+{
+    for (const auto& [chance, roll, happens] : {std::tuple{0.0f, 0.0f, false},
+                                                {0.0f, 1.0f, false},
+                                                {-1.0f, 0.0f, false},
+                                                {1.0f, 1.0f, true},
+                                                {1.0f, 0.0f, true},
+                                                {0.3f, 0.3f, true},
+                                                {0.3f, 0.31f, false},
+                                                {2.0f, 1.0f, true}})
+    {
+        ScriptedRandom random({roll});
+        EXPECT_EQ(RandomUtils::Chance(chance, random), happens) << chance << " at " << roll;
+        EXPECT_TRUE(random.Draws.empty());
     }
 }
 

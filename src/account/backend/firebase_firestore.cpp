@@ -12,6 +12,9 @@ namespace
 
 const std::string RemoteRewardCollection = "remoteReward";
 const std::string ClaimedByField = "claimedBy";
+const std::string ClaimField = "claim";
+const std::string ClaimedAtField = "claimedAt";
+const std::string ConfirmedField = "confirmed";
 
 /// What the game cannot pay as it stands, or nothing.
 std::optional<std::string> FaultOf(const GenericRewardSettings& reward)
@@ -33,6 +36,40 @@ std::string ClaimOf(const Value& fields)
 {
     const Value* claimed = fields.Find(ClaimedByField);
     return claimed && claimed->IsString() ? claimed->AsString() : std::string();
+}
+
+std::string TextOf(const Value& fields, const std::string& name)
+{
+    const Value* text = fields.Find(name);
+    return text && text->IsString() ? text->AsString() : std::string();
+}
+
+/// A time that does not read as one says nothing, and the claim counts as made long ago.
+std::optional<DateTime> ClaimedAtOf(const Value& fields)
+{
+    const std::string text = TextOf(fields, ClaimedAtField);
+    if (text.empty())
+        return std::nullopt;
+    try
+    {
+        return DateTime::Parse(text);
+    }
+    catch (const std::exception&)
+    {
+        return std::nullopt;
+    }
+}
+
+/// The claim as the document tells it. Only a claim by some phone is confirmed.
+void ReadClaim(const Value& fields, IFirestoreRemoteRewardHandler::Gift& gift)
+{
+    gift.ClaimedBy = ClaimOf(fields);
+    if (gift.ClaimedBy.empty())
+        return;
+    gift.ClaimId = TextOf(fields, ClaimField);
+    gift.ClaimedAt = ClaimedAtOf(fields);
+    const Value* confirmed = fields.Find(ConfirmedField);
+    gift.Confirmed = confirmed && confirmed->IsBool() && confirmed->AsBool();
 }
 
 }
@@ -61,24 +98,61 @@ Task<bool> FirestoreRemoteRewardHandler::ConsumeRemoteReward(std::string firebas
     co_return true;
 }
 
-Task<std::optional<std::string>> FirestoreRemoteRewardHandler::ClaimRemoteReward(std::string firebaseId,
-                                                                                 std::string updateTime,
-                                                                                 std::string phone)
+Task<std::optional<IFirestoreRemoteRewardHandler::Gift>> FirestoreRemoteRewardHandler::ClaimRemoteReward(
+    std::string firebaseId, std::string updateTime, std::string phone, bool takeOver)
 {
     if (phone.empty())
         throw ArgumentError("'phone' cannot be null or empty.");
+    const Task<Lookup> reading = LookUpRemoteRewardAsync(firebaseId);
+    const Lookup found = co_await reading;
+    if (!found || !*found || (*found)->UpdateTime != updateTime)
+        co_return std::nullopt;
+    Gift gift = **found;
+    if (!gift.ClaimedBy.empty() && !takeOver)
+        co_return gift.ClaimedBy == phone ? std::optional(std::move(gift)) : std::nullopt;
+    // Each claim is named by the phone and the writing it was made on, which no other claim shares.
     Platform::Document document = co_await DB().Get(RemoteRewardCollection, firebaseId);
     if (document.Fields.IsNull() || document.UpdateTime != updateTime)
         co_return std::nullopt;
-    if (const std::string claimer = ClaimOf(document.Fields); !claimer.empty())
-        co_return claimer == phone ? std::optional(std::move(document.UpdateTime)) : std::nullopt;
+    const DateTime now = DateTime::UtcNow();
+    gift.ClaimedBy = phone;
+    gift.ClaimId = phone + "@" + updateTime;
+    gift.ClaimedAt = now;
+    gift.Confirmed = false;
     // The rest of the document stays as the backend wrote it.
-    document.Fields.Set(ClaimedByField, Value(std::move(phone)));
+    document.Fields.Set(ClaimedByField, Value(gift.ClaimedBy));
+    document.Fields.Set(ClaimField, Value(gift.ClaimId));
+    document.Fields.Set(ClaimedAtField, Value(now.ToIsoString()));
+    document.Fields.Remove(ConfirmedField);
     try
     {
         const Platform::Precondition written{.UpdateTime = std::move(updateTime)};
         const Task<std::string> claimed = DB().Set(RemoteRewardCollection, firebaseId, document.Fields, written);
-        co_return co_await claimed;
+        gift.UpdateTime = co_await claimed;
+        co_return gift;
+    }
+    catch (const DocumentError& failure)
+    {
+        if (failure.ErrorCode != DocumentError::FailedPrecondition)
+            throw;
+    }
+    co_return std::nullopt;
+}
+
+Task<std::optional<std::string>> FirestoreRemoteRewardHandler::ConfirmRemoteReward(std::string firebaseId,
+                                                                                   std::string updateTime)
+{
+    Platform::Document document = co_await DB().Get(RemoteRewardCollection, firebaseId);
+    if (document.Fields.IsNull() || document.UpdateTime != updateTime || ClaimOf(document.Fields).empty())
+        co_return std::nullopt;
+    // The phone of the claim has spoken for it again.
+    document.Fields.Set(ConfirmedField, Value(true));
+    document.Fields.Set(ClaimedAtField, Value(DateTime::UtcNow().ToIsoString()));
+    try
+    {
+        const Platform::Precondition written{.UpdateTime = std::move(updateTime)};
+        const Task<std::string> confirmed = DB().Set(RemoteRewardCollection, firebaseId, document.Fields, written);
+        co_return co_await confirmed;
     }
     catch (const DocumentError& failure)
     {
@@ -128,7 +202,10 @@ Task<IFirestoreRemoteRewardHandler::Lookup> FirestoreRemoteRewardHandler::LookUp
             throw FormatError("The gift is refused: " + *fault + ".");
     if (!gift)
         co_return Lookup(std::in_place);
-    co_return Lookup{Gift{std::move(*gift), std::move(document.UpdateTime), ClaimOf(document.Fields)}};
+    Gift found{.Rewards = std::move(*gift), .UpdateTime = std::move(document.UpdateTime)};
+    ReadClaim(document.Fields, found);
+    found.ReadAt = DateTime::UtcNow();
+    co_return Lookup{std::move(found)};
 }
 
 void FirebaseFirestore::Initialize()

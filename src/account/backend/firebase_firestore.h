@@ -30,13 +30,15 @@ private:
 
 /// Reads and deletes the document "remoteReward/<user id>", whose field "rewards" holds a JSON array of rewards. Only
 /// the document as it was read is deleted: one that the backend has written since stays. A phone claims the gift
-/// before it pays it, by writing its name into the field "claimedBy" of the document as it was read.
+/// before it pays it, by writing its name into the field "claimedBy" of the document as it was read, with the claim's
+/// name in "claim" and its time in "claimedAt"; "confirmed" is set once its phone confirms it.
 class FirestoreRemoteRewardHandler final : public BaseFirestoreHandler, public IFirestoreRemoteRewardHandler
 {
 public:
     Task<bool> ConsumeRemoteReward(std::string firebaseId, std::string updateTime) override;
-    Task<std::optional<std::string>> ClaimRemoteReward(std::string firebaseId, std::string updateTime,
-                                                       std::string phone) override;
+    Task<std::optional<Gift>> ClaimRemoteReward(std::string firebaseId, std::string updateTime, std::string phone,
+                                                bool takeOver) override;
+    Task<std::optional<std::string>> ConfirmRemoteReward(std::string firebaseId, std::string updateTime) override;
     Task<Rewards> GetRemoteRewardAsync(std::string firebaseId) override;
     Task<Lookup> LookUpRemoteRewardAsync(std::string firebaseId) override;
 };

@@ -1,6 +1,7 @@
 #include "city/generators/timed_generator_model.h"
 
 #include "economy/production/currency_generation_info.h"
+#include "foundation/util/random_utils.h"
 
 namespace Fennowick
 {
@@ -20,7 +21,7 @@ void TimedGeneratorModel::WhenDisposed()
 
 void TimedGeneratorModel::Start(bool forceCooldown)
 {
-    if (!forceCooldown && random.Value() <= settings->ChanceToReloadInteractable)
+    if (!forceCooldown && RandomUtils::Chance(settings->ChanceToReloadInteractable, random))
         EnableReward();
     else
         StartTimer();

@@ -3,6 +3,7 @@
 #include "city/guests/guest_generator.h"
 #include "city/rounds/round_runner.h"
 #include "city/venues/attraction.h"
+#include "foundation/util/random_utils.h"
 
 namespace Fennowick
 {
@@ -20,14 +21,14 @@ void GuestReactionModel::OnAttractionInteraction(GuestInteractionResult result)
         Complain(GuestReaction::Entrance);
     else if (result == GuestInteractionResult::Success && badReactionsCount == 0 &&
              TicketsAtMost(settings.HappyReactionTriggerRatio, guestData.InitialTicketsCount) &&
-             random.Value() <= settings.HappyReactionChance)
+             RandomUtils::Chance(settings.HappyReactionChance, random))
         OnReaction.Raise(GuestReaction::Happy);
 }
 
 void GuestReactionModel::OnLeaveAttraction()
 {
     if (TicketsAtMost(settings.NeutralReactionTriggerRatio, aiData.MaxAvailableTickets) &&
-        random.Value() <= settings.NeutralReactionChance)
+        RandomUtils::Chance(settings.NeutralReactionChance, random))
         OnReaction.Raise(GuestReaction::Neutral);
 }
 

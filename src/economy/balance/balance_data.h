@@ -29,6 +29,8 @@ struct MapGuestSettingsData
     static void Require(Needs& needs, const MapGuestSettingsData& self)
     {
         needs.Positive("interestScoreMax", self.MaxScore);
+        // The rate rises with the score from the one to the other: the other way round, a better city draws fewer.
+        needs.Ordered("guestsRateMin", self.GuestRateMin, "guestsRateMax", self.GuestRateMax);
         needs.Count("maxGuests", self.MaxGuests, MostGuests, "as many guests as a phone can hold and draw at once");
     }
 

@@ -8,12 +8,17 @@ namespace Fennowick
 /// What the save knows of the backend's gifts.
 struct RemoteRewardData
 {
-    /// The digest of the last gift that was granted, and when the backend wrote it, as this phone's claim left it,
-    /// kept until its document is known to be gone, so that a document that comes back after a failed deletion is not
-    /// paid again, neither here nor on a phone that starts from a copy of this save. Empty when none waits for its
-    /// deletion. A save that holds no time knows the gift by its digest alone.
+    /// The digest of the last gift that was granted, and when the backend wrote it, as the confirmation of its claim
+    /// left it, kept until its document is known to be gone, so that a document that
+    /// comes back after a failed deletion is not paid again, neither here nor on a phone that starts from a copy of
+    /// this save. Empty when none waits for its deletion. A save that holds no time knows the gift by its digest alone.
     std::string GrantedGift;
     std::string GrantedGiftUpdateTime;
+    /// The digest of a gift that this save is owed, and the claim that owes it: claimed for this save, and paid once
+    /// its claim is confirmed, which it is only once the cloud copy holds this note. A claim that another phone takes
+    /// over owes nothing any more. Empty when none is owed.
+    std::string OwedGift;
+    std::string OwedGiftClaim;
 
     /// Whether the gift of that digest, written at that time, has been granted.
     bool Granted(const std::string& digest, const std::string& updateTime) const
@@ -22,9 +27,16 @@ struct RemoteRewardData
                (GrantedGiftUpdateTime.empty() || GrantedGiftUpdateTime == updateTime);
     }
 
+    /// Whether the gift of that digest is owed under that claim.
+    bool Owes(const std::string& digest, const std::string& claim) const
+    {
+        return !digest.empty() && !claim.empty() && OwedGift == digest && OwedGiftClaim == claim;
+    }
+
     static void Describe(auto& fields, auto& self)
     {
         fields("grantedGift", self.GrantedGift)("grantedGiftUpdateTime", self.GrantedGiftUpdateTime);
+        fields("owedGift", self.OwedGift)("owedGiftClaim", self.OwedGiftClaim);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "events/cards/card_database.h"
 #include "foundation/collections/list_extensions.h"
+#include "foundation/util/random_utils.h"
 
 namespace Fennowick
 {
@@ -44,7 +45,7 @@ CollectibleCardFactory::DrawTable CollectibleCardFactory::TableOf(const ICardDra
 const CollectibleCardCatalogData& CollectibleCardFactory::Draw(const DrawTable& table) const
 {
     for (const auto& [rarity, probability] : table)
-        if (probability >= random.Value())
+        if (RandomUtils::Chance(probability, random))
             return *IListExtensions::Random(database.GetCardsByRarity(rarity), random);
 
     // Every roll can miss when no chance is 1, but the player was promised a card.

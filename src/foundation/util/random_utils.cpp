@@ -22,6 +22,13 @@ int RandomUtils::BinarySearch(std::span<const float> array, int length, float va
     return ~low;
 }
 
+bool RandomUtils::Chance(float chance, IRandomProvider& randomProvider)
+{
+    // A roll lies in [0, 1], both ends included, so a roll of 0 must not make a chance of 0 come true.
+    const float roll = randomProvider.Value();
+    return chance > 0 && roll <= chance;
+}
+
 Vector3 RandomUtils::Range(Vector3 min, Vector3 max)
 {
     return RandomProvider::Instance().Range(min, max);

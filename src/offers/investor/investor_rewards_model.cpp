@@ -3,6 +3,7 @@
 #include "city/map/map_entities.h"
 #include "city/venues/attraction.h"
 #include "economy/production/currency_generation_info.h"
+#include "foundation/util/random_utils.h"
 #include "foundation/util/saturate.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ InvestorRewardsPrize InvestorRewardsPrizeFactory::Create(const InvestorRewardsSe
                                                          const MapEntities& mapEntities,
                                                          IRandomProvider& randomProvider)
 {
-    if (randomProvider.Value() <= settings.HardCurrencyChance)
+    if (RandomUtils::Chance(settings.HardCurrencyChance, randomProvider))
     {
         const int gems = randomProvider.Range(settings.HardCurrencyAmountMin, settings.HardCurrencyAmountMax);
         return {Currency{gems, CurrencyType::Hard, MapId::Invalid}.AsAbsolute(currencyGenerationInfo)};

@@ -5,8 +5,8 @@
 #include "economy/rewards/generic_reward_settings.h"
 #include "engine/core/value.h"
 #include "engine/resources/resources.h"
+#include "foundation/formatters/number_formatter.h"
 #include "support/game_test.h"
-#include "ui/formatters/number_formatter.h"
 
 #include <functional>
 
@@ -167,6 +167,19 @@ TEST_F(RemoteBounds, EachNumberIsHeldToWhatItMeans)
          {{"maps[0].baseValues[0].upgrades[0].capacityCount", 0}},
          "maps[0].baseValues[0].upgrades[0].capacityCount must be above zero"},
         {"idleRewardSettings", {{"minOfflineTime", 9000}}, "minOfflineTime must not lie above maxOfflineTime"},
+        // A lower bound of a range drawn from or walked along lies at or below its upper one.
+        {"gameBalance",
+         {{"maps[2].generalSettings.guestSettingsData.guestsRateMin", 100}},
+         "maps[2].generalSettings.guestSettingsData.guestsRateMin must not lie above guestsRateMax"},
+        {"gameBalance", InEveryCity("generalSettings.guestSettingsData.guestsRateMin", 55), ""},
+        {"gameBalance", {{"maps[0].generalSettings.guestSettingsData.guestsRateMax", 0}}, "guestsRateMin must not lie"},
+        {"timedGeneratorSettings", {{"cooldownMin", 1e9}}, "cooldownMin must not lie above cooldownMax"},
+        {"investorRewardsSettings",
+         {{"hardCurrencyAmountMin", 1000000}},
+         "hardCurrencyAmountMin must not lie above hardCurrencyAmountMax"},
+        {"findTobbinSettings",
+         {{"spawnTimers[1].spawnTimerMin", 1e9}},
+         "spawnTimers[1].spawnTimerMin must not lie above"},
         {"timedGeneratorSettings", {{"chanceToReloadInteractable", 1.5}}, "chanceToReloadInteractable must lie"},
         {"currencyExchangeSettings",
          {{"exchangeOptions[0].priceType", 7}},

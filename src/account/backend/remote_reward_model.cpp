@@ -1,11 +1,14 @@
-#include "economy/rewards/remote_reward_model.h"
+#include "account/backend/remote_reward_model.h"
 
 #include "account/backend/remote_reward_handler.h"
-#include "account/signin/auth_state.h"
 #include "economy/open_city.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "foundation/cryptography/md5_hash.h"
 #include "foundation/notifiers/connection_verifier.h"
+#include "ui/settings/auth_state.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Fennowick
 {
@@ -99,44 +102,121 @@ Task<> RemoteRewardModel::Fetch(std::string playerId, std::string refused)
 Task<std::optional<IFirestoreRemoteRewardHandler::Gift>> RemoteRewardModel::Claim(
     std::string playerId, IFirestoreRemoteRewardHandler::Gift gift)
 {
+    using Gift = IFirestoreRemoteRewardHandler::Gift;
     const std::string digest = MD5Hash::GetMD5Hash(gift.Rewards);
-    const bool paidHere = saved.Granted(digest, gift.UpdateTime);
-    // This phone's claim, or one that a save of this player's has paid, whichever phone made it.
-    if (gift.ClaimedBy == phone || (paidHere && !gift.ClaimedBy.empty()))
-        co_return gift;
-    if (!gift.ClaimedBy.empty())
+    // A claim that has been taken over, or a gift written anew, owes this save nothing any more.
+    if (!saved.OwedGift.empty() && !saved.Owes(digest, gift.ClaimId))
     {
-        Log::Info("The gift is paid on another phone of the player.");
-        co_return std::nullopt;
+        saved.OwedGift.clear();
+        saved.OwedGiftClaim.clear();
+    }
+    const bool lapsed =
+        !gift.ClaimedAt || std::abs((gift.ReadAt - *gift.ClaimedAt).TotalSeconds()) >= ClaimLapseSeconds;
+    const auto waitForLapse = [&] {
+        Log::Info("The gift is being paid on another phone of the player, and is looked at again if that phone does "
+                  "not confirm its claim.");
+        const double left = gift.ClaimedAt ? ClaimLapseSeconds - (gift.ReadAt - *gift.ClaimedAt).TotalSeconds() : 0;
+        LookAgainAfter(playerId, std::clamp(left, 0.0, ClaimLapseSeconds) + 1);
+    };
+
+    if (saved.Owes(digest, gift.ClaimId))
+    {
+        // This save's claim, or a copy of it from the cloud, which waits for the phone of the claim.
+        if (gift.ClaimedBy == phone)
+            co_return gift;
+        if (!lapsed)
+        {
+            waitForLapse();
+            co_return std::nullopt;
+        }
+        // That phone confirmed the claim and has not been seen since: this copy of its save is paid what it owes.
+        if (gift.Confirmed)
+            co_return gift;
+        const Task<std::optional<Gift>> claiming = ClaimAnew(std::move(playerId), std::move(gift));
+        co_return co_await claiming;
     }
 
-    if (paidHere)
+    if (saved.Granted(digest, gift.UpdateTime))
     {
+        // This save holds it already, and takes the document away once the cloud copy holds it too.
+        if (!gift.ClaimedBy.empty())
+            co_return gift;
         // Noted before gifts were claimed: the note keeps knowing it by its digest while the claim changes its time.
         saved.GrantedGiftUpdateTime.clear();
         const Task<> noted = flush();
         co_await noted;
+        const Task<std::optional<Gift>> claiming = documents.ClaimRemoteReward(playerId, gift.UpdateTime, phone);
+        std::optional<Gift> claimed = co_await claiming;
+        if (!claimed)
+        {
+            Log::Info("The gift changed in the backend before it was claimed, and is looked at again.");
+            saved.GrantedGiftUpdateTime = gift.UpdateTime;
+            Fetch(std::move(playerId), std::move(gift.UpdateTime));
+            co_return std::nullopt;
+        }
+        saved.GrantedGiftUpdateTime = claimed->UpdateTime;
+        const Task<> renoted = flush();
+        co_await renoted;
+        co_return claimed;
     }
-    const Task<std::optional<std::string>> claiming = documents.ClaimRemoteReward(playerId, gift.UpdateTime, phone);
-    const std::optional<std::string> claimed = co_await claiming;
+
+    if (gift.Confirmed && gift.ClaimedBy != phone)
+    {
+        Log::Info("The gift is paid on another phone of the player.");
+        co_return std::nullopt;
+    }
+    if (gift.Confirmed)
+    {
+        // Confirmed here for a save that owed it, and written anew since, claim and all: a new gift.
+        const Task<std::optional<Gift>> claiming = ClaimAnew(std::move(playerId), std::move(gift));
+        co_return co_await claiming;
+    }
+    if (gift.ClaimedBy == phone && !gift.ClaimId.empty())
+    {
+        // Claimed here before the game ended, and not noted yet.
+        saved.OwedGift = digest;
+        saved.OwedGiftClaim = gift.ClaimId;
+        const Task<> noted = flush();
+        co_await noted;
+        co_return gift;
+    }
+    if (!gift.ClaimedBy.empty() && gift.ClaimedBy != phone && !lapsed)
+    {
+        waitForLapse();
+        co_return std::nullopt;
+    }
+    const Task<std::optional<Gift>> claiming = ClaimAnew(std::move(playerId), std::move(gift));
+    co_return co_await claiming;
+}
+
+Task<std::optional<IFirestoreRemoteRewardHandler::Gift>> RemoteRewardModel::ClaimAnew(
+    std::string playerId, IFirestoreRemoteRewardHandler::Gift gift)
+{
+    const bool takeOver = !gift.ClaimedBy.empty();
+    if (takeOver)
+        Log::Info("The claim of another phone of the player on the gift has lapsed, and is taken over.");
+    const Task<std::optional<IFirestoreRemoteRewardHandler::Gift>> claiming =
+        documents.ClaimRemoteReward(playerId, gift.UpdateTime, phone, takeOver);
+    std::optional<IFirestoreRemoteRewardHandler::Gift> claimed = co_await claiming;
     if (!claimed)
     {
         // Another phone was first, or the backend has written the document anew.
         Log::Info("The gift changed in the backend before it was claimed, and is looked at again.");
-        if (paidHere)
-            saved.GrantedGiftUpdateTime = gift.UpdateTime;
         Fetch(std::move(playerId), std::move(gift.UpdateTime));
         co_return std::nullopt;
     }
-    gift.UpdateTime = *claimed;
-    gift.ClaimedBy = phone;
-    if (paidHere)
-    {
-        saved.GrantedGiftUpdateTime = gift.UpdateTime;
-        const Task<> noted = flush();
-        co_await noted;
-    }
-    co_return gift;
+    saved.OwedGift = MD5Hash::GetMD5Hash(claimed->Rewards);
+    saved.OwedGiftClaim = claimed->ClaimId;
+    const Task<> noted = flush();
+    co_await noted;
+    co_return claimed;
+}
+
+Task<> RemoteRewardModel::LookAgainAfter(std::string playerId, double seconds)
+{
+    const Task<> later = Delay(seconds);
+    co_await later;
+    Fetch(std::move(playerId));
 }
 
 Task<> RemoteRewardModel::Settle(std::string playerId, IFirestoreRemoteRewardHandler::Gift gift)
@@ -144,9 +224,36 @@ Task<> RemoteRewardModel::Settle(std::string playerId, IFirestoreRemoteRewardHan
     try
     {
         const std::string digest = MD5Hash::GetMD5Hash(gift.Rewards);
-        if (!saved.Granted(digest, gift.UpdateTime))
+        if (!gift.Confirmed && saved.Owes(digest, gift.ClaimId))
+        {
+            // The claim counts only once the cloud copy, which a new phone of the player starts from, holds the note
+            // that the gift is owed: until then another phone may take it over.
+            if (keepInCloud)
+            {
+                const Task<bool> uploaded = keepInCloud();
+                if (!co_await uploaded)
+                {
+                    Log::Warning("The cloud copy does not hold the gift's claim yet; it is not paid until it does.");
+                    co_return;
+                }
+            }
+            const Task<std::optional<std::string>> confirming =
+                documents.ConfirmRemoteReward(playerId, gift.UpdateTime);
+            const std::optional<std::string> confirmed = co_await confirming;
+            if (!confirmed)
+            {
+                Log::Info("The gift changed in the backend before its claim was confirmed, and is looked at again.");
+                Fetch(std::move(playerId), std::move(gift.UpdateTime));
+                co_return;
+            }
+            gift.UpdateTime = *confirmed;
+            gift.Confirmed = true;
+        }
+        if (gift.Confirmed && saved.Owes(digest, gift.ClaimId))
         {
             Grant(gift.Rewards);
+            saved.OwedGift.clear();
+            saved.OwedGiftClaim.clear();
             saved.GrantedGift = digest;
             saved.GrantedGiftUpdateTime = gift.UpdateTime;
             // The backend hears that the gift was taken only once the save that holds it is on the disk.
@@ -186,10 +293,14 @@ Task<> RemoteRewardModel::Settle(std::string playerId, IFirestoreRemoteRewardHan
 
 Task<> RemoteRewardModel::Forget()
 {
-    if (saved.GrantedGift.empty())
+    // A gift owed under a claim whose document is gone was taken over and paid elsewhere, or taken back: the phone of
+    // a confirmed claim deletes it only once its own save holds the gift.
+    if (saved.GrantedGift.empty() && saved.OwedGift.empty())
         co_return;
     saved.GrantedGift.clear();
     saved.GrantedGiftUpdateTime.clear();
+    saved.OwedGift.clear();
+    saved.OwedGiftClaim.clear();
     try
     {
         const Task<> forgotten = flush();

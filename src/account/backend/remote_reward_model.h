@@ -21,10 +21,14 @@ class IOpenCity;
 
 /// Collects the gift that the backend may hold for the player: once a session, as soon as the player is online and
 /// signed in, and no cloud copy may take the place of the save any more. The phone first claims the gift at the
-/// backend, so that of two phones of the player only one pays it. It is granted when a city is open and the save
-/// holding it is on the disk and in the cloud; only then is the document deleted, and only as it was read: a gift
-/// that the backend wrote over it meanwhile stays, and is paid in its turn. The document that comes back after that,
-/// because its deletion failed or was cut short, is deleted again without being paid.
+/// backend, so that of two phones of the player only one pays it, and notes in the save that the gift is owed to it.
+/// Once the cloud copy holds that note, it confirms the claim; only then, with a city open, is the gift granted, and
+/// only once the save holding it is on the disk and in the cloud is the document deleted, and only as it was read: a
+/// gift that the backend wrote over it meanwhile stays, and is paid in its turn. The document that comes back after
+/// that, because its deletion failed or was cut short, is deleted again without being paid. A claim that its phone
+/// has not confirmed within `ClaimLapseSeconds` may be taken over by another phone of the player: the phone that made
+/// it owes nothing from then on, so that the gift is paid once, whichever phone comes back. A confirmed claim whose
+/// phone has not taken the document away within that time is paid to a copy of its save that owes it.
 class RemoteRewardModel final : public Disposable
 {
 public:
@@ -39,13 +43,22 @@ public:
 
     void Initialize() { Evaluate(); }
 
+    /// How long a claim stands unconfirmed before another phone may take it over. A phone that is only slow loses
+    /// nothing by it: what it was owed is paid by the other.
+    static constexpr double ClaimLapseSeconds = 30 * 60;
+
 private:
     void Evaluate();
     /// `refused` is the update time of a gift whose claim or deletion the backend has just refused.
     Task<> Fetch(std::string playerId, std::string refused = {});
-    /// Makes the gift this phone's to pay, or finds that it is not. Nothing when it is not, or has changed.
+    /// What this save owes or holds of the gift decides what is left to do: the gift to settle, or nothing.
     Task<std::optional<IFirestoreRemoteRewardHandler::Gift>> Claim(std::string playerId,
                                                                    IFirestoreRemoteRewardHandler::Gift gift);
+    /// Claims the gift for this save, taking over a claim that has lapsed, and notes that it is owed.
+    Task<std::optional<IFirestoreRemoteRewardHandler::Gift>> ClaimAnew(std::string playerId,
+                                                                       IFirestoreRemoteRewardHandler::Gift gift);
+    /// Looks at the gift again once another phone's claim on it has lapsed.
+    Task<> LookAgainAfter(std::string playerId, double seconds);
     Task<> Settle(std::string playerId, IFirestoreRemoteRewardHandler::Gift gift);
     Task<> Forget();
     void Grant(const std::vector<GenericRewardSettings>& rewards);
