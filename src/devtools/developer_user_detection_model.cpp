@@ -1,6 +1,6 @@
 #include "devtools/developer_user_detection_model.h"
 
-#include "account/signin/auth_state.h"
+#include "ui/settings/auth_state.h"
 
 #include <algorithm>
 

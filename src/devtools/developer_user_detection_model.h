@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devtools/developer_settings.h"
 #include "foundation/util/developer_detection.h"
+#include "ui/settings/developer_settings.h"
 
 namespace Fennowick
 {

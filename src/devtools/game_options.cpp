@@ -17,6 +17,7 @@
 #include "events/calendar/calendar_model.h"
 #include "events/cards/card_collection_model.h"
 #include "events/cards/card_database.h"
+#include "events/cards/card_reveal.h"
 #include "events/cards/collectible_card_manager.h"
 #include "offers/daily/daily_reward_model.h"
 #include "offers/offer_manager.h"
@@ -147,7 +148,7 @@ void EarnRandomCollectibleCard()
     const CollectibleCardCatalogData& card = *cards.at(Random::Range(0, static_cast<int>(cards.size())));
     CollectibleCardCollectionModel& album = *Session().CollectibleCardManager->Model;
     album.AddCard(card, 1);
-    Session().UIManager->ItemEarnedFeedback->Show(card, album);
+    Session().UIManager->ItemEarnedFeedback->Show(std::make_shared<EarnedItemCollectibleCard>(card, album));
 }
 
 /// Past the album, which notices at the next card that is earned properly.

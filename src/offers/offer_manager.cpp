@@ -18,7 +18,7 @@ namespace Fennowick
 
 void OfferManager::CreateModels(AdPlacementsData& adPlacementsData, DailyRewardData& dailyRewardData,
                                 IAdManager& adManager, IAnalytics& analytics, ITutorialStepStateProvider& tutorialState,
-                                ITutorialSettingsProvider& tutorialSettings, IManagementCenterWrapper& managementCenter,
+                                ITutorialStepSkips& tutorialSettings, IManagementCenterWrapper& managementCenter,
                                 IWalletsProvider& wallets, IGenericRewardFulfillment& rewards,
                                 ITimedBoostProvider& incomeBoosts, ICoroutineRunner& runner)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/ads/ad_manager_interface.h"
 #include "foundation/prelude.h"
-#include "services/ads/ad_manager_interface.h"
 
 namespace Fennowick
 {
@@ -15,7 +15,7 @@ class IGenericRewardFulfillment;
 class IManagementCenterWrapper;
 class ISoundEffectsModel;
 class ITimedBoostProvider;
-class ITutorialSettingsProvider;
+class ITutorialStepSkips;
 class ITutorialStepStateProvider;
 class IWalletsProvider;
 class OfferBadgeManagerModel;
@@ -37,7 +37,7 @@ public:
 
     void CreateModels(AdPlacementsData& adPlacementsData, DailyRewardData& dailyRewardData, IAdManager& adManager,
                       IAnalytics& analytics, ITutorialStepStateProvider& tutorialState,
-                      ITutorialSettingsProvider& tutorialSettings, IManagementCenterWrapper& managementCenter,
+                      ITutorialStepSkips& tutorialSettings, IManagementCenterWrapper& managementCenter,
                       IWalletsProvider& wallets, IGenericRewardFulfillment& rewards, ITimedBoostProvider& incomeBoosts,
                       ICoroutineRunner& runner);
     void CreateControllers(PersistentUI& hud, ISoundEffectsModel& audioModel, UIParticlesManager& particles);

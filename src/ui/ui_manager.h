@@ -26,6 +26,7 @@ class BlackOverlayManager;
 class CloseableUIManager;
 class FullscreenRaycastBlocker;
 class GameSettingsModel;
+class IFirebaseAuthStateProvider;
 class IShopModel;
 class IFirebaseAuthStateProvider;
 class IOpenCity;
@@ -78,6 +79,7 @@ public:
     void SetCamera(Engine::Camera& camera);
     /// Whether a fade hides the interface. What lies beneath cannot be answered then, by a tap or by the back key.
     bool Faded() const;
+    /// Without a backend (`signIn` null) the player shows as signed out.
     void CreateControllers(GameSettingsModel& gameSettingsModel, ISoundEffectsModel& sfxModel,
                            IWalletsProvider& walletsProvider, MapId activeMapId, IShopModel& shopModel,
                            ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn, IOpenCity& city);

@@ -1,10 +1,10 @@
-#include "account/signin/auth_state.h"
 #include "app/session/game_session.h"
 #include "devtools/debug_options.h"
 #include "devtools/developer_user_detection_model.h"
 #include "economy/wallets/player.h"
 #include "engine/console/debug_options.h"
 #include "support/game_test.h"
+#include "ui/settings/auth_state.h"
 
 #include <csignal>
 

@@ -1,7 +1,7 @@
 #include "app/session/application_session.h"
 #include "economy/idle/idle_reward_calculator.h"
 #include "economy/idle/idle_reward_manager.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "services/analytics/analytics_data.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/play_counters.h"

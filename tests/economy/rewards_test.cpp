@@ -1,14 +1,14 @@
 #include "account/backend/remote_reward_handler.h"
-#include "account/signin/auth_state.h"
+#include "account/backend/remote_reward_model.h"
 #include "app/session/game_context.h"
 #include "economy/open_city.h"
-#include "economy/rewards/remote_reward_model.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "foundation/cryptography/md5_hash.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "platform/cloud/documents.h"
 #include "test_economy.h"
 #include "ui/reveals/earn_item_feedback.h"
+#include "ui/settings/auth_state.h"
 
 namespace Fennowick
 {
@@ -42,13 +42,11 @@ protected:
 
     bool IsAnimating() const override { return false; }
     void Show(const CurrencyInfo& amount) override { happened += "reveal " + amount.ToFormattedString() + ", "; }
-    void Show(CalendarEventModel&) override {}
     void Show(const std::string&, ICatalogModel&) override {}
-    void Show(const ICollectibleCardCatalogData&, ICollectibleCardCollectionModel&) override {}
+    void Show(std::shared_ptr<const IEarnableItem>) override {}
 
     void GrantReward(const ICardDrawSettings&) override { throw InvalidOperationError("no card was drawn"); }
     void GrantReward(const ProductReward&) override { happened += "product, "; }
-    void GrantReward(const ICollectibleCardCatalogData&, int, bool) override {}
 
     Task<Rewards> GetRemoteRewardAsync(std::string id) override
     {

@@ -4,10 +4,11 @@
 #include "economy/catalog/inventory_model.h"
 #include "economy/currency/currency_info.h"
 #include "economy/rewards/generic_reward_settings.h"
-#include "economy/rewards/reward_fulfillment.h"
 #include "engine/canvas/button.h"
 #include "events/cards/card_collection_model.h"
 #include "events/cards/card_factory.h"
+#include "events/cards/card_fulfillment.h"
+#include "events/cards/card_reveal.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "services/analytics/analytics_manager_interface.h"
 #include "support/interface_test.h"
@@ -51,7 +52,11 @@ CatalogItemData Item(const std::string& athlete, CollectibleCardRarity rarity, c
 class AlbumTest : public InterfaceTest
 {
 protected:
-    AlbumTest() { album.Initialize(); }
+    AlbumTest()
+    {
+        EarnedItemCollectibleCardController::Install(*ui->ItemEarnedFeedback, *Hud().FeedbackContainer);
+        album.Initialize();
+    }
 
     const CollectibleCardCatalogData& Card(const std::string& athlete) const
     {

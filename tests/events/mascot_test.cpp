@@ -1,5 +1,6 @@
 #include "app/session/game_session.h"
 #include "city/management/management_center.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "economy/wallets/player.h"
 #include "engine/core/clock.h"
@@ -7,7 +8,6 @@
 #include "events/cards/collectible_card_manager.h"
 #include "events/mascot/find_tobbin_model.h"
 #include "foundation/timers/coroutine_runner.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/analytics/play_counters.h"
 #include "support/game_test.h"
 
@@ -46,12 +46,11 @@ protected:
     void StartHunt()
     {
         const GameSession& session = Session();
-        hunt = FindTobbinModelFactory::Create(
-            data, *session.ManagementCenterWrapper, *session.MapModelWrapper,
-            *session.CollectibleCardManager->CardDatabase, *session.Analytics, *this,
-            TobbinHuntServices{session.RewardFulfillment->CollectibleCardFulfillment(),
-                               *session.CollectibleCardManager->Model,
-                               session.Player->WalletsManager.HardCurrencyWallet(), *session.CoroutineRunner});
+        hunt = FindTobbinModelFactory::Create(data, *session.ManagementCenterWrapper, *session.MapModelWrapper,
+                                              *session.CollectibleCardManager->CardDatabase, *session.Analytics, *this,
+                                              TobbinHuntServices{*session.CollectibleCardManager->Model,
+                                                                 session.Player->WalletsManager.HardCurrencyWallet(),
+                                                                 *session.CoroutineRunner});
         heard += hunt->OnSpawn.Subscribe([this] { ++spawns; });
         heard += hunt->OnFeatureEnabled.Subscribe([this] { ++openings; });
         hunt->Initialize();

@@ -107,6 +107,11 @@ Routine FirebaseManager::FetchTimerRoutine()
     }
 }
 
+void FirebaseManager::LogException(const Platform::ExceptionReport& exception)
+{
+    Crashlytics->LogException(exception);
+}
+
 void FirebaseManager::WhenDisposed()
 {
     status = Platform::DependencyStatus::UnavailableDisabled;

@@ -4,6 +4,7 @@
 #include "foundation/settings/remote_config_manager.h"
 #include "foundation/timers/unique_coroutine.h"
 #include "platform/backend/backend.h"
+#include "services/analytics/firebase_manager_interface.h"
 
 #include <atomic>
 #include <memory>
@@ -20,25 +21,13 @@ class FirebaseInstallations;
 class FirebasePushNotification;
 class FirebaseUserPropertyManager;
 
-class IFirebaseManager
-{
-public:
-    virtual ~IFirebaseManager() = default;
-
-    /// The dependency check has passed and the game is not quitting. Ask before touching any backend service.
-    virtual bool Available() const = 0;
-};
-
 /// The game's one way to the cloud backend. It owns a facade for each service, starts them once the backend's
 /// dependency check has passed, and from then on has the remote configuration fetched every hour. A failed check is not
 /// tried again.
-class FirebaseManager final : public Disposable, public IFirebaseManager, public RemoteConfig::IRemoteConfigHost
+class FirebaseManager final : public Disposable, public IAnalyticsBackend, public RemoteConfig::IRemoteConfigHost
 {
 public:
     static constexpr float SecondsToUpdate = 3600;
-
-    /// Raised once, on the main thread, however the check ended.
-    Event<Platform::DependencyStatus> OnFirebaseDependenciesResult;
 
     Owned<FirebaseUserPropertyManager> UserPropertyManager;
     Owned<FirebaseFunctions> Functions;
@@ -59,9 +48,9 @@ public:
     bool HasConnection() const override;
     void JoinTestGroup(const std::string& group) override;
     Platform::DependencyStatus DependencyStatus() const { return status; }
-    bool IsCheckingDependencies() const { return checking; }
-    /// Null until the check has passed.
-    Platform::IBackend* App() const { return app; }
+    bool IsCheckingDependencies() const override { return checking; }
+    Platform::IBackend* App() const override { return app; }
+    void LogException(const Platform::ExceptionReport& exception) override;
 
 private:
     void WhenDisposed() override;

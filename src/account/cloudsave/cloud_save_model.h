@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/signin/auth_state.h"
 #include "foundation/persistence/game_save_file.h"
+#include "ui/settings/auth_state.h"
 
 #include <memory>
 

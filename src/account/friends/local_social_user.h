@@ -1,9 +1,9 @@
 #pragma once
 
 #include "account/friends/social_user.h"
-#include "account/signin/auth_state.h"
 #include "foundation/localization/localized_text.h"
 #include "foundation/timers/unique_coroutine.h"
+#include "ui/settings/auth_state.h"
 
 namespace Fennowick
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/signin/auth_state.h"
 #include "platform/identity/authentication.h"
+#include "ui/settings/auth_state.h"
 
 #include <optional>
 

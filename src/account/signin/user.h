@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/signin/auth_state.h"
+#include "ui/settings/auth_state.h"
 
 #include <memory>
 #include <vector>

@@ -21,14 +21,16 @@
 #include "economy/balance/game_balance.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/epic/epic_upgrade_manager_model.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "economy/production/currency_generation_info.h"
 #include "economy/visuals/seasonal_theme.h"
 #include "engine/scene/scene.h"
 #include "events/calendar/calendar_manager.h"
 #include "events/calendar/calendar_world_notification.h"
 #include "foundation/timers/coroutine_runner.h"
+#include "offers/campaign/production_multiplier_element.h"
+#include "progression/tutorial/companion/companion_manager.h"
 #include "progression/tutorial/tutorial_model.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"
 #include "ui/audio/audio_model.h"
 #include "ui/hud/persistent_ui.h"
@@ -164,8 +166,9 @@ void MapManager::HandleSceneLoaded(Scene& scene)
                                  .ProductionWithoutScene = [](GameContextData& record) -> ICurrencyGenerationInfo& {
                                      return MapModelFactory::GetViewlessModel(record).CurrencyGenerationInfo();
                                  }};
-    MapUIController = MapControllerFactory::CreateMapUIController(*ActiveMap, *ManagementCenter, walletsProvider,
-                                                                  *ActiveMapUIView, *view.ManagementCenter, services);
+    MapUIController = MapControllerFactory::CreateMapUIController(
+        *ActiveMap, *ManagementCenter, walletsProvider, *ActiveMapUIView, *view.ManagementCenter, services,
+        MakeOwned<ProductionMultiplierElementUIController>(*session.AdPlacementsWrapper, session.TutorialState()));
 
     camera.SetCameraBounds(*view.CameraBounds);
     camera.ActiveCamera->MoveToInitialPosition();

@@ -18,6 +18,7 @@
 #include "engine/core/frame.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+#include "foundation/ads/ad_manager_interface.h"
 #include "foundation/notifiers/application_pause_notifier.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "foundation/persistence/persistence_file_manager.h"
@@ -26,7 +27,6 @@
 #include "foundation/timers/coroutine_runner.h"
 #include "foundation/versions/version_info.h"
 #include "platform/phone/application.h"
-#include "services/ads/ad_manager_interface.h"
 #include "services/ads/mediation_provider.h"
 #include "services/analytics/ads_analytics_settings.h"
 #include "services/analytics/analytics_manager.h"
@@ -151,6 +151,7 @@ void ApplicationSession::OnAppLaunch()
     Persistence =
         Persistence::Builder().WithoutCryptography().WithMigrations(std::make_unique<SportsSaveMigration>()).Build();
     AnalyticsManager::Instance().SetPersistence(*Persistence);
+    AnalyticsManager::Instance().SetBackend([]() -> IAnalyticsBackend* { return Firebase.Get(); });
 
     SplashScreen::SetLoadingScene(SceneNames::Loading);
     SplashScreen::IsSoundActive = Persistence->LoadSettings<GameSettingsData>().IsSoundActive;

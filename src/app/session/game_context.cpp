@@ -19,14 +19,18 @@
 #include "economy/balance/game_balance.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/idle/idle_reward_manager.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "economy/production/currency_generation_info.h"
 #include "economy/wallets/player.h"
 #include "engine/scene/node.h"
 #include "events/calendar/calendar_manager.h"
+#include "events/calendar/calendar_notification.h"
 #include "events/calendar/calendar_ui_controller.h"
 #include "foundation/persistence/persistence_interface.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "offers/campaign/production_multiplier_controller.h"
+#include "offers/campaign/production_multiplier_notification.h"
+#include "offers/daily/daily_reward_notifications.h"
 #include "offers/exchange/currency_exchange_offer_controllers.h"
 #include "offers/offer_manager.h"
 #include "offers/placements/ad_placements_manager.h"
@@ -35,7 +39,6 @@
 #include "progression/achievements/achievement_manager.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/quests/quest_ui_controller.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/play_counters.h"
 #include "services/notifications/notification_kinds.h"
@@ -64,6 +67,32 @@ Owned<IdleRewardManager> CreateIdleRewardManager(GameContextData& city, ICurrenc
     return MakeOwned<IdleRewardManager>(city.Id, settings, clock, *ApplicationSession::AdManager, production,
                                         session.TutorialState(), *session.Analytics, AnalyticsManager::Instance(),
                                         std::move(earnings), ApplicationSession::OnPause);
+}
+
+/// The game's reminders, in the order in which they may pick their moment.
+std::vector<std::unique_ptr<Notifications::ILocalNotifiable>> NotificationKinds(
+    Notifications::ILocalNotificationSettings& settings)
+{
+    std::vector<std::unique_ptr<Notifications::ILocalNotifiable>> kinds;
+    const auto addBetween = [&](WorkstationId lastBuilt, WorkstationId next, LocalNotificationType type) {
+        kinds.push_back(
+            std::make_unique<Notifications::BetweenAttractionsNotification>(lastBuilt, next, type, settings));
+    };
+
+    kinds.push_back(std::make_unique<Notifications::DailyRewardNotCollected>(settings));
+    for (const int days : {1, 3, 5})
+        kinds.push_back(std::make_unique<Notifications::DailyReminderNotification>(days, settings));
+    kinds.push_back(std::make_unique<Notifications::IdleRewardCapNotification>(MapId::Map0, settings));
+    kinds.push_back(std::make_unique<Notifications::ProductionMultiplierNotification>(settings));
+    addBetween(WorkstationId::Workstation1, WorkstationId::Workstation2,
+               LocalNotificationType::BetweenTennisAndAthletics);
+    addBetween(WorkstationId::Workstation1, WorkstationId::Workstation2,
+               LocalNotificationType::BetweenTennisAndAthleticsExtra);
+    addBetween(WorkstationId::Workstation2, WorkstationId::Workstation3,
+               LocalNotificationType::BetweenAthleticsAndPool);
+    kinds.push_back(std::make_unique<Notifications::DailyRewardNotification>(settings));
+    kinds.push_back(std::make_unique<Notifications::DailyRewardExpiringNotification>(settings));
+    return kinds;
 }
 
 }
@@ -176,7 +205,7 @@ void GameContext::InitializeNotifications()
 {
     using namespace Notifications;
     GameSession::Current()->LocalNotification->LocalNotificationManager().Initialize(
-        LocalNotificationFactory::CreateAll(RemoteLocalNotificationSettings::Instance()));
+        NotificationKinds(RemoteLocalNotificationSettings::Instance()));
 }
 
 void GameContext::HandlePause(bool paused)

@@ -4,6 +4,7 @@
 #include "account/backend/firebase_firestore.h"
 #include "account/backend/firebase_manager.h"
 #include "account/backend/firebase_push_notification.h"
+#include "account/backend/remote_reward_model.h"
 #include "account/cloudsave/cloud_backup_manager.h"
 #include "account/cloudsave/cloud_save_manager.h"
 #include "account/cloudsave/cloud_save_model.h"
@@ -21,15 +22,16 @@
 #include "economy/balance/game_balance.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/catalog/catalog_model.h"
-#include "economy/rewards/remote_reward_model.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "economy/visuals/seasonal_theme.h"
 #include "economy/wallets/player.h"
 #include "engine/scene/scene.h"
 #include "events/cards/card_collection_model.h"
+#include "events/cards/card_reveal.h"
 #include "events/cards/collectible_card_manager.h"
 #include "events/mascot/find_tobbin_manager.h"
 #include "events/mascot/find_tobbin_model.h"
+#include "foundation/ads/ad_manager_interface.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "foundation/persistence/persistence_interface.h"
 #include "foundation/timers/coroutine_runner.h"
@@ -38,7 +40,6 @@
 #include "offers/shop/shop_manager.h"
 #include "offers/shop/shop_model.h"
 #include "progression/tutorial/tutorial_model.h"
-#include "services/ads/ad_manager_interface.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/play_counters.h"
 #include "services/analytics/time_played_analytics.h"
@@ -147,6 +148,8 @@ void GameSession::BuildInterface()
     ShopManager = MakeOwned<Fennowick::ShopManager>();
     OfferManager = MakeOwned<Fennowick::OfferManager>();
     UIManager->CreateViews();
+    EarnedItemCollectibleCardController::Install(*UIManager->ItemEarnedFeedback,
+                                                 *UIManager->PersistentUIView->FeedbackContainer);
     ShopManager->CreateViews(*UIManager->PersistentUIView);
     CollectibleCardManager = MakeOwned<Fennowick::CollectibleCardManager>(
         data->CardCollectionData, Player->Inventory, *ItemCatalog, *UIManager->PersistentUIView, *CameraManager,
@@ -200,8 +203,8 @@ void GameSession::StartServices()
         data->FindTobbinData, AudioModel->SFX(), *ManagementCenterWrapper, *MapModelWrapper,
         *CollectibleCardManager->CardDatabase, *UIManager->ItemEarnedFeedback, *Analytics,
         *UIManager->PersistentUIView->OpenCardCollectionButtonView, TutorialState(),
-        TobbinHuntServices{RewardFulfillment->CollectibleCardFulfillment(), *CollectibleCardManager->Model,
-                           Player->WalletsManager.HardCurrencyWallet(), *CoroutineRunner});
+        TobbinHuntServices{*CollectibleCardManager->Model, Player->WalletsManager.HardCurrencyWallet(),
+                           *CoroutineRunner});
     FindTobbinManager->Initialize();
     TutorialModel->Initialize();
     const FirebaseManager& firebase = *ApplicationSession::Firebase;

@@ -1,11 +1,11 @@
 #include "city/management/management_center_model.h"
 
+#include "city/map/city_analytics.h"
 #include "city/map/game_context_data.h"
 #include "city/map/map_entity_model_factory.h"
 #include "city/venues/attraction.h"
 #include "economy/balance/game_balance.h"
 #include "economy/wallets/wallets_provider.h"
-#include "services/analytics/analytics_manager_interface.h"
 
 #include <algorithm>
 #include <utility>

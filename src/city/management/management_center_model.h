@@ -7,7 +7,7 @@
 namespace Fennowick
 {
 
-class IAnalyticsManager;
+class ICityAnalytics;
 class IGameBalance;
 class ISoftCurrencyWalletModel;
 class IWalletsProvider;
@@ -63,7 +63,7 @@ private:
     IGameBalance& balance;
     IWalletsProvider& walletProvider;
     ISoftCurrencyWalletModel& localWallet;
-    IAnalyticsManager& analytics;
+    ICityAnalytics& analytics;
 
     std::vector<IMapAttractionModel*> unlockableEntities;
     IMapAttractionModel* nextEntityToUnlock = nullptr;

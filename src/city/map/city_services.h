@@ -8,7 +8,7 @@
 namespace Fennowick
 {
 
-class IAnalyticsManager;
+class ICityAnalytics;
 class IGameBalance;
 class ITimedBoostProvider;
 class IWalletsProvider;
@@ -19,7 +19,7 @@ struct CityServices
     IGameBalance& Balance;
     IWalletsProvider& Wallets;
     ITimedBoostProvider& GuestMoveSpeedBoosts;
-    IAnalyticsManager& Analytics;
+    ICityAnalytics& Analytics;
     /// Runs the rounds, the seating and the bottleneck timer.
     ICoroutineRunner& SessionRunner;
     IIncomeGenerationSettings& IncomeSettings;

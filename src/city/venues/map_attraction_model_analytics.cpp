@@ -1,7 +1,7 @@
 #include "city/venues/map_attraction_model_analytics.h"
 
+#include "city/map/city_analytics.h"
 #include "city/map/game_context_data.h"
-#include "services/analytics/analytics_manager_interface.h"
 
 #include <span>
 

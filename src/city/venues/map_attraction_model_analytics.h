@@ -5,14 +5,14 @@
 namespace Fennowick
 {
 
-class IAnalyticsManager;
+class ICityAnalytics;
 struct GameContextAnalyticsData;
 
 /// Counts a city's venue upgrades and reports the counts at milestones that grow further and further apart.
 class MapAttractionModelAnalytics
 {
 public:
-    MapAttractionModelAnalytics(GameContextAnalyticsData& analyticsData, IAnalyticsManager& analytics)
+    MapAttractionModelAnalytics(GameContextAnalyticsData& analyticsData, ICityAnalytics& analytics)
         : analyticsData(analyticsData), analytics(analytics)
     {
     }
@@ -23,7 +23,7 @@ public:
 
 private:
     GameContextAnalyticsData& analyticsData;
-    IAnalyticsManager& analytics;
+    ICityAnalytics& analytics;
 };
 
 }

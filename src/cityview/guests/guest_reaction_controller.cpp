@@ -2,10 +2,10 @@
 
 #include "city/guests/guest_reaction_model.h"
 #include "city/management/management_center.h"
+#include "cityview/guests/guest_reaction_speaker.h"
 #include "cityview/guests/guest_reaction_view.h"
 #include "cityview/guests/reaction_speech_database.h"
 #include "foundation/pools/object_pool_manager.h"
-#include "progression/tutorial/companion/companion_manager.h"
 
 namespace Fennowick
 {
@@ -23,8 +23,8 @@ GuestReactionView& TakeBubble()
 
 GuestReactionControllerUI::GuestReactionControllerUI(MapGuestReactionModel& model, ICoroutineRunner& runner,
                                                      IManagementCenterModel& managementCenter,
-                                                     TutorialCompanionManager& companion)
-    : runner(runner), managementCenter(managementCenter), companion(companion)
+                                                     IGuestReactionSpeaker& speaker)
+    : runner(runner), managementCenter(managementCenter), speaker(speaker)
 {
     subscriptions += model.OnGuestReaction.Subscribe(
         [this](IGuestModel& guest, GuestReaction reaction) { OnGuestReaction(guest, reaction); });
@@ -76,10 +76,7 @@ void GuestReactionControllerUI::OnViewClick(GuestReaction reaction)
     const std::string speech =
         ReactionSpeechDatabase::Instance().Pick(reaction, map, managementCenter.GetAttractionsBuilt(map));
     const bool angry = reaction != GuestReaction::Happy && reaction != GuestReaction::Neutral;
-    const auto speak = [speech, angry](TutorialCompanion& companion) {
-        companion.ShowCustomSmall(CompanionAnchor::MidRight, speech, angry);
-    };
-    companion.ScheduleExecution(*this, speak, false);
+    speaker.Explain(*this, speech, angry);
 }
 
 }

@@ -6,6 +6,7 @@ namespace Fennowick
 {
 
 class GuestReactionView;
+class IGuestReactionSpeaker;
 class IManagementCenterModel;
 class MapGuestReactionModel;
 class TutorialCompanionManager;
@@ -15,7 +16,7 @@ class GuestReactionControllerUI : public Disposable
 {
 public:
     GuestReactionControllerUI(MapGuestReactionModel& model, ICoroutineRunner& runner,
-                              IManagementCenterModel& managementCenter, TutorialCompanionManager& companion);
+                              IManagementCenterModel& managementCenter, IGuestReactionSpeaker& speaker);
 
 private:
     struct ActiveReaction
@@ -33,7 +34,7 @@ private:
 
     ICoroutineRunner& runner;
     IManagementCenterModel& managementCenter;
-    TutorialCompanionManager& companion;
+    IGuestReactionSpeaker& speaker;
     OrderedMap<int, ActiveReaction> activeReactions;
     int reactions = 0;
 };

@@ -6,6 +6,7 @@
 #include "cityview/camera/camera_manager.h"
 #include "cityview/entrance/entrance_bottleneck_badge.h"
 #include "cityview/panels/cities/city_management_ui_controller.h"
+#include "cityview/panels/entrance/entrance_panel_row.h"
 #include "cityview/panels/entrance/map_entrance_ui_controller.h"
 #include "cityview/panels/management/management_center_badge.h"
 #include "cityview/panels/management/management_center_factories.h"
@@ -31,12 +32,14 @@ T& Keep(Disposable& owner, Owned<T> part)
 }
 
 MapUIController::MapUIController(MapModel& map, ManagementCenterModel& managementCenter, IWalletsProvider& wallets,
-                                 MapUIView& view, ManagementCenterView& building, const PanelServices& services)
+                                 MapUIView& view, ManagementCenterView& building, const PanelServices& services,
+                                 Owned<IEntrancePanelRow> campaignRow)
     : ManagementCenter(
           Keep(*this, ManagementCenterControllerFactory::CreateUIController(managementCenter, view, services))),
       CityManagement(Keep(*this, ManagementCenterControllerFactory::CreateCityManagementUIController(
                                      managementCenter, wallets, view, building, services))),
-      Entrance(Own<MapEntranceUIController>(map.Entrance(), map.GuestGenerator(), view.Entrance, services)),
+      Entrance(Own<MapEntranceUIController>(map.Entrance(), map.GuestGenerator(), view.Entrance, services,
+                                            std::move(campaignRow))),
       Attraction(
           Own<MapAttractionUIController>(map.Attractions(), view.Attractions, MapSettings::Load(map.MapId()), services))
 {
@@ -45,12 +48,10 @@ MapUIController::MapUIController(MapModel& map, ManagementCenterModel& managemen
     Own<OpenCityManagementButtonUIController>(managementCenter, *view.OpenAttractionButton);
 }
 
-Owned<MapUIController> MapControllerFactory::CreateMapUIController(MapModel& map,
-                                                                   ManagementCenterModel& managementCenter,
-                                                                   IWalletsProvider& wallets, MapUIView& view,
-                                                                   ManagementCenterView& building,
-                                                                   const PanelServices& services)
+Owned<MapUIController> MapControllerFactory::CreateMapUIController(
+    MapModel& map, ManagementCenterModel& managementCenter, IWalletsProvider& wallets, MapUIView& view,
+    ManagementCenterView& building, const PanelServices& services, Owned<IEntrancePanelRow> campaignRow)
 {
-    return MakeOwned<MapUIController>(map, managementCenter, wallets, view, building, services);
+    return MakeOwned<MapUIController>(map, managementCenter, wallets, view, building, services, std::move(campaignRow));
 }
 }

@@ -5,6 +5,7 @@
 namespace Fennowick
 {
 class CityManagementUIController;
+class IEntrancePanelRow;
 class IEpicUpgradeManagerModel;
 class IWalletsProvider;
 class ManagementCenterModel;
@@ -20,8 +21,10 @@ struct PanelServices;
 class MapUIController final : public Disposable
 {
 public:
+    /// `campaignRow` is the advertisement campaign's row of the entrance panel.
     MapUIController(MapModel& map, ManagementCenterModel& managementCenter, IWalletsProvider& wallets, MapUIView& view,
-                    ManagementCenterView& building, const PanelServices& services);
+                    ManagementCenterView& building, const PanelServices& services,
+                    Owned<IEntrancePanelRow> campaignRow);
 
     ManagementCenterUIController& ManagementCenter;
     CityManagementUIController& CityManagement;
@@ -31,8 +34,9 @@ public:
 
 namespace MapControllerFactory
 {
+/// `campaignRow` is the advertisement campaign's row of the entrance panel.
 Owned<MapUIController> CreateMapUIController(MapModel& map, ManagementCenterModel& managementCenter,
                                              IWalletsProvider& wallets, MapUIView& view, ManagementCenterView& building,
-                                             const PanelServices& services);
+                                             const PanelServices& services, Owned<IEntrancePanelRow> campaignRow);
 }
 }

@@ -33,7 +33,7 @@ TimedGeneratorView& StallOf(const TimedGeneratorModel& generator, const MapView&
 MapController::MapController(MapModel& model, ManagementCenterModel& managementCenter,
                              IEpicUpgradeManagerModel& epicUpgrades, MapView& view, GuestViewFactory& guestFactory,
                              CameraDrag& camera, FullscreenRaycastBlocker& raycastBlocker, ISoundEffectsModel& sounds,
-                             TutorialCompanionManager& companion)
+                             IGuestReactionSpeaker& guestReactions)
 {
     std::vector<WorkstationId> availableVenues;
     for (const MapAttractionModel* venue : model.AvailableAttractions())
@@ -46,7 +46,7 @@ MapController::MapController(MapModel& model, ManagementCenterModel& managementC
         model.CreateMapExit(position);
 
     Own<GuestGeneratorController>(model.GuestGenerator(), guestFactory);
-    Own<GuestReactionControllerUI>(model.GuestReactionModel(), view, managementCenter, companion);
+    Own<GuestReactionControllerUI>(model.GuestReactionModel(), view, managementCenter, guestReactions);
     Adopt(ManagementCenterControllerFactory::CreateController(managementCenter, view));
     for (MapAttractionModel* venue : model.AvailableAttractions())
         Own<MapAttractionController>(*venue, epicUpgrades, view.Attraction(venue->Id()), sounds);

@@ -8,6 +8,7 @@ namespace Fennowick
 class CameraDrag;
 class FullscreenRaycastBlocker;
 class GuestViewFactory;
+class IGuestReactionSpeaker;
 class IEpicUpgradeManagerModel;
 class ISoundEffectsModel;
 class ManagementCenterModel;
@@ -22,7 +23,7 @@ public:
     MapController(MapModel& model, ManagementCenterModel& managementCenter, IEpicUpgradeManagerModel& epicUpgrades,
                   MapView& view, GuestViewFactory& guestFactory, CameraDrag& camera,
                   FullscreenRaycastBlocker& raycastBlocker, ISoundEffectsModel& sounds,
-                  TutorialCompanionManager& companion);
+                  IGuestReactionSpeaker& guestReactions);
 };
 
 }

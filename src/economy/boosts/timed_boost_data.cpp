@@ -1,6 +1,6 @@
 #include "economy/boosts/timed_boost_data.h"
 
-#include "ui/formatters/time_formatter.h"
+#include "foundation/formatters/time_formatter.h"
 
 #include <algorithm>
 #include <fmt/core.h>

@@ -2,8 +2,8 @@
 
 #include "economy/currency/currency.h"
 #include "economy/currency/currency_database.h"
+#include "foundation/formatters/number_formatter.h"
 #include "foundation/text/string_extensions.h"
-#include "ui/formatters/number_formatter.h"
 
 #include <fmt/core.h>
 

@@ -1,17 +1,15 @@
 #include "economy/idle/idle_reward_manager.h"
 
 #include "economy/currency/currency.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "foundation/number/mathn.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
-#include "services/analytics/analytics_manager_interface.h"
-#include "services/analytics/play_counters.h"
 
 namespace Fennowick
 {
 IdleRewardManager::IdleRewardManager(Fennowick::MapId map, IIdleRewardSettings& settings,
                                      const IDateTimeProvider& clock, IAdManager& ads,
                                      ICurrencyGenerationInfo& production, ITutorialStepStateProvider& tutorial,
-                                     IAnalytics& counters, IAnalyticsManager& analytics,
+                                     ILocalIdleRewardAnalytics& counters, IRemoteIdleRewardAnalytics& analytics,
                                      Owned<IMapIdleRewardManager> city, Event<bool>& onPause)
     : Settings(settings), MapId(map), clock(clock), ads(ads), production(production), tutorial(tutorial),
       counters(counters), analytics(analytics), city(std::move(city))

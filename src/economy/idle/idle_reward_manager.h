@@ -1,12 +1,11 @@
 #pragma once
 
+#include "economy/idle/idle_reward_analytics.h"
 #include "economy/idle/map_idle_reward_manager.h"
-#include "services/ads/ad_manager_interface.h"
+#include "foundation/ads/ad_manager_interface.h"
 
 namespace Fennowick
 {
-class IAnalytics;
-class IAnalyticsManager;
 class ITutorialStepStateProvider;
 
 /// The open city's offline earnings, from the player's return to their
@@ -17,8 +16,8 @@ class IdleRewardManager final : public Disposable
 public:
     IdleRewardManager(Fennowick::MapId map, IIdleRewardSettings& settings, const IDateTimeProvider& clock,
                       IAdManager& ads, ICurrencyGenerationInfo& production, ITutorialStepStateProvider& tutorial,
-                      IAnalytics& counters, IAnalyticsManager& analytics, Owned<IMapIdleRewardManager> city,
-                      Event<bool>& onPause);
+                      ILocalIdleRewardAnalytics& counters, IRemoteIdleRewardAnalytics& analytics,
+                      Owned<IMapIdleRewardManager> city, Event<bool>& onPause);
 
     /// With whether the payment was silent.
     Event<bool> OnIdleRewardApplied;
@@ -49,8 +48,8 @@ private:
     IAdManager& ads;
     ICurrencyGenerationInfo& production;
     ITutorialStepStateProvider& tutorial;
-    IAnalytics& counters;
-    IAnalyticsManager& analytics;
+    ILocalIdleRewardAnalytics& counters;
+    IRemoteIdleRewardAnalytics& analytics;
     Owned<IMapIdleRewardManager> city;
     Number pending;
     /// Whether the time away has been looked at since the city opened.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/currency/currency.h"
-#include "events/cards/card_draw_settings.h"
+#include "economy/rewards/card_draw_settings.h"
 
 #include <limits>
 #include <optional>

@@ -2,9 +2,7 @@
 
 #include "economy/boosts/timed_boost_provider.h"
 #include "economy/production/currency_generation_info.h"
-#include "events/cards/card_collection_model.h"
-#include "events/cards/card_factory.h"
-#include "ui/reveals/earn_item_feedback.h"
+#include "economy/rewards/reward_reveal.h"
 
 namespace Fennowick
 {
@@ -13,25 +11,6 @@ void CurrencyFulfillment::GrantReward(const CurrencyReward& reward)
     const AbsoluteCurrency amount = reward.GetValue(city.CurrencyGenerationInfo());
     amount.Earn(CurrencyEarnSource::Shop);
     reveals.Show(CurrencyInfo::FromAbsoluteCurrency(amount));
-}
-
-void CollectibleCardFulfillment::GrantReward(const ICardDrawSettings& draw)
-{
-    for (int drawn = 0; drawn < draw.AmountToReward; ++drawn)
-        GrantReward(factory.CreateRandomCard(draw), 1);
-}
-
-void CollectibleCardFulfillment::GrantReward(const ProductReward& product)
-{
-    if (const CollectibleCardInventoryItemModel* item = collection.GetCardItem(product.Id))
-        GrantReward(item->Data, product.Amount);
-}
-
-void CollectibleCardFulfillment::GrantReward(const ICollectibleCardCatalogData& card, int amount, bool showFeedback)
-{
-    collection.AddCard(card, amount);
-    if (showFeedback)
-        reveals.Show(card, collection);
 }
 
 void TimedBoostFulfillment::GrantReward(const TimedBoostReward& reward)
@@ -49,12 +28,11 @@ void GenericRewardFulfillment::GrantReward(const GenericRewardSettings& reward)
         boosts.GrantReward(*reward.IncomeBoostReward);
 }
 
-RewardFulfillmentModel::RewardFulfillmentModel(ICurrencyGenerationInfoProvider& city, IEarnItemFeedback& reveals,
-                                               Owned<ICollectibleCardFactory> factory,
-                                               ICollectibleCardCollectionModel& collection,
+RewardFulfillmentModel::RewardFulfillmentModel(ICurrencyGenerationInfoProvider& city, IRewardReveal& reveals,
+                                               Owned<ICollectibleCardFulfillment> cardFulfillment,
                                                ITimedBoostProvider& incomeBoosts)
-    : cardFactory(std::move(factory)), currency(city, reveals), cards(*cardFactory, reveals, collection),
-      boosts(incomeBoosts), generic(currency, cards, boosts)
+    : cards(std::move(cardFulfillment)), currency(city, reveals), boosts(incomeBoosts),
+      generic(currency, *cards, boosts)
 {
 }
 }

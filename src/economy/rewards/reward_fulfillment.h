@@ -1,12 +1,11 @@
 #pragma once
 
 #include "economy/rewards/generic_reward_settings.h"
-#include "events/cards/card_interfaces.h"
 
 namespace Fennowick
 {
 class ICurrencyGenerationInfoProvider;
-class IEarnItemFeedback;
+class IRewardReveal;
 class ITimedBoostProvider;
 
 /// Pays a reward's currency in the city in play, and reveals it. Fails while no
@@ -19,7 +18,7 @@ public:
     virtual void GrantReward(const CurrencyReward& reward) = 0;
 };
 
-/// Puts cards into the album, and reveals each.
+/// Puts cards into the album, and reveals each. The album is the card game's, which brings the way it is done.
 class ICollectibleCardFulfillment
 {
 public:
@@ -27,7 +26,6 @@ public:
 
     virtual void GrantReward(const ICardDrawSettings& draw) = 0;
     virtual void GrantReward(const ProductReward& product) = 0;
-    virtual void GrantReward(const ICollectibleCardCatalogData& card, int amount, bool showFeedback = true) = 0;
 };
 
 /// Starts or lengthens an income boost for every city, without a reveal.
@@ -61,35 +59,13 @@ public:
 class CurrencyFulfillment final : public ICurrencyFulfillment
 {
 public:
-    CurrencyFulfillment(ICurrencyGenerationInfoProvider& city, IEarnItemFeedback& reveals)
-        : city(city), reveals(reveals)
-    {
-    }
+    CurrencyFulfillment(ICurrencyGenerationInfoProvider& city, IRewardReveal& reveals) : city(city), reveals(reveals) {}
 
     void GrantReward(const CurrencyReward& reward) override;
 
 private:
     ICurrencyGenerationInfoProvider& city;
-    IEarnItemFeedback& reveals;
-};
-
-class CollectibleCardFulfillment final : public ICollectibleCardFulfillment
-{
-public:
-    CollectibleCardFulfillment(ICollectibleCardFactory& factory, IEarnItemFeedback& reveals,
-                               ICollectibleCardCollectionModel& collection)
-        : factory(factory), reveals(reveals), collection(collection)
-    {
-    }
-
-    void GrantReward(const ICardDrawSettings& draw) override;
-    void GrantReward(const ProductReward& product) override;
-    void GrantReward(const ICollectibleCardCatalogData& card, int amount, bool showFeedback = true) override;
-
-private:
-    ICollectibleCardFactory& factory;
-    IEarnItemFeedback& reveals;
-    ICollectibleCardCollectionModel& collection;
+    IRewardReveal& reveals;
 };
 
 class TimedBoostFulfillment final : public ITimedBoostFulfillment
@@ -123,19 +99,17 @@ private:
 class RewardFulfillmentModel final : public IRewardFulfillmentModel
 {
 public:
-    RewardFulfillmentModel(ICurrencyGenerationInfoProvider& city, IEarnItemFeedback& reveals,
-                           Owned<ICollectibleCardFactory> cardFactory, ICollectibleCardCollectionModel& collection,
-                           ITimedBoostProvider& incomeBoosts);
+    RewardFulfillmentModel(ICurrencyGenerationInfoProvider& city, IRewardReveal& reveals,
+                           Owned<ICollectibleCardFulfillment> cards, ITimedBoostProvider& incomeBoosts);
 
     ICurrencyFulfillment& CurrencyFulfillment() override { return currency; }
-    ICollectibleCardFulfillment& CollectibleCardFulfillment() override { return cards; }
+    ICollectibleCardFulfillment& CollectibleCardFulfillment() override { return *cards; }
     ITimedBoostFulfillment& TimedBoostFulfillment() override { return boosts; }
     IGenericRewardFulfillment& GenericRewardFulfillment() override { return generic; }
 
 private:
-    Owned<ICollectibleCardFactory> cardFactory;
+    Owned<ICollectibleCardFulfillment> cards;
     Fennowick::CurrencyFulfillment currency;
-    Fennowick::CollectibleCardFulfillment cards;
     Fennowick::TimedBoostFulfillment boosts;
     Fennowick::GenericRewardFulfillment generic;
 };

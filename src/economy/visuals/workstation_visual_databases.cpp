@@ -1,7 +1,7 @@
 #include "economy/visuals/workstation_visual_databases.h"
 
+#include "economy/visuals/fullscreen_ui_color_database.h"
 #include "engine/resources/content_check.h"
-#include "ui/closeables/fullscreen_ui_color_database.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "economy/ids/map_id.h"
 #include "economy/ids/workstation_id.h"
 #include "economy/ids/workstation_visual_id.h"
+#include "economy/visuals/fullscreen_ui_colors.h"
 #include "engine/canvas/sprite.h"
-#include "ui/closeables/fullscreen_ui_colors.h"
 
 #include <string>
 #include <vector>

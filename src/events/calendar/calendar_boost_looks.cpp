@@ -2,7 +2,7 @@
 
 #include "engine/resources/content_check.h"
 #include "events/calendar/calendar_event_model.h"
-#include "ui/formatters/time_formatter.h"
+#include "foundation/formatters/time_formatter.h"
 
 namespace Fennowick
 {

@@ -1,12 +1,12 @@
 #include "events/calendar/calendar_hud_controllers.h"
 
 #include "cityview/scene/map_settings.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "economy/visuals/workstation_visual_settings.h"
 #include "events/calendar/calendar_boost_looks.h"
 #include "events/calendar/calendar_views.h"
+#include "foundation/formatters/time_formatter.h"
 #include "foundation/timers/yielder.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
-#include "ui/formatters/time_formatter.h"
 #include "ui/hud/hud_buttons.h"
 
 namespace Fennowick

@@ -2,10 +2,10 @@
 
 #include "cityview/scene/map_settings.h"
 #include "economy/open_city.h"
+#include "economy/visuals/fullscreen_ui_color_database.h"
 #include "economy/visuals/workstation_visual_settings.h"
 #include "events/calendar/calendar_boost_looks.h"
 #include "events/calendar/calendar_model.h"
-#include "ui/closeables/fullscreen_ui_color_database.h"
 #include "ui/reveals/earn_item_feedback.h"
 
 namespace Fennowick
@@ -24,7 +24,7 @@ public:
     {
         subscriptions += session.OnCityOpened().Subscribe([this, event = std::move(event), &reveals] {
             Dispose();
-            reveals.Show(*event);
+            reveals.Show(std::make_shared<EarnedItemCalendar>(*event, MapSettings::Load(event->MapId())));
         });
     }
 };
@@ -62,7 +62,7 @@ void CalendarController::HandleEventTriggered(CalendarEventModel& event)
 {
     if (event.MapId() == city)
     {
-        earnItemFeedback.Show(event);
+        earnItemFeedback.Show(std::make_shared<EarnedItemCalendar>(event, MapSettings::Load(event.MapId())));
         return;
     }
     sessionOwner.Own<PendingEventReveal>(event.shared_from_this(), earnItemFeedback, session);

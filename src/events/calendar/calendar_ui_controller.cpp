@@ -1,12 +1,12 @@
 #include "events/calendar/calendar_ui_controller.h"
 
 #include "cityview/scene/map_settings.h"
+#include "economy/visuals/fullscreen_ui_color_database.h"
 #include "economy/visuals/workstation_visual_settings.h"
 #include "events/calendar/calendar_boost_looks.h"
 #include "events/calendar/calendar_views.h"
+#include "foundation/formatters/time_formatter.h"
 #include "foundation/timers/yielder.h"
-#include "ui/closeables/fullscreen_ui_color_database.h"
-#include "ui/formatters/time_formatter.h"
 #include "ui/reveals/earn_item_feedback.h"
 
 namespace Fennowick

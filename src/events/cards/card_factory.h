@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/cards/card_draw_settings.h"
+#include "economy/rewards/card_draw_settings.h"
 #include "events/cards/card_interfaces.h"
 #include "events/cards/collectible_card_rarity.h"
 #include "foundation/providers/random_provider.h"

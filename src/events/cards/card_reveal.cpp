@@ -7,6 +7,7 @@
 #include "foundation/timers/coroutine_runner.h"
 #include "foundation/util/animation_extensions.h"
 #include "ui/particles/ui_particles.h"
+#include "ui/reveals/item_earned_manager.h"
 #include "ui/ui_manager.h"
 
 namespace Fennowick
@@ -93,6 +94,13 @@ Routine EarnedItemCollectibleCardView::Leave()
     co_yield AnimatorExtensions::PlayAndWait(animator, "Hide");
     isAnimating = false;
     GetNode().SetActive(false);
+}
+
+void EarnedItemCollectibleCardController::Install(ItemEarnedManager& reveals, Node& container)
+{
+    reveals.SetController(
+        EarnableItemType::CollectibleCard,
+        MakeOwned<EarnedItemCollectibleCardController>(EarnedItemViewFactory::CreateCollectibleViewLazy(container)));
 }
 
 void EarnedItemCollectibleCardController::Show(const IEarnableItem& item)

@@ -9,6 +9,7 @@ namespace Fennowick
 {
 
 class CollectibleCardView;
+class ItemEarnedManager;
 
 /// A card that has been added to the album, and waits for its reveal.
 class EarnedItemCollectibleCard final : public IEarnableItem
@@ -67,6 +68,9 @@ class EarnedItemCollectibleCardController final : public EarnedItemController
 {
 public:
     using EarnedItemController::EarnedItemController;
+
+    /// Has `reveals` show the album's cards through one of these, in the card view of `container`.
+    static void Install(ItemEarnedManager& reveals, Node& container);
 
     /// Throws, and shows nothing, for a card that the album lacks.
     void Show(const IEarnableItem& item) override;

@@ -2,11 +2,10 @@
 
 #include "city/management/management_center.h"
 #include "city/venues/attraction.h"
-#include "economy/rewards/reward_fulfillment.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "economy/wallets/player.h"
 #include "events/cards/collectible_card_manager.h"
 #include "foundation/timers/coroutine_runner.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Fennowick
@@ -125,7 +124,6 @@ Owned<FindTobbinModel> FindTobbinModelFactory::Create(FindTobbinSpawnerData& dat
 
     const TobbinModelFactory mascots{reward,
                                      modelWrapper,
-                                     hunt.CardFulfillment,
                                      CollectibleCardFactory(cardDatabase, *reward.Value(), random),
                                      hunt.Collection,
                                      hunt.Wallet,

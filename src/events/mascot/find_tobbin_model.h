@@ -10,7 +10,6 @@ class IMapAttractionModel;
 class ITutorialStepStateProvider;
 class CollectibleCardCollectionModel;
 class HardCurrencyWallet;
-class ICollectibleCardFulfillment;
 
 /// The mascot hunt, as the rest of the game sees it. It opens once the mascot's lesson is complete and the first city
 /// has its third venue, and it keeps the mascot who is out in whichever city is open.
@@ -66,7 +65,6 @@ using IFindTobbinModel = FindTobbinModel;
 /// What the hunt pays with and runs on: the session's.
 struct TobbinHuntServices
 {
-    ICollectibleCardFulfillment& CardFulfillment;
     CollectibleCardCollectionModel& Collection;
     HardCurrencyWallet& Wallet;
     ICoroutineRunner& Runner;

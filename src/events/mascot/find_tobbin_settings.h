@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/ids/map_id.h"
-#include "events/cards/card_draw_settings.h"
+#include "economy/rewards/card_draw_settings.h"
 #include "foundation/settings/remote_settings.h"
 
 #include <algorithm>

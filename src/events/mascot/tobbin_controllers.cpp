@@ -1,10 +1,11 @@
 #include "events/mascot/tobbin_controllers.h"
 
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "engine/resources/resources.h"
+#include "events/cards/card_reveal.h"
 #include "events/mascot/tobbin_views.h"
 #include "foundation/localization/localized_text.h"
 #include "foundation/timers/coroutine_runner.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "ui/audio/sound_effects_model.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/reveals/earn_item_feedback.h"
@@ -79,7 +80,7 @@ Routine TobbinUIController::Present(const CollectibleCardCatalogData* card, Coll
 {
     co_yield WaitForSeconds(SHOW_TOBBIN_FOUND_UI_DELAY);
     BehaviourExtensions::DelayCall(*label, TEXT_DURATION, [this] { label->HideCurrencyText(); });
-    reveals.Show(*card, *collection);
+    reveals.Show(std::make_shared<EarnedItemCollectibleCard>(*card, *collection));
     reveals.Show(money);
     while (reveals.IsAnimating())
         co_yield NextFrame();

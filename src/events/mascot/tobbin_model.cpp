@@ -1,7 +1,6 @@
 #include "events/mascot/tobbin_model.h"
 
 #include "city/map/map.h"
-#include "economy/rewards/reward_fulfillment.h"
 #include "economy/wallets/wallet.h"
 #include "events/cards/card_collection_model.h"
 
@@ -44,7 +43,7 @@ void TobbinModel::CollectReward(bool tutorialReward)
 
     const CollectibleCardFactory& cards = services.CardFactory;
     const CollectibleCardCatalogData& card = tutorialReward ? cards.CreateTutorialCard() : cards.CreateRandomCard();
-    services.CardFulfillment.GrantReward(card, CARD_AMOUNT, false);
+    services.Collection.AddCard(card, CARD_AMOUNT);
     money.Earn(CurrencyEarnSource::FindTobbin);
     services.CardDatabase.LastCardEarned = &card;
 

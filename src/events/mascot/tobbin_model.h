@@ -10,7 +10,6 @@ namespace Fennowick
 {
 
 class HardCurrencyWallet;
-class ICollectibleCardFulfillment;
 class IMapModelWrapper;
 class TobbinModel;
 
@@ -19,7 +18,6 @@ struct TobbinModelFactory
 {
     const SettingsSource<FindTobbinRewardSettings>& RewardSettings;
     IMapModelWrapper& City;
-    ICollectibleCardFulfillment& CardFulfillment;
     CollectibleCardFactory CardFactory;
     CollectibleCardCollectionModel& Collection;
     HardCurrencyWallet& Wallet;

@@ -1,10 +1,10 @@
 #include "offers/campaign/production_multiplier_controller.h"
 
+#include "foundation/formatters/number_formatter.h"
+#include "foundation/formatters/time_formatter.h"
 #include "foundation/timers/yielder.h"
 #include "offers/campaign/production_multiplier_model.h"
 #include "ui/audio/sound_effects_model.h"
-#include "ui/formatters/number_formatter.h"
-#include "ui/formatters/time_formatter.h"
 #include "ui/hud/hud_buttons.h"
 
 namespace Fennowick

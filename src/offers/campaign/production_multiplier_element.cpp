@@ -1,10 +1,10 @@
 #include "offers/campaign/production_multiplier_element.h"
 
+#include "economy/ids/tutorial_step_state_provider.h"
+#include "foundation/formatters/number_formatter.h"
+#include "foundation/formatters/time_formatter.h"
 #include "foundation/timers/yielder.h"
 #include "offers/campaign/production_multiplier_model.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
-#include "ui/formatters/number_formatter.h"
-#include "ui/formatters/time_formatter.h"
 #include "ui/widgets/ad_button_ui.h"
 
 namespace Fennowick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cityview/panels/entrance/entrance_panel_row.h"
 #include "foundation/localization/localized_text.h"
 #include "foundation/timers/unique_coroutine.h"
 #include "offers/campaign/campaign_button.h"
@@ -53,16 +54,18 @@ private:
 
 /// Offers the campaign in the entrance panel, once its lesson has been taught. The panel's controller owns it, and is
 /// older than the city's placements, so the model arrives through the wrapper.
-class ProductionMultiplierElementUIController final : public Disposable
+class ProductionMultiplierElementUIController final : public IEntrancePanelRow
 {
 public:
     ProductionMultiplierElementUIController(IAdPlacementsWrapper& adPlacementsWrapper,
                                             ITutorialStepStateProvider& tutorialProvider);
 
+    /// Throws for a row without the campaign's element.
+    void SetView(Node& row) override { SetView(row.RequireComponent<ProductionMultiplierUIElement>()); }
     void SetView(ProductionMultiplierUIElement& element);
     /// The panel opens; it may be shown before or after this call.
-    void Enable();
-    void Disable() { whileEnabled.Clear(); }
+    void Enable() override;
+    void Disable() override { whileEnabled.Clear(); }
 
 private:
     void WhenDisposed() override;

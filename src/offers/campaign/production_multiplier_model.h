@@ -2,9 +2,9 @@
 
 #include "economy/boosts/timed_boost_provider.h"
 #include "economy/currency/currency.h"
+#include "foundation/ads/ad_manager_interface.h"
 #include "foundation/settings/remote_settings.h"
 #include "offers/placements/ad_placement.h"
-#include "services/ads/ad_manager_interface.h"
 
 #include <limits>
 

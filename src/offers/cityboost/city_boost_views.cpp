@@ -1,6 +1,6 @@
 #include "offers/cityboost/city_boost_views.h"
 
-#include "ui/formatters/time_formatter.h"
+#include "foundation/formatters/time_formatter.h"
 #include "ui/kept_view.h"
 
 namespace Fennowick

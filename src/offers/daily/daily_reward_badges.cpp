@@ -1,8 +1,8 @@
 #include "offers/daily/daily_reward_badges.h"
 
+#include "foundation/formatters/time_formatter.h"
 #include "foundation/timers/yielder.h"
 #include "offers/daily/daily_reward_model.h"
-#include "ui/formatters/time_formatter.h"
 #include "ui/kept_view.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "offers/daily/daily_reward_cell.h"
 
 #include "engine/resources/content_check.h"
-#include "ui/formatters/number_formatter.h"
-#include "ui/formatters/time_formatter.h"
+#include "foundation/formatters/number_formatter.h"
+#include "foundation/formatters/time_formatter.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "economy/boosts/timed_boost_data.h"
+#include "foundation/ads/ad_manager_interface.h"
 #include "foundation/timers/unique_coroutine.h"
 #include "offers/badges/product_offer.h"
 #include "offers/daily/daily_reward_entry_model.h"
 #include "offers/placements/ad_source.h"
-#include "services/ads/ad_manager_interface.h"
 
 namespace Fennowick
 {

@@ -1,11 +1,11 @@
 #include "offers/exchange/currency_exchange_offer_models.h"
 
 #include "city/management/management_center.h"
+#include "economy/ids/tutorial_step_skips.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "economy/production/currency_generation_info.h"
 #include "economy/wallets/wallets_provider.h"
 #include "foundation/collections/list_extensions.h"
-#include "progression/tutorial/tutorial_settings.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "services/analytics/play_counters.h"
 
 namespace Fennowick
@@ -15,10 +15,9 @@ namespace
 
 constexpr TutorialStepId ShopLesson = TutorialStepId::ShopEpicUpgrade;
 
-bool IsShopLessonSkipped(const ITutorialSettingsProvider& tutorialSettings)
+bool IsShopLessonSkipped(const ITutorialStepSkips& tutorialSettings)
 {
-    const auto lesson = tutorialSettings.TryGetSettings(ShopLesson);
-    return lesson && lesson->Skip;
+    return tutorialSettings.IsStepSkipped(ShopLesson);
 }
 
 }
@@ -27,7 +26,7 @@ CurrencyExchangeOfferModel::CurrencyExchangeOfferModel(ICurrencyExchangeOfferSet
                                                        ISoftCurrencyWalletProvider& wallets, const ITimeProvider& clock,
                                                        ICurrencyGenerationInfoProvider& city,
                                                        ITutorialStepStateProvider& tutorialState,
-                                                       ITutorialSettingsProvider& tutorialSettings,
+                                                       ITutorialStepSkips& tutorialSettings,
                                                        IManagementCenterWrapper& managementCenterWrapper,
                                                        IAnalytics& analytics, ICoroutineRunner& runner)
     : settings(settings), wallets(wallets), clock(clock), city(city), tutorialState(tutorialState),
@@ -139,7 +138,7 @@ Routine CurrencyExchangeOfferModel::TimerRoutine()
 CurrencyExchangeCyclicOfferModel::CurrencyExchangeCyclicOfferModel(ICurrencyExchangeOfferSettings& settings,
                                                                    ICurrencyGenerationInfoProvider& city,
                                                                    ITutorialStepStateProvider& tutorialState,
-                                                                   ITutorialSettingsProvider& tutorialSettings,
+                                                                   ITutorialStepSkips& tutorialSettings,
                                                                    ICoroutineRunner& runner, IAnalytics& analytics)
     : BaseCyclicOfferModel(ICyclicOfferSettings(settings), runner), settings(settings), city(city),
       tutorialState(tutorialState), tutorialSettings(tutorialSettings), analytics(analytics)

@@ -13,7 +13,7 @@ class ICurrencyGenerationInfoProvider;
 class IManagementCenterModel;
 class IManagementCenterWrapper;
 class ISoftCurrencyWalletProvider;
-class ITutorialSettingsProvider;
+class ITutorialStepSkips;
 class ITutorialStepStateProvider;
 
 using ICurrencyExchangeOfferModel = IProductOffer;
@@ -28,7 +28,7 @@ public:
 
     CurrencyExchangeOfferModel(ICurrencyExchangeOfferSettings& settings, ISoftCurrencyWalletProvider& wallets,
                                const ITimeProvider& clock, ICurrencyGenerationInfoProvider& city,
-                               ITutorialStepStateProvider& tutorialState, ITutorialSettingsProvider& tutorialSettings,
+                               ITutorialStepStateProvider& tutorialState, ITutorialStepSkips& tutorialSettings,
                                IManagementCenterWrapper& managementCenterWrapper, IAnalytics& analytics,
                                ICoroutineRunner& runner);
 
@@ -63,7 +63,7 @@ private:
     const ITimeProvider& clock;
     ICurrencyGenerationInfoProvider& city;
     ITutorialStepStateProvider& tutorialState;
-    ITutorialSettingsProvider& tutorialSettings;
+    ITutorialStepSkips& tutorialSettings;
     IManagementCenterWrapper& managementCenterWrapper;
     IAnalytics& analytics;
 
@@ -81,9 +81,8 @@ class CurrencyExchangeCyclicOfferModel final : public BaseCyclicOfferModel
 {
 public:
     CurrencyExchangeCyclicOfferModel(ICurrencyExchangeOfferSettings& settings, ICurrencyGenerationInfoProvider& city,
-                                     ITutorialStepStateProvider& tutorialState,
-                                     ITutorialSettingsProvider& tutorialSettings, ICoroutineRunner& runner,
-                                     IAnalytics& analytics);
+                                     ITutorialStepStateProvider& tutorialState, ITutorialStepSkips& tutorialSettings,
+                                     ICoroutineRunner& runner, IAnalytics& analytics);
 
     AbsoluteCurrency From() const;
     AbsoluteCurrency To() const;
@@ -98,7 +97,7 @@ private:
     ICurrencyExchangeOfferSettings& settings;
     ICurrencyGenerationInfoProvider& city;
     ITutorialStepStateProvider& tutorialState;
-    ITutorialSettingsProvider& tutorialSettings;
+    ITutorialStepSkips& tutorialSettings;
     IAnalytics& analytics;
     CurrencyExchangeData activeTrade;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/ads/ad_manager_interface.h"
 #include "offers/cyclic/cyclic_offer_model.h"
 #include "offers/placements/ad_placement.h"
-#include "services/ads/ad_manager_interface.h"
 
 namespace Fennowick
 {

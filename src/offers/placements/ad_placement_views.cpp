@@ -1,6 +1,6 @@
 #include "offers/placements/ad_placement_views.h"
 
-#include "ui/formatters/time_formatter.h"
+#include "foundation/formatters/time_formatter.h"
 
 #include <algorithm>
 

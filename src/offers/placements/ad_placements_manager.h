@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/ads/ad_manager_interface.h"
 #include "offers/placements/ad_placement.h"
-#include "services/ads/ad_manager_interface.h"
 
 #include <map>
 

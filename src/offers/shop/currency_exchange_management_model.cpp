@@ -1,7 +1,7 @@
 #include "offers/shop/currency_exchange_management_model.h"
 
 #include "economy/production/currency_generation_info.h"
-#include "ui/formatters/time_formatter.h"
+#include "foundation/formatters/time_formatter.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 
 #include "offers/shop/shop_ui_view.h"
 #include "ui/kept_view.h"
-#include "ui/popups/not_enough_hard_currency_popup.h"
 
 namespace Fennowick::IAPShopViewFactory
 {
@@ -15,16 +14,6 @@ ShopUIView& CreateShopUI(Node& container)
 LazyView<ShopUIView> LazyCreateShopUI(Node& container)
 {
     return LazyCall(CreateShopUI, container);
-}
-
-NotEnoughHardCurrencyPopupUIView& CreateNotEnoughCurrencyPopupUI(Node& container)
-{
-    return KeptView<NotEnoughHardCurrencyPopupUIView>("NotEnoughHardCurrencyPopupUIView", container);
-}
-
-LazyView<NotEnoughHardCurrencyPopupUIView> LazyCreateNotEnoughCurrencyPopupUI(Node& container)
-{
-    return LazyCall(CreateNotEnoughCurrencyPopupUI, container);
 }
 
 }

@@ -5,7 +5,6 @@
 namespace Fennowick
 {
 
-class NotEnoughHardCurrencyPopupUIView;
 class ShopUIView;
 
 /// There is one of each view, so all handles of a view lead to the same one.
@@ -14,9 +13,6 @@ namespace IAPShopViewFactory
 
 ShopUIView& CreateShopUI(Node& container);
 LazyView<ShopUIView> LazyCreateShopUI(Node& container);
-
-NotEnoughHardCurrencyPopupUIView& CreateNotEnoughCurrencyPopupUI(Node& container);
-LazyView<NotEnoughHardCurrencyPopupUIView> LazyCreateNotEnoughCurrencyPopupUI(Node& container);
 
 }
 

@@ -1,21 +1,9 @@
 #pragma once
 
-#include "foundation/prelude.h"
+#include "ui/hud/shop_model_interface.h"
 
 namespace Fennowick
 {
-
-/// The way into the shop, for everything that leads there.
-class IShopModel
-{
-public:
-    virtual ~IShopModel() = default;
-
-    Event<> OnInteraction;
-
-    /// Opens the shop.
-    virtual void Interact() = 0;
-};
 
 class ShopModel final : public IShopModel
 {

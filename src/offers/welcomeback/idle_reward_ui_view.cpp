@@ -1,8 +1,8 @@
 #include "offers/welcomeback/idle_reward_ui_view.h"
 
+#include "foundation/formatters/time_formatter.h"
 #include "foundation/time/date_time.h"
 #include "foundation/util/saturate.h"
-#include "ui/formatters/time_formatter.h"
 #include "ui/kept_view.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "progression/quests/open_quests_button_ui_controller.h"
 
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "progression/quests/quest_manager_model.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 #include "ui/hud/hud_buttons.h"
 
 namespace Fennowick

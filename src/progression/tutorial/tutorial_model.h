@@ -1,8 +1,8 @@
 #pragma once
 
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "progression/tutorial/companion/companion_manager.h"
 #include "progression/tutorial/tutorial_sequences.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 
 namespace Fennowick
 {

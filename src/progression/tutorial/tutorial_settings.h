@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/ids/tutorial_step_skips.h"
 #include "foundation/settings/remote_settings.h"
-#include "progression/tutorial/tutorial_step_id.h"
 
 #include <deque>
 #include <optional>
@@ -63,11 +63,16 @@ extern RemoteConfigObject<TutorialSettings> Tutorial;
 using ITutorialSettings = SettingsSource<TutorialSettings>;
 using RemoteTutorialSettings = RemoteAdapter<RemoteSettings::Tutorial>;
 
-class ITutorialSettingsProvider
+class ITutorialSettingsProvider : public ITutorialStepSkips
 {
 public:
-    virtual ~ITutorialSettingsProvider() = default;
     virtual std::optional<TutorialStepSettings> TryGetSettings(TutorialStepId step) const = 0;
+
+    bool IsStepSkipped(TutorialStepId step) const override
+    {
+        const auto settings = TryGetSettings(step);
+        return settings && settings->Skip;
+    }
 };
 
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "services/ads/ad_manager_interface.h"
+#include "foundation/ads/ad_manager_interface.h"
 #include "services/ads/ad_provider.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"
 

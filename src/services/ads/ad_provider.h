@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ads/rewarded_ad.h"
+#include "foundation/ads/rewarded_ad.h"
 
 #include <functional>
 

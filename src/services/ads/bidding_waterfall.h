@@ -1,10 +1,10 @@
 #pragma once
 
+#include "foundation/ads/rewarded_ad.h"
 #include "foundation/time/date_time.h"
 #include "foundation/timers/unique_coroutine.h"
 #include "services/ads/mediation_adapters.h"
 #include "services/ads/mediation_settings.h"
-#include "services/ads/rewarded_ad.h"
 
 #include <list>
 #include <optional>

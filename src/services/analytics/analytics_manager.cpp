@@ -1,12 +1,11 @@
 #include "services/analytics/analytics_manager.h"
 
-#include "account/backend/firebase_crashlytics.h"
-#include "account/backend/firebase_manager.h"
 #include "app/session/application_session.h"
 #include "foundation/persistence/persistence_interface.h"
 #include "foundation/text/string_extensions.h"
 #include "platform/services/instance.h"
 #include "services/analytics/firebase_analytics_manager.h"
+#include "services/analytics/firebase_manager_interface.h"
 #include "services/social/social_manager.h"
 
 #include <algorithm>
@@ -92,8 +91,8 @@ void AnalyticsManager::LogException(const Platform::ExceptionReport& exception,
 Task<> AnalyticsManager::ReportException(Platform::ExceptionReport exception, Value parameters)
 {
     co_await SwitchTo::MainThread();
-    if (ApplicationSession::Firebase)
-        ApplicationSession::Firebase->Crashlytics->LogException(exception);
+    if (IAnalyticsBackend* firebase = Backend())
+        firebase->LogException(exception);
     SendEvent(LogExceptionEvent, std::move(parameters), Analytics::Firebase, true);
 }
 

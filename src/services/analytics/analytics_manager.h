@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devtools/developer_settings.h"
 #include "services/analytics/analytics_manager_interface.h"
+#include "ui/settings/developer_settings.h"
 
 #include <mutex>
 #include <set>
@@ -9,6 +9,7 @@
 namespace Fennowick
 {
 
+class IAnalyticsBackend;
 class IPersistence;
 
 /// Turns exception reports in the log into analytics events and crash reports, each distinct one once in a process.
@@ -46,6 +47,10 @@ public:
     static AnalyticsManager& Instance();
 
     void SetPersistence(IPersistence& store);
+    /// Where the backend is found, each time an event goes out: it comes and goes with the process's services.
+    void SetBackend(std::function<IAnalyticsBackend*()> find) { findBackend = std::move(find); }
+    /// Null while there is none.
+    IAnalyticsBackend* Backend() const { return findBackend ? findBackend() : nullptr; }
     void SetDeveloperSettings(IDeveloperSettings& settings);
 
     bool CanSendEvents() const override;
@@ -65,6 +70,7 @@ private:
     std::string UserId() const;
 
     Handle<IPersistence> persistence;
+    std::function<IAnalyticsBackend*()> findBackend;
     Subscription developerSubscription;
     bool isDeveloper = false;
     AnalyticsCrashHandler crashHandler{*this};

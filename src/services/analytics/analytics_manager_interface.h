@@ -1,10 +1,12 @@
 #pragma once
 
+#include "city/map/city_analytics.h"
+#include "economy/idle/idle_reward_analytics.h"
 #include "economy/ids/map_id.h"
 #include "economy/ids/workstation_id.h"
+#include "foundation/ads/rewarded_ad.h"
 #include "foundation/persistence/game_save_file.h"
 #include "foundation/prelude.h"
-#include "services/ads/rewarded_ad.h"
 #include "services/analytics/send_gate.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"
 #include "services/notifications/local_notification_type.h"
@@ -31,7 +33,9 @@ struct CurrencyInfo;
 /// test overrides those, or just the events that it cares about.
 class IAnalyticsManager : public Singular::IAnalyticsManager,
                           public Ads::IRemoteAdsAnalytics,
-                          public ATT::IAppTrackingTransparencyAnalytics
+                          public ATT::IAppTrackingTransparencyAnalytics,
+                          public ICityAnalytics,
+                          public IRemoteIdleRewardAnalytics
 {
 public:
     /// Runs the action that builds and sends an event. A failure is logged, and the event is lost.
@@ -41,12 +45,12 @@ public:
                               const std::optional<std::string>& description) = 0;
 
     // Progress.
-    virtual void StadiumBuilt(WorkstationId id, MapId prestigeId, int currentHardCurrency);
-    virtual void PrestigeBuilt(MapId id, int currentHardCurrency);
-    virtual void ImprovedStadium(int count);
-    virtual void QueueUpgraded(int count);
-    virtual void SeatsUpgraded(int count);
-    virtual void FirstIdleRewardCollected();
+    void StadiumBuilt(WorkstationId id, MapId prestigeId, int currentHardCurrency) override;
+    void PrestigeBuilt(MapId id, int currentHardCurrency) override;
+    void ImprovedStadium(int count) override;
+    void QueueUpgraded(int count) override;
+    void SeatsUpgraded(int count) override;
+    void FirstIdleRewardCollected() override;
     virtual void PlayTime();
     virtual void PlayTimeMilestone(std::int64_t timePlayed, int interval);
     virtual void SessionTimeMilestone(int sessionTime);

@@ -1,11 +1,10 @@
 #include "services/analytics/firebase_analytics_manager.h"
 
-#include "account/backend/firebase_manager.h"
-#include "app/session/application_session.h"
 #include "economy/ids/currency_type.h"
 #include "foundation/text/string_extensions.h"
 #include "platform/services/instance.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/firebase_manager_interface.h"
 
 namespace Fennowick::FirebaseAnalyticsManager
 {
@@ -19,7 +18,7 @@ struct PendingFirebaseEvents
     std::vector<std::pair<std::string, Platform::EventParameters>> Events;
     Subscription Result;
 
-    void Dispatch(const FirebaseManager& firebase)
+    void Dispatch(const IAnalyticsBackend& firebase)
     {
         Result.Unsubscribe();
         for (const auto& [name, parameters] : std::exchange(Events, {}))
@@ -46,7 +45,7 @@ void SendStandardEvent(const std::string& name, const Value& parameters = Value:
 
 void SendFirebaseEvent(const std::string& eventName, const Value& parameters, bool force)
 {
-    FirebaseManager* firebase = ApplicationSession::Firebase.Get();
+    IAnalyticsBackend* firebase = AnalyticsManager::Instance().Backend();
     if (!firebase || (!force && !AnalyticsManager::Instance().CanSendEvents()))
         return;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/ads/rewarded_ad.h"
 #include "foundation/prelude.h"
-#include "services/ads/rewarded_ad.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "services/analytics/firebase_user_property_manager.h"
 
-#include "account/backend/firebase_manager.h"
 #include "services/analytics/analytics_data.h"
+#include "services/analytics/firebase_manager_interface.h"
 
 namespace Fennowick
 {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "economy/idle/idle_reward_analytics.h"
+#include "foundation/ads/rewarded_ad.h"
 #include "foundation/time/date_time.h"
-#include "services/ads/rewarded_ad.h"
+#include "ui/review/review_analytics.h"
 
 #include <cstdint>
 
@@ -11,7 +13,7 @@ struct AnalyticsData;
 
 /// What the player has done over the whole life of the save. Features read it
 /// for their own rules. Times are seconds.
-class IAnalytics
+class IAnalytics : public ILocalIdleRewardAnalytics, public ILocalReviewAnalytics
 {
 public:
     virtual ~IAnalytics() = default;
@@ -30,8 +32,8 @@ public:
     virtual std::int64_t SessionTimePlayed() const = 0;
     virtual int TotalAdsDismissed() const = 0;
     virtual DateTime FirstPlayTimeUtc() const = 0;
-    virtual int TimesRequestedReview() const = 0;
-    virtual int IdleRewardInteractionCount() const = 0;
+    int TimesRequestedReview() const override = 0;
+    int IdleRewardInteractionCount() const override = 0;
     virtual int SoftCurrencyOffersDismissed() const = 0;
     virtual int TotalTobbinsCollected() const = 0;
     virtual void SetTotalTobbinsCollected(int count) = 0;
@@ -41,11 +43,11 @@ public:
 
     virtual void OnAdDismissed() = 0;
     virtual void OnItemBought() = 0;
-    virtual void OnReviewRequested() = 0;
+    void OnReviewRequested() override = 0;
     virtual void ResetSessionTime() = 0;
     virtual void UpdateSessionTime(std::int64_t value) = 0;
     virtual void UpdateTotalPlayTime(std::int64_t value) = 0;
-    virtual void OnIdleRewardInteraction() = 0;
+    void OnIdleRewardInteraction() override = 0;
     virtual void OnSoftCurrencyOfferDismissed() = 0;
 };
 

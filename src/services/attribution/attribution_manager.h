@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ads/ad_manager_interface.h"
+#include "foundation/ads/ad_manager_interface.h"
 #include "services/analytics/send_gate.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"
 

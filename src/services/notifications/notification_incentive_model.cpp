@@ -2,7 +2,7 @@
 
 #include "city/management/management_center.h"
 #include "city/venues/attraction.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "services/notifications/local_notification_manager.h"
 
 namespace Fennowick

@@ -6,15 +6,9 @@
 #include "city/management/management_center_model.h"
 #include "city/map/game_context_data.h"
 #include "city/venues/attraction.h"
-#include "economy/boosts/timed_boost_manager.h"
 #include "economy/idle/idle_reward_settings.h"
-#include "events/calendar/calendar_manager.h"
-#include "events/calendar/calendar_model.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "foundation/collections/enumerable_extensions.h"
-#include "offers/campaign/production_multiplier_model.h"
-#include "offers/daily/daily_reward_model.h"
-#include "offers/offer_manager.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
 
 namespace Fennowick
 {
@@ -26,28 +20,6 @@ namespace Velmora::Notifications
 {
 
 using namespace Fennowick;
-
-namespace
-{
-const CalendarScheduleModel* ActiveSchedule()
-{
-    const GameContext* city = GameContext::Current();
-    return city && city->CalendarManager ? city->CalendarManager->Model->ActiveSchedule() : nullptr;
-}
-
-constexpr int LastCallHour = 19;
-
-DailyRewardModel& DailyReward()
-{
-    return *GameSession::Current()->OfferManager->DailyReward;
-}
-
-SharedBoost Campaign()
-{
-    return GameSession::Current()->TimedBoostManager->IncomeBoost().GetBoost(ProductionMultiplierModel::BOOST_ID);
-}
-
-}
 
 bool GameNotificationKind::CanNotify() const
 {
@@ -66,11 +38,6 @@ std::vector<LocalNotificationInstance> GameNotificationKind::GetNotifications() 
         entry, NotificationUtils::GetSafeTimeSpan(DelaySeconds(entry), entry.Persistent))};
 }
 
-bool DailyRewardNotCollected::HasSomethingToSay() const
-{
-    return DailyReward().AllActive();
-}
-
 bool IdleRewardCapNotification::HasSomethingToSay() const
 {
     return GameSession::Current()->AllGameData().contains(mapId);
@@ -85,17 +52,6 @@ double IdleRewardCapNotification::DelaySeconds(const LocalNotificationEntrySetti
     return RemoteIdleRewardSettings::Instance()->MaxOfflineTime - awaySoFar;
 }
 
-bool ProductionMultiplierNotification::HasSomethingToSay() const
-{
-    const SharedBoost boost = Campaign();
-    return boost && boost->BoostType == TimedBoostType::Global;
-}
-
-double ProductionMultiplierNotification::DelaySeconds(const LocalNotificationEntrySettings&) const
-{
-    return Campaign()->TimeLeft().TotalSeconds();
-}
-
 bool BetweenAttractionsNotification::HasSomethingToSay() const
 {
     const GameContext& city = *GameContext::Current();
@@ -106,70 +62,4 @@ bool BetweenAttractionsNotification::HasSomethingToSay() const
     };
     return city.Id() == MapId::Map0 && is(lastBuilt, true) && is(next, false);
 }
-
-double DailyRewardNotification::DelaySeconds(const LocalNotificationEntrySettings&) const
-{
-    return DailyReward().TimeLeft().TotalSeconds();
-}
-
-bool DailyRewardExpiringNotification::HasSomethingToSay() const
-{
-    return DailyReward().AllActive();
-}
-
-double DailyRewardExpiringNotification::DelaySeconds(const LocalNotificationEntrySettings&) const
-{
-    const DateTime now = DateTime::Now();
-    const DateTime evening = now.Date().AddHours(LastCallHour);
-    return ((now < evening ? evening : evening.AddDays(1)) - now).TotalSeconds();
-}
-
-SportsCalendarScheduleReadyNotification::SportsCalendarScheduleReadyNotification(int notifyAfterScheduleCount,
-                                                                                 ILocalNotificationSettings& settings)
-    : GameNotificationKind(LocalNotificationType::SportsCalendarScheduleReady, settings),
-      notifyAfterScheduleCount(notifyAfterScheduleCount)
-{
-    if (notifyAfterScheduleCount == 0)
-        throw ArgumentError("0 is not a valid value for notifyAfterScheduleCount");
-}
-
-bool SportsCalendarScheduleReadyNotification::HasSomethingToSay() const
-{
-    return *RemoteSettings::CalendarAB.Value() && (notifyAfterScheduleCount != 1 || ActiveSchedule());
-}
-
-double SportsCalendarScheduleReadyNotification::DelaySeconds(const LocalNotificationEntrySettings&) const
-{
-    if (notifyAfterScheduleCount == 1)
-        return (ActiveSchedule()->NextScheduleStartTime() - DateTime::UtcNow()).TotalSeconds();
-    if (notifyAfterScheduleCount == 2)
-        return RemoteCalendarEventSettings::Instance()->GeneralSettings.SecondLocalNotificationTime;
-    if (notifyAfterScheduleCount == 3)
-        return RemoteCalendarEventSettings::Instance()->GeneralSettings.ThirdLocalNotificationTime;
-    throw NotSupportedError(fmt::format("There is no reminder number {} of a schedule.", notifyAfterScheduleCount));
-}
-
-std::vector<std::unique_ptr<ILocalNotifiable>> LocalNotificationFactory::CreateAll(ILocalNotificationSettings& settings)
-{
-    std::vector<std::unique_ptr<ILocalNotifiable>> kinds;
-    const auto addBetween = [&](WorkstationId lastBuilt, WorkstationId next, LocalNotificationType type) {
-        kinds.push_back(std::make_unique<BetweenAttractionsNotification>(lastBuilt, next, type, settings));
-    };
-
-    kinds.push_back(std::make_unique<DailyRewardNotCollected>(settings));
-    for (const int days : {1, 3, 5})
-        kinds.push_back(std::make_unique<DailyReminderNotification>(days, settings));
-    kinds.push_back(std::make_unique<IdleRewardCapNotification>(MapId::Map0, settings));
-    kinds.push_back(std::make_unique<ProductionMultiplierNotification>(settings));
-    addBetween(WorkstationId::Workstation1, WorkstationId::Workstation2,
-               LocalNotificationType::BetweenTennisAndAthletics);
-    addBetween(WorkstationId::Workstation1, WorkstationId::Workstation2,
-               LocalNotificationType::BetweenTennisAndAthleticsExtra);
-    addBetween(WorkstationId::Workstation2, WorkstationId::Workstation3,
-               LocalNotificationType::BetweenAthleticsAndPool);
-    kinds.push_back(std::make_unique<DailyRewardNotification>(settings));
-    kinds.push_back(std::make_unique<DailyRewardExpiringNotification>(settings));
-    return kinds;
-}
-
 }

@@ -44,20 +44,6 @@ private:
     ILocalNotificationSettings& settings;
 };
 
-/// As soon as is allowed: today's reward is waiting.
-class DailyRewardNotCollected final : public GameNotificationKind
-{
-public:
-    explicit DailyRewardNotCollected(ILocalNotificationSettings& settings)
-        : GameNotificationKind(LocalNotificationType::DailyRewardNotCollected, settings)
-    {
-    }
-
-private:
-    bool HasSomethingToSay() const override;
-    double DelaySeconds(const LocalNotificationEntrySettings&) const override { return 5; }
-};
-
 /// After some days away.
 class DailyReminderNotification final : public GameNotificationKind
 {
@@ -92,20 +78,6 @@ private:
     Fennowick::MapId mapId;
 };
 
-/// When the campaign runs out.
-class ProductionMultiplierNotification final : public GameNotificationKind
-{
-public:
-    explicit ProductionMultiplierNotification(ILocalNotificationSettings& settings)
-        : GameNotificationKind(LocalNotificationType::ProductionMultiplier, settings)
-    {
-    }
-
-private:
-    bool HasSomethingToSay() const override;
-    double DelaySeconds(const LocalNotificationEntrySettings&) const override;
-};
-
 /// For a player who left the first city between one venue and the next.
 class BetweenAttractionsNotification final : public GameNotificationKind
 {
@@ -122,52 +94,5 @@ private:
 
     Fennowick::WorkstationId lastBuilt, next;
 };
-
-/// At midnight, whether today's reward was claimed or not.
-class DailyRewardNotification final : public GameNotificationKind
-{
-public:
-    explicit DailyRewardNotification(ILocalNotificationSettings& settings)
-        : GameNotificationKind(LocalNotificationType::DailyReward, settings)
-    {
-    }
-
-private:
-    double DelaySeconds(const LocalNotificationEntrySettings&) const override;
-};
-
-/// In the evening, if today's reward is still waiting.
-class DailyRewardExpiringNotification final : public GameNotificationKind
-{
-public:
-    explicit DailyRewardExpiringNotification(ILocalNotificationSettings& settings)
-        : GameNotificationKind(LocalNotificationType::DailyRewardExpiring, settings)
-    {
-    }
-
-private:
-    bool HasSomethingToSay() const override;
-    double DelaySeconds(const LocalNotificationEntrySettings&) const override;
-};
-
-/// The first, second or third reminder of a new sports schedule. The factory does not list it.
-class SportsCalendarScheduleReadyNotification final : public GameNotificationKind
-{
-public:
-    /// Throws for a count of 0.
-    SportsCalendarScheduleReadyNotification(int notifyAfterScheduleCount, ILocalNotificationSettings& settings);
-
-private:
-    bool HasSomethingToSay() const override;
-    double DelaySeconds(const LocalNotificationEntrySettings&) const override;
-
-    int notifyAfterScheduleCount;
-};
-
-namespace LocalNotificationFactory
-{
-/// In the order in which they may pick their moment.
-std::vector<std::unique_ptr<ILocalNotifiable>> CreateAll(ILocalNotificationSettings& settings);
-}
 
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "economy/visuals/fullscreen_ui_color_database.h"
 #include "engine/canvas/image.h"
 #include "ui/closeables/closeable_ui.h"
-#include "ui/closeables/fullscreen_ui_color_database.h"
 #include "ui/widgets/tab_selection_ui.h"
 
 namespace Fennowick

@@ -1,7 +1,7 @@
 #include "ui/hud/balance_controllers.h"
 
 #include "economy/currency/currency_info.h"
-#include "offers/shop/shop_model.h"
+#include "ui/hud/shop_model_interface.h"
 
 namespace Fennowick
 {

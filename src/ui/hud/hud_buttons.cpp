@@ -1,7 +1,7 @@
 #include "ui/hud/hud_buttons.h"
 
 #include "engine/core/clock.h"
-#include "ui/formatters/time_formatter.h"
+#include "foundation/formatters/time_formatter.h"
 
 namespace Fennowick
 {

@@ -1,13 +1,12 @@
 #include "ui/hud/persistent_ui_controller.h"
 
-#include "account/signin/auth_state.h"
 #include "economy/open_city.h"
 #include "economy/production/currency_generation_info.h"
-#include "offers/shop/iap_shop_view_factory.h"
 #include "ui/hud/balance_controllers.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/hud/persistent_ui.h"
 #include "ui/popups/not_enough_hard_currency_popup.h"
+#include "ui/settings/auth_state.h"
 #include "ui/settings/game_settings_model.h"
 #include "ui/settings/language_selection_ui.h"
 #include "ui/settings/settings_ui_controller.h"
@@ -42,7 +41,7 @@ PersistentUIController::PersistentUIController(PersistentUI& view, GameSettingsM
     HardCurrencyWallet& hardWallet = walletsProvider.HardCurrencyWallet();
     Own<HardCurrencyWalletUIController>(hardWallet, view.HardCurrencyUIView, shopModel);
     Own<NotEnoughHardCurrencyPopupUIController>(
-        hardWallet, IAPShopViewFactory::LazyCreateNotEnoughCurrencyPopupUI(*view.PopupsContainer), shopModel);
+        hardWallet, NotEnoughHardCurrencyPopupUIViewFactory::CreateLazy(*view.PopupsContainer), shopModel);
     subscriptions += city.OnCityOpened().Subscribe([this] { UpdateCurrencyGenerationInfo(); });
 }
 

@@ -25,6 +25,7 @@ class PersistentUIController : public Disposable
 public:
     SettingsUIController& SettingsUI;
 
+    /// Without a backend (`signIn` null) the player shows as signed out.
     PersistentUIController(PersistentUI& view, GameSettingsModel& gameSettingsModel, ISoundEffectsModel& sfxModel,
                            IWalletsProvider& walletsProvider, MapId activeMapId, IShopModel& shopModel,
                            ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn, IOpenCity& city,

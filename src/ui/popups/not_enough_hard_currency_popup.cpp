@@ -1,7 +1,8 @@
 #include "ui/popups/not_enough_hard_currency_popup.h"
 
 #include "economy/wallets/wallet.h"
-#include "offers/shop/shop_model.h"
+#include "ui/hud/shop_model_interface.h"
+#include "ui/kept_view.h"
 
 namespace Fennowick
 {
@@ -32,6 +33,16 @@ void NotEnoughHardCurrencyPopupUIController::OnOpenShopClick()
 {
     view.Value()->Close();
     shopModel.Interact();
+}
+
+NotEnoughHardCurrencyPopupUIView& NotEnoughHardCurrencyPopupUIViewFactory::Create(Node& container)
+{
+    return KeptView<NotEnoughHardCurrencyPopupUIView>("NotEnoughHardCurrencyPopupUIView", container);
+}
+
+LazyView<NotEnoughHardCurrencyPopupUIView> NotEnoughHardCurrencyPopupUIViewFactory::CreateLazy(Node& container)
+{
+    return LazyCall(Create, container);
 }
 
 }

@@ -43,4 +43,11 @@ private:
     IShopModel& shopModel;
 };
 
+/// There is one popup, so all its handles lead to the same one.
+namespace NotEnoughHardCurrencyPopupUIViewFactory
+{
+NotEnoughHardCurrencyPopupUIView& Create(Node& container);
+LazyView<NotEnoughHardCurrencyPopupUIView> CreateLazy(Node& container);
+}
+
 }

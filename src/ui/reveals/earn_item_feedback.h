@@ -1,31 +1,29 @@
 #pragma once
 
-#include "events/cards/card_interfaces.h"
+#include "economy/rewards/reward_reveal.h"
 #include "foundation/prelude.h"
 
+#include <memory>
 #include <string>
 
 namespace Fennowick
 {
 
-class CalendarEventModel;
 class ICatalogModel;
-struct CurrencyInfo;
+class IEarnableItem;
 
 /// The queue of reward reveals: each comes up over the game and waits for the
 /// player's tap, one after another.
-class IEarnItemFeedback
+class IEarnItemFeedback : public IRewardReveal
 {
 public:
-    virtual ~IEarnItemFeedback() = default;
-
     /// From the first queued reward until the last has been closed.
     virtual bool IsAnimating() const = 0;
 
-    virtual void Show(const CurrencyInfo& currency) = 0;
-    virtual void Show(CalendarEventModel& eventData) = 0;
+    using IRewardReveal::Show;
     virtual void Show(const std::string& itemId, ICatalogModel& catalog) = 0;
-    virtual void Show(const ICollectibleCardCatalogData& cardData, ICollectibleCardCollectionModel& cardModel) = 0;
+    /// A reward of a feature that knows how it is shown: a calendar prize, a card.
+    virtual void Show(std::shared_ptr<const IEarnableItem> item) = 0;
 };
 
 } // namespace Fennowick

@@ -1,9 +1,9 @@
 #include "ui/reveals/earnable_item.h"
 
 #include "economy/catalog/catalog_model.h"
+#include "economy/catalog/inventory_item_database.h"
 #include "engine/resources/localization.h"
 #include "foundation/localization/localized_text.h"
-#include "offers/shop/inventory_item_database.h"
 
 namespace Fennowick
 {

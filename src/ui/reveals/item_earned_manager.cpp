@@ -1,9 +1,6 @@
 #include "ui/reveals/item_earned_manager.h"
 
-#include "cityview/scene/map_settings.h"
-#include "events/calendar/calendar_event_model.h"
-#include "events/calendar/calendar_reveal.h"
-#include "events/cards/card_reveal.h"
+#include "ui/reveals/earnable_item.h"
 #include "ui/reveals/earned_item_controller.h"
 
 namespace Fennowick
@@ -13,8 +10,7 @@ ItemEarnedManager::ItemEarnedManager(Node& container)
     : controllers{&Own<EarnedItemController>(EarnedItemViewFactory::CreateDefaultViewLazy(container)),
                   &Own<EarnedItemController>(EarnedItemViewFactory::CreateCalendarViewLazy(container)),
                   &Own<EarnedItemController>(EarnedItemViewFactory::CreateDefaultViewLazy(container)),
-                  &Own<EarnedItemCollectibleCardController>(
-                      EarnedItemViewFactory::CreateCollectibleViewLazy(container))},
+                  &Own<EarnedItemController>(EarnedItemViewFactory::CreateCollectibleViewLazy(container))},
       activeController(controllers.front())
 {
     for (EarnedItemController* controller : controllers)
@@ -31,14 +27,15 @@ void ItemEarnedManager::Show(const std::string& itemId, ICatalogModel& catalog)
     Show(std::make_shared<EarnedItemInventoryItem>(itemId, catalog));
 }
 
-void ItemEarnedManager::Show(CalendarEventModel& eventData)
+void ItemEarnedManager::SetController(EarnableItemType type, Owned<EarnedItemController> controller)
 {
-    Show(std::make_shared<EarnedItemCalendar>(eventData, MapSettings::Load(eventData.MapId())));
-}
-
-void ItemEarnedManager::Show(const ICollectibleCardCatalogData& cardData, ICollectibleCardCollectionModel& cardModel)
-{
-    Show(std::make_shared<EarnedItemCollectibleCard>(cardData, cardModel));
+    EarnedItemController& replacement = *controller;
+    Adopt(std::move(controller));
+    subscriptions += replacement.ShowComplete.Subscribe([this] { ShowNext(); });
+    EarnedItemController*& slot = controllers.at(static_cast<size_t>(type));
+    if (activeController == slot)
+        activeController = &replacement;
+    slot = &replacement;
 }
 
 void ItemEarnedManager::Show(std::shared_ptr<const IEarnableItem> item)

@@ -10,7 +10,7 @@ namespace Fennowick
 {
 
 class EarnedItemController;
-class IEarnableItem;
+enum class EarnableItemType;
 
 /// The session's reward reveals, first in, first out. A reward waits only while the one before it is still coming in:
 /// one that is granted while a reveal waits for its tap shows at once.
@@ -22,10 +22,12 @@ public:
     bool IsAnimating() const override { return isAnimating; }
 
     void Show(const CurrencyInfo& currency) override;
-    void Show(CalendarEventModel& eventData) override;
     void Show(const std::string& itemId, ICatalogModel& catalog) override;
-    void Show(const ICollectibleCardCatalogData& cardData, ICollectibleCardCollectionModel& cardModel) override;
-    void Show(std::shared_ptr<const IEarnableItem> item);
+    void Show(std::shared_ptr<const IEarnableItem> item) override;
+
+    /// Reveals the rewards of one kind with `controller` from now on, in place of the plain one: the album's cards
+    /// bring one of their own.
+    void SetController(EarnableItemType type, Owned<EarnedItemController> controller);
 
 private:
     void ShowNext();

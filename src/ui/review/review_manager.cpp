@@ -9,7 +9,6 @@
 #include "platform/phone/application.h"
 #include "platform/review/store_review.h"
 #include "platform/services/service_error.h"
-#include "services/analytics/play_counters.h"
 #include "ui/hud/persistent_ui.h"
 #include "ui/review/review_popups.h"
 #include "ui/settings/addresses.h"
@@ -51,7 +50,7 @@ Popup& FindOrCreatePopup(const char* templatePath)
 
 }
 
-ReviewManager::ReviewManager(IReviewSettings& settings, IAnalytics& analytics, ICoroutineRunner& runner,
+ReviewManager::ReviewManager(IReviewSettings& settings, ILocalReviewAnalytics& analytics, ICoroutineRunner& runner,
                              IOpenCity& city, IMapModelWrapper& maps, IManagementCenterWrapper& centers,
                              GameSettingsModel& playerSettings)
     : settings(settings), analytics(analytics), runner(runner), maps(maps), centers(centers),

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "foundation/settings/remote_settings.h"
+#include "ui/review/review_analytics.h"
 
 namespace Fennowick
 {
 
 class GameSettingsModel;
-class IAnalytics;
 class IManagementCenterWrapper;
 class IMapModelWrapper;
 class IOpenCity;
@@ -48,8 +48,9 @@ class ReviewManager : public Disposable
 public:
     Event<AskForReviewSource> OnAskForReview;
 
-    ReviewManager(IReviewSettings& settings, IAnalytics& analytics, ICoroutineRunner& runner, IOpenCity& city,
-                  IMapModelWrapper& maps, IManagementCenterWrapper& centers, GameSettingsModel& playerSettings);
+    ReviewManager(IReviewSettings& settings, ILocalReviewAnalytics& analytics, ICoroutineRunner& runner,
+                  IOpenCity& city, IMapModelWrapper& maps, IManagementCenterWrapper& centers,
+                  GameSettingsModel& playerSettings);
 
     void Initialize();
 
@@ -67,7 +68,7 @@ private:
     void Prepare(AskForReviewSource source);
 
     IReviewSettings& settings;
-    IAnalytics& analytics;
+    ILocalReviewAnalytics& analytics;
     ICoroutineRunner& runner;
     IMapModelWrapper& maps;
     IManagementCenterWrapper& centers;

@@ -1,12 +1,12 @@
 #include "ui/settings/game_settings_model.h"
 
-#include "account/signin/auth_state.h"
+#include "foundation/ads/ad_manager_interface.h"
 #include "foundation/persistence/persistence_interface.h"
 #include "foundation/text/email.h"
 #include "platform/phone/application.h"
 #include "platform/phone/device.h"
-#include "services/ads/ad_manager_interface.h"
 #include "ui/settings/addresses.h"
+#include "ui/settings/auth_state.h"
 
 namespace Fennowick
 {

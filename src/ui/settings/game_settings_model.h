@@ -10,6 +10,7 @@ class IAdManager;
 
 namespace Fennowick
 {
+class IFirebaseAuthStateProvider;
 
 class IFirebaseAuthStateProvider;
 

@@ -1,6 +1,5 @@
 #include "ui/settings/settings_ui_controller.h"
 
-#include "account/signin/auth_state.h"
 #include "engine/console/debug_console.h"
 #include "foundation/versions/version_info.h"
 #include "platform/games/games_service.h"
@@ -8,6 +7,7 @@
 #include "ui/audio/sound_effects_model.h"
 #include "ui/hud/hud_buttons.h"
 #include "ui/review/review_manager.h"
+#include "ui/settings/auth_state.h"
 #include "ui/settings/game_settings_model.h"
 #include "ui/settings/language_selection_ui.h"
 #include "ui/ui_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devtools/developer_settings.h"
 #include "ui/closeables/non_stackable_ui.h"
+#include "ui/settings/developer_settings.h"
 #include "ui/settings/settings_ui_view.h"
 
 namespace Fennowick

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ads/ad_manager_interface.h"
+#include "foundation/ads/ad_manager_interface.h"
 #include "ui/widgets/colored_button_ui.h"
 
 #include <optional>

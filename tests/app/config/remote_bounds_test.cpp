@@ -5,8 +5,8 @@
 #include "economy/rewards/generic_reward_settings.h"
 #include "engine/core/value.h"
 #include "engine/resources/resources.h"
+#include "foundation/formatters/number_formatter.h"
 #include "support/game_test.h"
-#include "ui/formatters/number_formatter.h"
 
 #include <functional>
 

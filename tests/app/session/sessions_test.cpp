@@ -7,12 +7,12 @@
 #include "app/session/loading_scene.h"
 #include "engine/core/frame.h"
 #include "engine/scene/scene.h"
+#include "foundation/ads/ad_manager_interface.h"
 #include "foundation/persistence/persistence_interface.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "platform/files.h"
 #include "platform/phone/application.h"
 #include "platform/phone/preferences.h"
-#include "services/ads/ad_manager_interface.h"
 #include "support/game_test.h"
 
 #include <thread>

@@ -1,8 +1,8 @@
 #include "app/session/application_session.h"
 #include "app/session/game_session.h"
+#include "foundation/ads/ad_manager_interface.h"
 #include "platform/ads/mediation.h"
 #include "play/command.h"
-#include "services/ads/ad_manager_interface.h"
 #include "services/consent/tracking_manager.h"
 
 namespace Play

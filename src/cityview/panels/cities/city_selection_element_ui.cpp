@@ -1,7 +1,7 @@
 #include "cityview/panels/cities/city_selection_element_ui.h"
 
+#include "foundation/formatters/time_formatter.h"
 #include "foundation/localization/localized_text.h"
-#include "ui/formatters/time_formatter.h"
 
 namespace Fennowick
 {

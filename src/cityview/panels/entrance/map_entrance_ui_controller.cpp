@@ -2,13 +2,13 @@
 
 #include "city/entrance/entrance.h"
 #include "city/guests/guest_generator.h"
+#include "cityview/panels/entrance/entrance_panel_row.h"
 #include "cityview/panels/entrance/map_entrance_ui_view.h"
 #include "cityview/panels/epic/epic_upgrade_ui_controller.h"
 #include "cityview/panels/upgrades/upgrade_feedback.h"
 #include "economy/epic/epic_upgrade_manager_model.h"
 #include "economy/wallets/wallet.h"
 #include "foundation/localization/localized_text.h"
-#include "offers/placements/ad_placement.h"
 
 namespace Fennowick
 {
@@ -104,14 +104,14 @@ void MapEntranceCommonUpgradesUIController::HandleEpicUpgradeBought(int id)
 }
 
 MapEntranceUIController::MapEntranceUIController(IMapEntranceModel& model, IGuestRate& guests,
-                                                 LazyView<MapEntranceUIView> lazyView, const PanelServices& services)
+                                                 LazyView<MapEntranceUIView> lazyView, const PanelServices& services,
+                                                 Owned<IEntrancePanelRow> campaignRow)
     : view(std::move(lazyView)), sounds(services.Sounds), camera(services.Camera, services.City),
       commonUpgradesTab(Own<MapEntranceCommonUpgradesUIController>(model, guests, services)),
       epicUpgrades(EpicUpgradeControllerFactory::CreateUI(services.EpicUpgrades, services.Sounds, services.Popups,
-                                                          services.Tutorial))
+                                                          services.Tutorial)),
+      productionMultiplierController(std::move(campaignRow))
 {
-    productionMultiplierController =
-        MakeOwned<ProductionMultiplierElementUIController>(services.AdPlacements, services.Tutorial);
     subscriptions += model.OnInteraction.Subscribe([this] { Enable(); });
 }
 

@@ -8,7 +8,7 @@
 
 namespace Fennowick
 {
-class ProductionMultiplierElementUIController;
+class IEntrancePanelRow;
 class EpicUpgradeUIController;
 class IGuestRate;
 class IMapEntranceModel;
@@ -48,7 +48,7 @@ class MapEntranceUIController final : public Disposable, public INonStackableUI
 {
 public:
     MapEntranceUIController(IMapEntranceModel& model, IGuestRate& guests, LazyView<MapEntranceUIView> view,
-                            const PanelServices& services);
+                            const PanelServices& services, Owned<IEntrancePanelRow> campaignRow);
 
     void Close() override;
 
@@ -64,7 +64,7 @@ private:
     UICameraMovement camera;
     MapEntranceCommonUpgradesUIController& commonUpgradesTab;
     Owned<EpicUpgradeUIController> epicUpgrades;
-    Owned<ProductionMultiplierElementUIController> productionMultiplierController;
+    Owned<IEntrancePanelRow> productionMultiplierController;
     bool viewIsSetUp = false;
 };
 }

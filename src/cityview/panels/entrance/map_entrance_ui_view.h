@@ -4,7 +4,6 @@
 #include "cityview/panels/tabbed_panel.h"
 #include "cityview/panels/upgrades/upgrade_elements.h"
 #include "engine/canvas/scroll_rect.h"
-#include "offers/campaign/production_multiplier_element.h"
 #include "ui/closeables/close_button.h"
 
 namespace Fennowick
@@ -73,7 +72,8 @@ public:
     Handle<Fennowick::CloseButton> CloseButton;
     Handle<MapEntranceCommonUpgradeUIView> CommonUpgradesTabContents;
     Handle<EpicUpgradeUIView> EpicUpgrades;
-    Handle<ProductionMultiplierUIElement> ProductionMultiplier;
+    /// The advertisement campaign's row.
+    Handle<Node> ProductionMultiplier;
 
     static void Describe(auto& fields, auto& self)
     {

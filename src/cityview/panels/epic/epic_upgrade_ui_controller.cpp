@@ -2,7 +2,7 @@
 
 #include "cityview/panels/epic/epic_upgrade_ui_view.h"
 #include "economy/epic/epic_upgrade_manager_model.h"
-#include "progression/tutorial/tutorial_step_state_provider.h"
+#include "economy/ids/tutorial_step_state_provider.h"
 #include "ui/audio/sound_effects_model.h"
 #include "ui/hud/persistent_ui.h"
 #include "ui/ui_manager.h"

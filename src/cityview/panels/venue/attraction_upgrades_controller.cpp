@@ -6,8 +6,8 @@
 #include "cityview/panels/venue/map_attraction_ui_view.h"
 #include "economy/epic/epic_upgrade_manager_model.h"
 #include "economy/wallets/wallet.h"
+#include "foundation/formatters/time_formatter.h"
 #include "foundation/localization/localized_text.h"
-#include "ui/formatters/time_formatter.h"
 #include "ui/particles/ui_particles.h"
 
 namespace Fennowick

@@ -25,6 +25,14 @@ TutorialCompanion* TutorialCompanionManager::TryGetOwnedInstance(const Object& c
     return owner.Get() == &caller ? companion.Get() : nullptr;
 }
 
+void TutorialCompanionManager::Explain(const Object& caller, const std::string& speech, bool angry)
+{
+    const auto speak = [speech, angry](TutorialCompanion& companion) {
+        companion.ShowCustomSmall(CompanionAnchor::MidRight, speech, angry);
+    };
+    ScheduleExecution(caller, speak, false);
+}
+
 TutorialCompanionManager::Ticket TutorialCompanionManager::ScheduleExecution(const Object& caller, Action action,
                                                                              bool holdInstance)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cityview/guests/guest_reaction_speaker.h"
 #include "progression/tutorial/companion/companion.h"
 
 #include <deque>
@@ -9,7 +10,7 @@ namespace Fennowick
 
 /// There is one Ovric and many would-be speakers: the main step, every lesson, and the guests. This hands him to one at
 /// a time, and serves those who wait in the order in which they asked.
-class TutorialCompanionManager : public Disposable
+class TutorialCompanionManager : public Disposable, public IGuestReactionSpeaker
 {
 public:
     using Action = std::function<void(TutorialCompanion&)>;
@@ -31,6 +32,8 @@ public:
     /// Runs the action now if it can, and otherwise in its turn. With `holdInstance` he stays the caller's until freed.
     Ticket ScheduleExecution(const Object& caller, Action action, bool holdInstance);
     void UnscheduleExecution(const Object& caller, Ticket ticket);
+    /// A short word at his middle right, in its turn.
+    void Explain(const Object& caller, const std::string& speech, bool angry) override;
     void UnscheduleAll(const Object& caller);
     /// Does nothing unless he is the caller's.
     void FreeInstance(const Object& caller);

@@ -1,7 +1,7 @@
 #include "engine/resources/localization.h"
+#include "foundation/formatters/number_formatter.h"
+#include "foundation/formatters/time_formatter.h"
 #include "support/engine_test.h"
-#include "ui/formatters/number_formatter.h"
-#include "ui/formatters/time_formatter.h"
 
 using namespace Velmora;
 using namespace Velmora::Formatters;

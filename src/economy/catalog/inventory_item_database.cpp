@@ -1,4 +1,4 @@
-#include "offers/shop/inventory_item_database.h"
+#include "economy/catalog/inventory_item_database.h"
 
 #include <algorithm>
 

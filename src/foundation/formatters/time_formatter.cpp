@@ -1,4 +1,4 @@
-#include "ui/formatters/time_formatter.h"
+#include "foundation/formatters/time_formatter.h"
 
 #include "engine/resources/localization.h"
 #include "foundation/prelude.h"

@@ -1,11 +1,11 @@
-#include "economy/rewards/remote_reward_model.h"
+#include "account/backend/remote_reward_model.h"
 
 #include "account/backend/remote_reward_handler.h"
-#include "account/signin/auth_state.h"
 #include "economy/open_city.h"
 #include "economy/rewards/reward_fulfillment.h"
 #include "foundation/cryptography/md5_hash.h"
 #include "foundation/notifiers/connection_verifier.h"
+#include "ui/settings/auth_state.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/closeables/fullscreen_ui_color_database.h"
+#include "economy/visuals/fullscreen_ui_color_database.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "economy/visuals/fullscreen_ui_colors.h"
 #include "engine/canvas/sprite.h"
 #include "foundation/pools/resources_database.h"
-#include "ui/closeables/fullscreen_ui_colors.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "devtools/developer_settings.h"
+#include "ui/settings/developer_settings.h"
 
 namespace Fennowick
 {

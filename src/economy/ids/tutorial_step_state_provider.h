@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/ids/tutorial_step_id.h"
 #include "foundation/prelude.h"
-#include "progression/tutorial/tutorial_step_id.h"
 
 namespace Fennowick
 {

@@ -1,4 +1,4 @@
-#include "ui/formatters/number_formatter.h"
+#include "foundation/formatters/number_formatter.h"
 
 #include <array>
 #include <cmath>

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "economy/rewards/reward_fulfillment.h"
+#include "events/cards/card_interfaces.h"
+
+namespace Fennowick
+{
+class IEarnItemFeedback;
+
+/// Puts the cards of a reward into the album, and reveals each.
+class CollectibleCardFulfillment final : public ICollectibleCardFulfillment
+{
+public:
+    CollectibleCardFulfillment(ICollectibleCardFactory& factory, IEarnItemFeedback& reveals,
+                               ICollectibleCardCollectionModel& collection)
+        : factory(factory), reveals(reveals), collection(collection)
+    {
+    }
+
+    /// Draws with a factory of its own.
+    CollectibleCardFulfillment(Owned<ICollectibleCardFactory> factory, IEarnItemFeedback& reveals,
+                               ICollectibleCardCollectionModel& collection)
+        : ownFactory(std::move(factory)), factory(*ownFactory), reveals(reveals), collection(collection)
+    {
+    }
+
+    void GrantReward(const ICardDrawSettings& draw) override;
+    void GrantReward(const ProductReward& product) override;
+    void GrantReward(const ICollectibleCardCatalogData& card, int amount, bool showFeedback = true);
+
+private:
+    Owned<ICollectibleCardFactory> ownFactory;
+    ICollectibleCardFactory& factory;
+    IEarnItemFeedback& reveals;
+    ICollectibleCardCollectionModel& collection;
+};
+} // namespace Fennowick
