@@ -1,5 +1,6 @@
 #include "account/account_test.h"
 
+#include "account/backend/crashlytics_manager.h"
 #include "engine/core/frame.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "foundation/persistence/persistence_interface.h"
@@ -20,6 +21,7 @@ void AccountTest::Start()
     App::Version = SemanticVersion(Platform::Application::Version());
     Finish(App::Persistence->Load(App::Version, false));
     App::Firebase = MakeOwned<FirebaseManager>();
+    App::Crashlytics->ConnectBackend(*App::Firebase->Crashlytics);
     App::ConnectionVerifier = MakeOwned<ConnectionVerifier>(CoroutineRunner::Instance());
     App::ConnectionVerifier->Initialize();
     App::User = MakeOwned<User>(settings, *App::Persistence);

@@ -38,7 +38,7 @@ protected:
         conflicts = 0;
         model = MakeOwned<CloudSaveModel>(*App::User, consent, *App::Persistence);
         subscriptions += model->OnCloudSaveConflict.Subscribe([this] { ++conflicts; });
-        backups = MakeOwned<CloudBackupManager>(*model);
+        backups = MakeOwned<CloudBackupManager>(*model, *App::User);
         Settle();
     }
 

@@ -286,16 +286,16 @@ TEST_F(SignInTest, OnlyTheSignedInPlayerGetsACustomTokenAndOnlyARealOneSignsIn)
 
 TEST_F(SignInTest, AchievementsAndScoresAreReportedOnlyWhileSignedInAndNeverGoDown)
 {
-    auto& reporter = SocialAchievementReporter::Instance();
     Start();
+    SocialAchievementReporter reporter(Games());
     reporter.ReportAchievementComplete("early", [](bool) { ADD_FAILURE(); });
-    SocialLeaderboardsManager::ReportExample(99);
+    SocialLeaderboardsManager::ReportExample(Games(), 99);
     Settle();
 
     reporter.ReportAchievementComplete("builder", {});
     reporter.ReportAchievementProgress("builder", 40, {});
-    SocialLeaderboardsManager::ReportExample(12);
-    SocialLeaderboardsManager::ReportExample(7);
+    SocialLeaderboardsManager::ReportExample(Games(), 12);
+    SocialLeaderboardsManager::ReportExample(Games(), 7);
     Settle();
     EXPECT_EQ(ServicesFolder::ReadJson("achievements.json")["player"].Members().size(), 1);
     EXPECT_EQ(ServicesFolder::ReadJson("achievements.json")["player"]["builder"].AsDouble(), 100);

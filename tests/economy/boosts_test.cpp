@@ -212,7 +212,10 @@ TEST_F(BoostTest, AClockThatGoesAnywhereAndIsPutRightLeavesABoostTheTimeItHad)
             path += step;
             if (each.Restarts)
             {
-                // Between runs: the clock's count and the boosts come back from the save together.
+                // Seen by the running game, then between runs: the clock's count and the boosts come back from the
+                // save together. A jump first seen at the start may be real time away, and pays no boost again.
+                StepSeconds(1.1);
+                passed += 1.1;
                 const std::string clock = ToJson(seen), boosts = ToJson(*saved);
                 store.reset();
                 seen = FromJson<ClockLedger>(clock);
@@ -229,6 +232,46 @@ TEST_F(BoostTest, AClockThatGoesAnywhereAndIsPutRightLeavesABoostTheTimeItHad)
         EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 2.5) << each.Name;
         EXPECT_EQ(store->IncomeBoost().GetTotalMultiplier(Map1), 2) << each.Name;
         ASSERT_EQ(saved->ActiveIncomeBoosts.size(), 1u) << each.Name << ": one boost, not two";
+    }
+}
+
+TEST_F(BoostTest, ABoostThatRanOutWhileThePlayerWasAwayStaysOverWhenTheClockIsSetBackIntoThatTime)
+{
+    // Two hours of boost, then three real hours away, with the game in the background or killed: the boost is over,
+    // and a clock set back into those hours is behind, not put right, so it must not pay them a second time.
+    for (const bool killed : {false, true})
+    {
+        const char* const name = killed ? "killed" : "in the background";
+        ClockLedger seen;
+        DateTimeProvider::Instance().KeepCount(&seen);
+        const std::shared_ptr<void> stopCounting(nullptr,
+                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+        auto saved = std::make_unique<TimedBoostManagerData>();
+        auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+        store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+        StepSeconds(1.1);
+        if (killed)
+        {
+            const std::string clock = ToJson(seen), boosts = ToJson(*saved);
+            store.reset();
+            StayAway(3 * 3600);
+            seen = FromJson<ClockLedger>(clock);
+            *saved = FromJson<TimedBoostManagerData>(boosts);
+            DateTimeProvider::Instance().KeepCount(&seen);
+            store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+        }
+        else
+        {
+            DateTimeProvider::Instance().Away(true);
+            StayAway(3 * 3600);
+            DateTimeProvider::Instance().Away(false);
+        }
+        StepSeconds(1.1);
+        ASSERT_FALSE(store->IncomeBoost().GetBoost("advertised")) << name;
+        StayAway(-2 * 3600);
+        StepSeconds(1.1);
+        EXPECT_FALSE(store->IncomeBoost().GetBoost("advertised")) << name << ": paid twice for the time away";
+        EXPECT_TRUE(saved->LapsedIncomeBoosts.empty()) << name;
     }
 }
 

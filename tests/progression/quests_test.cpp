@@ -2,6 +2,7 @@
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "progression/quests/quest_factories.h"
+#include "progression/quests/quest_manager.h"
 #include "progression/quests/quest_manager_model.h"
 #include "progression/quests/quest_progress_data.h"
 #include "progression/quests/requirements.h"
@@ -145,7 +146,7 @@ using QuestCategories = GameTest;
 TEST_F(QuestCategories, TheLastCitysCategoriesWatchTheirOwnVenues)
 {
     Launch();
-    EXPECT_EQ(QuestTrackerFactory::Instance().Create(Quest(1, BoxingTicketLevel, 1)), nullptr);
+    EXPECT_EQ(GameContext::Current()->QuestManager->Trackers.Create(Quest(1, BoxingTicketLevel, 1)), nullptr);
 
     GameSession::Current()->ChangeGameContext(MapId::Map5);
     ASSERT_TRUE(StepUntilCityIsOpen());
@@ -155,7 +156,7 @@ TEST_F(QuestCategories, TheLastCitysCategoriesWatchTheirOwnVenues)
                                           {FencingTicketLevel, "Fencing"},
                                           {BoxingTicketLevel, "Boxing"},
                                           {TennisTicketLevel, "Tennis"}})
-        EXPECT_EQ(QuestTrackerFactory::Instance().Create(Quest(1, category, 1))->Icon(),
+        EXPECT_EQ(GameContext::Current()->QuestManager->Trackers.Create(Quest(1, category, 1))->Icon(),
                   Sprite(std::string("sports/") + sport))
             << sport;
 }
@@ -177,7 +178,7 @@ TEST_F(QuestCategories, EveryDefaultQuestHasItsTextsAndAGoalThatTheBalanceAllows
         SCOPED_TRACE(data.Id);
         EXPECT_TRUE(ids.insert(data.Id).second);
         categories.insert(data.CategoryId);
-        const auto quest = ActiveQuestFactory::Instance().Create(data);
+        const auto quest = GameContext::Current()->QuestManager->Quests.Create(data);
         EXPECT_THAT(quest->Title() + quest->Description(), testing::Not(testing::HasSubstr("Main/")));
 
         const std::string name = EnumName(data.CategoryId);

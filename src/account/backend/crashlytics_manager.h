@@ -1,11 +1,14 @@
 #pragma once
 
+#include "foundation/prelude.h"
 #include "platform/backend/crash_report_handler.h"
 
 #include <string>
 
 namespace Fennowick
 {
+
+class FirebaseCrashlytics;
 
 /// Where the game says what should go with a crash report. Both reporters hear of it: the engine's and the backend's.
 class CrashlyticsManager
@@ -15,8 +18,14 @@ public:
 
     Platform::CrashReportHandler EngineHandler{LogBufferSize};
 
+    /// The backend's reporter, which hears of everything from here on. It must be connected before either call.
+    void ConnectBackend(FirebaseCrashlytics& reporter);
+
     void SetMetadata(const std::string& key, const std::string& value);
     void SetUserId(const std::string& id);
+
+private:
+    Handle<FirebaseCrashlytics> backend;
 };
 
 }

@@ -3,25 +3,15 @@
 #include "account/cloudsave/cloud_persistence.h"
 #include "account/cloudsave/cloud_save_model.h"
 #include "account/signin/user.h"
-#include "app/save/game_save_data.h"
-#include "app/session/application_session.h"
 
 namespace Fennowick
 {
-namespace
+CloudBackupManager::CloudBackupManager(CloudSaveModel& model, User& user)
 {
-
-void OnConflictSaveDiscarded(const std::shared_ptr<GameSave>& save)
-{
-    if (const auto cloud = ApplicationSession::User->CloudPersistence)
-        cloud->BackupSaveAsync(save, "ConflictDiscard_" + DateTime::UtcNow().ToString("yyMMddHHmmss"));
-}
-
-}
-
-CloudBackupManager::CloudBackupManager(CloudSaveModel& model)
-{
-    subscriptions += model.OnCloudSaveConflict.Subscribe(OnConflictSaveDiscarded);
+    subscriptions += model.OnCloudSaveConflict.Subscribe([&user](const std::shared_ptr<GameSave>& save) {
+        if (const auto cloud = user.CloudPersistence)
+            cloud->BackupSaveAsync(save, "ConflictDiscard_" + DateTime::UtcNow().ToString("yyMMddHHmmss"));
+    });
 }
 
 }

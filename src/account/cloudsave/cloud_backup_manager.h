@@ -6,13 +6,14 @@ namespace Fennowick
 {
 
 class CloudSaveModel;
+class User;
 
 /// Stores a backup of the cloud copy as soon as it conflicts, before and whatever the player chooses, so that a copy
-/// which they give up can still be recovered by hand.
+/// which they give up can still be recovered by hand. It goes through the user's cloud store of the moment.
 class CloudBackupManager final : public Disposable
 {
 public:
-    explicit CloudBackupManager(CloudSaveModel& model);
+    CloudBackupManager(CloudSaveModel& model, User& user);
 };
 
 }

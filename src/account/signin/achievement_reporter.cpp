@@ -1,18 +1,10 @@
 #include "account/signin/achievement_reporter.h"
 
-#include "account/signin/user.h"
-#include "account/signin/user_auth_handler.h"
-#include "app/session/application_session.h"
+#include "account/signin/social_auth_provider.h"
 #include "platform/games/games_service.h"
 
 namespace Fennowick
 {
-
-SocialAchievementReporter& SocialAchievementReporter::Instance()
-{
-    static SocialAchievementReporter instance;
-    return instance;
-}
 
 void SocialAchievementReporter::ReportAchievementComplete(const std::string& platformAchievementId, Callback callback)
 {
@@ -22,7 +14,7 @@ void SocialAchievementReporter::ReportAchievementComplete(const std::string& pla
 void SocialAchievementReporter::ReportAchievementProgress(const std::string& platformAchievementId, double progress,
                                                           Callback callback)
 {
-    if (ApplicationSession::User->AuthHandler->PlatformAuth->Authenticated())
+    if (platform.Authenticated())
         Platform::IGamesService::Instance().ReportProgress(platformAchievementId, progress, std::move(callback));
 }
 

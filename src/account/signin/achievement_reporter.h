@@ -6,6 +6,8 @@
 namespace Fennowick
 {
 
+class ISocialAuthProvider;
+
 /// Takes achievements to the phone's games service. The callback may be empty.
 class IAchievementReporter
 {
@@ -25,11 +27,14 @@ public:
 class SocialAchievementReporter final : public IAchievementReporter
 {
 public:
-    static SocialAchievementReporter& Instance();
+    explicit SocialAchievementReporter(ISocialAuthProvider& platform) : platform(platform) {}
 
     void ReportAchievementComplete(const std::string& platformAchievementId, Callback callback) override;
     void ReportAchievementProgress(const std::string& platformAchievementId, double progress,
                                    Callback callback) override;
+
+private:
+    ISocialAuthProvider& platform;
 };
 
 }

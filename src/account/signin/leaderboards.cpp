@@ -1,8 +1,6 @@
 #include "account/signin/leaderboards.h"
 
-#include "account/signin/user.h"
-#include "account/signin/user_auth_handler.h"
-#include "app/session/application_session.h"
+#include "account/signin/social_auth_provider.h"
 #include "platform/games/games_service.h"
 
 namespace Fennowick
@@ -20,17 +18,17 @@ const PlatformLeaderboardId& SocialLeaderboardsManager::WorkstationLeaderboardId
     return PlatformLeaderboardId::LeaderboardIds().at(SocialLeaderboardId::WorkstationLevels);
 }
 
-void SocialLeaderboardsManager::ReportLeaderboardProgress(int64_t score, const std::string& board,
-                                                          std::function<void(bool)> callback)
+void SocialLeaderboardsManager::ReportLeaderboardProgress(ISocialAuthProvider& platform, int64_t score,
+                                                          const std::string& board, std::function<void(bool)> callback)
 {
-    if (ApplicationSession::User->AuthHandler->PlatformAuth->Authenticated())
+    if (platform.Authenticated())
         Platform::IGamesService::Instance().ReportScore(score, board, std::move(callback));
 }
 
-void SocialLeaderboardsManager::ReportExample(int64_t score)
+void SocialLeaderboardsManager::ReportExample(ISocialAuthProvider& platform, int64_t score)
 {
     Log::Info("Reporting {}", score);
-    ReportLeaderboardProgress(score, WorkstationLeaderboardId().AndroidId, [](bool success) {
+    ReportLeaderboardProgress(platform, score, WorkstationLeaderboardId().AndroidId, [](bool success) {
         Log::Info("Leaderboard report status: {}", success ? "True" : "False");
     });
 }

@@ -8,6 +8,8 @@
 namespace Fennowick
 {
 
+class ISocialAuthProvider;
+
 enum class SocialLeaderboardId
 {
     WorkstationLevels = 1
@@ -29,9 +31,10 @@ namespace SocialLeaderboardsManager
 {
 
 const PlatformLeaderboardId& WorkstationLeaderboardId();
-void ReportLeaderboardProgress(int64_t score, const std::string& board, std::function<void(bool success)> callback);
+void ReportLeaderboardProgress(ISocialAuthProvider& platform, int64_t score, const std::string& board,
+                               std::function<void(bool success)> callback);
 /// Reports to the board of venue levels, and logs the outcome.
-void ReportExample(int64_t score);
+void ReportExample(ISocialAuthProvider& platform, int64_t score);
 
 }
 }

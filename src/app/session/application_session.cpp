@@ -22,6 +22,7 @@
 #include "foundation/notifiers/application_pause_notifier.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "foundation/persistence/persistence_file_manager.h"
+#include "foundation/providers/date_time_provider.h"
 #include "foundation/settings/remote_settings.h"
 #include "foundation/threading/main_thread.h"
 #include "foundation/timers/coroutine_runner.h"
@@ -177,6 +178,7 @@ Task<> ApplicationSession::Initialize()
 Task<> ApplicationSession::InitializeComponents()
 {
     Firebase = MakeOwned<FirebaseManager>();
+    Crashlytics->ConnectBackend(*Firebase->Crashlytics);
     if (const std::string userId = Persistence->GetLastKnownUserId().value_or(""); !userId.empty())
         Crashlytics->SetUserId(userId);
     Crashlytics->SetMetadata("game_version", Platform::Application::Version());
@@ -287,6 +289,7 @@ Task<> ApplicationSession::InitializeGame()
 
 void ApplicationSession::OnApplicationPause(bool paused)
 {
+    Velmora::DateTimeProvider::Instance().Away(paused);
     Persistence->Flush(false);
     if (paused)
         AnalyticsManager::Instance().PlayTime();

@@ -157,10 +157,25 @@ void GameContext::HandleMapInitializationComplete()
 {
     IdleReward = CreateIdleRewardManager(data, MapManager->ActiveMap->CurrencyGenerationInfo());
     InitializeAdPlacements();
-    QuestManager = MakeOwned<Fennowick::QuestManager>(data.Id, gameSessionData);
+    GameSession& session = *GameSession::Current();
+    const QuestSources quests{.ManagementCenter = []() -> IManagementCenterModel& {
+                                  return *GameContext::Current()->MapManager->ManagementCenter;
+                              },
+                              .CityModel = [](MapId city) -> IMapModel* {
+                                  if (city == GameSession::Current()->ActiveMapId())
+                                      return GameContext::Current()->MapManager->ActiveMap.Get();
+                                  return MapModelFactory::GetViewlessModel(city);
+                              },
+                              .Placements = []() -> const IAdPlacementsManager& {
+                                  return *GameSession::Current()->AdPlacementsWrapper->Current();
+                              }};
+    QuestManager =
+        MakeOwned<Fennowick::QuestManager>(data.Id, gameSessionData.QuestData, quests, session.Player->WalletsManager,
+                                           *session.UIManager, session.AudioModel->SFX(), session.TutorialState());
     QuestManager->Initialize();
-    AchievementManager = MakeOwned<Fennowick::AchievementManager>(gameSessionData, *MapManager->ManagementCenter,
-                                                                  *ApplicationSession::User->AuthHandler->PlatformAuth);
+    AchievementManager =
+        MakeOwned<Fennowick::AchievementManager>(gameSessionData.AchievementData, *MapManager->ManagementCenter,
+                                                 *ApplicationSession::User->AuthHandler->PlatformAuth);
     AchievementManager->Initialize();
 
     Initialized = true;

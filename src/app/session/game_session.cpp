@@ -214,7 +214,7 @@ void GameSession::StartServices()
         [this] { return persistence.Flush(false); }, [this] { return CloudSaveManager->Model->MayReplaceSave(); },
         [this] { return CloudSaveManager->Model->KeepInCloud(); });
     RemoteReward->Initialize();
-    cloudBackupManager = MakeOwned<CloudBackupManager>(*CloudSaveManager->Model);
+    cloudBackupManager = MakeOwned<CloudBackupManager>(*CloudSaveManager->Model, *ApplicationSession::User);
     LocalNotification =
         MakeOwned<SportsLocalNotification>(*ApplicationSession::Settings, *ApplicationSession::PauseNotifier,
                                            AnalyticsManager::Instance(), firebase.Notifications.Get());

@@ -14,8 +14,10 @@ class EdgeFilter
 public:
     EdgeFilter();
 
-    /// Draws the texture over the whole bound target, which has its size or is larger: a smaller picture is scaled up.
-    void Draw(GLuint picture);
+    /// Draws the used corner of the picture, its lower left `used` pixels, into the bound viewport, one pixel of the
+    /// viewport to one of the picture: nothing beyond the corner is read, and pixels of the viewport past it repeat its
+    /// edge.
+    void Draw(GLuint picture, glm::ivec2 pictureSize, glm::ivec2 used);
 
 private:
     Gl::Shader shader;

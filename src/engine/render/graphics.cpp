@@ -128,27 +128,43 @@ void Graphics::DrawFrame()
     else
     {
         world.PrepareLight();
-        const Vector2Int lean = glm::max(Vector2Int(glm::round(Vector2(size) * scale.Current())), Vector2Int(1));
+        // The lean world's targets keep the size of its ceiling, whatever its scale, and it is drawn into their lower
+        // left corner: a change of scale allocates nothing.
+        const auto scaled = [&](float share) {
+            return glm::max(Vector2Int(glm::round(Vector2(size) * share)), Vector2Int(1));
+        };
+        const Vector2Int most = scaled(Engine::WorldScale::Ceiling);
+        const Vector2Int lean = glm::min(scaled(scale.Current()), most);
         if (edges == Smoothing::Samples)
             worldTarget.Bind(size.x, size.y, true, SamplesPerPixel);
         else if (edges == Smoothing::Lean)
-            worldTarget.BindReadable(lean.x, lean.y, true);
+        {
+            worldTarget.BindReadable(most.x, most.y, true);
+            glViewport(0, 0, lean.x, lean.y);
+            // Clearing keeps to the corner too.
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, lean.x, lean.y);
+        }
         else
             worldTarget.BindReadable(size.x, size.y, true);
         for (const Camera* camera : cameras)
             world.Draw(*camera, camera == cameras.front());
+        glDisable(GL_SCISSOR_TEST);
         if (edges == Smoothing::Samples)
             Gl::Copy(worldTarget.Framebuffer(), frameTarget.Framebuffer(), size.x, size.y);
         if (edges == Smoothing::Lean)
         {
-            // The filter costs each pixel that it draws, so it draws the world's: scaling up is a plain copy.
-            smoothTarget.Bind(lean.x, lean.y, false);
-            filter.Draw(worldTarget.ColorTexture());
+            // The filter costs each pixel that it draws, so it draws the world's: scaling up is a plain copy. It draws
+            // one row and column past the corner, repeating its edge, for the copy's blend at the corner's rim.
+            smoothTarget.Bind(most.x, most.y, false);
+            const Vector2Int rim = glm::min(lean + 1, most);
+            glViewport(0, 0, rim.x, rim.y);
+            filter.Draw(worldTarget.ColorTexture(), most, lean);
             Gl::Scale(smoothTarget.Framebuffer(), lean, frame.Frame(), size);
         }
         frame.BindFrame();
         if (edges == Smoothing::Filter)
-            filter.Draw(worldTarget.ColorTexture());
+            filter.Draw(worldTarget.ColorTexture(), size, size);
     }
 
     glDisable(GL_DEPTH_TEST);

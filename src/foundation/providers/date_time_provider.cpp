@@ -19,7 +19,9 @@ void DateTimeProvider::KeepCount(ClockLedger* record)
     previousBehind = record != nullptr && record->Latest != DateTime::MinValue
                          ? std::clamp(record->Behind, TimeSpan{}, DateTime::MaxValue - DateTime::MinValue)
                          : TimeSpan{};
-    See();
+    // What the clock jumped over since the count was last kept passed between runs.
+    if (ledger != nullptr)
+        ledger->See(UtcNow(), true);
 }
 
 void DateTimeProvider::StopCount(const ClockLedger* record)
@@ -31,7 +33,7 @@ void DateTimeProvider::StopCount(const ClockLedger* record)
 const ClockLedger* DateTimeProvider::Seen() const
 {
     if (ledger != nullptr)
-        ledger->See(UtcNow());
+        ledger->See(UtcNow(), away);
     return ledger;
 }
 
@@ -45,7 +47,7 @@ bool DateTimeProvider::Unseen(DateTime time) const
 {
     // A moment of a clock set back lies as far before the time it stands for.
     const ClockLedger* seen = Seen();
-    return seen != nullptr && seen->IsUnseen(time + seen->Behind);
+    return seen != nullptr && seen->IsJumpedWhileRunning(time + seen->Behind);
 }
 
 bool DateTimeProvider::IsPutRight() const
@@ -56,7 +58,13 @@ bool DateTimeProvider::IsPutRight() const
 
 void DateTimeProvider::See() const
 {
-    if (ledger != nullptr)
-        ledger->See(UtcNow());
+    Seen();
+}
+
+void DateTimeProvider::Away(bool leaves)
+{
+    // Coming back, the jump is seen as time away before anything follows it.
+    See();
+    away = leaves;
 }
 } // namespace Velmora

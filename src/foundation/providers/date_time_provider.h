@@ -39,8 +39,9 @@ public:
     /// How far the clock has been set back into time already seen, and has not come forward again since. What runs
     /// for a length moves back with it, and forward again as it comes back, so that it has neither more time nor less.
     virtual TimeSpan Behind() const { return {}; }
-    /// Whether the clock jumped over `time`, a moment as the clock shows it now, unseen: what ran out then may have
-    /// run out only because the clock ran ahead, and comes back if the clock is put right before it.
+    /// Whether the clock jumped over `time`, a moment as the clock shows it now, unseen and in front of the player:
+    /// what ran out then may have run out only because the clock ran ahead, and comes back if the clock is put right
+    /// before it. Time jumped over while the player was away may have passed for real, and is never paid twice.
     virtual bool Unseen(DateTime) const { return false; }
     /// Whether the clock shows time that it jumped over unseen, and so has been put right.
     virtual bool IsPutRight() const { return false; }
@@ -70,6 +71,9 @@ public:
     /// Stops counting in `record`, unless another has been given since.
     void StopCount(const ClockLedger* record);
     void See() const;
+    /// Notes that the player leaves the game for the background, or comes back: what the clock jumps over meanwhile
+    /// is time away.
+    void Away(bool away);
     /// How far the clock was behind when the count was given, at the end of the last session; so far the schedules
     /// of this one have followed it.
     TimeSpan PreviousBehind() const { return ledger != nullptr ? previousBehind : TimeSpan{}; }
@@ -80,5 +84,6 @@ private:
 
     ClockLedger* ledger = nullptr;
     TimeSpan previousBehind;
+    bool away = false;
 };
 } // namespace Velmora

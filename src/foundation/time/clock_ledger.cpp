@@ -11,7 +11,7 @@ namespace
 constexpr TimeSpan AllOfTime = TimeSpan::FromTicks(DateTime::MaxValue.Ticks() - DateTime::MinValue.Ticks());
 }
 
-void ClockLedger::See(DateTime now)
+void ClockLedger::See(DateTime now, bool away)
 {
     if (Latest == DateTime::MinValue)
     {
@@ -49,7 +49,7 @@ void ClockLedger::See(DateTime now)
         // unseen. It sees nothing on the way.
         Behind -= std::min(Behind, SeenWithin(Position, now));
         if (now > Latest && now - Latest > Jump)
-            Unseen.push_back({Latest, now});
+            Unseen.push_back({Latest, now, away});
         Tidy();
     }
     // A clock that shows time nobody saw has been put right, and is behind no more, however it came there.
@@ -73,9 +73,9 @@ void ClockLedger::Cut(DateTime from, DateTime to)
             continue;
         }
         if (each.From < from)
-            left.push_back({each.From, from});
+            left.push_back({each.From, from, each.Away});
         if (to < each.To)
-            left.push_back({to, each.To});
+            left.push_back({to, each.To, each.Away});
     }
     Unseen = std::move(left);
 }
@@ -92,7 +92,11 @@ void ClockLedger::Tidy()
     for (const Stretch& each : Unseen)
     {
         if (!joined.empty() && !apart(joined.back(), each))
+        {
+            // Time that may have passed for real stays so when joined.
             joined.back().To = std::max(joined.back().To, each.To);
+            joined.back().Away = joined.back().Away || each.Away;
+        }
         else
             joined.push_back(each);
     }
@@ -123,7 +127,10 @@ void ClockLedger::Bound()
             joined.push_back(Unseen[index]);
         }
         else
+        {
             joined.back().To = Unseen[index].To;
+            joined.back().Away = joined.back().Away || Unseen[index].Away;
+        }
     }
     Unseen = std::move(joined);
 }
@@ -140,6 +147,11 @@ TimeSpan ClockLedger::SeenWithin(DateTime from, DateTime to) const
 bool ClockLedger::IsUnseen(DateTime time) const
 {
     return std::ranges::any_of(Unseen, [time](const Stretch& each) { return each.Holds(time); });
+}
+
+bool ClockLedger::IsJumpedWhileRunning(DateTime time) const
+{
+    return std::ranges::any_of(Unseen, [time](const Stretch& each) { return !each.Away && each.Holds(time); });
 }
 
 TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now)

@@ -25,10 +25,13 @@ struct ClockLedger
     {
         DateTime From;
         DateTime To;
+        /// Jumped over while the player was away, between runs or in the background, rather than in front of them: it
+        /// may be real time that passed, so nothing that ran out in it can be told to have run out early.
+        bool Away = false;
 
         bool Holds(DateTime time) const { return time >= From && time < To; }
 
-        static void Describe(auto& fields, auto& self) { fields("from", self.From)("to", self.To); }
+        static void Describe(auto& fields, auto& self) { fields("from", self.From)("to", self.To)("away", self.Away); }
     };
 
     DateTime Latest;
@@ -39,12 +42,14 @@ struct ClockLedger
     /// How far the clock has been set back into time already seen, and has not yet come forward again.
     TimeSpan Behind;
 
-    /// Notes a reading of the clock.
-    void See(DateTime now);
+    /// Notes a reading of the clock; `away`, the first since the player came back.
+    void See(DateTime now, bool away = false);
     /// How far `stored`, a past moment read from the clock, lies ahead of `now` because the clock has since been put
     /// right; zero when it is not ahead or when the clock was only set back. Sees `now` first.
     TimeSpan Overshoot(DateTime stored, DateTime now);
     bool IsUnseen(DateTime time) const;
+    /// Whether the clock jumped over `time` in front of the player.
+    bool IsJumpedWhileRunning(DateTime time) const;
     /// How much of the time from `from` to `to` has been seen.
     TimeSpan SeenWithin(DateTime from, DateTime to) const;
 

@@ -2,7 +2,7 @@
 
 #include "account/signin/achievement_reporter.h"
 #include "account/signin/social_auth_provider.h"
-#include "app/save/game_session_data.h"
+#include "progression/achievements/achievement_progress_data.h"
 
 namespace Fennowick
 {
@@ -57,11 +57,11 @@ void AchievementManagerModel::CompleteAchievement(IActiveAchievementModel& achie
     achievement.StopTracking();
 }
 
-AchievementManager::AchievementManager(GameSessionData& gameSessionData, IManagementCenterModel& managementCenter,
+AchievementManager::AchievementManager(AchievementProgressData& data, IManagementCenterModel& managementCenter,
                                        ISocialAuthProvider& authProvider)
-    : Model(MakeOwned<AchievementManagerModel>(gameSessionData.AchievementData, RemoteAchievementSettings::Instance(),
-                                               ActiveAchievementFactory(managementCenter),
-                                               SocialAchievementReporter::Instance(), authProvider)),
+    : Reporter(authProvider),
+      Model(MakeOwned<AchievementManagerModel>(data, RemoteAchievementSettings::Instance(),
+                                               ActiveAchievementFactory(managementCenter), Reporter, authProvider)),
       authProvider(authProvider)
 {
 }

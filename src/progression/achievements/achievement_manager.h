@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/signin/achievement_reporter.h"
 #include "progression/achievements/active_achievement_model.h"
 
 #include <vector>
@@ -10,7 +11,6 @@ namespace Fennowick
 class IAchievementReporter;
 class ISocialAuthProvider;
 struct AchievementProgressData;
-struct GameSessionData;
 
 /// Tracks the open achievements and reports each one once. The games service only hears a player who is signed in, so
 /// an achievement met at any other time stays open until the next evaluation.
@@ -43,9 +43,11 @@ private:
 class AchievementManager final : public Disposable
 {
 public:
+    /// Before the model, which reports through it.
+    SocialAchievementReporter Reporter;
     Owned<AchievementManagerModel> Model;
 
-    AchievementManager(GameSessionData& gameSessionData, IManagementCenterModel& managementCenter,
+    AchievementManager(AchievementProgressData& data, IManagementCenterModel& managementCenter,
                        ISocialAuthProvider& authProvider);
 
     void Initialize();

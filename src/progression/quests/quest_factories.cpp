@@ -1,13 +1,8 @@
 #include "progression/quests/quest_factories.h"
 
-#include "app/city/map_manager.h"
-#include "app/city/map_model_factory.h"
-#include "app/session/game_context.h"
-#include "app/session/game_session.h"
 #include "city/management/management_center_model.h"
 #include "city/map/map_model.h"
 #include "city/venues/attraction.h"
-#include "economy/wallets/player.h"
 #include "offers/placements/ad_placement.h"
 #include "progression/quests/requirements.h"
 #include "progression/quests/trackers.h"
@@ -69,46 +64,27 @@ constexpr std::pair<QuestCategoryId, AdSource> Placements[] = {
     {AdvertisementCampaignAdUses, AdSource::ProductionMultiplier},
 };
 
-IManagementCenterModel& ManagementCenter()
+std::unique_ptr<IQuestTracker> TrackEntrance(const QuestData& data, const IMapModel* model)
 {
-    return *GameContext::Current()->MapManager->ManagementCenter;
-}
-
-IMapModel* ModelOf(MapId city)
-{
-    if (city == GameSession::Current()->ActiveMapId())
-        return GameContext::Current()->MapManager->ActiveMap.Get();
-    return MapModelFactory::GetViewlessModel(city);
-}
-
-std::unique_ptr<IQuestTracker> TrackEntrance(const QuestData& data, MapId city)
-{
-    const IMapModel* model = ModelOf(city);
     return model ? std::make_unique<EntranceRoundTimeTracker>(data, model->Entrance()) : nullptr;
 }
 
-std::unique_ptr<IQuestTracker> TrackVenue(const QuestData& data, MapId city, size_t slot)
+std::unique_ptr<IQuestTracker> TrackVenue(const QuestData& data, const IMapModel* model, size_t slot)
 {
     const auto id = static_cast<WorkstationId>(static_cast<size_t>(WorkstationId::Workstation1) + slot);
-    if (const IMapModel* model = ModelOf(city))
+    if (model)
         for (IMapAttractionModel* venue : model->Attractions())
             if (venue->Id() == id)
                 return std::make_unique<IncomeLevelTracker>(data, *venue);
     return nullptr;
 }
 
-std::unique_ptr<IQuestTracker> TrackPlacement(const QuestData& data, AdSource source)
+std::unique_ptr<IQuestTracker> TrackPlacement(const QuestData& data, const IAdPlacementsManager& placements,
+                                              AdSource source)
 {
-    const IAdPlacementsManager& placements = *GameSession::Current()->AdPlacementsWrapper->Current();
     return std::make_unique<AdUsesTracker>(data, placements.GetPlacementModel(source));
 }
 
-}
-
-QuestTrackerFactory& QuestTrackerFactory::Instance()
-{
-    static QuestTrackerFactory instance;
-    return instance;
 }
 
 std::unique_ptr<IQuestTracker> QuestTrackerFactory::Create(const QuestData& data)
@@ -116,23 +92,17 @@ std::unique_ptr<IQuestTracker> QuestTrackerFactory::Create(const QuestData& data
     for (const CityCategories& categories : Cities)
     {
         if (data.CategoryId == categories.VenueCount)
-            return std::make_unique<ReachStadiumTracker>(data, ManagementCenter());
+            return std::make_unique<ReachStadiumTracker>(data, sources.ManagementCenter());
         if (data.CategoryId == categories.Entrance)
-            return TrackEntrance(data, categories.City);
+            return TrackEntrance(data, sources.CityModel(categories.City));
         for (size_t slot = 0; slot < categories.Tickets.size(); ++slot)
             if (data.CategoryId == categories.Tickets[slot])
-                return TrackVenue(data, categories.City, slot);
+                return TrackVenue(data, sources.CityModel(categories.City), slot);
     }
     for (const auto& [category, source] : Placements)
         if (data.CategoryId == category)
-            return TrackPlacement(data, source);
+            return TrackPlacement(data, sources.Placements(), source);
     return nullptr;
-}
-
-RequirementTrackerFactory& RequirementTrackerFactory::Instance()
-{
-    static RequirementTrackerFactory instance;
-    return instance;
 }
 
 std::unique_ptr<IRequirementTracker> RequirementTrackerFactory::Create(const RequirementData& data)
@@ -140,23 +110,16 @@ std::unique_ptr<IRequirementTracker> RequirementTrackerFactory::Create(const Req
     const int goal = static_cast<int>(data.Value);
     switch (data.Id)
     {
-    case RequirementId::CityBuiltRequirement: return std::make_unique<CityBuiltRequirement>(goal, ManagementCenter());
+    case RequirementId::CityBuiltRequirement: return std::make_unique<CityBuiltRequirement>(goal, managementCenter());
     case RequirementId::StadiumBuiltRequirement:
-        return std::make_unique<StadiumBuiltRequirement>(goal, ManagementCenter());
+        return std::make_unique<StadiumBuiltRequirement>(goal, managementCenter());
     }
     throw InvalidOperationError(fmt::format("Invalid Requirement Id. Id: {}", static_cast<int>(data.Id)));
 }
 
-ActiveQuestFactory& ActiveQuestFactory::Instance()
-{
-    static ActiveQuestFactory instance;
-    return instance;
-}
-
 std::shared_ptr<IActiveQuestModel> ActiveQuestFactory::Create(const QuestData& data)
 {
-    return std::make_shared<ActiveQuestModel>(data, GameSession::Current()->Player->WalletsManager,
-                                              QuestTrackerFactory::Instance(), RequirementTrackerFactory::Instance());
+    return std::make_shared<ActiveQuestModel>(data, wallets, trackers, requirements);
 }
 
 }

@@ -1,10 +1,9 @@
 #include "progression/quests/quest_manager.h"
 
-#include "app/save/game_session_data.h"
-#include "app/session/game_session.h"
 #include "progression/quests/open_quests_button_ui_controller.h"
 #include "progression/quests/quest_factories.h"
 #include "progression/quests/quest_manager_model.h"
+#include "progression/quests/quest_progress_data.h"
 #include "progression/quests/quest_ui_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/audio/audio_model.h"
@@ -17,16 +16,16 @@
 namespace Fennowick
 {
 
-QuestManager::QuestManager(MapId mapId, GameSessionData& gameSessionData)
-    : Model(MakeOwned<QuestManagerModel>(mapId, gameSessionData.QuestData, RemoteQuestSettings::Instance(),
-                                         ActiveQuestFactory::Instance(), AnalyticsManager::Instance())),
-      View(QuestViewFactory::LazyCreateQuestUI(UIManager::Current()->PersistentUIView->FullScreenUIContainer))
+QuestManager::QuestManager(MapId mapId, QuestProgressData& data, const QuestSources& sources, IWalletsProvider& wallets,
+                           UIManager& ui, ISoundEffectsModel& sfx, ITutorialStepStateProvider& tutorial)
+    : Trackers(sources), Requirements(sources.ManagementCenter), Quests(wallets, Trackers, Requirements),
+      Model(MakeOwned<QuestManagerModel>(mapId, data, RemoteQuestSettings::Instance(), Quests,
+                                         AnalyticsManager::Instance())),
+      View(QuestViewFactory::LazyCreateQuestUI(ui.PersistentUIView->FullScreenUIContainer))
 {
-    const GameSession& session = *GameSession::Current();
-    const UIManager& ui = *session.UIManager;
-    UIController = MakeOwned<QuestUIController>(*Model, View, session.AudioModel->SFX(), *ui.ItemEarnedFeedback);
-    OpenQuestsButtonController = MakeOwned<OpenQuestsButtonUIController>(*Model, *ui.PersistentUIView->OpenQuestsButton,
-                                                                         session.TutorialState());
+    UIController = MakeOwned<QuestUIController>(*Model, View, sfx, *ui.ItemEarnedFeedback);
+    OpenQuestsButtonController =
+        MakeOwned<OpenQuestsButtonUIController>(*Model, *ui.PersistentUIView->OpenQuestsButton, tutorial);
 }
 
 void QuestManager::Initialize()

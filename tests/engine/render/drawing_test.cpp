@@ -279,6 +279,37 @@ TEST_P(SmoothingTest, OneSampleAPixelAndTheEdgeFilterSmoothEdgesAsFourSamplesDo)
     EXPECT_LT(roughness(filtered), roughness(samples) * 1.2);
 }
 
+TEST_F(WorldTest, TheLeanWorldAtItsFloorLooksTheSameWhateverScaleItCameFrom)
+{
+    // The dark square reaches past a third of the view each way: what the ceiling's frame leaves beside the floor's
+    // corner is dark, where the floor's own rim is light.
+    Place("MeshRenderer: {parts: [{rect: 80, color: '#ffffff', glow: 1}]}");
+    Place("{position: [0, 0.5, 0], rotation: [0, 20, 0], MeshRenderer: {parts: [{rect: 30, color: '#000000', glow: "
+          "1}]}}");
+    const OffscreenContext context;
+    const auto draw = [](bool fromCeiling) {
+        Graphics graphics(Graphics::Smoothing::Lean);
+        if (fromCeiling)
+        {
+            graphics.DrawFrame();
+            EXPECT_EQ(graphics.WorldScale(), WorldScale::Ceiling);
+        }
+        MakeLate(graphics);
+        EXPECT_EQ(graphics.WorldScale(), WorldScale::Floor);
+        graphics.DrawFrame();
+        return graphics.Screenshot();
+    };
+    const Bitmap fresh = draw(false);
+    const Bitmap shrunk = draw(true);
+    ASSERT_EQ(shrunk.Pixels.size(), fresh.Pixels.size());
+    const auto rgb = [](const Bitmap& picture, int x, int y) {
+        return glm::ivec3(picture.At(x, y)[0], picture.At(x, y)[1], picture.At(x, y)[2]);
+    };
+    for (int y = 0; y < fresh.Height; ++y)
+        for (int x = 0; x < fresh.Width; ++x)
+            ASSERT_EQ(rgb(shrunk, x, y), rgb(fresh, x, y)) << x << ", " << y;
+}
+
 TEST_F(DrawingTest, TheInterfaceIsDrawnAtTheScreensSizeWhateverTheWorldsScale)
 {
     Place("MeshRenderer: {parts: [{rect: 80, color: '#ff0000', glow: 1}]}");
