@@ -23,9 +23,8 @@ int Play(const Platform::CommandLine& flags)
     Platform::RequireWritableFolder(flags.DataDir, "data");
     Platform::RequireWritableFolder(flags.ServicesDir, "services");
     // As a phone's icon does, a second start brings back the game that runs on this folder. Only the folder's lock
-    // tells whether one does, so it is taken before anything else; a folder that is not there yet is made once it is
-    // known that there is a display, which may refuse the start, and before the window, which a start that only hands
-    // over has no use for.
+    // tells whether one does, so it is taken before anything else; a folder that is not there yet is made once the
+    // window, which may refuse the start, is open.
     std::optional<Platform::DataFolderLock> dataFolder;
     std::error_code noFolder;
     const auto handOver = [] {
@@ -35,13 +34,9 @@ int Play(const Platform::CommandLine& flags)
     if (std::filesystem::is_directory(flags.DataDir, noFolder) &&
         !(dataFolder = Platform::RunningGame::TakeOrCallToFront(flags.DataDir)))
         return handOver();
-    if (!dataFolder)
-    {
-        Platform::Window::RequireDisplay();
-        if (!(dataFolder = Platform::RunningGame::TakeOrCallToFront(flags.DataDir)))
-            return handOver();
-    }
     Platform::Window window(flags.Size);
+    if (!dataFolder && !(dataFolder = Platform::RunningGame::TakeOrCallToFront(flags.DataDir)))
+        return handOver();
     Platform::Phone phone(std::move(*dataFolder), flags.ServicesDir, window);
     const Platform::FrontDoor frontDoor;
 

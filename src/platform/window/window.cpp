@@ -36,7 +36,9 @@ bool HasScreenOrWantsNone()
     return (asked && asked == driver) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
-void OpenVideo()
+}
+
+Window::Window(WindowSize size)
 {
     // SDL turns these two into its quit event, unless they are ignored, as a shell leaves SIGINT for a background job.
     std::signal(SIGINT, SIG_DFL);
@@ -52,19 +54,6 @@ void OpenVideo()
         SDL_Quit();
         throw std::runtime_error("there is no display to open a window on (set DISPLAY, or use xvfb-run)");
     }
-}
-
-}
-
-void Window::RequireDisplay()
-{
-    OpenVideo();
-    SDL_Quit();
-}
-
-Window::Window(WindowSize size)
-{
-    OpenVideo();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

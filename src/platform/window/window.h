@@ -18,9 +18,6 @@ class Window : public IShell
 public:
     /// Throws std::runtime_error, in words for the player, when there is no display or no OpenGL ES 3.
     explicit Window(WindowSize size);
-    /// Throws as the constructor does when there is no display, and makes nothing: what must be known before anything
-    /// is made on the disk, without the drawing context that a start which only hands over would make for nothing.
-    static void RequireDisplay();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window() override;
