@@ -52,6 +52,7 @@ struct Graphics::Passes
 
     WorldPass World;
     Engine::WorldScale Scale;
+    int FewestWorldPixels = 0;
     // Only the world needs smoothing: the interface smooths its own edges.
     Gl::RenderTarget WorldTarget;
     Gl::RenderTarget FrameTarget;
@@ -109,8 +110,8 @@ void Graphics::EndsWithProcess()
 void Graphics::DrawFrame()
 {
     Passes& frame = *passes;
-    auto& [world, scale, worldTarget, frameTarget, smoothTarget, filter, size, edges, isOntoWindow, isLast, cameras] =
-        frame;
+    auto& [world, scale, fewestWorldPixels, worldTarget, frameTarget, smoothTarget, filter, size, edges, isOntoWindow,
+           isLast, cameras] = frame;
     size = {Screen::Width(), Screen::Height()};
     Gl::Counts() = {};
 
@@ -134,7 +135,10 @@ void Graphics::DrawFrame()
             return glm::max(Vector2Int(glm::round(Vector2(size) * share)), Vector2Int(1));
         };
         const Vector2Int most = scaled(Engine::WorldScale::Ceiling);
-        const Vector2Int lean = glm::min(scaled(scale.Current()), most);
+        const Vector2Int lean =
+            glm::min(scaled(std::max(scale.Current(),
+                                     Engine::WorldScale::LowestFor(std::min(size.x, size.y), fewestWorldPixels))),
+                     most);
         if (edges == Smoothing::Samples)
             worldTarget.Bind(size.x, size.y, true, SamplesPerPixel);
         else if (edges == Smoothing::Lean)
@@ -177,9 +181,17 @@ void Graphics::ReportFrameTime(double frameSeconds, double budgetSeconds)
     passes->Scale.Report(frameSeconds, budgetSeconds);
 }
 
+void Graphics::SetFewestWorldPixels(int pixels)
+{
+    passes->FewestWorldPixels = pixels;
+}
+
 float Graphics::WorldScale() const
 {
-    return passes->Edges == Smoothing::Lean ? passes->Scale.Current() : 1.0f;
+    if (passes->Edges != Smoothing::Lean)
+        return 1.0f;
+    return std::max(passes->Scale.Current(),
+                    Engine::WorldScale::LowestFor(std::min(passes->Size.x, passes->Size.y), passes->FewestWorldPixels));
 }
 
 void Graphics::Present()

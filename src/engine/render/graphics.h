@@ -53,6 +53,10 @@ public:
     /// chooses the size of the world. The interface is always drawn at the screen's size.
     void ReportFrameTime(double frameSeconds, double budgetSeconds);
 
+    /// However late the frames, the lean world keeps at least this many pixels across the screen's shorter side (as
+    /// far as its ceiling allows). None at first.
+    void SetFewestWorldPixels(int pixels);
+
     /// The share of the screen's width and height at which the next frame draws the world.
     float WorldScale() const;
 

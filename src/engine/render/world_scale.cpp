@@ -6,6 +6,15 @@
 namespace Engine
 {
 
+float WorldScale::LowestFor(int shortSide, int fewest)
+{
+    if (fewest <= 0)
+        return Floor;
+    if (shortSide <= 0)
+        return Ceiling;
+    return std::clamp(static_cast<float>(fewest) / static_cast<float>(shortSide), Floor, Ceiling);
+}
+
 void WorldScale::Report(double frameSeconds, double budgetSeconds)
 {
     if (!(budgetSeconds > 0) || !std::isfinite(budgetSeconds) || !(frameSeconds >= 0) || !std::isfinite(frameSeconds))

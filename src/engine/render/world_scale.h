@@ -26,6 +26,14 @@ public:
     static constexpr int Hold = 8;
     static constexpr int LongestHold = 128;
 
+    /// The fewest pixels across the screen's shorter side that the world is drawn with, however late the frames: below
+    /// about half the width of a phone's screen the town's signs and guests no longer read.
+    static constexpr int SharpEnough = 540;
+
+    /// The share of the screen below which the world would be drawn with fewer than `fewest` pixels across a shorter
+    /// side of `shortSide`, held between the floor and the ceiling.
+    static float LowestFor(int shortSide, int fewest);
+
     /// Starts at the ceiling.
     WorldScale() = default;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/render/graphics.h"
+#include "engine/render/world_scale.h"
 #include "platform/phone/application.h"
 #include "platform/phone/device.h"
 #include "platform/window/window.h"
@@ -33,6 +34,7 @@ void RunMainLoop(Window& window)
 {
     Engine::Graphics graphics(Engine::Graphics::Smoothing::ForDriver, true);
     graphics.EndsWithProcess();
+    graphics.SetFewestWorldPixels(Engine::WorldScale::SharpEnough);
     const Engine::Subscription drawing = Engine::Frame::Join(Engine::Frame::Phase::Draw, [&] {
         graphics.DrawFrame();
         graphics.Present();

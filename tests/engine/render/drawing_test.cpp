@@ -279,6 +279,19 @@ TEST_P(SmoothingTest, OneSampleAPixelAndTheEdgeFilterSmoothEdgesAsFourSamplesDo)
     EXPECT_LT(roughness(filtered), roughness(samples) * 1.2);
 }
 
+TEST_F(WorldTest, LateFramesKeepTheLeanWorldAtTheFewestPixelsAsked)
+{
+    const OffscreenContext context;
+    const int shortSide = std::min(Screen::Width(), Screen::Height());
+    Graphics graphics(Graphics::Smoothing::Lean);
+    // A small window has no pixels to spare: late frames keep it at the ceiling.
+    graphics.SetFewestWorldPixels(shortSide * 3 / 4);
+    MakeLate(graphics);
+    EXPECT_EQ(graphics.WorldScale(), WorldScale::Ceiling);
+    graphics.SetFewestWorldPixels(0);
+    EXPECT_EQ(graphics.WorldScale(), WorldScale::Floor);
+}
+
 TEST_F(WorldTest, TheLeanWorldAtItsFloorLooksTheSameWhateverScaleItCameFrom)
 {
     // The dark square reaches past a third of the view each way: what the ceiling's frame leaves beside the floor's

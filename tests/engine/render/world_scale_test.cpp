@@ -108,3 +108,23 @@ TEST(WorldScaleTest, SettlesWhereTheNextStepUpWouldBeLate)
 }
 
 }
+
+TEST(WorldScaleTest, TheWorldKeepsEnoughPixelsAcrossHoweverLateTheFramesAre)
+{
+    struct Case
+    {
+        int ShortSide;
+        int Fewest;
+        float Lowest;
+    };
+    for (const auto& [shortSide, fewest, lowest] : std::vector<Case>{
+             {1080, WorldScale::SharpEnough, 0.5f},  // the phone's screen goes down to its floor
+             {2160, WorldScale::SharpEnough, 0.5f},  // a larger one too, never below the floor
+             {864, WorldScale::SharpEnough, 0.625f}, // between: as many pixels as are sharp enough
+             {720, WorldScale::SharpEnough, 0.75f},  // exactly the ceiling
+             {540, WorldScale::SharpEnough, 0.75f},  // a small window keeps its ceiling
+             {1080, 0, 0.5f},                        // nothing asked
+             {0, WorldScale::SharpEnough, 0.75f},    // no screen yet
+         })
+        EXPECT_EQ(WorldScale::LowestFor(shortSide, fewest), lowest) << shortSide << " " << fewest;
+}
