@@ -287,6 +287,17 @@ TEST_F(CalendarTest, AStoredMomentAtEitherEndOfTimeLeavesTheCalendarWorking)
         PlayUntil(elapsed + 20000);
         ASSERT_TRUE(calendar->ActiveSchedule()) << name;
     }
+
+    // A schedule drawn in the last hour of time, its events squeezed against the end, is read as it was kept.
+    const DateTime lastHour(9999, 12, 31, 23, 0, 0, DateTimeKind::Utc);
+    Plan({10, 7210});
+    data.ActiveSchedule->StartTime = lastHour;
+    data.ActiveSchedule->EventsData[0].StartTime = lastHour.AddSeconds(10);
+    data.ActiveSchedule->EventsData[1].StartTime = DateTime::MaxValue;
+    const int warned = CountLogged("The save");
+    const SportsCalendarData read = FromStoredJson<SportsCalendarData>(ToJson(data), "The save");
+    EXPECT_EQ(ToJson(read), ToJson(data));
+    EXPECT_EQ(CountLogged("The save"), warned);
 }
 
 TEST_F(CalendarTest, ThePrizeIsPaidAtTheRequiredCountAndNeverAgain)
