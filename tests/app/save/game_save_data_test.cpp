@@ -4,6 +4,7 @@
 #include "support/engine_test.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace Fennowick
 {
@@ -79,6 +80,25 @@ TEST_F(GameSaveDataTest, ASoundSaveIsReadAndWrittenAsItWasWithoutAWord)
     const std::string written = GameSave::FromJson(FullSave)->ToJson();
     EXPECT_EQ(GameSave::FromJson(written)->ToJson(), written);
     EXPECT_EQ(CountLogged("The save"), 0);
+}
+
+TEST_F(GameSaveDataTest, EveryStoredMomentAtEitherEndOfTimeIsReadAsItWasKept)
+{
+    // Every date of the save at once, as a phone whose clock stood there would have written them. The very first
+    // moment is no date at all, and is left out.
+    const std::regex moment(R"re("\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z?)")re");
+    for (const DateTime far : {DateTime(1, 1, 1, 0, 0, 1), DateTime(1950, 1, 1), DateTime(9999, 12, 31, 23),
+                               DateTime(9999, 12, 31, 23, 59, 59)})
+    {
+        std::string kept = std::regex_replace(FullSave, moment, "\"" + far.ToIsoString() + "$1\"");
+        const std::string binary = std::to_string(DateTime(far.Ticks(), DateTimeKind::Utc).ToBinary());
+        for (size_t at = 0; (at = kept.find("5250000000000000000,")) != std::string::npos;)
+            kept.replace(at, 19, binary);
+        const int before = CountLogged("The save");
+        const std::string read = GameSave::FromJson(kept)->ToJson();
+        EXPECT_EQ(Value::ParseJson(read), Value::ParseJson(kept)) << far.ToIsoString() << "\n" << read;
+        EXPECT_EQ(CountLogged("The save"), before) << far.ToIsoString();
+    }
 }
 
 TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestStays)
