@@ -101,6 +101,16 @@ TEST_F(GameSaveDataTest, EveryStoredMomentAtEitherEndOfTimeIsReadAsItWasKept)
     }
 }
 
+/// As many stretches left unpaid as asked, a day each, one after the other.
+Value Unpaid(int count)
+{
+    Value stretches = Value::Array();
+    for (int day = 1; day <= count; ++day)
+        stretches.Append(Value::ParseJson(
+            fmt::format(R"({{"from":"2025-01-{:02}T00:00:00Z","to":"2025-01-{:02}T12:00:00Z"}})", day, day)));
+    return stretches;
+}
+
 TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestStays)
 {
     struct Case
@@ -131,6 +141,7 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {city + "attractions/0/incomeLevel", -3, 1},
         {city + "attractions/0/capacityLevel", 0, 1},
         {city + "entrance/queueLevel", "two", 1},
+        {city + "entrance/roundTimeLevel", 0, 1},
         {city + "epicUpgrades/upgrades/4", -1, 0},
         // Counts and times.
         {"model/analyticsModel/totalTimePlayed", -60, {}},
@@ -138,9 +149,12 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {"model/analyticsModel/firstPlayTimeUtcBinary", INT64_MAX, {}},
         {"model/analyticsModel/lastTimePlayedUtc", "yesterday", {}},
         {"model/createdAt", "soon", {}},
+        {"model/createdAt", INT64_MAX, {}},
         {"metadata/updatedtimeMillis", -1, {}},
         {city + "analyticsData/queueUpgradeCount", -2, {}},
         {session + "findTobbinData/foundTobbinsInCycle", -1, {}},
+        // A city keeps the longest few stretches left unpaid.
+        {city + "idleReward/earlierUnpaid", Unpaid(9), Unpaid(8)},
         {session + "dailyRewardData/entries/0/day", 99999999, 3652058},
         {session + "adPlacementsData/rewardedCount/investorReward", -5, 0},
         {session + "tutorial/main/activeStep/substep", -1, {}},
