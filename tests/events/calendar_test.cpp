@@ -300,6 +300,27 @@ TEST_F(CalendarTest, AStoredMomentAtEitherEndOfTimeLeavesTheCalendarWorking)
     EXPECT_EQ(CountLogged("The save"), warned);
 }
 
+TEST_F(CalendarTest, AStoredEventOfAKindThatTheCalendarHasNotIsLeftOut)
+{
+    // A number that is no whole number at all is of the wrong kind, and reads as the first kind.
+    for (const auto& [kind, kept] :
+         {std::pair{Value(3), 1u}, {Value(-1), 1u}, {Value(2147483648), 1u}, {Value(1e300), 2u}})
+    {
+        elapsed = 0;
+        Plan({10, 7210});
+        Value stored = WriteValue(data);
+        stored.Find("activeSchedule")->Find("eventsData")->Items().at(0).Set("eventType", kind);
+        data = FromStoredJson<SportsCalendarData>(stored.ToJson(), "The save");
+        ASSERT_EQ(data.ActiveSchedule->EventsData.size(), kept) << kind.ToJson();
+        EXPECT_EQ(data.ActiveSchedule->EventsData.back().StartTime, start.AddSeconds(7210)) << kind.ToJson();
+
+        happened.clear();
+        Open();
+        PlayUntil(7300);
+        EXPECT_THAT(happened, testing::EndsWith("available ")) << kind.ToJson();
+    }
+}
+
 TEST_F(CalendarTest, ThePrizeIsPaidAtTheRequiredCountAndNeverAgain)
 {
     for (const auto& [ratio, count, required] : {std::tuple{0.6f, 5, 3}, {0.59f, 5, 2}, {0.1f, 3, 1}, {0.7f, 10, 7}})
