@@ -16,6 +16,7 @@
 #include "app/session/application_session.h"
 #include "app/session/close_game_popup.h"
 #include "app/session/game_context.h"
+#include "app/session/reward_fulfillment_factory.h"
 #include "app/session/scene_names.h"
 #include "app/session/session_wrappers.h"
 #include "cityview/camera/camera_manager.h"
@@ -157,7 +158,8 @@ void GameSession::BuildInterface()
     CollectibleCardBoostManager = MakeOwned<Fennowick::CollectibleCardBoostManager>(
         RemoteCollectibleCardBoostSettings::Instance(), TimedBoostManager->IncomeBoost(),
         *CollectibleCardManager->Model);
-    RewardFulfillment = RewardFulfillmentModelFactory::Create();
+    RewardFulfillment = RewardFulfillmentModelFactory::Create(*CollectibleCardManager, *UIManager->ItemEarnedFeedback,
+                                                              TimedBoostManager->IncomeBoost());
     ShopManager->CreateModels();
     OfferManager->CreateModels(data->AdPlacementsData, data->DailyRewardData, *ApplicationSession::AdManager,
                                *Analytics, TutorialState(), *TutorialModel, *ManagementCenterWrapper,
