@@ -37,6 +37,7 @@ void UIManager::CreateViews()
     Closeables = Resources::Instantiate<CloseableUIManager>("UI/CloseableUIManager", parent);
     PersistentUIView = Resources::Instantiate<PersistentUI>("UI/PersistentUI", parent);
     Particles = Resources::Instantiate<UIParticlesManager>("UI/UIParticlesManager", parent);
+    Particles->Connect(services, PersistentUIView);
     FullscreenRaycastBlocker =
         Resources::Instantiate<Fennowick::FullscreenRaycastBlocker>("UI/FullscreenRaycastBlocker", parent);
     ItemEarnedFeedback = MakeOwned<ItemEarnedManager>(*PersistentUIView->FeedbackContainer);
