@@ -59,11 +59,12 @@ bool UIManager::Faded() const
 
 void UIManager::CreateControllers(GameSettingsModel& gameSettingsModel, ISoundEffectsModel& sfxModel,
                                   IWalletsProvider& walletsProvider, MapId activeMapId, IShopModel& shopModel,
-                                  ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn, IOpenCity& city)
+                                  ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn, IOpenCity& city,
+                                  ICurrencyGenerationInfoProvider& production)
 {
-    PersistentUIController = MakeOwned<Fennowick::PersistentUIController>(
-        *PersistentUIView, gameSettingsModel, sfxModel, walletsProvider, activeMapId, shopModel, reviewManager, signIn,
-        city, CurrencyGenerationInfoProvider::Instance());
+    PersistentUIController =
+        MakeOwned<Fennowick::PersistentUIController>(*PersistentUIView, gameSettingsModel, sfxModel, walletsProvider,
+                                                     activeMapId, shopModel, reviewManager, signIn, city, production);
 }
 
 void UIManager::WhenDisposed()

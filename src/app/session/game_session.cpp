@@ -160,11 +160,11 @@ void GameSession::BuildInterface()
         *CollectibleCardManager->Model);
     RewardFulfillment = RewardFulfillmentModelFactory::Create(*CollectibleCardManager, *UIManager->ItemEarnedFeedback,
                                                               TimedBoostManager->IncomeBoost());
-    ShopManager->CreateModels();
-    OfferManager->CreateModels(data->AdPlacementsData, data->DailyRewardData, *ApplicationSession::AdManager,
-                               *Analytics, TutorialState(), *TutorialModel, *ManagementCenterWrapper,
-                               Player->WalletsManager, RewardFulfillment->GenericRewardFulfillment(),
-                               TimedBoostManager->IncomeBoost(), *CoroutineRunner);
+    ShopManager->CreateModels(CurrencyGenerationInfoProvider::Instance());
+    OfferManager->CreateModels(
+        data->AdPlacementsData, data->DailyRewardData, *ApplicationSession::AdManager, *Analytics, TutorialState(),
+        *TutorialModel, *ManagementCenterWrapper, Player->WalletsManager, RewardFulfillment->GenericRewardFulfillment(),
+        TimedBoostManager->IncomeBoost(), CurrencyGenerationInfoProvider::Instance(), *CoroutineRunner);
     ShopManager->CreateControllers(AudioModel->SFX(), *UIManager->Particles->SoftCurrency,
                                    *UIManager->PersistentUIView);
     OfferManager->CreateControllers(*UIManager->PersistentUIView, AudioModel->SFX(), *UIManager->Particles);
@@ -172,7 +172,7 @@ void GameSession::BuildInterface()
     UIManager->CreateControllers(*ApplicationSession::Settings, AudioModel->SFX(), Player->WalletsManager,
                                  data->ActiveMapId, *ShopManager->Model, *ReviewManager,
                                  ApplicationSession::Firebase ? ApplicationSession::Firebase->Auth.Get() : nullptr,
-                                 *this);
+                                 *this, CurrencyGenerationInfoProvider::Instance());
     ApplicationSession::AppTrackingTransparencyManager->InitializeView(AudioModel->SFX(),
                                                                        UIManager->PersistentUIView->PopupsContainer);
 }

@@ -1,6 +1,6 @@
 #include "app/session/reward_fulfillment_factory.h"
 
-#include "economy/production/currency_generation_info.h"
+#include "app/session/session_wrappers.h"
 #include "events/cards/card_factory.h"
 #include "events/cards/card_fulfillment.h"
 #include "events/cards/collectible_card_manager.h"
