@@ -18,6 +18,7 @@
 #include "app/session/game_context.h"
 #include "app/session/reward_fulfillment_factory.h"
 #include "app/session/scene_names.h"
+#include "app/session/session_tutorial_world.h"
 #include "app/session/session_wrappers.h"
 #include "cityview/camera/camera_manager.h"
 #include "economy/balance/game_balance.h"
