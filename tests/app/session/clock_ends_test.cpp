@@ -1,7 +1,9 @@
+#include "app/city/map_manager.h"
 #include "app/session/application_session.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
 #include "city/management/management_center.h"
+#include "city/management/management_center_model.h"
 #include "economy/boosts/timed_boost_manager.h"
 #include "economy/wallets/player.h"
 #include "engine/core/clock.h"
@@ -71,15 +73,26 @@ protected:
         // Every reminder that has something to say is due between now and the longest delay that a reminder has.
         using namespace Velmora::Notifications;
         ILocalNotificationSettings& settings = RemoteLocalNotificationSettings::Instance();
+        const ITutorialStepStateProvider& tutorial = Session().TutorialState();
+        const OpenCity open{.Id = [] { return GameContext::Current()->Id(); },
+                            .ManagementCenter = []() -> const IManagementCenterModel& {
+                                return *GameContext::Current()->MapManager->ManagementCenter;
+                            }};
+        DailyRewardModel& daily = *Session().OfferManager->DailyReward;
         std::vector<std::unique_ptr<ILocalNotifiable>> kinds;
-        kinds.push_back(std::make_unique<DailyRewardNotCollected>(settings));
-        kinds.push_back(std::make_unique<DailyReminderNotification>(1, settings));
-        kinds.push_back(std::make_unique<IdleRewardCapNotification>(MapId::Map0, settings));
-        kinds.push_back(std::make_unique<ProductionMultiplierNotification>(settings));
-        kinds.push_back(std::make_unique<DailyRewardNotification>(settings));
-        kinds.push_back(std::make_unique<DailyRewardExpiringNotification>(settings));
+        kinds.push_back(std::make_unique<DailyRewardNotCollected>(settings, tutorial, daily));
+        kinds.push_back(std::make_unique<DailyReminderNotification>(1, settings, tutorial));
+        kinds.push_back(std::make_unique<IdleRewardCapNotification>(MapId::Map0, settings, tutorial,
+                                                                    Session().AllGameData(), open));
+        kinds.push_back(std::make_unique<ProductionMultiplierNotification>(settings, tutorial,
+                                                                           Session().TimedBoostManager->IncomeBoost()));
+        kinds.push_back(std::make_unique<DailyRewardNotification>(settings, tutorial, daily));
+        kinds.push_back(std::make_unique<DailyRewardExpiringNotification>(settings, tutorial, daily));
         for (const int number : {1, 2, 3})
-            kinds.push_back(std::make_unique<SportsCalendarScheduleReadyNotification>(number, settings));
+            kinds.push_back(std::make_unique<SportsCalendarScheduleReadyNotification>(
+                number, settings, tutorial, []() -> const CalendarScheduleModel* {
+                    return GameContext::Current()->CalendarManager->Model->ActiveSchedule();
+                }));
         for (const auto& kind : kinds)
             if (kind->CanNotify())
                 for (const LocalNotificationInstance& reminder : kind->GetNotifications())
