@@ -17,6 +17,7 @@
 #include "app/session/close_game_popup.h"
 #include "app/session/game_context.h"
 #include "app/session/scene_names.h"
+#include "app/session/session_tutorial_world.h"
 #include "app/session/session_wrappers.h"
 #include "cityview/camera/camera_manager.h"
 #include "economy/balance/game_balance.h"
