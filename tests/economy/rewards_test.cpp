@@ -661,6 +661,60 @@ TEST_F(RewardTest, APhoneKilledAtAnyStepOfPayingLeavesTheGiftToExactlyOneSave)
         }
 }
 
+TEST_F(RewardTest, ACopyThatOwesAConfirmedClaimTakesItOverBeforeItPays)
+{
+    // The first phone confirms its claim and pays, and is killed while the upload of the paid save is under way.
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    written.SetResult();
+    gifts.Dispose();
+    RemoteRewardData cloud;
+    TaskSource<bool> never;
+    int uploads = 0;
+    const auto upload = [&]() -> Task<bool> {
+        if (uploads++ > 0)
+            return never.GetTask();
+        cloud = saved;
+        return TaskFromResult(true);
+    };
+    {
+        RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); },
+                                {},    upload};
+        first.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+    ASSERT_EQ(gems.Current(), 25);
+    ASSERT_TRUE(confirmed);
+    ASSERT_EQ(saved.UnsentGiftClaim, claimId);
+
+    // Half an hour on the backend, the next phone pays the gift from the cloud copy that owes it, and is killed
+    // before the save that holds it is written.
+    AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
+    OtherPhone other;
+    other.saved = cloud;
+    TaskSource<> slowDisk;
+    {
+        RemoteRewardModel next{*this,
+                               *this,
+                               *this,
+                               *this,
+                               other,
+                               other.saved,
+                               "other",
+                               [&]() -> Task<> {
+                                   return other.saved.GrantedGift.empty() ? CompletedTask() : slowDisk.GetTask(); }};
+        next.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+    EXPECT_EQ(other.grants, 1);
+    EXPECT_EQ(claimedBy, "other") << "the claim is the next phone's before it pays";
+
+    // The first phone comes back while the document stands: its payment is taken back.
+    NextSession();
+    EXPECT_EQ(CountLogged("is taken back"), 1);
+    EXPECT_EQ(gems.Current(), 0);
+    EXPECT_TRUE(saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
+}
+
 TEST_F(RewardTest, APhoneWhoseClaimWasTakenOverOwesNothingWhateverBecomesOfTheOtherClaim)
 {
     Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");

@@ -66,8 +66,9 @@ Task<> RemoteRewardModel::Fetch(std::string playerId, std::string refused)
     if (!found)
         co_return;
     const std::optional<IFirestoreRemoteRewardHandler::Gift>& gift = *found;
+    // A payment that another phone made reached this one in the cloud copy, and counts.
     if (!saved.UnsentGiftClaim.empty() && saved.UnsentGiftPhone != phone)
-        saved.ForgetUnsent(); // another phone's payment, which this save holds from the cloud copy
+        saved.ForgetUnsent();
     if (PaymentWentElsewhere(gift ? &*gift : nullptr))
     {
         // Taken back in the city, where the gift was paid.
@@ -325,7 +326,7 @@ bool RemoteRewardModel::PaymentWentElsewhere(const IFirestoreRemoteRewardHandler
 {
     // The document gone, or the same gift under another claim: another phone has paid it from a copy that only owed
     // it, or will, and this save's payment never reached the cloud.
-    if (saved.UnsentGiftClaim.empty() || saved.UnsentGiftPhone != phone)
+    if (saved.UnsentGiftClaim.empty())
         return false;
     return !gift || (MD5Hash::GetMD5Hash(gift->Rewards) == saved.GrantedGift && gift->ClaimId != saved.UnsentGiftClaim);
 }
