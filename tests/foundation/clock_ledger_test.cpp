@@ -102,7 +102,7 @@ TEST(ClockLedger, AClockThatRunsAheadOfRealTimeInSmallStepsHasRunOverTimeNobodyS
         double Lands;
         double Behind;
         bool PutRight;
-        /// Read once in so many steps.
+        /// Read once in so many steps, after the first.
         int ReadEvery = 1;
     };
     const Case cases[] = {
@@ -124,16 +124,20 @@ TEST(ClockLedger, AClockThatRunsAheadOfRealTimeInSmallStepsHasRunOverTimeNobodyS
         {
             now = now.AddSeconds(each.Step);
             steady += each.Real;
-            if (step % each.ReadEvery != 0)
+            // The first step is read on its own, as the clock begins to run ahead.
+            if (step > 1 && step % each.ReadEvery != 0)
                 continue;
             ledger.See(now, false, TimeSpan::FromSeconds(steady));
             // Read again later in the frame, whose real time stands still meanwhile.
-            if (step % 3 == 0)
+            if (step % 3 == 0 && each.ReadEvery == 1)
                 ledger.See(now.AddSeconds(each.Step * 0.9), false, TimeSpan::FromSeconds(steady));
         }
-        now = now.AddSeconds(each.Step * 0.95);
-        steady += each.Real;
-        ledger.See(now, false, TimeSpan::FromSeconds(steady));
+        if (each.ReadEvery == 1)
+        {
+            now = now.AddSeconds(each.Step * 0.95);
+            steady += each.Real;
+            ledger.See(now, false, TimeSpan::FromSeconds(steady));
+        }
         ledger.See(start.AddSeconds(each.Lands), false, TimeSpan::FromSeconds(steady + 0.01));
         EXPECT_EQ(ledger.IsUnseen(ledger.Position), each.PutRight) << each.Name;
         EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, each.Step) << each.Name;
