@@ -48,7 +48,7 @@ double IdleRewardCapNotification::DelaySeconds(const LocalNotificationEntrySetti
     const IdleRewardData& bookmark = GameSession::Current()->AllGameData().at(mapId).IdleReward;
     // The open city's bookmark moves up to now in this same pause, but only after the reminders have been asked for.
     const bool startsNow = GameContext::Current()->Id() == mapId && bookmark.IdleRewardClaimed;
-    const double awaySoFar = startsNow ? 0 : bookmark.SecondsAway(DateTime::UtcNow());
+    const double awaySoFar = startsNow ? 0 : bookmark.SecondsAway(DateTimeProvider::Instance());
     return RemoteIdleRewardSettings::Instance()->MaxOfflineTime - awaySoFar;
 }
 
