@@ -1,6 +1,8 @@
 #include "account/account_test.h"
 
 #include "account/backend/crashlytics_manager.h"
+#include "app/save/cloud_save_records.h"
+#include "app/session/game_lifetimes.h"
 #include "engine/core/frame.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "foundation/persistence/persistence_interface.h"
@@ -20,11 +22,13 @@ void AccountTest::Start()
     App::OnAppLaunch();
     App::Version = SemanticVersion(Platform::Application::Version());
     Finish(App::Persistence->Load(App::Version, false));
-    App::Firebase = MakeOwned<FirebaseManager>();
-    App::Crashlytics->ConnectBackend(*App::Firebase->Crashlytics);
     App::ConnectionVerifier = MakeOwned<ConnectionVerifier>(CoroutineRunner::Instance());
+    App::Firebase = MakeOwned<FirebaseManager>(Handle<IConnectionVerifier>(App::ConnectionVerifier.Get()),
+                                               App::Crashlytics.Get(), *App::Persistence);
+    App::Crashlytics->ConnectBackend(*App::Firebase->Crashlytics);
     App::ConnectionVerifier->Initialize();
-    App::User = MakeOwned<User>(settings, *App::Persistence);
+    App::User = MakeOwned<User>(settings, *App::Persistence, *App::Firebase, *App::ConnectionVerifier,
+                                SessionLifetimes::Instance(), GameSaveRecords::Instance());
     subscriptions +=
         App::User->OnFirebaseAuthStateChange.Subscribe([this](AuthState state) { published.push_back(state); });
     App::Firebase->InitializeFirebase();

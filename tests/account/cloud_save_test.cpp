@@ -1,7 +1,9 @@
 #include "account/account_test.h"
+#include "account/backend/firebase_cloud_storage.h"
 #include "account/cloudsave/cloud_backup_manager.h"
 #include "account/cloudsave/cloud_persistence.h"
 #include "account/cloudsave/cloud_save_model.h"
+#include "app/save/cloud_save_records.h"
 #include "app/save/game_save_data.h"
 #include "foundation/persistence/compression.h"
 #include "foundation/persistence/persistence_interface.h"
@@ -36,10 +38,18 @@ protected:
     {
         App::Persistence->GameSaveFile()->Model.PlayerModel.Karma = karma;
         conflicts = 0;
-        model = MakeOwned<CloudSaveModel>(*App::User, consent, *App::Persistence);
+        model = MakeOwned<CloudSaveModel>(Services());
         subscriptions += model->OnCloudSaveConflict.Subscribe([this] { ++conflicts; });
         backups = MakeOwned<CloudBackupManager>(*model, *App::User);
         Settle();
+    }
+
+    /// As the game session wires them, but without a session to ask for notifications.
+    CloudSaveServices Services()
+    {
+        return {
+            *App::User, *App::Firebase->Auth,  *App::Persistence, GameSaveRecords::Instance(), consent, App::Version,
+            {},         App::ReloadWithNewSave};
     }
 
     void EndSession()
@@ -189,7 +199,7 @@ TEST_F(CloudSaveTest, AFetchThatTheGuardRefusesIsRepeatedAtTheNextFlush)
     // The session begins in the one moment in which the games service is signing in again.
     Subscription beginning = Games().OnStateChange.Subscribe([&](AuthState state) {
         if (state == AuthState::Connecting)
-            model = MakeOwned<CloudSaveModel>(*App::User, consent, *App::Persistence);
+            model = MakeOwned<CloudSaveModel>(Services());
     });
     Finish(Games().SignIn(true));
     EXPECT_EQ(CountLogged("Platform Auth State:Connecting"), 1);
@@ -345,7 +355,9 @@ namespace
 TEST_F(CloudSaveTest, TheCopyInTheCloudTakesNewMarksAndCanBeDeleted)
 {
     UploadFirstSave();
-    const PersistenceCloudStorageHandler bucket("user/", Platform::StableId(Platform::Issuer::GamesService, "player"));
+    const PersistenceCloudStorageHandler bucket(App::Firebase->Storage.Get(), "user/",
+                                                Platform::StableId(Platform::Issuer::GamesService, "player"),
+                                                *App::Persistence, GameSaveRecords::Instance());
     const Platform::StorageMetadata before = Finish(bucket.DownloadMetadata());
     Finish(bucket.UpdateMetadata({{"device", "tablet"}}));
     const Platform::StorageMetadata marked = Finish(bucket.DownloadMetadata());

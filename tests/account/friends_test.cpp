@@ -1,7 +1,9 @@
 #include "account/account_test.h"
+#include "account/backend/firebase_cloud_storage.h"
 #include "account/cloudsave/cloud_storage_handler.h"
 #include "account/friends/local_social_user.h"
 #include "account/friends/social_user_storage.h"
+#include "app/session/game_lifetimes.h"
 #include "engine/render/texture.h"
 #include "foundation/persistence/compression.h"
 #include "platform/files.h"
@@ -28,7 +30,7 @@ protected:
         phone.SetConditions(fmt::format(R"({{"socialLogin": {}}})", socialLogin));
         Finish(Social().SignIn(true));
         Settle();
-        player = MakeOwned<LocalSocialUser>(*App::User->AuthHandler);
+        player = MakeOwned<LocalSocialUser>(*App::User->AuthHandler, *App::Firebase, SessionLifetimes::Instance());
         player->OnConnectToSocial(Social().LocalUser);
     }
 
@@ -106,13 +108,16 @@ TEST_F(FriendsTest, APlayerWritesOnlyTheirOwnStatsAndReadsOnlyFriends)
     Publish("Noor", "{}");
     Publish("Stranger", "{}");
     Connect(R"({"friends": ["Noor"]})");
-    Finish(SocialUserCloudStorage(Backend().FirebaseId(), player->Id()).UpdateLocalUser(*player));
+    Finish(SocialUserCloudStorage(App::Firebase.Get(), Backend().FirebaseId(), player->Id()).UpdateLocalUser(*player));
     EXPECT_EQ(Compression::Decompress(ServicesFolder::Read(StatsFile("player")).value()),
               R"({"portraitId":"profile_picture"})");
 
     const auto id = [](const char* name) { return Platform::StableId(Platform::Issuer::SocialNetwork, name); };
-    EXPECT_THROW(Finish(SocialUserCloudStorage("id", id("Noor")).UpdateLocalUser(*player)), Platform::StorageError);
-    EXPECT_THROW(Finish(CloudStorageHandler::DownloadFile("socialUser/" + id("Stranger"))), Platform::StorageError);
+    EXPECT_THROW(Finish(SocialUserCloudStorage(App::Firebase.Get(), "id", id("Noor")).UpdateLocalUser(*player)),
+                 Platform::StorageError);
+    EXPECT_THROW(
+        Finish(CloudStorageHandler::DownloadFile(App::Firebase->Storage.Get(), "socialUser/" + id("Stranger"))),
+        Platform::StorageError);
 
     Settle();
     Social().SignOut(true);

@@ -186,7 +186,7 @@ TEST_F(SignInTest, ConnectedIsNotPublishedWhileASignOutWaitsForItsTurn)
     HeldSignIn held;
     const Task<bool> signIn = Backend().SignInAsync(held);
     const Task<> signOut = Backend().ForceSignOut();
-    ObsoleteGameCenterAuthenticator authenticator;
+    ObsoleteGameCenterAuthenticator authenticator(*App::Firebase->Functions);
     const std::string token = Finish(authenticator.GetAuthTokenAsync()).CustomAuthToken;
     Finish(Platform::IAuthentication::Instance().SignInWithCustomToken(token));
     Settle();
@@ -274,7 +274,7 @@ TEST_F(SignInTest, OnlyTheSignedInPlayerGetsACustomTokenAndOnlyARealOneSignsIn)
 {
     StartAndSettle();
     auto& authentication = Platform::IAuthentication::Instance();
-    ObsoleteGameCenterAuthenticator authenticator;
+    ObsoleteGameCenterAuthenticator authenticator(*App::Firebase->Functions);
     const std::string token = Finish(authenticator.GetAuthTokenAsync()).CustomAuthToken;
     EXPECT_NE(Finish(authentication.SignInWithCustomToken(token)), nullptr);
     EXPECT_THROW(Finish(authentication.SignInWithCustomToken("player")), Platform::AuthenticationError);

@@ -1,4 +1,5 @@
 #include "app/session/game_session.h"
+#include "app/session/session_tutorial_world.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
@@ -280,12 +281,13 @@ protected:
         Owned<TutorialCompanionModel> owned = MakeOwned<TutorialCompanionModel>(texts);
         model = owned.Get();
         manager = MakeOwned<TutorialCompanionManager>(MakeOwned<TutorialCompanion>(std::move(owned), settings));
+        world = MakeOwned<SessionTutorialWorld>(*GameSession::Current());
     }
 
     TestStep& MakeStep(TutorialStepData& record)
     {
         TestStep& step = Node::Create("Step").AddComponent<TestStep>();
-        step.Setup(record, *GameSession::Current(), *manager);
+        step.Setup(record, *world, *GameSession::Current()->TutorialModel, *manager);
         return step;
     }
 
@@ -293,6 +295,7 @@ protected:
     Settings settings;
     TutorialCompanionModel* model = nullptr;
     Owned<TutorialCompanionManager> manager;
+    Owned<SessionTutorialWorld> world;
     TutorialStepData mainRecord{TutorialStepId::Start}, lessonRecord{TutorialStepId::AdvertisementCampaignUnlock},
         otherRecord{TutorialStepId::QuestsUnlock};
     std::vector<std::string> seen;

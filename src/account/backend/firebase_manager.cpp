@@ -7,8 +7,8 @@
 #include "account/backend/firebase_functions.h"
 #include "account/backend/firebase_push_notification.h"
 #include "account/signin/firebase_auth_handler.h"
-#include "app/session/application_session.h"
 #include "foundation/notifiers/connection_verifier.h"
+#include "foundation/persistence/persistence_interface.h"
 #include "foundation/settings/remote_config_manager.h"
 #include "foundation/settings/remote_settings.h"
 #include "foundation/timers/coroutine_runner.h"
@@ -20,12 +20,14 @@ namespace Fennowick
 
 constexpr std::chrono::minutes AnalyticsSessionTimeout{30};
 
-FirebaseManager::FirebaseManager(std::unique_ptr<Platform::IBackend> backendToUse)
-    : backend(std::move(backendToUse)), timerRoutine(CoroutineRunner::Instance())
+FirebaseManager::FirebaseManager(Handle<IConnectionVerifier> connection, CrashlyticsManager* crashReports,
+                                 IPersistence& persistence, std::unique_ptr<Platform::IBackend> backendToUse)
+    : connection(std::move(connection)), crashReports(crashReports), backend(std::move(backendToUse)),
+      timerRoutine(CoroutineRunner::Instance())
 {
     UserPropertyManager = MakeOwned<FirebaseUserPropertyManager>(*this, backend->Analytics());
     Functions = MakeOwned<FirebaseFunctions>(*this);
-    Auth = MakeOwned<FirebaseAuthHandler>(*this);
+    Auth = MakeOwned<FirebaseAuthHandler>(*this, persistence);
     Storage = MakeOwned<FirebaseCloudStorage>();
     Crashlytics = MakeOwned<FirebaseCrashlytics>(*this, backend->CrashReporter());
     Notifications = MakeOwned<FirebasePushNotification>(*this);
@@ -37,8 +39,7 @@ FirebaseManager::FirebaseManager(std::unique_ptr<Platform::IBackend> backendToUs
 
 bool FirebaseManager::HasConnection() const
 {
-    const auto& verifier = ApplicationSession::ConnectionVerifier;
-    return verifier && verifier->HasConnection();
+    return connection && connection->HasConnection();
 }
 
 void FirebaseManager::JoinTestGroup(const std::string& group)
@@ -82,8 +83,8 @@ void FirebaseManager::StartServices()
 
 void FirebaseManager::PublishResult()
 {
-    if (ApplicationSession::Crashlytics)
-        ApplicationSession::Crashlytics->EngineHandler.SetUserMetadata("firebase_status", EnumName(DependencyStatus()));
+    if (crashReports)
+        crashReports->EngineHandler.SetUserMetadata("firebase_status", EnumName(DependencyStatus()));
     checking = false;
     Log::Guard([this] { OnFirebaseDependenciesResult.Raise(status); });
     if (IsDisposed())

@@ -9,9 +9,15 @@
 #include <atomic>
 #include <memory>
 
+namespace Velmora
+{
+class IConnectionVerifier;
+}
+
 namespace Fennowick
 {
 
+class CrashlyticsManager;
 class FirebaseAuthHandler;
 class FirebaseCloudStorage;
 class FirebaseCrashlytics;
@@ -20,6 +26,7 @@ class FirebaseFunctions;
 class FirebaseInstallations;
 class FirebasePushNotification;
 class FirebaseUserPropertyManager;
+class IPersistence;
 
 /// The game's one way to the cloud backend. It owns a facade for each service, starts them once the backend's
 /// dependency check has passed, and from then on has the remote configuration fetched every hour. A failed check is not
@@ -39,7 +46,9 @@ public:
     Owned<FirebaseInstallations> Installations;
     Owned<Velmora::RemoteConfig::RemoteConfigManager> RemoteConfig;
 
-    explicit FirebaseManager(std::unique_ptr<Platform::IBackend> backend = std::make_unique<Platform::LocalBackend>());
+    /// The crash reporter hears the check's result, when there is one; the sign-in notes its user in the save store.
+    FirebaseManager(Handle<IConnectionVerifier> connection, CrashlyticsManager* crashReports, IPersistence& persistence,
+                    std::unique_ptr<Platform::IBackend> backend = std::make_unique<Platform::LocalBackend>());
 
     /// Nobody needs to wait for it, and it never fails.
     Task<> InitializeFirebase();
@@ -59,6 +68,8 @@ private:
     void PublishResult();
     Routine FetchTimerRoutine();
 
+    Handle<IConnectionVerifier> connection;
+    CrashlyticsManager* crashReports;
     std::unique_ptr<Platform::IBackend> backend;
     Platform::IBackend* app = nullptr;
     UniqueCoroutine timerRoutine;

@@ -8,7 +8,7 @@ namespace Fennowick
 {
 CloudBackupManager::CloudBackupManager(CloudSaveModel& model, User& user)
 {
-    subscriptions += model.OnCloudSaveConflict.Subscribe([&user](const std::shared_ptr<GameSave>& save) {
+    subscriptions += model.OnCloudSaveConflict.Subscribe([&user](const SaveRef& save) {
         if (const auto cloud = user.CloudPersistence)
             cloud->BackupSaveAsync(save, "ConflictDiscard_" + DateTime::UtcNow().ToString("yyMMddHHmmss"));
     });

@@ -1,11 +1,10 @@
 #include "account/cloudsave/cloud_persistence.h"
 
+#include "account/backend/firebase_cloud_storage.h"
 #include "account/backend/firebase_manager.h"
+#include "account/cloudsave/cloud_save_records.h"
 #include "account/signin/firebase_auth_handler.h"
-#include "account/signin/user.h"
-#include "account/signin/user_auth_handler.h"
-#include "app/save/game_save_data.h"
-#include "app/session/application_session.h"
+#include "account/signin/social_auth_handler.h"
 #include "foundation/persistence/persistence_file_manager.h"
 #include "foundation/persistence/persistence_interface.h"
 #include "platform/phone/application.h"
@@ -28,9 +27,9 @@ DateTime ToDateTime(WallClock::TimePoint time)
     return DateTime::UnixEpoch.AddTicks(time.time_since_epoch().count() * (TimeSpan::TicksPerMillisecond / 1000));
 }
 
-void Stamp(GameSave& save, const StorageMetadata& stored)
+void Stamp(std::optional<GameSaveMetadata>& metadata, const StorageMetadata& stored)
 {
-    save.UpdateMetadata(stored.Name, ToDateTime(stored.CreationTime), ToDateTime(stored.UpdatedTime));
+    metadata.emplace().Update(stored.Name, ToDateTime(stored.CreationTime), ToDateTime(stored.UpdatedTime));
 }
 
 bool HasUnreadableMetadata(const StorageError& failure)
@@ -41,48 +40,55 @@ bool HasUnreadableMetadata(const StorageError& failure)
 
 }
 
-CloudPersistence::CloudPersistence(const std::string& firebaseId, IPersistence& persistence, bool isAdmin)
-    : userBucket("user/", firebaseId), persistence(persistence), isAdmin(isAdmin)
+CloudPersistence::CloudPersistence(const std::string& firebaseId, Handle<FirebaseManager> firebase,
+                                   Handle<DevicePlatformAuthHandler> platformAuth, IPersistence& persistence,
+                                   const ICloudSaveRecords& records, bool isAdmin)
+    : firebase(firebase), platformAuth(std::move(platformAuth)),
+      userBucket(firebase ? Handle<FirebaseCloudStorage>(firebase->Storage.Get()) : nullptr, "user/", firebaseId,
+                 persistence, records),
+      persistence(persistence), records(records), isAdmin(isAdmin)
 {
 }
 
 bool CloudPersistence::IsSynchronised(const GameSave* save) const
 {
-    return save && save->Metadata &&
-           save->Metadata->Name == userBucket.DefaultFileName + CloudStorageHandler::Extension;
+    if (!save)
+        return false;
+    const std::optional<GameSaveMetadata>& metadata = records.Metadata(save);
+    return metadata && metadata->Name == userBucket.DefaultFileName + CloudStorageHandler::Extension;
 }
 
 bool CloudPersistence::SaveUploadOnCooldown() const
 {
-    return localCache && std::abs((DateTime::UtcNow() - localCache->Metadata->UpdatedTimeUtc()).TotalSeconds()) <
-                             UploadCooldownSeconds;
+    return localCache &&
+           std::abs((DateTime::UtcNow() - records.Metadata(localCache.get())->UpdatedTimeUtc()).TotalSeconds()) <
+               UploadCooldownSeconds;
 }
 
 CloudPersistence::SavePtr CloudPersistence::CopyOfCache() const
 {
-    return localCache ? localCache->Clone() : nullptr;
+    return localCache ? records.Clone(localCache.get()) : nullptr;
 }
 
 bool CloudPersistence::ValidateBaseOperation() const
 {
-    if (!ApplicationSession::Firebase)
+    if (!firebase)
         return false; // the transfer's turn came as the process was ending
-    const FirebaseManager& firebase = *ApplicationSession::Firebase;
-    if (!firebase.Available())
+    if (!firebase->Available())
     {
-        Log::Warning("{}Dependency Status:{}", OperationFailWarning, EnumName(firebase.DependencyStatus()));
+        Log::Warning("{}Dependency Status:{}", OperationFailWarning, EnumName(firebase->DependencyStatus()));
         return false;
     }
     if (!isAdmin)
     {
-        if (const AuthState state = ApplicationSession::User->AuthHandler->PlatformAuth->State();
+        if (const AuthState state = platformAuth ? platformAuth->State() : AuthState::Disconnected;
             state != AuthState::Connected)
         {
             Log::Warning("{}Platform Auth State:{}", OperationFailWarning, EnumName(state));
             return false;
         }
     }
-    if (firebase.Auth->ConnectedPlatform() == SocialPlatform::Facebook)
+    if (firebase->Auth->ConnectedPlatform() == SocialPlatform::Facebook)
     {
         Log::Info("{}No cloud save available for Facebook", OperationFailWarning);
         return false;
@@ -94,9 +100,9 @@ bool CloudPersistence::ValidateDownloadOperation(bool forceFetch)
 {
     // A reload can read the save back from disk just before the upload that it overlapped has stamped it.
     const SavePtr current = persistence.GameSaveFile();
-    if (current && localCache && !uploadedSaveId.empty() && current->Model.Id == uploadedSaveId &&
+    if (current && localCache && !uploadedSaveId.empty() && records.SaveId(current.get()) == uploadedSaveId &&
         !IsSynchronised(current.get()))
-        current->Metadata = localCache->Metadata;
+        records.MetadataToWrite(current.get()) = records.Metadata(localCache.get());
 
     // A refusal must not pass for "there is no cloud copy", or the next upload would replace one that nobody has seen.
     DownloadFailed = !ValidateBaseOperation();
@@ -126,7 +132,7 @@ Task<> CloudPersistence::Initialize()
         const GameSaveLoadResult cached = co_await loading;
         if (IsSynchronised(cached.SaveFile.get()))
         {
-            cached.SaveFile->Metadata->UpdatedTimeUtc(); // throws for a time that no clock shows
+            records.Metadata(cached.SaveFile.get())->UpdatedTimeUtc(); // throws for a time that no clock shows
             localCache = cached.SaveFile;
         }
         co_return;
@@ -169,17 +175,17 @@ Task<bool> CloudPersistence::OverwiteCloudSaveAsync(SavePtr save, CloudPersisten
 
 Task<> CloudPersistence::Send(SavePtr save)
 {
-    const auto upload = userBucket.UploadSave(save->Model);
+    const auto upload = userBucket.UploadSave(save.get());
     const StorageMetadata stored = co_await upload;
     const bool firstUpload = !IsSynchronised(save.get());
-    Stamp(*save, stored);
+    Stamp(records.MetadataToWrite(save.get()), stored);
     localCache = save;
-    uploadedSaveId = save->Model.Id;
+    uploadedSaveId = records.SaveId(save.get());
     // Without the stamp on disk, a game killed in the background would find its own copy in conflict at the next start.
-    if (firstUpload && save == persistence.GameSaveFile())
+    if (firstUpload && save.get() == persistence.GameSaveFile().get())
         persistence.Flush(/*forceUpload*/ false);
 
-    const auto caching = SaveFolder::WriteAllText(LocalFilePath, save->ToJson());
+    const auto caching = SaveFolder::WriteAllText(LocalFilePath, records.ToJson(save.get()));
     co_await caching;
     Log::Info("Cloud save successfully uploaded");
 }
@@ -204,7 +210,7 @@ Task<CloudPersistence::SavePtr> CloudPersistence::GetLatestSaveAsync(bool forceF
             Log::Warning("No existing cloud save found for current user.");
             co_return CopyOfCache();
         }
-        if (!HasUnreadableMetadata(failure) || !persistence.GameSaveFile())
+        if (!HasUnreadableMetadata(failure) || !persistence.GameSaveFile().get())
         {
             Log::Error("StorageException when downloading cloud save. Ex: {} ({})", failure.what(), failure.ErrorCode);
             throw;
@@ -243,14 +249,14 @@ Task<CloudPersistence::SavePtr> CloudPersistence::GetLatestSaveAsyncUnsafe(bool 
             throw IoError("The cloud copy went missing during its download.");
         throw;
     }
-    Stamp(*downloaded, stored);
-    const auto caching = SaveFolder::WriteAllText(LocalFilePath, downloaded->ToJson());
+    Stamp(records.MetadataToWrite(downloaded.get()), stored);
+    const auto caching = SaveFolder::WriteAllText(LocalFilePath, records.ToJson(downloaded.get()));
     co_await caching;
     localCache = downloaded;
 
     // Migration has stamped the text with the app's version; only this still tells an empty copy from a real one.
-    const SavePtr copy = downloaded->Clone();
-    copy->Model.LoadedVersion = downloaded->Model.LoadedVersion;
+    const SavePtr copy = records.Clone(downloaded.get());
+    records.SetLoadedVersion(copy.get(), records.LoadedVersion(downloaded.get()));
     co_return copy;
 }
 
@@ -258,7 +264,7 @@ Task<bool> CloudPersistence::BackupSaveAsync(SavePtr saveFile, std::string custo
 {
     const auto self = shared_from_this();
     co_await SwitchTo::MainThread();
-    const SavePtr copy = saveFile->Clone();
+    const SavePtr copy = records.Clone(saveFile.get());
 
     const auto turn = co_await semaphore.Acquire();
     try
@@ -266,7 +272,7 @@ Task<bool> CloudPersistence::BackupSaveAsync(SavePtr saveFile, std::string custo
         if (!ValidateUploadOperation(CloudPersistenceUploadOptions::IgnoreAll))
             co_return false;
         const auto upload =
-            userBucket.UploadSave(copy->Model, {}, "Backup_" + customPrefix + "_" + userBucket.DefaultFileName);
+            userBucket.UploadSave(copy.get(), {}, "Backup_" + customPrefix + "_" + userBucket.DefaultFileName);
         co_await upload;
         Log::Info("Save backup uploaded successfully!");
         co_return true;

@@ -5,6 +5,9 @@
 namespace Fennowick
 {
 
+class DevicePlatformAuthHandler;
+class FirebaseManager;
+class ICloudSaveRecords;
 class IPersistence;
 
 struct CloudPersistenceUploadOptions
@@ -22,7 +25,7 @@ inline constexpr CloudPersistenceUploadOptions CloudPersistenceUploadOptions::Ig
 class CloudPersistence : public std::enable_shared_from_this<CloudPersistence>
 {
 public:
-    using SavePtr = std::shared_ptr<GameSave>;
+    using SavePtr = SaveRef;
 
     static constexpr double UploadCooldownSeconds = 300;
 
@@ -31,8 +34,11 @@ public:
     /// The cloud copy could not be looked at, so it is not known whether there is one.
     bool DownloadFailed = false;
 
-    /// `isAdmin` waives the sign-in to the games service.
-    CloudPersistence(const std::string& firebaseId, IPersistence& persistence, bool isAdmin);
+    /// Transfers are refused once the backend has ended. `isAdmin` waives the sign-in to the games service,
+    /// `platformAuth`.
+    CloudPersistence(const std::string& firebaseId, Handle<FirebaseManager> firebase,
+                     Handle<DevicePlatformAuthHandler> platformAuth, IPersistence& persistence,
+                     const ICloudSaveRecords& records, bool isAdmin);
 
     const std::string& UserId() const { return userBucket.UserId; }
     /// Whether the save has been through this user's cloud file, and not just through somebody else's.
@@ -74,8 +80,11 @@ private:
 
     static inline AsyncLock semaphore;
 
+    Handle<FirebaseManager> firebase;
+    Handle<DevicePlatformAuthHandler> platformAuth;
     PersistenceCloudStorageHandler userBucket;
     IPersistence& persistence;
+    const ICloudSaveRecords& records;
     bool isAdmin;
     /// Always has metadata. After an upload it is the live save itself.
     SavePtr localCache;

@@ -1,19 +1,17 @@
 #include "account/cloudsave/cloud_save_controller.h"
 
 #include "account/cloudsave/cloud_save_model.h"
-#include "app/save/game_save_data.h"
-#include "economy/currency/currency_info.h"
+#include "account/cloudsave/cloud_save_records.h"
 #include "foundation/persistence/persistence_interface.h"
-
-#include <algorithm>
 
 namespace Fennowick
 {
 
 CloudSaveController::CloudSaveController(CloudSaveModel& model, LazyView<CloudSaveUIView> view,
                                          LazyView<CloudSaveConfirmationUIView> confirmationView,
-                                         IPersistence& persistence)
-    : model(model), view(std::move(view)), confirmationView(std::move(confirmationView)), persistence(persistence)
+                                         IPersistence& persistence, const ICloudSaveRecords& records)
+    : model(model), view(std::move(view)), confirmationView(std::move(confirmationView)), persistence(persistence),
+      records(records)
 {
     // Guarded, because the backup listens next and must be made whatever becomes of the popup.
     const auto show = [this] { Log::Guard([this] { HandleCloudSaveConflict(); }); };
@@ -36,27 +34,21 @@ void CloudSaveController::HandleCloudSaveConflict()
             [this] { AskToConfirm(replaceCloudText, &CloudSaveModel::DiscardCloudSave); });
     }
     popup.SetCanClose(false);
-    SetupViewInfo(*popup.CloudSaveInfo, *model.PendingSave());
-    SetupViewInfo(*popup.LocalSaveInfo, *persistence.GameSaveFile());
+    SetupViewInfo(*popup.CloudSaveInfo, model.PendingSave().get());
+    SetupViewInfo(*popup.LocalSaveInfo, persistence.GameSaveFile().get());
     popup.Open();
 }
 
-void CloudSaveController::SetupViewInfo(CloudSaveInfoUIView& card, const GameSave& save)
+void CloudSaveController::SetupViewInfo(CloudSaveInfoUIView& card, const GameSave* save) const
 {
-    card.SetDate((save.Metadata ? save.Metadata->UpdatedTimeUtc() : DateTime::UtcNow()).ToLocalTime());
+    const std::optional<GameSaveMetadata>& metadata = records.Metadata(save);
+    card.SetDate((metadata ? metadata->UpdatedTimeUtc() : DateTime::UtcNow()).ToLocalTime());
 
-    CurrencyInfo money;
-    if (const auto& wallets = save.Model.PlayerModel.SoftCurrencyWallets; !wallets.empty())
-        money = {wallets.rbegin()->second.Current, CurrencyType::Soft, static_cast<MapId>(wallets.rbegin()->first)};
+    const CloudSaveSummary summary = records.Summary(save);
     // A newer version of the game may have written the copy, with a city whose coin this one lacks.
-    Log::Guard([&] { card.SetCurrency(money); });
-
-    int venues = 0;
-    for (const auto& [id, city] : save.Model.GameContextsData)
-        venues += static_cast<int>(
-            std::ranges::count_if(city.Attractions, [](const auto& venue) { return venue.IncomeLevel > 0; }));
-    card.SetUnlockedCityCount(static_cast<int>(save.Model.GameContextsData.size()));
-    card.SetTotalAttractionsCount(venues);
+    Log::Guard([&] { card.SetCurrency(summary.Money); });
+    card.SetUnlockedCityCount(summary.UnlockedCities);
+    card.SetTotalAttractionsCount(summary.Venues);
 }
 
 void CloudSaveController::AskToConfirm(const LocalizedText& question, Choice choice)

@@ -8,6 +8,7 @@ namespace Fennowick
 {
 
 class CloudSaveModel;
+class ICloudSaveRecords;
 class IPersistence;
 
 /// Lays a conflict before the player, as two cards, and passes their confirmed choice to the model.
@@ -15,13 +16,14 @@ class CloudSaveController final : public Disposable
 {
 public:
     CloudSaveController(CloudSaveModel& model, LazyView<CloudSaveUIView> view,
-                        LazyView<CloudSaveConfirmationUIView> confirmationView, IPersistence& persistence);
+                        LazyView<CloudSaveConfirmationUIView> confirmationView, IPersistence& persistence,
+                        const ICloudSaveRecords& records);
 
 private:
     using Choice = void (CloudSaveModel::*)();
 
     void HandleCloudSaveConflict();
-    static void SetupViewInfo(CloudSaveInfoUIView& card, const GameSave& save);
+    void SetupViewInfo(CloudSaveInfoUIView& card, const GameSave* save) const;
     void AskToConfirm(const LocalizedText& question, Choice choice);
     void CloseAllUIs();
 
@@ -29,6 +31,7 @@ private:
     LazyView<CloudSaveUIView> view;
     LazyView<CloudSaveConfirmationUIView> confirmationView;
     IPersistence& persistence;
+    const ICloudSaveRecords& records;
     const LocalizedText replaceCloudText{"Generic/generic_save_replace_cloud"};
     const LocalizedText replaceLocalText{"Generic/generic_save_replace_local"};
 };

@@ -2,20 +2,18 @@
 
 #include "account/cloudsave/cloud_save_controller.h"
 #include "account/cloudsave/cloud_save_model.h"
-#include "account/signin/user.h"
-#include "app/session/application_session.h"
 #include "ui/hud/persistent_ui.h"
 
 namespace Fennowick
 {
 
-CloudSaveManager::CloudSaveManager(PersistentUI& persistentUI, ATT::IAppTrackingTransparencyModel& att,
-                                   IPersistence& persistence)
-    : Model(MakeOwned<CloudSaveModel>(*ApplicationSession::User, att, persistence))
+CloudSaveManager::CloudSaveManager(PersistentUI& persistentUI, const CloudSaveServices& services)
+    : Model(MakeOwned<CloudSaveModel>(services))
 {
     const Handle<Node> container = persistentUI.CloudSaveConflictContainer;
     controller = MakeOwned<CloudSaveController>(*Model, CloudSaveUIViewFactory::CreateLazy(container),
-                                                CloudSaveUIViewFactory::CreateConfirmationLazy(container), persistence);
+                                                CloudSaveUIViewFactory::CreateConfirmationLazy(container),
+                                                services.Persistence, services.Records);
 }
 
 void CloudSaveManager::WhenDisposed()

@@ -1,18 +1,11 @@
 #pragma once
 
-#include "foundation/prelude.h"
-
-namespace Velmora::ATT
-{
-class IAppTrackingTransparencyModel;
-}
+#include "account/cloudsave/cloud_save_model.h"
 
 namespace Fennowick
 {
 
 class CloudSaveController;
-class CloudSaveModel;
-class IPersistence;
 class PersistentUI;
 
 /// A game session's cloud save, with its conflict popup.
@@ -21,7 +14,7 @@ class CloudSaveManager final : public Disposable
 public:
     Owned<CloudSaveModel> Model;
 
-    CloudSaveManager(PersistentUI& persistentUI, ATT::IAppTrackingTransparencyModel& att, IPersistence& persistence);
+    CloudSaveManager(PersistentUI& persistentUI, const CloudSaveServices& services);
 
 private:
     void WhenDisposed() override;

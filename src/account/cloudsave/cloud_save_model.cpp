@@ -1,22 +1,21 @@
 #include "account/cloudsave/cloud_save_model.h"
 
-#include "account/backend/firebase_manager.h"
 #include "account/cloudsave/cloud_persistence.h"
+#include "account/cloudsave/cloud_save_records.h"
 #include "account/signin/firebase_auth_handler.h"
 #include "account/signin/user.h"
-#include "app/save/game_save_data.h"
-#include "app/session/application_session.h"
-#include "app/session/game_session.h"
 #include "foundation/persistence/persistence_interface.h"
 #include "services/consent/app_tracking_transparency_model_interface.h"
-#include "services/notifications/notification_permission_request.h"
 
 namespace Fennowick
 {
 
-CloudSaveModel::CloudSaveModel(User& user, ATT::IAppTrackingTransparencyModel& att, IPersistence& persistence)
-    : user(user), persistence(persistence), canShowPopup(att.IsConsentDefined())
+CloudSaveModel::CloudSaveModel(const CloudSaveServices& services)
+    : user(services.Player), backend(services.Backend), persistence(services.Persistence), records(services.Records),
+      appVersion(services.AppVersion), askForNotifications(services.AskForNotifications),
+      reloadWithSave(services.ReloadWithSave), canShowPopup(services.Consent.IsConsentDefined())
 {
+    ATT::IAppTrackingTransparencyModel& att = services.Consent;
     subscriptions +=
         user.OnFirebaseAuthStateChange.Subscribe([this](AuthState state) { OnUserAuthStateChange(state); });
     subscriptions += persistence.OnFlush.Subscribe([this](bool forceUpload) { HandlePersistenceFlush(forceUpload); });
@@ -33,8 +32,7 @@ void CloudSaveModel::OnUserAuthStateChange(AuthState state)
 
 Task<> CloudSaveModel::FetchLatestSaveIfNeededAsync(AuthState state)
 {
-    if (state != AuthState::Connected ||
-        ApplicationSession::Firebase->Auth->ConnectedPlatform() == SocialPlatform::Facebook)
+    if (state != AuthState::Connected || backend.ConnectedPlatform() == SocialPlatform::Facebook)
         co_return;
     const std::shared_ptr<CloudPersistence> cloud = user.CloudPersistence;
     if (!cloud)
@@ -62,12 +60,12 @@ bool CloudSaveModel::MayReplaceSave() const
     // pending from then on. Nothing is compared for a player signed in through the social network. Once the player
     // has chosen the cloud copy, it takes this save's place at the reload.
     return applied || (user.CloudPersistence && user.CloudPersistence->SaveConflictPending &&
-                       ApplicationSession::Firebase->Auth->ConnectedPlatform() != SocialPlatform::Facebook);
+                       backend.ConnectedPlatform() != SocialPlatform::Facebook);
 }
 
 Task<bool> CloudSaveModel::KeepInCloud()
 {
-    if (ApplicationSession::Firebase->Auth->ConnectedPlatform() == SocialPlatform::Facebook)
+    if (backend.ConnectedPlatform() == SocialPlatform::Facebook)
         co_return true; // no cloud copy is kept for this player
     const std::shared_ptr<CloudPersistence> cloud = user.CloudPersistence;
     if (!cloud || applied)
@@ -78,7 +76,7 @@ Task<bool> CloudSaveModel::KeepInCloud()
 
 void CloudSaveModel::ValidateIncomingCloudSave(SavePtr gameSave)
 {
-    if (gameSave->Model.LoadedVersion == SemanticVersion::ZeroVersion)
+    if (records.LoadedVersion(gameSave.get()) == SemanticVersion::ZeroVersion)
     {
         Log::Info("Ignoring empty cloud save");
         ClearConflict();
@@ -86,7 +84,7 @@ void CloudSaveModel::ValidateIncomingCloudSave(SavePtr gameSave)
     }
 
     const SavePtr local = persistence.GameSaveFile();
-    if (local && local->ConflictsWithCloud(gameSave.get()))
+    if (local && records.ConflictsWithCloud(local.get(), gameSave.get()))
     {
         pendingSave = gameSave;
         OnCloudSaveConflict.Raise(gameSave);
@@ -95,7 +93,7 @@ void CloudSaveModel::ValidateIncomingCloudSave(SavePtr gameSave)
 
     Log::Info("No conflicts found");
     ClearConflict();
-    if (persistence.LoadedVersion() < ApplicationSession::Version)
+    if (persistence.LoadedVersion() < appVersion)
         persistence.Flush(/*forceUpload*/ true);
 }
 
@@ -121,12 +119,13 @@ void CloudSaveModel::ApplyCloudSave()
 
     Log::Info("Cloud save applied!");
     applied = true;
-    if (const GameSession* session = GameSession::Current(); session && session->NotificationPermissionManager)
-        session->NotificationPermissionManager->AskForPermission();
-    ReloadWithLatest(user.CloudPersistence, pendingSave);
+    if (askForNotifications)
+        askForNotifications();
+    ReloadWithLatest(user.CloudPersistence, pendingSave, records, reloadWithSave);
 }
 
-Task<> CloudSaveModel::ReloadWithLatest(std::shared_ptr<CloudPersistence> cloud, SavePtr shown)
+Task<> CloudSaveModel::ReloadWithLatest(std::shared_ptr<CloudPersistence> cloud, SavePtr shown,
+                                        const ICloudSaveRecords& records, std::function<void(SavePtr)> reload)
 {
     // Another phone of the player may have uploaded since the copy was shown, a gift that it paid among what it holds,
     // and the player keeps the cloud copy as it stands now. Only what is passed in is used: the session may end
@@ -137,14 +136,14 @@ Task<> CloudSaveModel::ReloadWithLatest(std::shared_ptr<CloudPersistence> cloud,
         {
             const Task<SavePtr> fetching = cloud->GetLatestSaveAsync(/*forceFetch*/ true);
             SavePtr latest = co_await fetching;
-            if (latest && latest->Model.LoadedVersion != SemanticVersion::ZeroVersion)
+            if (latest && records.LoadedVersion(latest.get()) != SemanticVersion::ZeroVersion)
                 chosen = std::move(latest);
         }
         catch (const std::exception& failure)
         {
             Log::Warning("The cloud copy could not be read again, so the one shown is kept: {}", failure.what());
         }
-    ApplicationSession::ReloadWithNewSave(std::move(chosen));
+    reload(std::move(chosen));
 }
 
 void CloudSaveModel::DiscardCloudSave()

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "foundation/persistence/game_save_file.h"
+#include "account/cloudsave/save_ref.h"
+#include "foundation/versions/semantic_version.h"
 #include "ui/settings/auth_state.h"
 
+#include <functional>
 #include <memory>
 
 namespace Velmora::ATT
@@ -14,8 +16,27 @@ namespace Fennowick
 {
 
 class CloudPersistence;
+class FirebaseAuthHandler;
+class ICloudSaveRecords;
 class IPersistence;
 class User;
+
+/// What a session's cloud save is built on.
+struct CloudSaveServices
+{
+    User& Player;
+    const FirebaseAuthHandler& Backend;
+    IPersistence& Persistence;
+    const ICloudSaveRecords& Records;
+    /// The conflict's popup waits for the question of tracking consent.
+    ATT::IAppTrackingTransparencyModel& Consent;
+    /// The running app's version.
+    SemanticVersion AppVersion;
+    /// Asks for the permission to notify, where the game can; may be empty.
+    std::function<void()> AskForNotifications;
+    /// Builds the game anew from this save. From any thread.
+    std::function<void(SaveRef)> ReloadWithSave;
+};
 
 /// Decides, for one game session, when the save goes to the cloud. A save that this user's cloud has never seen is
 /// first compared with the cloud copy, and if there is one, the player chooses. From then on every flush may upload,
@@ -23,13 +44,13 @@ class User;
 class CloudSaveModel final : public Disposable
 {
 public:
-    using SavePtr = std::shared_ptr<GameSave>;
+    using SavePtr = SaveRef;
 
     /// With the cloud copy. Never raised inside the constructor.
     Event<const SavePtr&> OnCloudSaveConflict;
     Event<bool> OnPopupExhibitionEnabled;
 
-    CloudSaveModel(User& user, ATT::IAppTrackingTransparencyModel& att, IPersistence& persistence);
+    explicit CloudSaveModel(const CloudSaveServices& services);
 
     /// The last cloud copy that conflicted; a choice does not clear it.
     const SavePtr& PendingSave() const { return pendingSave; }
@@ -55,10 +76,16 @@ private:
     void HandleATTStatusChanged();
     void ClearConflict();
     /// Reloads with the cloud copy as it stands now, or else the one that was shown.
-    static Task<> ReloadWithLatest(std::shared_ptr<CloudPersistence> cloud, SavePtr shown);
+    static Task<> ReloadWithLatest(std::shared_ptr<CloudPersistence> cloud, SavePtr shown,
+                                   const ICloudSaveRecords& records, std::function<void(SavePtr)> reload);
 
     User& user;
+    const FirebaseAuthHandler& backend;
     IPersistence& persistence;
+    const ICloudSaveRecords& records;
+    const SemanticVersion appVersion;
+    const std::function<void()> askForNotifications;
+    const std::function<void(SavePtr)> reloadWithSave;
     SavePtr pendingSave;
     bool canShowPopup = false;
     bool applied = false;

@@ -1,9 +1,7 @@
 #include "account/cloudsave/cloud_storage_handler.h"
 
 #include "account/backend/firebase_cloud_storage.h"
-#include "account/backend/firebase_manager.h"
-#include "app/save/game_save_data.h"
-#include "app/session/application_session.h"
+#include "account/cloudsave/cloud_save_records.h"
 #include "foundation/persistence/compression.h"
 #include "foundation/persistence/persistence_interface.h"
 #include "platform/phone/application.h"
@@ -11,16 +9,6 @@
 namespace Fennowick
 {
 using Platform::StorageMetadata;
-
-namespace
-{
-
-FirebaseCloudStorage& Storage()
-{
-    return *ApplicationSession::Firebase->Storage;
-}
-
-}
 
 Task<std::string> CloudCompressedDataHandler::CompressAsync(std::string text)
 {
@@ -32,34 +20,35 @@ Task<std::string> CloudCompressedDataHandler::DecompressAsync(std::string bytes)
     return RunOnWorker([bytes = std::move(bytes)] { return Compression::Decompress(bytes); });
 }
 
-Task<StorageMetadata> CloudStorageHandler::UploadFile(std::string path, std::string json, Custom custom)
+Task<StorageMetadata> CloudStorageHandler::UploadFile(Storage storage, std::string path, std::string json,
+                                                      Custom custom)
 {
     const std::string bytes = co_await CloudCompressedDataHandler::CompressAsync(json);
-    const auto put = Storage().PutBytesAsync(path + Extension, bytes, GenerateMetadata(nullptr, custom));
+    const auto put = storage->PutBytesAsync(path + Extension, bytes, GenerateMetadata(nullptr, custom));
     co_return co_await put;
 }
 
-Task<std::string> CloudStorageHandler::DownloadFile(std::string path)
+Task<std::string> CloudStorageHandler::DownloadFile(Storage storage, std::string path)
 {
-    const auto get = Storage().GetBytesAsync(path + Extension);
+    const auto get = storage->GetBytesAsync(path + Extension);
     const std::string bytes = co_await get;
     co_return co_await CloudCompressedDataHandler::DecompressAsync(bytes);
 }
 
-Task<StorageMetadata> CloudStorageHandler::DownloadJsonMetadata(std::string path)
+Task<StorageMetadata> CloudStorageHandler::DownloadJsonMetadata(Storage storage, std::string path)
 {
-    return Storage().GetMetadataAsync(path + Extension);
+    return storage->GetMetadataAsync(path + Extension);
 }
 
-Task<> CloudStorageHandler::UpdateMetadata(std::string path, Custom custom)
+Task<> CloudStorageHandler::UpdateMetadata(Storage storage, std::string path, Custom custom)
 {
-    const auto update = Storage().UpdateMetadataAsync(path + Extension, GenerateMetadata(nullptr, custom));
+    const auto update = storage->UpdateMetadataAsync(path + Extension, GenerateMetadata(nullptr, custom));
     co_await update;
 }
 
-Task<> CloudStorageHandler::Delete(std::string path)
+Task<> CloudStorageHandler::Delete(Storage storage, std::string path)
 {
-    return Storage().DeleteAsync(path + Extension);
+    return storage->DeleteAsync(path + Extension);
 }
 
 Platform::MetadataChange CloudStorageHandler::GenerateMetadata(const StorageMetadata* existing, Custom custom)
@@ -69,32 +58,38 @@ Platform::MetadataChange CloudStorageHandler::GenerateMetadata(const StorageMeta
     return {"application/octet-stream", "utf-8", "en", std::move(custom)};
 }
 
-PersistenceCloudStorageHandler::PersistenceCloudStorageHandler(const std::string& root, const std::string& userId)
+PersistenceCloudStorageHandler::PersistenceCloudStorageHandler(CloudStorageHandler::Storage storage,
+                                                               const std::string& root, const std::string& userId,
+                                                               IPersistence& persistence,
+                                                               const ICloudSaveRecords& records)
     : UserId(userId), Directory(root + userId), DefaultFileName("CloudSave_" + userId),
-      DefaultFilePath(Directory + "/" + DefaultFileName)
+      DefaultFilePath(Directory + "/" + DefaultFileName), storage(std::move(storage)), persistence(persistence),
+      records(records)
 {
 }
 
-Task<StorageMetadata> PersistenceCloudStorageHandler::UploadSave(const GameSaveData& model,
+Task<StorageMetadata> PersistenceCloudStorageHandler::UploadSave(const GameSave* save,
                                                                  CloudStorageHandler::Custom custom,
                                                                  const std::string& customFileName) const
 {
     const std::string path = customFileName.empty() ? DefaultFilePath : Directory + "/" + customFileName;
-    return CloudStorageHandler::UploadJson(path, model, std::move(custom));
+    return CloudStorageHandler::UploadFile(storage, path, records.ModelJson(save), std::move(custom));
 }
 
 Task<StorageMetadata> PersistenceCloudStorageHandler::DownloadMetadata() const
 {
-    return CloudStorageHandler::DownloadJsonMetadata(DefaultFilePath);
+    return CloudStorageHandler::DownloadJsonMetadata(storage, DefaultFilePath);
 }
 
-Task<std::shared_ptr<GameSave>> PersistenceCloudStorageHandler::Download(bool skipMigration) const
+Task<SaveRef> PersistenceCloudStorageHandler::Download(bool skipMigration) const
 {
-    const std::string text = co_await CloudStorageHandler::DownloadFile(DefaultFilePath);
-    co_return co_await ReadSaveAsync(text, skipMigration);
+    IPersistence& store = persistence;
+    const std::string text = co_await CloudStorageHandler::DownloadFile(storage, DefaultFilePath);
+    co_return co_await ReadSaveAsync(store, text, skipMigration);
 }
 
-Task<std::shared_ptr<GameSave>> PersistenceCloudStorageHandler::ReadSaveAsync(std::string saveFile, bool skipMigration)
+Task<SaveRef> PersistenceCloudStorageHandler::ReadSaveAsync(IPersistence& persistence, std::string saveFile,
+                                                            bool skipMigration)
 {
     Value model = Value::ParseJson(saveFile);
     if (!model.IsObject())
@@ -103,20 +98,19 @@ Task<std::shared_ptr<GameSave>> PersistenceCloudStorageHandler::ReadSaveAsync(st
     wrapper.Set("model", std::move(model));
 
     const SemanticVersion appVersion(Platform::Application::Version());
-    const auto reading =
-        ApplicationSession::Persistence->DeserializeSaveFile(wrapper.ToJson(), skipMigration, appVersion);
+    const auto reading = persistence.DeserializeSaveFile(wrapper.ToJson(), skipMigration, appVersion);
     const GameSaveLoadResult result = co_await reading;
     co_return result.SaveFile;
 }
 
 Task<> PersistenceCloudStorageHandler::UpdateMetadata(Platform::CustomMetadata custom) const
 {
-    return CloudStorageHandler::UpdateMetadata(DefaultFilePath, std::move(custom));
+    return CloudStorageHandler::UpdateMetadata(storage, DefaultFilePath, std::move(custom));
 }
 
 Task<> PersistenceCloudStorageHandler::DeleteSave() const
 {
-    return CloudStorageHandler::Delete(DefaultFilePath);
+    return CloudStorageHandler::Delete(storage, DefaultFilePath);
 }
 
 }

@@ -3,9 +3,8 @@
 #include "account/backend/firebase_manager.h"
 #include "account/friends/social_user_storage.h"
 #include "account/signin/firebase_auth_handler.h"
+#include "account/signin/game_lifetimes.h"
 #include "account/signin/user_auth_handler.h"
-#include "app/session/application_session.h"
-#include "app/session/game_session.h"
 #include "foundation/timers/coroutine_runner.h"
 
 namespace Fennowick
@@ -30,9 +29,9 @@ SocialProfiles FriendsOf(const std::shared_ptr<const Facebook::LocalFacebookUser
 
 }
 
-LocalSocialUser::LocalSocialUser(UserAuthHandler& authHandler)
-    : authHandler(authHandler), uploadStatsRoutine(CoroutineRunner::Instance()),
-      socialStorage(MakeOwned<SocialUserStorage>())
+LocalSocialUser::LocalSocialUser(UserAuthHandler& authHandler, FirebaseManager& firebase, IGameLifetimes& lifetimes)
+    : authHandler(authHandler), firebase(firebase), lifetimes(lifetimes),
+      uploadStatsRoutine(CoroutineRunner::Instance()), socialStorage(MakeOwned<SocialUserStorage>(firebase, lifetimes))
 {
 }
 
@@ -58,7 +57,7 @@ SocialUserPicturePtr LocalSocialUser::Portrait()
 
 void LocalSocialUser::RefreshPortrait()
 {
-    if (GameSession::Current())
+    if (lifetimes.HasGameSession())
         ChangePortrait(stats.PortraitId());
 }
 
@@ -81,7 +80,7 @@ void LocalSocialUser::OnConnectToSocial(std::shared_ptr<const Facebook::LocalFac
         ChangePortrait(SocialUserStats::SOCIAL_PICTURE_PORTRAIT_ID);
     name = localAccount->Name();
 
-    FirebaseAuthHandler& backend = *ApplicationSession::Firebase->Auth;
+    FirebaseAuthHandler& backend = *firebase.Auth;
     subscriptions.Clear();
     subscriptions += backend.OnAuthStateChange.Subscribe([this](AuthState state) { OnFirebaseAuthStateChange(state); });
     if (backend.State() == AuthState::Connected)
@@ -112,7 +111,7 @@ void LocalSocialUser::OnFirebaseAuthStateChange(AuthState state)
         uploadStatsRoutine.Stop();
         return;
     }
-    socialStorage->ConnectCloudStorage(ApplicationSession::Firebase->Auth->FirebaseId(), Id());
+    socialStorage->ConnectCloudStorage(firebase.Auth->FirebaseId(), Id());
     UpdateLocalUser();
     FetchFriends();
     uploadStatsRoutine.Start(UploadStats());

@@ -8,6 +8,8 @@
 namespace Fennowick
 {
 
+class FirebaseManager;
+class IGameLifetimes;
 class SocialUserStorage;
 class UserAuthHandler;
 
@@ -18,7 +20,8 @@ class LocalSocialUser final : public Disposable, public ISocialUser
 public:
     Event<> OnFriendListUpdated;
 
-    explicit LocalSocialUser(UserAuthHandler& authHandler);
+    /// The portrait waits for a game session, and the uploads for an open city, which `lifetimes` tells of.
+    LocalSocialUser(UserAuthHandler& authHandler, FirebaseManager& firebase, IGameLifetimes& lifetimes);
 
     std::string Name() const override { return name.empty() ? genericMeString.Value() : name; }
     /// Empty without a session with the social network.
@@ -49,6 +52,8 @@ private:
     void ChangePortrait(const std::string& preset);
 
     UserAuthHandler& authHandler;
+    FirebaseManager& firebase;
+    IGameLifetimes& lifetimes;
     const StaticLocalizedText genericMeString{""};
     UniqueCoroutine uploadStatsRoutine;
     LocalSocialUserStats stats;

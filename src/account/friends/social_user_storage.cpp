@@ -1,16 +1,18 @@
 #include "account/friends/social_user_storage.h"
 
+#include "account/backend/firebase_cloud_storage.h"
 #include "account/backend/firebase_manager.h"
 #include "account/cloudsave/cloud_storage_handler.h"
-#include "app/session/application_session.h"
-#include "app/session/game_context.h"
+#include "account/signin/game_lifetimes.h"
 #include "foundation/notifiers/connection_verifier.h"
 
 namespace Fennowick
 {
 
-SocialUserCloudStorage::SocialUserCloudStorage(const std::string& firebaseId, const std::string& socialId)
-    : customMetadata{{"uid", firebaseId}, {"socialId", socialId}}, path(GetUserCloudPath(socialId))
+SocialUserCloudStorage::SocialUserCloudStorage(Handle<FirebaseManager> firebase, const std::string& firebaseId,
+                                               const std::string& socialId)
+    : firebase(std::move(firebase)), customMetadata{{"uid", firebaseId}, {"socialId", socialId}},
+      path(GetUserCloudPath(socialId))
 {
     if (firebaseId.empty())
         throw ArgumentError("Argument\u00a0is null or empty: firebaseId");
@@ -20,22 +22,24 @@ SocialUserCloudStorage::SocialUserCloudStorage(const std::string& firebaseId, co
 
 Task<> SocialUserCloudStorage::UpdateLocalUser(const ISocialUser& user) const
 {
-    if (!ApplicationSession::Firebase->Available())
+    if (!firebase->Available())
         co_return;
-    const auto upload = CloudStorageHandler::UploadJson(path, user.Stats(), customMetadata);
+    const auto upload = CloudStorageHandler::UploadJson(firebase->Storage.Get(), path, user.Stats(), customMetadata);
     co_await upload;
     Log::Info("local user stats uploaded");
 }
 
-Task<std::vector<IncomingSocialUserStats>> SocialUserCloudStorage::DownloadSocialUsersStats(SocialProfiles profiles)
+Task<std::vector<IncomingSocialUserStats>> SocialUserCloudStorage::DownloadSocialUsersStats(
+    Handle<FirebaseManager> firebase, SocialProfiles profiles)
 {
     std::vector<IncomingSocialUserStats> result;
-    if (!ApplicationSession::Firebase->Available())
+    if (!firebase->Available())
         co_return result;
 
     std::vector<Task<SocialUserStats>> downloads;
     for (const SocialProfilePtr& profile : profiles)
-        downloads.push_back(CloudStorageHandler::DownloadJson<SocialUserStats>(GetUserCloudPath(profile->Id())));
+        downloads.push_back(CloudStorageHandler::DownloadJson<SocialUserStats>(firebase->Storage.Get(),
+                                                                               GetUserCloudPath(profile->Id())));
 
     for (size_t i = 0; i < profiles.size(); ++i)
     {
@@ -68,9 +72,8 @@ bool SocialUserStorage::ShouldDoCloudOperation(bool force, DateTime lastOperatio
         Log::Error("Unable to do friends operation. Reason: friends permission not granted.");
         return false;
     }
-    return ApplicationSession::Firebase->Available() &&
-           (force || (DateTime::UtcNow() - lastOperation).TotalSeconds() >= cooldown) &&
-           ApplicationSession::ConnectionVerifier->HasConnection();
+    return firebase->Available() && (force || (DateTime::UtcNow() - lastOperation).TotalSeconds() >= cooldown) &&
+           firebase->HasConnection();
 }
 
 Task<SocialUsers> SocialUserStorage::GetUsers(bool forceDownload, SocialProfiles profiles)
@@ -78,7 +81,7 @@ Task<SocialUsers> SocialUserStorage::GetUsers(bool forceDownload, SocialProfiles
     if (ShouldDoCloudOperation(forceDownload, localStorage.LastDownloaded(), DownloadCooldown))
     {
         const std::vector<IncomingSocialUserStats> incoming =
-            co_await SocialUserCloudStorage::DownloadSocialUsersStats(profiles);
+            co_await SocialUserCloudStorage::DownloadSocialUsersStats(firebase, profiles);
         if (!cloudStorage)
             co_return SocialUsers(); // signed out meanwhile, and the cache has been wiped
         localStorage.AddOrUpdate(incoming);
@@ -91,7 +94,7 @@ Task<SocialUsers> SocialUserStorage::GetUsers(bool forceDownload, SocialProfiles
 Task<> SocialUserStorage::UpdateLocalUser(const ISocialUser& user, SocialUserPicturePtr picture, bool forceUpload)
 {
     localStorage.UpdateLocalUser(user.Name(), picture);
-    if (!GameContext::Current() || !ShouldDoCloudOperation(forceUpload, localStorage.LastUploaded(), UploadCooldown))
+    if (!lifetimes.HasCity() || !ShouldDoCloudOperation(forceUpload, localStorage.LastUploaded(), UploadCooldown))
         co_return;
 
     const std::string socialId = user.Id();

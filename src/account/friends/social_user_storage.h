@@ -6,12 +6,16 @@
 namespace Fennowick
 {
 
+class FirebaseManager;
+class IGameLifetimes;
+
 /// The players' stats in the cloud, one file for each under "socialUser/". Its tasks may outlive it.
 class SocialUserCloudStorage
 {
 public:
     /// Throws for an empty id.
-    SocialUserCloudStorage(const std::string& firebaseId, const std::string& socialId);
+    SocialUserCloudStorage(Handle<FirebaseManager> firebase, const std::string& firebaseId,
+                           const std::string& socialId);
 
     static std::string GetUserCloudPath(const std::string& socialId) { return "socialUser/" + socialId; }
     /// A friend without a file has just not played yet.
@@ -19,9 +23,11 @@ public:
 
     Task<> UpdateLocalUser(const ISocialUser& user) const;
     /// In the order of the profiles, without those whose download failed.
-    static Task<std::vector<IncomingSocialUserStats>> DownloadSocialUsersStats(SocialProfiles profiles);
+    static Task<std::vector<IncomingSocialUserStats>> DownloadSocialUsersStats(Handle<FirebaseManager> firebase,
+                                                                               SocialProfiles profiles);
 
 private:
+    Handle<FirebaseManager> firebase;
     Platform::CustomMetadata customMetadata;
     std::string path;
 };
@@ -33,9 +39,15 @@ public:
     static constexpr float UploadCooldown = 300; // seconds
     static constexpr float DownloadCooldown = 300;
 
+    /// Uploads wait for an open city, which `lifetimes` tells of.
+    SocialUserStorage(Handle<FirebaseManager> firebase, IGameLifetimes& lifetimes)
+        : firebase(std::move(firebase)), lifetimes(lifetimes)
+    {
+    }
+
     void ConnectCloudStorage(const std::string& firebaseId, const std::string& socialId)
     {
-        cloudStorage.emplace(firebaseId, socialId);
+        cloudStorage.emplace(firebase, firebaseId, socialId);
     }
     void DisconnectCloudStorage() { cloudStorage.reset(); }
 
@@ -54,6 +66,8 @@ private:
 
     bool ShouldDoCloudOperation(bool force, DateTime lastOperation, float cooldown) const;
 
+    Handle<FirebaseManager> firebase;
+    IGameLifetimes& lifetimes;
     SocialUserLocalStorage localStorage;
     std::optional<SocialUserCloudStorage> cloudStorage;
 };

@@ -1,8 +1,6 @@
 #include "account/signin/authenticators.h"
 
 #include "account/backend/firebase_functions.h"
-#include "account/backend/firebase_manager.h"
-#include "app/session/application_session.h"
 #include "platform/games/games_service.h"
 
 namespace Fennowick
@@ -62,8 +60,7 @@ Task<FirebaseAuthToken> ObsoleteGameCenterAuthenticator::GetAuthTokenAsync()
     std::string playerId = IGamesService::Instance().LocalUserId();
     std::erase(playerId, ':');
     FirebaseAuthToken token;
-    token.CustomAuthToken =
-        co_await ApplicationSession::Firebase->Functions->GetCustomAuthenticationLoginToken(playerId);
+    token.CustomAuthToken = co_await functions.GetCustomAuthenticationLoginToken(playerId);
     co_return token;
 }
 

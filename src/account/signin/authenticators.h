@@ -6,6 +6,8 @@
 namespace Fennowick
 {
 
+class FirebaseFunctions;
+
 struct AuthenticationResponse
 {
     /// The provider reports the player signed in after the attempt.
@@ -46,8 +48,14 @@ public:
 class ObsoleteGameCenterAuthenticator final : public PlayGamesAuthenticator
 {
 public:
+    /// The backend's functions make the custom token.
+    explicit ObsoleteGameCenterAuthenticator(FirebaseFunctions& functions) : functions(functions) {}
+
     Fennowick::SocialPlatform SocialPlatform() const override { return SocialPlatform::GameCenterObsolete; }
     Task<FirebaseAuthToken> GetAuthTokenAsync() override;
+
+private:
+    FirebaseFunctions& functions;
 };
 
 /// The social network.

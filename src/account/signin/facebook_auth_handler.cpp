@@ -1,6 +1,5 @@
 #include "account/signin/facebook_auth_handler.h"
 
-#include "app/session/application_session.h"
 #include "services/social/social_manager.h"
 
 namespace Fennowick
@@ -19,7 +18,10 @@ struct RequestFailedError : Error
 
 }
 
-FacebookAuthHandler::FacebookAuthHandler() : BaseSocialAuthHandler(std::make_unique<FacebookAuthenticator>()) {}
+FacebookAuthHandler::FacebookAuthHandler(FirebaseAuthHandler& backend, const IConnectionVerifier& connection)
+    : BaseSocialAuthHandler(std::make_unique<FacebookAuthenticator>(), backend, connection)
+{
+}
 
 std::string FacebookAuthHandler::FacebookId()
 {
@@ -38,7 +40,7 @@ Task<bool> FacebookAuthHandler::Authenticate()
 {
     try
     {
-        if (const auto& network = ApplicationSession::FacebookManager; network && !network->Initialized())
+        if (network && !network->Initialized())
         {
             const Task<bool> ready = facebookReadyAwaiter.emplace(network->OnInitialize).Task();
             co_await ready;

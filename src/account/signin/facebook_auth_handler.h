@@ -7,6 +7,8 @@
 namespace Fennowick
 {
 
+class FacebookManager;
+
 /// The sign-in with the social network. It never signs in by itself, and fetches the player's profile after a sign-in.
 class FacebookAuthHandler final : public BaseSocialAuthHandler
 {
@@ -16,7 +18,11 @@ public:
     /// From the last query that succeeded; never cleared.
     std::shared_ptr<const Facebook::LocalFacebookUser> LocalUser;
 
-    FacebookAuthHandler();
+    FacebookAuthHandler(FirebaseAuthHandler& backend, const IConnectionVerifier& connection);
+
+    /// The social network's service, which the start-up makes after the user. Until then a sign-in does not wait for
+    /// it to start.
+    void UseSocialNetwork(Handle<FacebookManager> service) { network = std::move(service); }
 
     /// Empty without a session.
     static std::string FacebookId();
@@ -29,6 +35,7 @@ private:
     Task<bool> Authenticate() override;
     Task<> FetchLocalUserProfile();
 
+    Handle<FacebookManager> network;
     std::optional<EventAwaiter> facebookReadyAwaiter;
 };
 

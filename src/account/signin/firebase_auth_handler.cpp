@@ -1,9 +1,7 @@
 #include "account/signin/firebase_auth_handler.h"
 
 #include "account/backend/firebase_manager.h"
-#include "account/signin/user.h"
 #include "account/signin/user_auth_handler.h"
-#include "app/session/application_session.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "foundation/persistence/persistence_interface.h"
 
@@ -62,7 +60,7 @@ Task<bool> FirebaseAuthHandler::SignInAsync(ISocialAuthProvider& authProvider)
         Log::Error("Auth provider not authenticated");
         co_return false;
     }
-    if (!ApplicationSession::ConnectionVerifier->HasConnection())
+    if (!firebase.HasConnection())
         co_return false;
     if (IsDisposed())
     {
@@ -132,7 +130,9 @@ void FirebaseAuthHandler::SignOut(const ISocialAuthProvider& authProvider)
     }
 
     DoSignOut();
-    FacebookAuthHandler& social = *ApplicationSession::User->AuthHandler->FacebookAuth;
+    if (!signIns)
+        return;
+    FacebookAuthHandler& social = *signIns->FacebookAuth;
     if (!cameFromSocialNetwork && social.Authenticated())
         SignInAsync(social);
 }
@@ -166,17 +166,16 @@ void FirebaseAuthHandler::AuthStateChanged()
         return;
     }
 
-    UserAuthHandler& handlers = *ApplicationSession::User->AuthHandler;
-    if (!handlers.PlatformAuth->Authenticated() && !handlers.FacebookAuth->Authenticated())
+    if (!signIns || (!signIns->PlatformAuth->Authenticated() && !signIns->FacebookAuth->Authenticated()))
     {
         Log::Warning("Prevented an unauthorized automatic firebase sign in.");
         return;
     }
 
     SetUser(user);
-    ApplicationSession::Persistence->UpdateLastUsedUserId(user->UserId);
+    persistence.UpdateLastUsedUserId(user->UserId);
     Log::Info("User signed in successfully: {} ({})", user->DisplayName, user->UserId);
-    if (!handlers.AnyAutoSignIn())
+    if (!signIns->AnyAutoSignIn())
     {
         Log::Warning("Unauthorized sign in happened. Signing out.");
         ForceSignOut();

@@ -8,6 +8,8 @@ namespace Fennowick
 {
 
 class FirebaseManager;
+class IPersistence;
+class UserAuthHandler;
 
 /// The player's session with the backend. It opens one with the token of a social sign-in, and refuses one that the
 /// backend restores by itself while no social sign-in stands behind it. The games service replaces a session that came
@@ -15,7 +17,14 @@ class FirebaseManager;
 class FirebaseAuthHandler final : public Disposable, public IFirebaseAuthStateProvider
 {
 public:
-    explicit FirebaseAuthHandler(const FirebaseManager& firebase) : firebase(firebase) {}
+    FirebaseAuthHandler(const FirebaseManager& firebase, IPersistence& persistence)
+        : firebase(firebase), persistence(persistence)
+    {
+    }
+
+    /// The social sign-ins that a session must stand on, which are made after the backend. Until then, and after they
+    /// have ended, a session that the backend restores by itself is refused.
+    void UseSignIns(Handle<UserAuthHandler> handlers) { signIns = std::move(handlers); }
 
     /// After a successful dependency check. Without it, nobody can sign in.
     void Initialize();
@@ -45,6 +54,8 @@ private:
     bool RequireConnected(std::string_view operation) const;
 
     const FirebaseManager& firebase;
+    IPersistence& persistence;
+    Handle<UserAuthHandler> signIns;
     Platform::IAuthentication* auth = nullptr;
     AuthState authState = AuthState::Disconnected;
     SocialPlatform connectedPlatform = SocialPlatform::None;

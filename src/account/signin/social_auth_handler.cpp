@@ -1,16 +1,15 @@
 #include "account/signin/social_auth_handler.h"
 
-#include "account/backend/firebase_manager.h"
 #include "account/signin/firebase_auth_handler.h"
-#include "app/session/application_session.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "ui/settings/game_settings_model_interface.h"
 
 namespace Fennowick
 {
 
-BaseSocialAuthHandler::BaseSocialAuthHandler(std::unique_ptr<IAuthenticator> authenticator)
-    : authenticator(std::move(authenticator))
+BaseSocialAuthHandler::BaseSocialAuthHandler(std::unique_ptr<IAuthenticator> authenticator,
+                                             FirebaseAuthHandler& backend, const IConnectionVerifier& connection)
+    : authenticator(std::move(authenticator)), backend(backend), connection(connection)
 {
 }
 
@@ -63,7 +62,7 @@ Task<bool> BaseSocialAuthHandler::Connect(bool userRequested)
     SetState(AuthState::Connecting);
     if (userRequested)
         SetAutoSignIn(true);
-    else if (!ApplicationSession::ConnectionVerifier->HasConnection())
+    else if (!connection.HasConnection())
     {
         Log::Info("Fail to log in. Internet not reachable");
         SetState(AuthState::Disconnected);
@@ -88,7 +87,7 @@ Task<bool> BaseSocialAuthHandler::Connect(bool userRequested)
     }
 
     SetState(AuthState::Connected);
-    co_await ApplicationSession::Firebase->Auth->SignInAsync(*this);
+    co_await backend.SignInAsync(*this);
     co_return true;
 }
 
@@ -121,7 +120,7 @@ Task<> BaseSocialAuthHandler::SignOutInTurn(bool userRequested)
             SetAutoSignIn(false);
         authenticator->SignOut();
         SetState(AuthState::Disconnected);
-        ApplicationSession::Firebase->Auth->SignOut(*this);
+        backend.SignOut(*this);
     }
     catch (const std::exception& failure)
     {
@@ -130,9 +129,10 @@ Task<> BaseSocialAuthHandler::SignOutInTurn(bool userRequested)
     }
 }
 
-DevicePlatformAuthHandler::DevicePlatformAuthHandler(IGameSettingsModel& settings,
+DevicePlatformAuthHandler::DevicePlatformAuthHandler(IGameSettingsModel& settings, FirebaseAuthHandler& backend,
+                                                     const IConnectionVerifier& connection,
                                                      std::unique_ptr<IAuthenticator> authenticator)
-    : BaseSocialAuthHandler(std::move(authenticator)), settings(settings)
+    : BaseSocialAuthHandler(std::move(authenticator), backend, connection), settings(settings)
 {
     subscriptions +=
         settings.OnPlatformAutoLoginChange.Subscribe([this](bool state) { OnPlatformAutoLoginChange(state); });

@@ -4,9 +4,15 @@
 
 #include <memory>
 
+namespace Velmora
+{
+class IConnectionVerifier;
+}
+
 namespace Fennowick
 {
 
+class FirebaseAuthHandler;
 class IGameSettingsModel;
 
 /// Keeps the sign-in state of one identity provider, and signs in and out one operation at a time. The backend's
@@ -26,7 +32,9 @@ public:
     Task<bool> HandleAutoSignIn();
 
 protected:
-    explicit BaseSocialAuthHandler(std::unique_ptr<IAuthenticator> authenticator);
+    /// The backend's session follows this sign-in's.
+    BaseSocialAuthHandler(std::unique_ptr<IAuthenticator> authenticator, FirebaseAuthHandler& backend,
+                          const IConnectionVerifier& connection);
 
     virtual void SetState(AuthState value);
     /// The provider's part of a sign-in.
@@ -37,6 +45,8 @@ private:
     Task<> SignOutInTurn(bool userRequested);
 
     std::unique_ptr<IAuthenticator> authenticator;
+    FirebaseAuthHandler& backend;
+    const IConnectionVerifier& connection;
     AsyncLock authSemaphore;
     AuthState authState = AuthState::Disconnected;
 };
@@ -45,8 +55,9 @@ private:
 class DevicePlatformAuthHandler final : public BaseSocialAuthHandler
 {
 public:
-    explicit DevicePlatformAuthHandler(IGameSettingsModel& settings, std::unique_ptr<IAuthenticator> authenticator =
-                                                                         std::make_unique<PlayGamesAuthenticator>());
+    DevicePlatformAuthHandler(
+        IGameSettingsModel& settings, FirebaseAuthHandler& backend, const IConnectionVerifier& connection,
+        std::unique_ptr<IAuthenticator> authenticator = std::make_unique<PlayGamesAuthenticator>());
 
     bool AutoSignIn() const override;
     void SetAutoSignIn(bool value) override;

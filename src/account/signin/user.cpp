@@ -3,27 +3,29 @@
 #include "account/backend/firebase_manager.h"
 #include "account/cloudsave/cloud_persistence.h"
 #include "account/signin/firebase_auth_handler.h"
+#include "account/signin/game_lifetimes.h"
 #include "account/signin/user_auth_handler.h"
-#include "app/session/application_session.h"
-#include "app/session/game_session.h"
 #include "platform/phone/device.h"
 
 namespace Fennowick
 {
 
-User::User(IGameSettingsModel& settings, IPersistence& persistence)
-    : AuthHandler(MakeOwned<UserAuthHandler>(settings)), persistence(persistence),
-      backend(ApplicationSession::Firebase->Auth.Get()), deviceUniqueIdentifier(Platform::Device::UniqueIdentifier())
+User::User(IGameSettingsModel& settings, IPersistence& persistence, FirebaseManager& firebase,
+           IConnectionVerifier& connection, IGameLifetimes& lifetimes, const ICloudSaveRecords& records)
+    : AuthHandler(MakeOwned<UserAuthHandler>(settings, *firebase.Auth, connection)), persistence(persistence),
+      firebase(firebase), lifetimes(lifetimes), records(records), backend(firebase.Auth.Get()),
+      deviceUniqueIdentifier(Platform::Device::UniqueIdentifier())
 {
+    firebase.Auth->UseSignIns(AuthHandler.Get());
     subscriptions += backend->OnAuthStateChange.Subscribe([this](AuthState state) { HandleAuthState(state); });
     // Whatever the result: the games service's own sign-in needs no backend.
-    dependencyResult = ApplicationSession::Firebase->OnFirebaseDependenciesResult.Subscribe([this] {
+    dependencyResult = firebase.OnFirebaseDependenciesResult.Subscribe([this] {
         dependencyResult.Unsubscribe();
         AuthHandler->HandleAutoSignIn();
     });
     subscriptions +=
         AuthHandler->FacebookAuth->OnLocalUserAvailable.Subscribe([this](bool available) { HandleProfile(available); });
-    subscriptions += GameSession::OnGameSessionInitialized.Subscribe([this] {
+    subscriptions += lifetimes.OnGameSessionInitialized().Subscribe([this] {
         for (const bool available : std::exchange(heldProfileReports, {}))
             OnLocalSocialUserConnected.Raise(available);
     });
@@ -57,7 +59,8 @@ Task<> User::HandleAuthState(AuthState state)
     {
         if (FirebaseId().empty())
             co_return;
-        const auto cloud = std::make_shared<Fennowick::CloudPersistence>(FirebaseId(), persistence, /*isAdmin*/ false);
+        const auto cloud = std::make_shared<Fennowick::CloudPersistence>(
+            FirebaseId(), firebase, AuthHandler->PlatformAuth.Get(), persistence, records, /*isAdmin*/ false);
         CloudPersistence = cloud;
         co_await cloud->Initialize();
         // A later state has been published meanwhile, or a sign-out asked for that waits for its turn.
@@ -73,7 +76,7 @@ Task<> User::HandleAuthState(AuthState state)
 
 void User::HandleProfile(bool available)
 {
-    if (GameSession::Current())
+    if (lifetimes.HasGameSession())
         OnLocalSocialUserConnected.Raise(available);
     else
         heldProfileReports.push_back(available);

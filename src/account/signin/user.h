@@ -5,10 +5,18 @@
 #include <memory>
 #include <vector>
 
+namespace Velmora
+{
+class IConnectionVerifier;
+}
+
 namespace Fennowick
 {
 
 class CloudPersistence;
+class FirebaseManager;
+class ICloudSaveRecords;
+class IGameLifetimes;
 class IGameSettingsModel;
 class IPersistence;
 class UserAuthHandler;
@@ -27,7 +35,9 @@ public:
     /// Null while nobody is signed in to the backend. A transfer under way keeps its own share.
     std::shared_ptr<Fennowick::CloudPersistence> CloudPersistence;
 
-    User(IGameSettingsModel& settings, IPersistence& persistence);
+    /// The profile's reports wait for a game session, which `lifetimes` tells of.
+    User(IGameSettingsModel& settings, IPersistence& persistence, FirebaseManager& firebase,
+         IConnectionVerifier& connection, IGameLifetimes& lifetimes, const ICloudSaveRecords& records);
 
     /// The state last published.
     AuthState FirebaseAuthState() const { return firebaseAuthState; }
@@ -45,6 +55,9 @@ private:
     void HandleProfile(bool available);
 
     IPersistence& persistence;
+    Handle<FirebaseManager> firebase;
+    IGameLifetimes& lifetimes;
+    const ICloudSaveRecords& records;
     Handle<IFirebaseAuthStateProvider> backend;
     const std::string deviceUniqueIdentifier;
     AuthState firebaseAuthState = AuthState::Disconnected;

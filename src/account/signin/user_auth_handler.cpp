@@ -1,8 +1,6 @@
 #include "account/signin/user_auth_handler.h"
 
-#include "account/backend/firebase_manager.h"
 #include "account/signin/firebase_auth_handler.h"
-#include "app/session/application_session.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "foundation/timers/coroutine_runner.h"
 
@@ -15,9 +13,11 @@ constexpr float KeepAliveSeconds = 60;
 
 }
 
-UserAuthHandler::UserAuthHandler(IGameSettingsModel& settings)
-    : FacebookAuth(MakeOwned<FacebookAuthHandler>()), PlatformAuth(MakeOwned<DevicePlatformAuthHandler>(settings)),
-      keepAliveRoutine(CoroutineRunner::Instance())
+UserAuthHandler::UserAuthHandler(IGameSettingsModel& settings, FirebaseAuthHandler& backend,
+                                 IConnectionVerifier& connection)
+    : FacebookAuth(MakeOwned<FacebookAuthHandler>(backend, connection)),
+      PlatformAuth(MakeOwned<DevicePlatformAuthHandler>(settings, backend, connection)), backend(backend),
+      connection(connection), keepAliveRoutine(CoroutineRunner::Instance())
 {
 }
 
@@ -32,8 +32,7 @@ void UserAuthHandler::HandleAutoSignIn()
 {
     if (!keepAliveRoutine.IsRunning())
     {
-        subscriptions += ApplicationSession::ConnectionVerifier->OnConnectionStatusChanged.Subscribe(
-            [this] { RestoreConnection(); });
+        subscriptions += connection.OnConnectionStatusChanged.Subscribe([this] { RestoreConnection(); });
         keepAliveRoutine.Start(KeepAlive());
     }
     SignInAtStart();
@@ -53,7 +52,7 @@ Task<> UserAuthHandler::SignInAtStart()
 
 Task<> UserAuthHandler::RestoreConnection()
 {
-    if (!ApplicationSession::ConnectionVerifier->HasConnection())
+    if (!connection.HasConnection())
         co_return;
 
     if (!PlatformAuth->Authenticated() && PlatformAuth->AutoSignIn())
@@ -67,7 +66,6 @@ Task<> UserAuthHandler::RestoreConnection()
         co_await FacebookAuth->SignIn(false);
     }
 
-    FirebaseAuthHandler& backend = *ApplicationSession::Firebase->Auth;
     if (PlatformAuth->Authenticated())
         backend.SignInAsync(*PlatformAuth);
     else if (FacebookAuth->Authenticated())

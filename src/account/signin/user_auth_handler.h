@@ -14,7 +14,8 @@ public:
     Owned<FacebookAuthHandler> FacebookAuth;
     Owned<DevicePlatformAuthHandler> PlatformAuth;
 
-    explicit UserAuthHandler(IGameSettingsModel& settings);
+    /// The backend's session follows the social sign-ins; the connection's return starts them again.
+    UserAuthHandler(IGameSettingsModel& settings, FirebaseAuthHandler& backend, IConnectionVerifier& connection);
 
     bool AnyAutoSignIn() const { return FacebookAuth->AutoSignIn() || PlatformAuth->AutoSignIn(); }
 
@@ -29,6 +30,8 @@ private:
     Task<> RestoreConnection();
     Routine KeepAlive();
 
+    FirebaseAuthHandler& backend;
+    IConnectionVerifier& connection;
     UniqueCoroutine keepAliveRoutine;
 };
 

@@ -2,12 +2,16 @@
 
 #include "account/backend/crashlytics_manager.h"
 #include "account/backend/firebase_manager.h"
+#include "account/signin/facebook_auth_handler.h"
 #include "account/signin/firebase_auth_handler.h"
 #include "account/signin/user.h"
+#include "account/signin/user_auth_handler.h"
+#include "app/save/cloud_save_records.h"
 #include "app/save/game_save_data.h"
 #include "app/save/persistence.h"
 #include "app/save/sports_save_migration.h"
 #include "app/session/game_context.h"
+#include "app/session/game_lifetimes.h"
 #include "app/session/game_session.h"
 #include "app/session/launch.h"
 #include "app/session/scene_names.h"
@@ -177,13 +181,15 @@ Task<> ApplicationSession::Initialize()
 
 Task<> ApplicationSession::InitializeComponents()
 {
-    Firebase = MakeOwned<FirebaseManager>();
+    // The backend asks the verifier, which only starts looking below.
+    ConnectionVerifier = MakeOwned<Velmora::ConnectionVerifier>(*PauseNotifier);
+    Firebase = MakeOwned<FirebaseManager>(Handle<IConnectionVerifier>(ConnectionVerifier.Get()), Crashlytics.Get(),
+                                          *Persistence);
     Crashlytics->ConnectBackend(*Firebase->Crashlytics);
     if (const std::string userId = Persistence->GetLastKnownUserId().value_or(""); !userId.empty())
         Crashlytics->SetUserId(userId);
     Crashlytics->SetMetadata("game_version", Platform::Application::Version());
 
-    ConnectionVerifier = MakeOwned<Velmora::ConnectionVerifier>(*PauseNotifier);
     ConnectionVerifier->Initialize();
 
     co_await RunOnWorker(RemoteSettings::Initialize);
@@ -212,7 +218,8 @@ Task<> ApplicationSession::InitializeComponents()
         co_return;
 
     Settings = MakeOwned<GameSettingsModel>(*Persistence, AdManager.Get(), Firebase->Auth.Get(), [] { Reload(); });
-    User = MakeOwned<Fennowick::User>(*Settings, *Persistence);
+    User = MakeOwned<Fennowick::User>(*Settings, *Persistence, *Firebase, *ConnectionVerifier,
+                                      SessionLifetimes::Instance(), GameSaveRecords::Instance());
     listeners += User->OnFirebaseAuthStateChange.Subscribe([](AuthState state) {
         if (state != AuthState::Connected)
             return;
@@ -224,6 +231,7 @@ Task<> ApplicationSession::InitializeComponents()
     // The game can be played without the outside services, so none of them may hold up the start.
     Firebase->InitializeFirebase();
     FacebookManager = MakeOwned<Fennowick::FacebookManager>(Consent(), OnPause);
+    User->AuthHandler->FacebookAuth->UseSocialNetwork(FacebookManager.Get());
     Log::Guard([] { FacebookManager->Initialize(); });
 }
 

@@ -11,12 +11,14 @@
 #include "account/signin/firebase_auth_handler.h"
 #include "account/signin/user.h"
 #include "app/city/map_model_factory.h"
+#include "app/save/cloud_save_records.h"
 #include "app/save/game_save_data.h"
 #include "app/save/migration_feedback_model.h"
 #include "app/session/application_session.h"
 #include "app/session/close_game_popup.h"
 #include "app/session/game_context.h"
 #include "app/session/scene_names.h"
+#include "app/session/session_tutorial_world.h"
 #include "app/session/session_wrappers.h"
 #include "cityview/camera/camera_manager.h"
 #include "economy/balance/game_balance.h"
@@ -197,8 +199,16 @@ void GameSession::CompleteInitialization()
 
 void GameSession::StartServices()
 {
-    CloudSaveManager = MakeOwned<Fennowick::CloudSaveManager>(*UIManager->PersistentUIView,
-                                                              ApplicationSession::Consent(), persistence);
+    CloudSaveManager = MakeOwned<Fennowick::CloudSaveManager>(
+        *UIManager->PersistentUIView,
+        CloudSaveServices{*ApplicationSession::User, *ApplicationSession::Firebase->Auth, persistence,
+                          GameSaveRecords::Instance(), ApplicationSession::Consent(), ApplicationSession::Version,
+                          [] {
+                              if (const GameSession* session = Current();
+                                  session && session->NotificationPermissionManager)
+                                  session->NotificationPermissionManager->AskForPermission();
+                          },
+                          ApplicationSession::ReloadWithNewSave});
     FindTobbinManager = MakeOwned<Fennowick::FindTobbinManager>(
         data->FindTobbinData, AudioModel->SFX(), *ManagementCenterWrapper, *MapModelWrapper,
         *CollectibleCardManager->CardDatabase, *UIManager->ItemEarnedFeedback, *Analytics,

@@ -1,13 +1,8 @@
 #include "progression/tutorial/tutorial_actor.h"
 
-#include "app/city/map_manager.h"
-#include "app/city/prestige_animation_manager.h"
-#include "app/session/game_context.h"
-#include "app/session/game_session.h"
 #include "city/map/map_model.h"
 #include "city/venues/attraction.h"
 #include "cityview/camera/camera_drag.h"
-#include "cityview/camera/camera_manager.h"
 #include "cityview/entrance/map_entrance_view.h"
 #include "cityview/panels/management/management_center_view.h"
 #include "cityview/scene/map_view.h"
@@ -53,25 +48,14 @@ void TutorialActor::FallSilent()
         CompanionManager->UnscheduleAll(*this);
 }
 
-GameContext* TutorialActor::ReadyCity() const
+bool TutorialActor::ReadyCity() const
 {
-    GameContext* city = GameSession && !GameSession->IsDisposed() ? GameSession->ActiveContext.Get() : nullptr;
-    return city && city->Initialized ? city : nullptr;
-}
-
-MapManager& TutorialActor::Map() const
-{
-    return *GameSession->ActiveContext->MapManager;
-}
-
-MapUIView& TutorialActor::Panels() const
-{
-    return *Map().ActiveMapUIView;
+    return World && !World->IsEnding() && World->IsCityOpen();
 }
 
 IMapAttractionModel& TutorialActor::Venue(WorkstationId id) const
 {
-    for (IMapAttractionModel* venue : Map().ActiveMap->Attractions())
+    for (IMapAttractionModel* venue : World->CityMap().Attractions())
         if (venue->Id() == id)
             return *venue;
     throw KeyNotFoundError("The city has no " + EnumName(id) + ".");
@@ -79,12 +63,12 @@ IMapAttractionModel& TutorialActor::Venue(WorkstationId id) const
 
 CameraDrag& TutorialActor::ActiveCamera() const
 {
-    return *GameSession->CameraManager->ActiveCamera;
+    return World->ActiveCamera();
 }
 
 PersistentUI& TutorialActor::Hud() const
 {
-    return *GameSession->UIManager->PersistentUIView;
+    return *World->UI().PersistentUIView;
 }
 
 Node& TutorialActor::HudNode() const
@@ -94,7 +78,7 @@ Node& TutorialActor::HudNode() const
 
 CloseableUIManager& TutorialActor::Closeables() const
 {
-    return *GameSession->UIManager->Closeables;
+    return *World->UI().Closeables;
 }
 
 void TutorialActor::After(float seconds, Action action)
@@ -112,8 +96,8 @@ Routine TutorialActor::AwaitCalm(Action action)
     // At least a frame: the welcome-back popup opens just after a city has said that it is ready.
     do
         co_yield NextFrame();
-    while (!ReadyCity() || Map().PrestigeAnimationManager->Running() || Closeables().AnyCloseableOpen() ||
-           GameSession->UIManager->FullscreenRaycastBlocker->GetNode().IsActive());
+    while (!ReadyCity() || World->IsFlightPlaying() || Closeables().AnyCloseableOpen() ||
+           World->UI().FullscreenRaycastBlocker->GetNode().IsActive());
     action();
 }
 
@@ -139,7 +123,7 @@ void TutorialActor::SetEntitiesClickable(bool clickable)
 {
     if (!ReadyCity())
         return;
-    const MapView& city = *Map().ActiveMapView;
+    const MapView& city = World->CityView();
     for (const Handle<MapAttractionView>& venue : city.Attractions)
         venue->SetInteractable(clickable);
     city.Entrance->SetInteractable(clickable);

@@ -4,20 +4,17 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "progression/tutorial/companion/companion_manager.h"
+#include "progression/tutorial/tutorial_world.h"
 
 #include <list>
 
 namespace Fennowick
 {
 
-class CameraDrag;
 class CloseableUIManager;
-class GameContext;
-class GameSession;
 class IMapAttractionModel;
-class MapManager;
-class MapUIView;
 class PersistentUI;
+class TutorialModel;
 
 /// What a step and a substep have in common: a way to the city and the HUD, the switches that keep the player on one
 /// path, and listeners and callbacks that fall silent once it has left. That matters, because it usually leaves from
@@ -32,7 +29,9 @@ protected:
     static constexpr float CameraMoveSeconds = 0.5f;
     static constexpr std::string_view LockedSpeech = "Main/tutorial_helper_locked_generic";
 
-    Handle<Fennowick::GameSession> GameSession;
+    /// What the actor reaches outside the tutorial.
+    Handle<ITutorialWorld> World;
+    Handle<TutorialModel> Tutorial;
     Handle<TutorialCompanionManager> CompanionManager;
 
     /// The action, unless this has fallen silent by then.
@@ -60,11 +59,9 @@ protected:
     /// Ends the listeners, the callbacks, the routines and the requests for the companion.
     void FallSilent();
 
-    /// Null while the city loads, and once the session is ending.
-    GameContext* ReadyCity() const;
-    /// These three are for when the city is ready.
-    MapManager& Map() const;
-    MapUIView& Panels() const;
+    /// False while the city loads, and once the session is ending.
+    bool ReadyCity() const;
+    /// These are for when the city is ready.
     IMapAttractionModel& Venue(WorkstationId id) const;
     CameraDrag& ActiveCamera() const;
     PersistentUI& Hud() const;

@@ -3,18 +3,20 @@
 #include "economy/ids/tutorial_step_state_provider.h"
 #include "progression/tutorial/companion/companion_manager.h"
 #include "progression/tutorial/tutorial_sequences.h"
+#include "progression/tutorial/tutorial_world.h"
 
 namespace Fennowick
 {
 
 /// The tutorial of one loaded save: the main sequence that leads through the first session, the lessons that wait for
-/// their features, and Ovric, through whom they all speak. Steps write straight into the saved record.
+/// their features, and Ovric, through whom they all speak. Steps write straight into the saved record. It owns the
+/// world that its steps reach, which the composition root makes.
 class TutorialModel final : public Disposable, public ITutorialStepStateProvider, public ITutorialSettingsProvider
 {
 public:
     TutorialCompanionManager& CompanionManager;
 
-    TutorialModel(GameSession& gameSession, TutorialData& data, ITutorialSettings& settings,
+    TutorialModel(Owned<ITutorialWorld> tutorialWorld, TutorialData& data, ITutorialSettings& settings,
                   const TutorialConfig& config);
 
     /// Creates the current main step, and then the lessons.
@@ -46,15 +48,10 @@ private:
 
     void UpdateCrashlyticsMetadata() const;
 
-    GameSession& gameSession;
+    Owned<ITutorialWorld> world;
     ITutorialSettings& settings;
     TutorialSequence& mainSequence;
     TutorialSequenceDynamic& dynamic;
 };
-
-namespace TutorialModelFactory
-{
-Owned<TutorialModel> Create(GameSession& gameSession, TutorialData& data);
-}
 
 }

@@ -1,9 +1,8 @@
 #include "progression/tutorial/tutorial_sequences.h"
 
-#include "app/session/game_context.h"
-#include "app/session/game_session.h"
 #include "foundation/timers/coroutine_runner.h"
 #include "progression/tutorial/tutorial_step.h"
+#include "progression/tutorial/tutorial_world.h"
 
 #include <algorithm>
 
@@ -12,9 +11,9 @@ namespace Fennowick
 
 REGISTER_DATABASE(TutorialConfig);
 
-BaseTutorialSequence::BaseTutorialSequence(GameSession& gameSession, ITutorialSettings& settings,
+BaseTutorialSequence::BaseTutorialSequence(ITutorialWorld& world, TutorialModel& tutorial, ITutorialSettings& settings,
                                            const TutorialConfig& config, TutorialCompanionManager& companionManager)
-    : gameSession(gameSession), config(config), settings(settings), companionManager(companionManager)
+    : world(world), tutorial(tutorial), config(config), settings(settings), companionManager(companionManager)
 {
     subscriptions += settings.OnUpdate.Subscribe([this] { OnSettingsUpdate(); });
 }
@@ -31,7 +30,7 @@ void BaseTutorialSequence::CreateStep(TutorialStepId id, TutorialStepData& recor
     activeSteps.push_back(step);
     subscriptions += step->OnComplete.Subscribe([](TutorialStep& completed) { completed.EndStepAnalytics(); });
     subscriptions += step->OnEnd.Subscribe([this](TutorialStep& ended) { OnStepEnd(ended); });
-    step->Setup(record, gameSession, companionManager);
+    step->Setup(record, world, tutorial, companionManager);
     step->OnStart();
     if (step && ShouldSkipStep(id))
         step->Skip();
@@ -69,9 +68,10 @@ void BaseTutorialSequence::WhenDisposed()
             DestroyStep(**step);
 }
 
-TutorialSequence::TutorialSequence(TutorialSequenceData& data, GameSession& gameSession, ITutorialSettings& settings,
-                                   const TutorialConfig& config, TutorialCompanionManager& companionManager)
-    : BaseTutorialSequence(gameSession, settings, config, companionManager), data(data)
+TutorialSequence::TutorialSequence(TutorialSequenceData& data, ITutorialWorld& world, TutorialModel& tutorial,
+                                   ITutorialSettings& settings, const TutorialConfig& config,
+                                   TutorialCompanionManager& companionManager)
+    : BaseTutorialSequence(world, tutorial, settings, config, companionManager), data(data)
 {
 }
 
@@ -130,9 +130,9 @@ void TutorialSequence::WhenStepEnded()
 {
     // A city that is loading asks, in some frame soon, whether to start its guests and its offers. A step that was
     // skipped before it could start them must count as complete by then.
-    if (!gameSession.ActiveContext->Initialized)
+    if (!world.IsCityOpen())
         return Advance();
-    BehaviourExtensions::DelayCallByFrames(*gameSession.CoroutineRunner, 1, [self = Handle(*this)] {
+    BehaviourExtensions::DelayCallByFrames(world.Coroutines(), 1, [self = Handle(*this)] {
         if (self)
             self->Advance();
     });
@@ -152,10 +152,11 @@ void TutorialSequence::Advance()
     CreateActiveStep();
 }
 
-TutorialSequenceDynamic::TutorialSequenceDynamic(TutorialDynamicData& data, GameSession& gameSession,
-                                                 ITutorialSettings& settings, const TutorialConfig& config,
+TutorialSequenceDynamic::TutorialSequenceDynamic(TutorialDynamicData& data, ITutorialWorld& world,
+                                                 TutorialModel& tutorial, ITutorialSettings& settings,
+                                                 const TutorialConfig& config,
                                                  TutorialCompanionManager& companionManager)
-    : BaseTutorialSequence(gameSession, settings, config, companionManager), data(data)
+    : BaseTutorialSequence(world, tutorial, settings, config, companionManager), data(data)
 {
 }
 

@@ -7,8 +7,9 @@
 namespace Fennowick
 {
 
-class GameSession;
+class ITutorialWorld;
 class TutorialCompanionManager;
+class TutorialModel;
 class TutorialStep;
 
 /// Which steps there are.
@@ -46,8 +47,8 @@ public:
     /// When a step ends, which may be well after its record was marked.
     Event<TutorialStepId> OnStepCompleted;
 
-    BaseTutorialSequence(GameSession& gameSession, ITutorialSettings& settings, const TutorialConfig& config,
-                         TutorialCompanionManager& companionManager);
+    BaseTutorialSequence(ITutorialWorld& world, TutorialModel& tutorial, ITutorialSettings& settings,
+                         const TutorialConfig& config, TutorialCompanionManager& companionManager);
 
     virtual bool SkipStep(TutorialStepId id) = 0;
     bool ShouldSkipStep(TutorialStepId stepId) const;
@@ -57,7 +58,9 @@ protected:
     /// After the step that ended has been destroyed.
     virtual void WhenStepEnded() {}
 
-    GameSession& gameSession;
+    ITutorialWorld& world;
+    /// Which the steps ask about each other.
+    TutorialModel& tutorial;
     const TutorialConfig& config;
     /// Oldest first.
     std::vector<Handle<TutorialStep>> activeSteps;
@@ -77,8 +80,9 @@ private:
 class TutorialSequence final : public BaseTutorialSequence
 {
 public:
-    TutorialSequence(TutorialSequenceData& data, GameSession& gameSession, ITutorialSettings& settings,
-                     const TutorialConfig& config, TutorialCompanionManager& companionManager);
+    TutorialSequence(TutorialSequenceData& data, ITutorialWorld& world, TutorialModel& tutorial,
+                     ITutorialSettings& settings, const TutorialConfig& config,
+                     TutorialCompanionManager& companionManager);
 
     void Initialize();
     /// `Invalid` while no step is alive.
@@ -105,8 +109,9 @@ private:
 class TutorialSequenceDynamic final : public BaseTutorialSequence
 {
 public:
-    TutorialSequenceDynamic(TutorialDynamicData& data, GameSession& gameSession, ITutorialSettings& settings,
-                            const TutorialConfig& config, TutorialCompanionManager& companionManager);
+    TutorialSequenceDynamic(TutorialDynamicData& data, ITutorialWorld& world, TutorialModel& tutorial,
+                            ITutorialSettings& settings, const TutorialConfig& config,
+                            TutorialCompanionManager& companionManager);
 
     void Initialize();
 

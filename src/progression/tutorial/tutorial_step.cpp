@@ -1,18 +1,18 @@
 #include "progression/tutorial/tutorial_step.h"
 
-#include "app/session/game_context.h"
-#include "app/session/game_session.h"
+#include "progression/tutorial/tutorial_model.h"
 #include "ui/ui_manager.h"
 
 namespace Fennowick
 {
 
-void TutorialStep::Setup(TutorialStepData& record, Fennowick::GameSession& gameSession,
+void TutorialStep::Setup(TutorialStepData& record, ITutorialWorld& world, TutorialModel& tutorial,
                          TutorialCompanionManager& companionManager)
 {
     data = &record;
     stepId = record.StepId;
-    GameSession = gameSession;
+    World = world;
+    Tutorial = tutorial;
     CompanionManager = companionManager;
 }
 
@@ -109,7 +109,7 @@ void TutorialStep::SayLocked()
 
 void GameContextTutorialStep::InEveryCity(Action action)
 {
-    Whenever(GameContext::OnGameContextInitialized, action);
+    Whenever(World->OnCityOpened(), action);
     action();
 }
 
@@ -124,7 +124,7 @@ void GameContextTutorialStep::StartWhenCityIsReady()
     if (ReadyCity())
         OnStartInGameContext();
     else
-        Once(GameContext::OnGameContextInitialized, [this] { OnStartInGameContext(); });
+        Once(World->OnCityOpened(), [this] { OnStartInGameContext(); });
 }
 
 void DynamicGameContextTutorialStep::OnStart()
@@ -136,7 +136,7 @@ void DynamicGameContextTutorialStep::OnStart()
 
 void EssentialTutorialStep::OnStartInGameContext()
 {
-    GameSession->UIManager->TagManager.SetTagActive(UITag::EssentialTutorialDisabled, false);
+    World->UI().TagManager.SetTagActive(UITag::EssentialTutorialDisabled, false);
 }
 
 }

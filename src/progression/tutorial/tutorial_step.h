@@ -17,7 +17,7 @@ public:
     /// The sequence destroys the step inside this raise.
     Event<TutorialStep&> OnEnd;
 
-    void Setup(TutorialStepData& record, Fennowick::GameSession& gameSession,
+    void Setup(TutorialStepData& record, ITutorialWorld& world, TutorialModel& tutorial,
                TutorialCompanionManager& companionManager);
     TutorialStepId StepId() const { return stepId; }
     bool StepStarted() const { return stepStarted; }

@@ -1,5 +1,3 @@
-#include "app/city/map_manager.h"
-#include "app/session/game_session.h"
 #include "city/venues/attraction.h"
 #include "engine/canvas/canvas_group.h"
 #include "events/cards/album_views.h"
@@ -28,10 +26,12 @@ namespace Fennowick
 class BaseTobbinTutorialSubstep : public TutorialActor
 {
 public:
-    void Setup(TutorialStep& owner, Fennowick::GameSession& gameSession, TutorialCompanionManager& companionManager)
+    void Setup(TutorialStep& owner, ITutorialWorld& world, TutorialModel& tutorial,
+               TutorialCompanionManager& companionManager)
     {
         lesson = owner;
-        GameSession = gameSession;
+        World = world;
+        Tutorial = tutorial;
         CompanionManager = companionManager;
     }
 
@@ -120,7 +120,7 @@ private:
 
     void OnStart() override
     {
-        if (Map().MapId() != MapId::Map0)
+        if (World->CityId() != MapId::Map0)
             return;
         AlbumButton().SetLockedState();
         Whenever(AlbumButton().OnPadlockClick, [this] {
@@ -139,10 +139,9 @@ private:
     Routine HandleFeatureEnabled()
     {
         // The album's button, which the lesson leads to, is hidden until then.
-        while (!GameSession->TutorialModel->IsStepComplete(TutorialStepId::FinalExplanation))
+        while (!Tutorial->IsStepComplete(TutorialStepId::FinalExplanation))
             co_yield NextFrame();
-        tutorialTobbin =
-            GameSession->FindTobbinManager->FindTobbinModel->SpawnUntrackedTobbin(tobbinSpawnPivot->Position());
+        tutorialTobbin = World->MascotHunt().FindTobbinModel->SpawnUntrackedTobbin(tobbinSpawnPivot->Position());
         tutorialTobbin->CollectRewardOnInteract = false;
         Once(tutorialTobbin->OnInteract, [this] {
             HoldCompanion([this] {
@@ -163,7 +162,7 @@ private:
     Routine SpeakAfterTheReveal()
     {
         co_yield WaitForSeconds(1);
-        while (GameSession->UIManager->ItemEarnedFeedback->IsAnimating())
+        while (World->UI().ItemEarnedFeedback->IsAnimating())
             co_yield NextFrame();
         SayBig("Main/tobbin_tutorial_3", [this] { End(); });
     }
@@ -200,7 +199,7 @@ private:
             AlbumButton().SetUnlockedState();
             tutorialScreenSpacePointer->PlacePointer(AlbumButton().GetNode(), CanvasId::FullscreenUIOverlays);
             tutorialScreenSpacePointer->Show();
-            Once(GameSession->CollectibleCardManager->Model->OnInteract, [this] {
+            Once(World->Cards().Model->OnInteract, [this] {
                 tutorialScreenSpacePointer->Hide();
                 SayBig("Main/sticker_album_tutorial_1", [this] { OnSpeechEnd(); });
             });
@@ -244,7 +243,7 @@ private:
     void OnStart() override
     {
         HoldCompanion([this] {
-            GameSession->FindTobbinManager->BadgeUIController->Enable();
+            World->MascotHunt().BadgeUIController->Enable();
             FindTobbinBadgeUIView& badge = *FindInHud<FindTobbinBadgeUIView>();
             badge.GetNode().SetActive(true);
             SetGameFrozen(true);
@@ -291,7 +290,7 @@ private:
     void OnStartInGameContext() override
     {
         for (const auto& substep : substeps)
-            substep->Setup(*this, *GameSession, *CompanionManager);
+            substep->Setup(*this, *World, *Tutorial, *CompanionManager);
         EvaluateSubstep();
     }
 

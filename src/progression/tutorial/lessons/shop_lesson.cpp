@@ -1,6 +1,3 @@
-#include "app/city/map_manager.h"
-#include "app/session/game_context.h"
-#include "app/session/game_session.h"
 #include "city/management/management_center_model.h"
 #include "cityview/panels/epic/epic_upgrade_ui_view.h"
 #include "cityview/panels/management/management_center_badge.h"
@@ -51,7 +48,7 @@ private:
     MapAttractionUIView* VenuePanel() const { return FindInHud<MapAttractionUIView>(); }
     AbsoluteCurrency FreeReward() const
     {
-        return {GameSession->Player->WalletsManager, Number(GiftAmount), CurrencyType::Hard, MapId::Invalid};
+        return {World->Wallets(), Number(GiftAmount), CurrencyType::Hard, MapId::Invalid};
     }
 
     EpicUpgradeUIElement* Entry() const
@@ -72,7 +69,7 @@ private:
             CompanionManager->ScheduleExecution(*this, speak, false);
         });
         InEveryCity([this] {
-            CalendarModel& calendar = *GameSession->ActiveContext->CalendarManager->Model;
+            CalendarModel& calendar = World->Calendar();
             const auto startIfDue = [this, &calendar] {
                 if (!stepStarted && calendar.ActiveSchedule() && !calendar.ActiveSchedule()->IsTutorial())
                     OnStepStart();
@@ -147,7 +144,7 @@ private:
         const AbsoluteCurrency gift = FreeReward();
         SetSubstep(AFTER_REWARD);
         gift.Earn(CurrencyEarnSource::Tutorial);
-        GameSession->UIManager->ItemEarnedFeedback->Show(CurrencyInfo::FromAbsoluteCurrency(gift));
+        World->UI().ItemEarnedFeedback->Show(CurrencyInfo::FromAbsoluteCurrency(gift));
         tutorialCategory->SetInteractable(false);
 
         SetShopFrozen(false);
@@ -171,12 +168,12 @@ private:
     {
         SetHudFrozen(true);
         SetWorldFrozen(true);
-        MapAttractionView& venue = Map().ActiveMapView->Attraction(WorkstationId::Workstation1);
+        MapAttractionView& venue = World->CityView().Attraction(WorkstationId::Workstation1);
         venue.SetInteractable(true);
         CenterCamera(venue.Position(), false);
         tutorialHandWorldSpace->PlacePointer(venue.Position());
         tutorialHandWorldSpace->Show();
-        badgeReturned = When(Map().ManagementCenter->OnUnlockableEntityAvailable, [this] { SetHudFrozen(true); });
+        badgeReturned = When(World->ManagementCenter().OnUnlockableEntityAvailable, [this] { SetHudFrozen(true); });
         nextMove = When(venue.OnClick(), [this] { ExplainEpicUpgrades(); });
     }
 
@@ -220,7 +217,7 @@ private:
             popup->Close();
         // Before the purchase, whose refresh of the list then leaves the entries switched on.
         Complete();
-        Map().EpicUpgrades->BuyUpgrade(Entry()->Upgrade.Id);
+        World->EpicUpgrades().BuyUpgrade(Entry()->Upgrade.Id);
         End();
     }
 
@@ -260,7 +257,7 @@ private:
             return;
         SetCameraDragActive(!frozen);
         SetEntitiesClickable(!frozen);
-        const ManagementCenterView& building = *Map().ActiveMapView->ManagementCenter;
+        const ManagementCenterView& building = *World->CityView().ManagementCenter;
         building.Notification->Interactable = !frozen;
         building.CityAvailableNotification->Interactable = !frozen;
     }

@@ -1,7 +1,3 @@
-#include "app/city/map_manager.h"
-#include "app/save/game_save_data.h"
-#include "app/session/game_context.h"
-#include "app/session/game_session.h"
 #include "city/entrance/entrance.h"
 #include "city/management/management_center_model.h"
 #include "city/map/map_model.h"
@@ -9,6 +5,7 @@
 #include "cityview/panels/cities/city_management_ui_view.h"
 #include "events/calendar/calendar_manager.h"
 #include "events/calendar/calendar_model.h"
+#include "events/calendar/sports_calendar_data.h"
 #include "progression/quests/open_quests_button_ui_controller.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/tutorial/tutorial_model.h"
@@ -31,7 +28,7 @@ class EntranceBottleneckTutorialStep final : public DynamicGameContextTutorialSt
     void OnStartInGameContext() override
     {
         InEveryCity([this] {
-            Whenever(Map().ActiveMap->Entrance().OnBottleneckDetected, [this] {
+            Whenever(World->CityMap().Entrance().OnBottleneckDetected, [this] {
                 if (auto* badge = FindInHud<EntranceBottleneckBadgeUIView>())
                     badgeTapped = When(badge->OnClick, [this] { HandleNotificationClick(); });
             });
@@ -77,7 +74,7 @@ protected:
         Once(Button().OnClick, [this, speech] { SaySmall(speech, [this] { End(); }); });
     }
 
-    CalendarModel& Calendar() const { return *GameSession->ActiveContext->CalendarManager->Model; }
+    CalendarModel& Calendar() const { return World->Calendar(); }
 
     void OnLeave() override
     {
@@ -94,7 +91,7 @@ class QuestsUnlockTutorialStep final : public UnlockTutorialStep
     void OnStartInGameContext() override
     {
         Lock();
-        TutorialModel& tutorial = *GameSession->TutorialModel;
+        TutorialModel& tutorial = *Tutorial;
         if (tutorial.IsStepComplete(TutorialStepId::FinalExplanation))
             return OnStepStart();
         stepCompleted =
@@ -108,8 +105,8 @@ class QuestsUnlockTutorialStep final : public UnlockTutorialStep
     {
         Unlock("Main/tutorial_helper_quests");
         After(0, [this] {
-            if (const GameContext* city = ReadyCity())
-                city->QuestManager->OpenQuestsButtonController->EvaluateNotification();
+            if (ReadyCity())
+                World->Quests().OpenQuestsButtonController->EvaluateNotification();
         });
     }
 
@@ -124,13 +121,13 @@ class ScheduleUnlockTutorialStep final : public UnlockTutorialStep
 
     void OnStartInGameContext() override
     {
-        if (Map().MapId() > MapId::Map0)
+        if (World->CityId() > MapId::Map0)
             return End();
         Lock();
-        if (Map().ManagementCenter->TotalAttractionsBuilt() > 1)
+        if (World->ManagementCenter().TotalAttractionsBuilt() > 1)
             OnStepStart();
         else
-            Once(Map().ManagementCenter->OnEntityBuilt, [this] { OnStepStart(); });
+            Once(World->ManagementCenter().OnEntityBuilt, [this] { OnStepStart(); });
     }
 
     void OnStepStart()
@@ -144,7 +141,7 @@ class ScheduleUnlockTutorialStep final : public UnlockTutorialStep
     void OnSkip() override
     {
         UnlockTutorialStep::OnSkip();
-        GameSession->SaveData().GameSessionData.SportsCalendar.WasTutorialScheduleTriggered = true;
+        World->SavedCalendar().WasTutorialScheduleTriggered = true;
         if (ReadyCity())
             Calendar().Initialize();
     }
@@ -191,7 +188,7 @@ class CityManagementUnlockTutorialStep final : public GameContextTutorialStep
     }
 
     LockableBottomBarButton& Button() const { return *Hud().OpenCityManagementButton; }
-    bool IsDue() const { return Map().ManagementCenter->TotalAttractionsBuilt() > VenuesBefore; }
+    bool IsDue() const { return World->ManagementCenter().TotalAttractionsBuilt() > VenuesBefore; }
 
     void OnStartInGameContext() override
     {
@@ -204,7 +201,7 @@ class CityManagementUnlockTutorialStep final : public GameContextTutorialStep
         });
         if (IsDue())
             return OnStepStart();
-        entityBuilt = When(Map().ManagementCenter->OnEntityBuilt, [this] {
+        entityBuilt = When(World->ManagementCenter().OnEntityBuilt, [this] {
             if (!IsDue())
                 return;
             AnalyticsManager::Instance().ThirdStadiumBuilt();
@@ -226,7 +223,7 @@ class CityManagementUnlockTutorialStep final : public GameContextTutorialStep
     void AwaitClose()
     {
         Once(FindInHud<CityManagementUIView>()->OnClose, [this] {
-            GameSession->ReviewManager->ShowReviewPopup(AskForReviewSource::Tutorial);
+            World->Reviews().ShowReviewPopup(AskForReviewSource::Tutorial);
             End();
         });
         FreeCompanion();

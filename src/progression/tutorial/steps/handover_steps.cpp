@@ -1,6 +1,3 @@
-#include "app/city/map_manager.h"
-#include "app/session/game_context.h"
-#include "app/session/game_session.h"
 #include "city/generators/timed_generator_model.h"
 #include "city/map/map_model.h"
 #include "cityview/generators/timed_generator_view.h"
@@ -34,8 +31,8 @@ private:
 
     void ShowSecondSpeech()
     {
-        TimedGeneratorModel& generator = *Map().ActiveMap->TimedGenerators().at(0);
-        const TimedGeneratorView& view = *Map().ActiveMapView->TimedGenerators.at(0);
+        TimedGeneratorModel& generator = *World->CityMap().TimedGenerators().at(0);
+        const TimedGeneratorView& view = *World->CityView().TimedGenerators.at(0);
         CenterCamera(view.GetNode().Position(), true);
         generator.EnableReward();
         pointer->PlacePointer(view.UIPivot().Position() + PointerOffset);
@@ -47,7 +44,7 @@ private:
     void OnLeave() override
     {
         if (ReadyCity())
-            for (TimedGeneratorModel* generator : Map().ActiveMap->TimedGenerators())
+            for (TimedGeneratorModel* generator : World->CityMap().TimedGenerators())
                 generator->Start(true);
     }
 
@@ -68,12 +65,11 @@ class FinalExplanationTutorialStep final : public EssentialTutorialStep
 
     void OnLeave() override
     {
-        GameSession->UIManager->TagManager.SetTagActive(UITag::EssentialTutorialDisabled, true);
-        const GameContext* city = ReadyCity();
-        if (!city)
+        World->UI().TagManager.SetTagActive(UITag::EssentialTutorialDisabled, true);
+        if (!ReadyCity())
             return;
-        city->AdPlacementsManager->Initialize();
-        for (TimedGeneratorModel* generator : Map().ActiveMap->TimedGenerators())
+        World->AdPlacements().Initialize();
+        for (TimedGeneratorModel* generator : World->CityMap().TimedGenerators())
             generator->Start(false);
     }
 };

@@ -1,7 +1,3 @@
-#include "app/city/map_manager.h"
-#include "app/city/prestige_animation_manager.h"
-#include "app/session/game_context.h"
-#include "app/session/game_session.h"
 #include "city/management/management_center_model.h"
 #include "city/venues/attraction.h"
 #include "cityview/panels/cities/city_management_ui_view.h"
@@ -35,7 +31,7 @@ protected:
     /// The step owns the companion by now.
     virtual void Lead() = 0;
 
-    ManagementCenterModel& ManagementCenter() const { return *Map().ManagementCenter; }
+    ManagementCenterModel& ManagementCenter() const { return World->ManagementCenter(); }
     bool IsPanelOpen() const { return Panel() && Panel()->IsOpen(); }
 
     /// To be called whenever something may have changed.
@@ -58,10 +54,7 @@ protected:
     }
 
     /// So that the welcome-back popup does not cut in.
-    void PayIdleRewardSilently()
-    {
-        GameSession->ActiveContext->IdleReward->ApplyIdleReward(IdleRewardSource::None, true);
-    }
+    void PayIdleRewardSilently() { World->IdleReward().ApplyIdleReward(IdleRewardSource::None, true); }
 
     void OnLeave() override
     {
@@ -92,10 +85,7 @@ private:
     void EndStepAnalytics() override { AnalyticsManager::Instance().TutorialSecondStadiumBuilt(); }
 
     IMapAttractionModel& Attraction() const { return Venue(WorkstationId::Workstation2); }
-    ISoftCurrencyWalletModel& Wallet() const
-    {
-        return GameSession->Player->WalletsManager.GetSoftCurrencyWallet(Map().MapId());
-    }
+    ISoftCurrencyWalletModel& Wallet() const { return World->Wallets().GetSoftCurrencyWallet(World->CityId()); }
     bool IsAffordable() const override { return Wallet().Current() >= Attraction().BuildCost(); }
     bool IsReached() const override { return Attraction().IsEntityBuilt(); }
     ManagementCenterUIView* Panel() const override { return FindInHud<ManagementCenterUIView>(); }
@@ -110,7 +100,7 @@ private:
 
     void Lead() override
     {
-        Once(GameSession->ActiveContext->IdleReward->OnIdleRewardReady, [this] { PayIdleRewardSilently(); });
+        Once(World->IdleReward().OnIdleRewardReady, [this] { PayIdleRewardSilently(); });
         Once(Attraction().OnAttractionBuilt, [this] { OnAttractionBuilt(); });
         SayBig("Main/tutorial_buildsecondstadium_1",
                [this] { IsPanelOpen() ? OnManagementCenterClick() : ShowManagementCenter(); });
@@ -118,7 +108,7 @@ private:
 
     void ShowManagementCenter()
     {
-        ManagementCenterView& building = *Map().ActiveMapView->ManagementCenter;
+        ManagementCenterView& building = *World->CityView().ManagementCenter;
         SetEntitiesClickable(false);
         building.SetInteractable(true);
         CenterCamera(building.Position(), false);
@@ -215,7 +205,7 @@ private:
     {
         if (!ReadyCity() || !IsAffordable())
             return;
-        GameSession->TutorialModel->SkipStep(TutorialStepId::CityManagementUnlock);
+        Tutorial->SkipStep(TutorialStepId::CityManagementUnlock);
         Evaluate();
     }
 
@@ -225,8 +215,8 @@ private:
         SetCameraDragActive(false);
         SetBackButtonInteractable(false);
         SetHardCurrencyShopButtonInteractable(false);
-        Map().ActiveMapView->ManagementCenter->CityAvailableNotification->GetNode().SetActive(false);
-        Whenever(GameSession->ActiveContext->IdleReward->OnIdleRewardReady, [this] { PayIdleRewardSilently(); });
+        World->CityView().ManagementCenter->CityAvailableNotification->GetNode().SetActive(false);
+        Whenever(World->IdleReward().OnIdleRewardReady, [this] { PayIdleRewardSilently(); });
         Whenever(ManagementCenter().OnCityManagementInteraction, [this] { OnCityManagementUIOpen(); });
         Once(ManagementCenter().OnNewMapUnlockPrompt, [this] { SetPreviewCityButtonInteractable(true); });
         Once(ManagementCenter().OnNewMapUnlock, [this] {
@@ -308,10 +298,10 @@ class PrestigeCompletedTutorialStep final : public GameContextTutorialStep
     void OnStartInGameContext() override
     {
         InEveryCity([this] {
-            if (Map().MapId() != MapId::Map1)
+            if (World->CityId() != MapId::Map1)
                 return;
-            if (Map().PrestigeAnimationManager->Running())
-                Once(Map().PrestigeAnimationManager->OnPrestigeAnimationComplete, [this] { ShowSpeech(); });
+            if (World->IsFlightPlaying())
+                Once(World->OnFlightComplete(), [this] { ShowSpeech(); });
             else
                 ShowSpeech();
         });

@@ -1,6 +1,3 @@
-#include "app/city/map_manager.h"
-#include "app/session/application_session.h"
-#include "app/session/game_session.h"
 #include "city/entrance/entrance.h"
 #include "city/guests/guest_generator_model.h"
 #include "city/guests/guest_interactable.h"
@@ -52,7 +49,7 @@ class WelcomeTutorialStep final : public EssentialTutorialStep
 {
     void EndStepAnalytics() override { AnalyticsManager::Instance().TutorialWelcome(); }
 
-    MapAttractionView& FirstWorkstation() const { return Map().ActiveMapView->Attraction(FirstVenue); }
+    MapAttractionView& FirstWorkstation() const { return World->CityView().Attraction(FirstVenue); }
 
     void OnStartInGameContext() override
     {
@@ -60,7 +57,7 @@ class WelcomeTutorialStep final : public EssentialTutorialStep
         SetEntitiesClickable(false);
         FirstWorkstation().SetLineAndGrandstandActive(false);
         Hud().TopBar->SetActive(false);
-        Map().ActiveMap->GuestGenerator().StopGuestGeneration();
+        World->CityMap().GuestGenerator().StopGuestGeneration();
         FirstWorkstation().Hide();
         StartCoroutine(PrestigeAnimation());
         PrivacyConsentUI::Show();
@@ -69,9 +66,9 @@ class WelcomeTutorialStep final : public EssentialTutorialStep
     Routine PrestigeAnimation()
     {
         flight = PrestigeAnimationViewFactory::Create();
-        co_yield flight->PlayRoutine(ActiveCamera(), *GameSession->UIManager->FullscreenRaycastBlocker);
+        co_yield flight->PlayRoutine(ActiveCamera(), *World->UI().FullscreenRaycastBlocker);
 
-        auto& consent = ApplicationSession::Consent();
+        auto& consent = World->Consent();
         consent.Initialize();
         while (!consent.IsConsentDefined())
             co_yield NextFrame();
@@ -124,8 +121,8 @@ class StartTutorialStep final : public EssentialTutorialStep
         EssentialTutorialStep::OnStartInGameContext();
         HoldCompanion([this] {
             SetEntitiesClickable(false);
-            Map().ActiveMap->GuestGenerator().StopGuestGeneration();
-            Once(Map().ActiveMap->Entrance().OnGuestConsumed, [this] { End(); });
+            World->CityMap().GuestGenerator().StopGuestGeneration();
+            Once(World->CityMap().Entrance().OnGuestConsumed, [this] { End(); });
             SayBig("Main/tutorial_start_1", [this] { ShowSecondSpeech(); });
         });
     }
@@ -141,7 +138,7 @@ class StartTutorialStep final : public EssentialTutorialStep
     void SpawnGuest()
     {
         const auto offset = [] { return RandomProvider::Instance().Range(-1.0f, 1.0f); };
-        Map().ActiveMap->GuestGenerator().TrySpawnGuest(GuestInitializeState::Tutorial,
+        World->CityMap().GuestGenerator().TrySpawnGuest(GuestInitializeState::Tutorial,
                                                         Vector3{offset(), offset(), offset()});
     }
 
@@ -150,7 +147,7 @@ class StartTutorialStep final : public EssentialTutorialStep
         if (!ReadyCity())
             return;
         ActiveCamera().StopAnimating(true);
-        Map().ActiveMap->GuestGenerator().StartGuestSpawningRoutine();
+        World->CityMap().GuestGenerator().StartGuestSpawningRoutine();
     }
 };
 
@@ -164,7 +161,7 @@ class FirstGuestsTutorialStep final : public EssentialTutorialStep
 
     void EndStepAnalytics() override { AnalyticsManager::Instance().TutorialFirstMatch(); }
 
-    ITimedBoostProvider& WalkingBoosts() const { return GameSession->TimedBoostManager->GuestMoveSpeedBoosts(); }
+    ITimedBoostProvider& WalkingBoosts() const { return World->TimedBoosts().GuestMoveSpeedBoosts(); }
 
     void OnStartInGameContext() override
     {
@@ -185,12 +182,12 @@ class FirstGuestsTutorialStep final : public EssentialTutorialStep
             });
         });
         Once(venue.RoundRunner().OnRoundReadyToStart, [this] {
-            Map().Modifiers->RoundTimeBoost.ActivateLocalBoost(BOOST_ID, RoundMultiplier,
-                                                               Venue(FirstVenue).RoundDuration() / 2, MapId::Map0);
+            World->Modifiers().RoundTimeBoost.ActivateLocalBoost(BOOST_ID, RoundMultiplier,
+                                                                 Venue(FirstVenue).RoundDuration() / 2, MapId::Map0);
         });
         Once(venue.RoundRunner().OnRoundStarted, [this] {
             WalkingBoosts().ClearBoost(BOOST_ID);
-            CenterCamera(Map().ActiveMapView->Attraction(FirstVenue).Position(), false);
+            CenterCamera(World->CityView().Attraction(FirstVenue).Position(), false);
         });
         Once(venue.RoundRunner().OnRoundEnded, [this] {
             roundEnded = true;

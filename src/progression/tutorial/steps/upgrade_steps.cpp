@@ -1,5 +1,3 @@
-#include "app/city/map_manager.h"
-#include "app/session/game_session.h"
 #include "city/entrance/entrance.h"
 #include "city/map/map_model.h"
 #include "city/venues/attraction.h"
@@ -168,7 +166,7 @@ private:
 
     void PointOverBuilding() override
     {
-        MapAttractionView& view = Map().ActiveMapView->Attraction(WorkstationId::Workstation1);
+        MapAttractionView& view = World->CityView().Attraction(WorkstationId::Workstation1);
         PointAt(view.Position(), view.Position());
         view.SetInteractable(true);
         Once(FirstAttractionModel().OnInteraction, [this] { PointOverUpgradeButton(); });
@@ -181,7 +179,7 @@ private:
         TutorialScreenSpacePointer& hand = *tutorialHandScreenSpaceUpgrade;
         hand.GetNode()
             .GetComponentInChildren<TutorialStadiumUpgradeAnimation>(Search::IncludeInactive)
-            ->Setup(*GameSession->CoroutineRunner, *income.Button);
+            ->Setup(World->Coroutines(), *income.Button);
         hand.PlacePointer(income.Button->GetNode(), CanvasId::PersistentUIOverlays);
         After(PanelSlideSeconds, [&hand] { hand.Show(); });
 
@@ -214,7 +212,7 @@ class EntranceUpgradeTutorialStep final : public UpgradeTutorialStep
 {
     void EndStepAnalytics() override { AnalyticsManager::Instance().TutorialEntranceUpgrade(); }
 
-    IMapEntranceModel& EntranceModel() const { return Map().ActiveMap->Entrance(); }
+    IMapEntranceModel& EntranceModel() const { return World->CityMap().Entrance(); }
     MapEntranceUIView* Panel() const override { return FindInHud<MapEntranceUIView>(); }
     Node& PanelCloseButton() const override { return Panel()->CloseButton->GetNode(); }
     void SetOtherUpgradesLocked(bool locked) override
@@ -230,7 +228,7 @@ class EntranceUpgradeTutorialStep final : public UpgradeTutorialStep
 
     void PointOverBuilding() override
     {
-        MapEntranceView& view = *Map().ActiveMapView->Entrance;
+        MapEntranceView& view = *World->CityView().Entrance;
         const CameraPositionDatabase& positions = MapSettings::Load(MapId::Map0).CameraPositions;
         PointAt(positions.GetByInterestPoint(InterestPoint::EntranceCentered).Position,
                 view.TutorialPointerPivot().Position());
@@ -252,7 +250,7 @@ class EntranceUpgradeTutorialStep final : public UpgradeTutorialStep
 
     void EnsureSoftCurrencyForCapacityUpgrade()
     {
-        ISoftCurrencyWalletModel& wallet = GameSession->Player->WalletsManager.GetSoftCurrencyWallet(Map().MapId());
+        ISoftCurrencyWalletModel& wallet = World->Wallets().GetSoftCurrencyWallet(World->CityId());
         wallet.EarnSilent(std::max(Number(0), EntranceModel().RoundTimeUpgradeCost() - wallet.Current()),
                           CurrencyEarnSource::Tutorial);
     }
