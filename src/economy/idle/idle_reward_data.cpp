@@ -56,7 +56,7 @@ void Cut(std::vector<Stretch>& stretches, DateTime from, DateTime to)
     stretches = std::move(left);
 }
 
-/// In time order, apart, before `until` and no more than the most: the longest are kept.
+/// In time order, apart, before `until` and no more than the most.
 void Tidy(std::vector<Stretch>& stretches, DateTime until)
 {
     for (Stretch& each : stretches)
@@ -71,12 +71,9 @@ void Tidy(std::vector<Stretch>& stretches, DateTime until)
         else
             joined.push_back({each.From, each.To});
     }
+    // The earliest are the least likely to be come back to.
     if (joined.size() > IdleRewardData::MostEarlierUnpaid)
-    {
-        std::ranges::sort(joined, std::ranges::greater{}, [](const Stretch& each) { return each.To - each.From; });
-        joined.resize(IdleRewardData::MostEarlierUnpaid);
-        std::ranges::sort(joined, {}, &Stretch::From);
-    }
+        joined.erase(joined.begin(), joined.end() - IdleRewardData::MostEarlierUnpaid);
     stretches = std::move(joined);
 }
 

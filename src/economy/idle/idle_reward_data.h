@@ -22,9 +22,9 @@ struct IdleRewardData
     DateTime AwayFrom;
     /// Stretches before `LastActiveTime` that were neither paid nor played: what the clock jumped over while the player
     /// played, and what an absence left beyond the maximum, which may be the clock run ahead. Time away in them is paid
-    /// once it comes. The longest few, in time order.
+    /// once it comes. In time order, the latest so many: forgetting one pays less, never twice.
     std::vector<Velmora::ClockLedger::Stretch> EarlierUnpaid;
-    static constexpr size_t MostEarlierUnpaid = 8;
+    static constexpr size_t MostEarlierUnpaid = 64;
     /// As older saves hold them: a stretch of the same kind kept apart, and whether time away counted from its start.
     DateTime UnpaidFrom;
     DateTime UnpaidTo;
