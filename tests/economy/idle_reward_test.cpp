@@ -271,6 +271,23 @@ TEST_F(IdleRewardTest, RealTimeAwayAfterTheClockIsPutRightIsPaidAtItsLength)
     Walk(paths);
 }
 
+TEST_F(IdleRewardTest, ABookmarkAsOlderSavesHoldItCountsTimeAwayInItsUnpaidStretch)
+{
+    // Put right into a stretch that an earlier absence left unpaid, and counting in it from now.
+    const DateTime now = clock.UtcNow();
+    saved = {.LastActiveTime = now.AddSeconds(3 * 3600.0),
+             .IdleRewardClaimed = true,
+             .UnpaidFrom = now,
+             .UnpaidTo = now.AddSeconds(3600),
+             .CountsInUnpaid = true};
+    Leave(600);
+    EXPECT_NEAR(offered, 1200, 1e-6);
+    idle.ApplyIdleReward(IdleRewardSource::None, false);
+    Leave(-600);
+    EXPECT_EQ(offered, 0) << "paid once";
+    EXPECT_EQ(saved.UnpaidFrom, DateTime{}) << "kept in today's form";
+}
+
 TEST_F(IdleRewardTest, HardCurrencyMultipliesTheRewardOnlyIfItCanBePaid)
 {
     Leave(100);
