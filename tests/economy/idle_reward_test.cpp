@@ -245,7 +245,7 @@ TEST_F(IdleRewardTest, AnyStretchOfTheClockIsPaidOnceWhereverItIsSetAndPutRight)
          {{years, 14400},
           {3 * hour, 14400},
           {-years - 6 * hour, 0},
-          {years / 2, 0},
+          {years / 2, 14400}, // a jump ahead into what the first left unpaid
           {-years / 2 + 6 * hour, 0},
           {600, 1200},
           {hour, 7200}}},

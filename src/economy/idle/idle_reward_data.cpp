@@ -96,7 +96,7 @@ double IdleRewardData::SecondsAway(const IDateTimeProvider& clock) const
 {
     IdleRewardData data = *this;
     TakeOlderForm(data);
-    return Seconds(Unused(data, CountsFrom(data), clock.Counted()));
+    return Seconds(Unused(data, CountsFrom(data), clock.UtcNow()));
 }
 
 void IdleRewardData::Use(const IDateTimeProvider& clock, DateTime now, bool played, double paidSeconds)

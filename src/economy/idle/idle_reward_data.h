@@ -9,8 +9,8 @@
 
 namespace Fennowick
 {
-/// One city's bookmark for offline earnings: which time of the clock has been paid or played. Where the clock stands,
-/// and what it jumped over, is the clock's to say (`IDateTimeProvider::Counted` and `Jumped`).
+/// One city's bookmark for offline earnings: which time of the clock has been paid or played. What the clock jumped
+/// over is the clock's to say (`IDateTimeProvider::Jumped`).
 struct IdleRewardData
 {
     /// Time up to here has been paid or played, but for `EarlierUnpaid`. It never moves back.
@@ -32,7 +32,7 @@ struct IdleRewardData
 
     /// Seconds away by `clock` now: of the time since the player left, what was neither paid nor played.
     double SecondsAway(const Velmora::IDateTimeProvider& clock) const;
-    /// Counts the time up to `now` (as `Counted` gives it) as used: played, but for what the clock jumped over
+    /// Counts the time up to `now` (UTC) as used: played, but for what the clock jumped over
     /// meanwhile, or else paid, `paidSeconds` of it at its end.
     void Use(const Velmora::IDateTimeProvider& clock, DateTime now, bool played, double paidSeconds = 0);
 

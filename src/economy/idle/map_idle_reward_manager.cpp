@@ -28,8 +28,7 @@ double MapIdleRewardManager::IdleTime() const
 
 void MapIdleRewardManager::SetLastActiveTime(DateTime time)
 {
-    // As time is counted: with what the clock has been set back by made up.
-    data.Use(clock, time + (clock.Counted() - clock.UtcNow()), true);
+    data.Use(clock, time, true);
 }
 
 void MapIdleRewardManager::ApplyIdleReward(Number reward, IdleRewardSource source, bool silent)
@@ -73,7 +72,7 @@ void MapIdleRewardManager::SetIdleRewardClaimed(bool claimed)
 {
     data.IdleRewardClaimed = claimed;
     if (claimed)
-        data.Use(clock, clock.Counted(), false, IdleTime());
+        data.Use(clock, clock.UtcNow(), false, IdleTime());
 }
 
 void MapIdleRewardManager::WhenDisposed()

@@ -3,7 +3,6 @@
 #include "foundation/time/clock_ledger.h"
 #include "foundation/time/date_time.h"
 
-#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -47,14 +46,8 @@ public:
     virtual bool Unseen(DateTime) const { return false; }
     /// Whether the clock shows time that it jumped over unseen, and so has been put right.
     virtual bool IsPutRight() const { return false; }
-    /// Now as time that passes is counted: UTC, with what the clock has been set back by made up. Main thread only.
-    DateTime Counted() const
-    {
-        const DateTime now = UtcNow();
-        return now + std::min(Behind(), DateTime::MaxValue - now);
-    }
-    /// The stretches from `from` to `to` (UTC, as `Counted` gives) that the clock jumped over unseen, in time order and
-    /// cut to that span: time that nobody played, whether or not it passed for real. Main thread only.
+    /// The stretches from `from` to `to` (UTC) that the clock jumped over unseen, in time order and cut to that span:
+    /// time that nobody played, whether or not it passed for real. Main thread only.
     virtual std::vector<ClockLedger::Stretch> Jumped(DateTime, DateTime) const { return {}; }
 };
 
