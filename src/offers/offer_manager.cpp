@@ -20,10 +20,11 @@ void OfferManager::CreateModels(AdPlacementsData& adPlacementsData, DailyRewardD
                                 IAdManager& adManager, IAnalytics& analytics, ITutorialStepStateProvider& tutorialState,
                                 ITutorialStepSkips& tutorialSettings, IManagementCenterWrapper& managementCenter,
                                 IWalletsProvider& wallets, IGenericRewardFulfillment& rewards,
-                                ITimedBoostProvider& incomeBoosts, ICoroutineRunner& runner)
+                                ITimedBoostProvider& incomeBoosts, ICurrencyGenerationInfoProvider& production,
+                                ICoroutineRunner& runner)
 {
     auto& exchangeSettings = RemoteSoftCurrencyOfferSettings::Instance();
-    auto& city = CurrencyGenerationInfoProvider::Instance();
+    ICurrencyGenerationInfoProvider& city = production;
     SoftCurrency =
         MakeOwned<CurrencyExchangeOfferModel>(exchangeSettings, wallets, TimeProvider::Instance(), city, tutorialState,
                                               tutorialSettings, managementCenter, analytics, runner);

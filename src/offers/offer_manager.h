@@ -11,6 +11,7 @@ class CurrencyExchangeOfferModel;
 class CurrencyExchangeOfferPopupUIController;
 class DailyRewardModel;
 class IAnalytics;
+class ICurrencyGenerationInfoProvider;
 class IGenericRewardFulfillment;
 class IManagementCenterWrapper;
 class ISoundEffectsModel;
@@ -39,7 +40,7 @@ public:
                       IAnalytics& analytics, ITutorialStepStateProvider& tutorialState,
                       ITutorialStepSkips& tutorialSettings, IManagementCenterWrapper& managementCenter,
                       IWalletsProvider& wallets, IGenericRewardFulfillment& rewards, ITimedBoostProvider& incomeBoosts,
-                      ICoroutineRunner& runner);
+                      ICurrencyGenerationInfoProvider& production, ICoroutineRunner& runner);
     void CreateControllers(PersistentUI& hud, ISoundEffectsModel& audioModel, UIParticlesManager& particles);
 
 private:

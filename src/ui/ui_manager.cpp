@@ -37,6 +37,7 @@ void UIManager::CreateViews()
     Closeables = Resources::Instantiate<CloseableUIManager>("UI/CloseableUIManager", parent);
     PersistentUIView = Resources::Instantiate<PersistentUI>("UI/PersistentUI", parent);
     Particles = Resources::Instantiate<UIParticlesManager>("UI/UIParticlesManager", parent);
+    Particles->Connect(services, PersistentUIView);
     FullscreenRaycastBlocker =
         Resources::Instantiate<Fennowick::FullscreenRaycastBlocker>("UI/FullscreenRaycastBlocker", parent);
     ItemEarnedFeedback = MakeOwned<ItemEarnedManager>(*PersistentUIView->FeedbackContainer);
@@ -58,11 +59,12 @@ bool UIManager::Faded() const
 
 void UIManager::CreateControllers(GameSettingsModel& gameSettingsModel, ISoundEffectsModel& sfxModel,
                                   IWalletsProvider& walletsProvider, MapId activeMapId, IShopModel& shopModel,
-                                  ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn, IOpenCity& city)
+                                  ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn, IOpenCity& city,
+                                  ICurrencyGenerationInfoProvider& production)
 {
-    PersistentUIController = MakeOwned<Fennowick::PersistentUIController>(
-        *PersistentUIView, gameSettingsModel, sfxModel, walletsProvider, activeMapId, shopModel, reviewManager, signIn,
-        city, CurrencyGenerationInfoProvider::Instance());
+    PersistentUIController =
+        MakeOwned<Fennowick::PersistentUIController>(*PersistentUIView, gameSettingsModel, sfxModel, walletsProvider,
+                                                     activeMapId, shopModel, reviewManager, signIn, city, production);
 }
 
 void UIManager::WhenDisposed()

@@ -29,6 +29,7 @@ class GameSettingsModel;
 class IFirebaseAuthStateProvider;
 class IShopModel;
 class IFirebaseAuthStateProvider;
+class ICurrencyGenerationInfoProvider;
 class IOpenCity;
 class ISoundEffectsModel;
 class ItemEarnedManager;
@@ -82,7 +83,8 @@ public:
     /// Without a backend (`signIn` null) the player shows as signed out.
     void CreateControllers(GameSettingsModel& gameSettingsModel, ISoundEffectsModel& sfxModel,
                            IWalletsProvider& walletsProvider, MapId activeMapId, IShopModel& shopModel,
-                           ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn, IOpenCity& city);
+                           ReviewManager& reviewManager, IFirebaseAuthStateProvider* signIn, IOpenCity& city,
+                           ICurrencyGenerationInfoProvider& production);
 
 private:
     void WhenDisposed() override;

@@ -17,7 +17,7 @@ import os
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 CELL_PATH = re.compile(r"`([^`]+)`")
 ARROW = re.compile(r"`([^`]+)`\s*(?:→|->)\s*`([^`]+)`")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inl")
@@ -79,7 +79,11 @@ def read_ladder(doc_path):
 
 
 def includes(src):
-    """Every quoted include under src, as (file relative to src, line number, included path)."""
+    """Every include under src that leads into src, as (file relative to src, line number, what it reaches relative
+    to src, the include as written), found as the compiler finds it: a quoted name next to the file first, then from
+    src, which is on the include path for quoted and angled names alike. So `"../app/x.h"` and `<app/x.h>` in a file
+    count as `app/x.h`."""
+    top = os.path.realpath(src)
     for root, dirs, files in os.walk(src):
         dirs.sort()
         for name in sorted(files):
@@ -90,8 +94,17 @@ def includes(src):
             with open(path, encoding="utf-8", errors="replace") as source:
                 for number, line in enumerate(source, 1):
                     match = INCLUDE.match(line)
-                    if match:
-                        yield relative, number, match.group(1)
+                    if not match:
+                        continue
+                    quoted, angled = match.groups()
+                    candidates = [os.path.join(root, quoted)] if quoted else []
+                    candidates.append(os.path.join(src, quoted or angled))
+                    for candidate in candidates:
+                        reached = os.path.relpath(os.path.realpath(candidate), top).replace(os.sep, "/")
+                        inside = reached != ".." and not reached.startswith("../")
+                        if inside and (os.path.exists(candidate) or candidate == candidates[-1]):
+                            yield relative, number, reached, match.group(0).strip()
+                            break
 
 
 def allowed(relative, target, exceptions):
@@ -107,7 +120,7 @@ def check(src, doc):
     rank = {name: index for index, name in enumerate(floors)}
     faults = []
     pairs = collections.Counter()
-    for relative, number, target in includes(src):
+    for relative, number, target, written in includes(src):
         parts = relative.split("/")
         if len(parts) < 2:
             continue  # main.cpp: the root of the program sees everything
@@ -119,7 +132,7 @@ def check(src, doc):
             continue
         pairs[(here, there)] += 1
         faults.append(
-            f'{src}/{relative}:{number}: #include "{target}": {here}/ (floor {rank[here] + 1}) stands below '
+            f"{src}/{relative}:{number}: {written}: {here}/ (floor {rank[here] + 1}) stands below "
             f"{there}/ (floor {rank[there] + 1}) and may not include it; includes point down the ladder in {doc}"
         )
     return faults, pairs

@@ -70,6 +70,10 @@ class FixtureTest(unittest.TestCase):
             ("base/ground.h", '#include "middle/room.h"\n', ["base/ground.h:3", '"middle/room.h"', "base/ (floor 1)", "middle/ (floor 2)"]),
             ("middle/room.h", '  #  include "top/roof.h"\n', ["middle/room.h:4", '"top/roof.h"', "middle/ (floor 2)", "top/ (floor 3)"]),
             ("base/new.cpp", '#include "top/light.h"\n', ["base/new.cpp:1", '"top/light.h"', "top/ (floor 3)"]),
+            # Found as the compiler finds it: next to the file, then from src/, quoted or angled.
+            ("base/ground.h", '#include <middle/room.h>\n', ["base/ground.h:3", "<middle/room.h>", "middle/ (floor 2)"]),
+            ("base/deep/low.cpp", '#include "../../top/light.h"\n', ["base/deep/low.cpp:1", '"../../top/light.h"', "top/ (floor 3)"]),
+            ("base/new.cpp", '#include "base/../middle/other.h"\n', ["base/new.cpp:1", "middle/ (floor 2)"]),
             # An exception covers only what it names.
             ("middle/one.cpp", '#include "top/roof.h"\n', ["middle/one.cpp:1", '"top/roof.h"']),
             ("middle/rooted/a.cpp", '#include "top/roof.h"\n', ["middle/rooted/a.cpp:1"]),

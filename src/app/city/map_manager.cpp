@@ -160,7 +160,6 @@ void MapManager::HandleSceneLoaded(Scene& scene)
                                  .City = MapId(),
                                  .Tutorial = session.TutorialState(),
                                  .Popups = session.UIManager->PersistentUIView->PopupsContainer,
-                                 .AdPlacements = *session.AdPlacementsWrapper,
                                  .Cities = session.AllGameData(),
                                  .IncomeBoost = session.TimedBoostManager->IncomeBoost(),
                                  .ProductionWithoutScene = [](GameContextData& record) -> ICurrencyGenerationInfo& {

@@ -41,16 +41,6 @@ namespace Fennowick
 
 constexpr int ReadableIndent = 2;
 
-std::string PlayerData::ToString() const
-{
-    return WriteValue(*this).ToJson(ReadableIndent);
-}
-
-std::string AnalyticsData::ToString() const
-{
-    return WriteValue(*this).ToJson(ReadableIndent);
-}
-
 std::string GameSessionData::ToString() const
 {
     return WriteValue(*this).ToJson(ReadableIndent);

@@ -16,6 +16,7 @@
 #include "app/session/launch.h"
 #include "app/session/scene_names.h"
 #include "app/session/splash_screen.h"
+#include "city/management/management_center.h"
 #include "engine/audio/audio_source.h"
 #include "engine/console/log_history.h"
 #include "engine/core/clock.h"
@@ -34,6 +35,7 @@
 #include "platform/phone/application.h"
 #include "services/ads/mediation_provider.h"
 #include "services/analytics/ads_analytics_settings.h"
+#include "services/analytics/analytics_context.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/attribution/attribution_manager.h"
 #include "services/consent/tracking_manager.h"
@@ -71,6 +73,43 @@ void StopWatchingCityOpening()
     openingEnd = {};
     openingPatience = {};
 }
+
+/// The analytics events' view of the sessions, looked up again for every event.
+class SessionAnalyticsContext final : public IAnalyticsContext
+{
+public:
+    std::string Version() const override { return ApplicationSession::Version.ToString(); }
+    const AnalyticsData* SavedCounters() const override { return Save() ? &Save()->AnalyticsModel : nullptr; }
+    const GameContextDataMap* SavedCities() const override { return Save() ? &Save()->GameContextsData : nullptr; }
+    const PlayerData* SavedPlayer() const override { return Save() ? &Save()->PlayerModel : nullptr; }
+
+    const std::optional<GameSaveMetadata>& MetadataOf(const GameSave& save) const override { return save.Metadata; }
+
+    bool CountsPlay() const override
+    {
+        const GameSession* session = GameSession::Current();
+        return session && session->Analytics;
+    }
+
+    const IManagementCenterModel* OpenManagementCenter() const override
+    {
+        const GameSession* session = GameSession::Current();
+        return session ? session->ManagementCenterWrapper->Current() : nullptr;
+    }
+
+    Singular::SingularManager* Attribution() const override { return ApplicationSession::SingularManager.Get(); }
+    FacebookManager* Social() const override { return ApplicationSession::FacebookManager.Get(); }
+
+private:
+    /// Null without a session; throws while its save is still loading.
+    static const GameSaveData* Save()
+    {
+        const GameSession* session = GameSession::Current();
+        return session ? &session->SaveData() : nullptr;
+    }
+};
+
+const SessionAnalyticsContext analyticsContext;
 
 Task<> UnloadScene(const char* name)
 {
@@ -157,6 +196,7 @@ void ApplicationSession::OnAppLaunch()
         Persistence::Builder().WithoutCryptography().WithMigrations(std::make_unique<SportsSaveMigration>()).Build();
     AnalyticsManager::Instance().SetPersistence(*Persistence);
     AnalyticsManager::Instance().SetBackend([]() -> IAnalyticsBackend* { return Firebase.Get(); });
+    AnalyticsManager::Instance().SetContext(analyticsContext);
 
     SplashScreen::SetLoadingScene(SceneNames::Loading);
     SplashScreen::IsSoundActive = Persistence->LoadSettings<GameSettingsData>().IsSoundActive;

@@ -30,6 +30,7 @@
 #include "foundation/timers/coroutine_runner.h"
 #include "offers/campaign/production_multiplier_controller.h"
 #include "offers/campaign/production_multiplier_notification.h"
+#include "offers/daily/daily_reward_model.h"
 #include "offers/daily/daily_reward_notifications.h"
 #include "offers/exchange/currency_exchange_offer_controllers.h"
 #include "offers/offer_manager.h"
@@ -71,27 +72,35 @@ Owned<IdleRewardManager> CreateIdleRewardManager(GameContextData& city, ICurrenc
 
 /// The game's reminders, in the order in which they may pick their moment.
 std::vector<std::unique_ptr<Notifications::ILocalNotifiable>> NotificationKinds(
-    Notifications::ILocalNotificationSettings& settings)
+    Notifications::ILocalNotificationSettings& settings, GameSession& session)
 {
+    const ITutorialStepStateProvider& tutorial = session.TutorialState();
+    const Notifications::OpenCity open{.Id = [] { return GameContext::Current()->Id(); },
+                                       .ManagementCenter = []() -> const IManagementCenterModel& {
+                                           return *GameContext::Current()->MapManager->ManagementCenter;
+                                       }};
+    IDailyRewardModel& calendar = *session.OfferManager->DailyReward;
     std::vector<std::unique_ptr<Notifications::ILocalNotifiable>> kinds;
     const auto addBetween = [&](WorkstationId lastBuilt, WorkstationId next, LocalNotificationType type) {
-        kinds.push_back(
-            std::make_unique<Notifications::BetweenAttractionsNotification>(lastBuilt, next, type, settings));
+        kinds.push_back(std::make_unique<Notifications::BetweenAttractionsNotification>(lastBuilt, next, type, settings,
+                                                                                        tutorial, open));
     };
 
-    kinds.push_back(std::make_unique<Notifications::DailyRewardNotCollected>(settings));
+    kinds.push_back(std::make_unique<Notifications::DailyRewardNotCollected>(settings, tutorial, calendar));
     for (const int days : {1, 3, 5})
-        kinds.push_back(std::make_unique<Notifications::DailyReminderNotification>(days, settings));
-    kinds.push_back(std::make_unique<Notifications::IdleRewardCapNotification>(MapId::Map0, settings));
-    kinds.push_back(std::make_unique<Notifications::ProductionMultiplierNotification>(settings));
+        kinds.push_back(std::make_unique<Notifications::DailyReminderNotification>(days, settings, tutorial));
+    kinds.push_back(std::make_unique<Notifications::IdleRewardCapNotification>(MapId::Map0, settings, tutorial,
+                                                                               session.AllGameData(), open));
+    kinds.push_back(std::make_unique<Notifications::ProductionMultiplierNotification>(
+        settings, tutorial, session.TimedBoostManager->IncomeBoost()));
     addBetween(WorkstationId::Workstation1, WorkstationId::Workstation2,
                LocalNotificationType::BetweenTennisAndAthletics);
     addBetween(WorkstationId::Workstation1, WorkstationId::Workstation2,
                LocalNotificationType::BetweenTennisAndAthleticsExtra);
     addBetween(WorkstationId::Workstation2, WorkstationId::Workstation3,
                LocalNotificationType::BetweenAthleticsAndPool);
-    kinds.push_back(std::make_unique<Notifications::DailyRewardNotification>(settings));
-    kinds.push_back(std::make_unique<Notifications::DailyRewardExpiringNotification>(settings));
+    kinds.push_back(std::make_unique<Notifications::DailyRewardNotification>(settings, tutorial, calendar));
+    kinds.push_back(std::make_unique<Notifications::DailyRewardExpiringNotification>(settings, tutorial, calendar));
     return kinds;
 }
 
@@ -219,8 +228,9 @@ void GameContext::AfterGameSceneInitialization()
 void GameContext::InitializeNotifications()
 {
     using namespace Notifications;
-    GameSession::Current()->LocalNotification->LocalNotificationManager().Initialize(
-        NotificationKinds(RemoteLocalNotificationSettings::Instance()));
+    GameSession& session = *GameSession::Current();
+    session.LocalNotification->LocalNotificationManager().Initialize(
+        NotificationKinds(RemoteLocalNotificationSettings::Instance(), session));
 }
 
 void GameContext::HandlePause(bool paused)

@@ -17,6 +17,7 @@
 #include "app/session/application_session.h"
 #include "app/session/close_game_popup.h"
 #include "app/session/game_context.h"
+#include "app/session/reward_fulfillment_factory.h"
 #include "app/session/scene_names.h"
 #include "app/session/session_tutorial_world.h"
 #include "app/session/session_wrappers.h"
@@ -159,12 +160,13 @@ void GameSession::BuildInterface()
     CollectibleCardBoostManager = MakeOwned<Fennowick::CollectibleCardBoostManager>(
         RemoteCollectibleCardBoostSettings::Instance(), TimedBoostManager->IncomeBoost(),
         *CollectibleCardManager->Model);
-    RewardFulfillment = RewardFulfillmentModelFactory::Create();
-    ShopManager->CreateModels();
-    OfferManager->CreateModels(data->AdPlacementsData, data->DailyRewardData, *ApplicationSession::AdManager,
-                               *Analytics, TutorialState(), *TutorialModel, *ManagementCenterWrapper,
-                               Player->WalletsManager, RewardFulfillment->GenericRewardFulfillment(),
-                               TimedBoostManager->IncomeBoost(), *CoroutineRunner);
+    RewardFulfillment = RewardFulfillmentModelFactory::Create(*CollectibleCardManager, *UIManager->ItemEarnedFeedback,
+                                                              TimedBoostManager->IncomeBoost());
+    ShopManager->CreateModels(CurrencyGenerationInfoProvider::Instance());
+    OfferManager->CreateModels(
+        data->AdPlacementsData, data->DailyRewardData, *ApplicationSession::AdManager, *Analytics, TutorialState(),
+        *TutorialModel, *ManagementCenterWrapper, Player->WalletsManager, RewardFulfillment->GenericRewardFulfillment(),
+        TimedBoostManager->IncomeBoost(), CurrencyGenerationInfoProvider::Instance(), *CoroutineRunner);
     ShopManager->CreateControllers(AudioModel->SFX(), *UIManager->Particles->SoftCurrency,
                                    *UIManager->PersistentUIView);
     OfferManager->CreateControllers(*UIManager->PersistentUIView, AudioModel->SFX(), *UIManager->Particles);
@@ -172,7 +174,7 @@ void GameSession::BuildInterface()
     UIManager->CreateControllers(*ApplicationSession::Settings, AudioModel->SFX(), Player->WalletsManager,
                                  data->ActiveMapId, *ShopManager->Model, *ReviewManager,
                                  ApplicationSession::Firebase ? ApplicationSession::Firebase->Auth.Get() : nullptr,
-                                 *this);
+                                 *this, CurrencyGenerationInfoProvider::Instance());
     ApplicationSession::AppTrackingTransparencyManager->InitializeView(AudioModel->SFX(),
                                                                        UIManager->PersistentUIView->PopupsContainer);
 }

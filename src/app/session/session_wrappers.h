@@ -2,6 +2,7 @@
 
 #include "city/management/management_center.h"
 #include "city/map/map.h"
+#include "economy/production/currency_generation_info.h"
 #include "offers/placements/ad_placement.h"
 
 namespace Fennowick
@@ -32,6 +33,15 @@ public:
     AdPlacementsWrapper();
 
     IAdPlacementsManager* Current() const override;
+};
+
+/// The open city's production, for the session's models that outlive its cities.
+class CurrencyGenerationInfoProvider final : public ICurrencyGenerationInfoProvider
+{
+public:
+    static CurrencyGenerationInfoProvider& Instance();
+
+    ICurrencyGenerationInfo& CurrencyGenerationInfo() const override;
 };
 
 } // namespace Fennowick

@@ -9,7 +9,6 @@ class GuestReactionView;
 class IGuestReactionSpeaker;
 class IManagementCenterModel;
 class MapGuestReactionModel;
-class TutorialCompanionManager;
 
 /// Keeps a bubble over each guest who reacts, five at most. A tap on one has the companion explain it.
 class GuestReactionControllerUI : public Disposable

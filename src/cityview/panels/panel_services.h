@@ -10,7 +10,6 @@ namespace Fennowick
 {
 class CameraDrag;
 class HardCurrencyParticles;
-class IAdPlacementsWrapper;
 class ICurrencyGenerationInfo;
 class ITimedBoostProvider;
 class ITutorialStepStateProvider;
@@ -33,7 +32,6 @@ struct PanelServices
     ITutorialStepStateProvider& Tutorial;
     /// Where the panels' popups are made.
     Handle<Node> Popups;
-    IAdPlacementsWrapper& AdPlacements;
     /// The record of every city reached, and the income boosts, for the earnings of the cities that are not open.
     std::map<MapId, GameContextData>& Cities;
     ITimedBoostProvider& IncomeBoost;

@@ -14,7 +14,6 @@ class ISoundEffectsModel;
 class ManagementCenterModel;
 class MapModel;
 class MapView;
-class TutorialCompanionManager;
 
 /// Binds a city's models to its scene, which starts the loading of every look. It owns the controllers that it makes.
 class MapController : public Disposable

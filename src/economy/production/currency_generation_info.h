@@ -60,12 +60,4 @@ public:
     /// Fails while no city is open.
     virtual ICurrencyGenerationInfo& CurrencyGenerationInfo() const = 0;
 };
-
-class CurrencyGenerationInfoProvider final : public ICurrencyGenerationInfoProvider
-{
-public:
-    static CurrencyGenerationInfoProvider& Instance();
-
-    ICurrencyGenerationInfo& CurrencyGenerationInfo() const override;
-};
 } // namespace Fennowick

@@ -114,9 +114,4 @@ private:
     Fennowick::GenericRewardFulfillment generic;
 };
 
-namespace RewardFulfillmentModelFactory
-{
-/// Over the current session, whose interface and card album must exist.
-Owned<IRewardFulfillmentModel> Create();
-} // namespace RewardFulfillmentModelFactory
 } // namespace Fennowick

@@ -4,5 +4,12 @@
 
 namespace Fennowick
 {
+
+std::string PlayerData::ToString() const
+{
+    constexpr int readableIndent = 2;
+    return WriteValue(*this).ToJson(readableIndent);
+}
+
 Player::Player(PlayerData& data) : Karma(data.Karma), WalletsManager(data), Inventory(data.Inventory) {}
 }

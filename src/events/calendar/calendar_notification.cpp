@@ -1,7 +1,5 @@
 #include "events/calendar/calendar_notification.h"
 
-#include "app/session/game_context.h"
-#include "events/calendar/calendar_manager.h"
 #include "events/calendar/calendar_model.h"
 
 namespace Velmora::Notifications
@@ -9,20 +7,11 @@ namespace Velmora::Notifications
 
 using namespace Fennowick;
 
-namespace
-{
-const CalendarScheduleModel* ActiveSchedule()
-{
-    const GameContext* city = GameContext::Current();
-    return city && city->CalendarManager ? city->CalendarManager->Model->ActiveSchedule() : nullptr;
-}
-
-}
-
-SportsCalendarScheduleReadyNotification::SportsCalendarScheduleReadyNotification(int notifyAfterScheduleCount,
-                                                                                 ILocalNotificationSettings& settings)
-    : GameNotificationKind(LocalNotificationType::SportsCalendarScheduleReady, settings),
-      notifyAfterScheduleCount(notifyAfterScheduleCount)
+SportsCalendarScheduleReadyNotification::SportsCalendarScheduleReadyNotification(
+    int notifyAfterScheduleCount, ILocalNotificationSettings& settings, const ITutorialStepStateProvider& tutorial,
+    FindSchedule activeSchedule)
+    : GameNotificationKind(LocalNotificationType::SportsCalendarScheduleReady, settings, tutorial),
+      notifyAfterScheduleCount(notifyAfterScheduleCount), activeSchedule(std::move(activeSchedule))
 {
     if (notifyAfterScheduleCount == 0)
         throw ArgumentError("0 is not a valid value for notifyAfterScheduleCount");
@@ -30,13 +19,13 @@ SportsCalendarScheduleReadyNotification::SportsCalendarScheduleReadyNotification
 
 bool SportsCalendarScheduleReadyNotification::HasSomethingToSay() const
 {
-    return *RemoteSettings::CalendarAB.Value() && (notifyAfterScheduleCount != 1 || ActiveSchedule());
+    return *RemoteSettings::CalendarAB.Value() && (notifyAfterScheduleCount != 1 || activeSchedule());
 }
 
 double SportsCalendarScheduleReadyNotification::DelaySeconds(const LocalNotificationEntrySettings&) const
 {
     if (notifyAfterScheduleCount == 1)
-        return (ActiveSchedule()->NextScheduleStartTime() - DateTime::UtcNow()).TotalSeconds();
+        return (activeSchedule()->NextScheduleStartTime() - DateTime::UtcNow()).TotalSeconds();
     if (notifyAfterScheduleCount == 2)
         return RemoteCalendarEventSettings::Instance()->GeneralSettings.SecondLocalNotificationTime;
     if (notifyAfterScheduleCount == 3)

@@ -2,6 +2,11 @@
 
 #include "services/notifications/notification_kinds.h"
 
+namespace Fennowick
+{
+class CalendarScheduleModel;
+}
+
 namespace Velmora::Notifications
 {
 
@@ -9,14 +14,20 @@ namespace Velmora::Notifications
 class SportsCalendarScheduleReadyNotification final : public GameNotificationKind
 {
 public:
+    /// Where the open city's running schedule is found when the reminder is asked; null while there is none.
+    using FindSchedule = std::function<const Fennowick::CalendarScheduleModel*()>;
+
     /// Throws for a count of 0.
-    SportsCalendarScheduleReadyNotification(int notifyAfterScheduleCount, ILocalNotificationSettings& settings);
+    SportsCalendarScheduleReadyNotification(int notifyAfterScheduleCount, ILocalNotificationSettings& settings,
+                                            const Fennowick::ITutorialStepStateProvider& tutorial,
+                                            FindSchedule activeSchedule);
 
 private:
     bool HasSomethingToSay() const override;
     double DelaySeconds(const LocalNotificationEntrySettings&) const override;
 
     int notifyAfterScheduleCount;
+    FindSchedule activeSchedule;
 };
 
 }

@@ -1,7 +1,6 @@
 #include "offers/campaign/production_multiplier_notification.h"
 
-#include "app/session/game_session.h"
-#include "economy/boosts/timed_boost_manager.h"
+#include "economy/boosts/timed_boost_provider.h"
 #include "offers/campaign/production_multiplier_model.h"
 
 namespace Velmora::Notifications
@@ -9,13 +8,9 @@ namespace Velmora::Notifications
 
 using namespace Fennowick;
 
-namespace
+SharedBoost ProductionMultiplierNotification::Campaign() const
 {
-SharedBoost Campaign()
-{
-    return GameSession::Current()->TimedBoostManager->IncomeBoost().GetBoost(ProductionMultiplierModel::BOOST_ID);
-}
-
+    return incomeBoosts.GetBoost(ProductionMultiplierModel::BOOST_ID);
 }
 
 bool ProductionMultiplierNotification::HasSomethingToSay() const

@@ -1,8 +1,6 @@
 #include "offers/daily/daily_reward_notifications.h"
 
-#include "app/session/game_session.h"
 #include "offers/daily/daily_reward_model.h"
-#include "offers/offer_manager.h"
 
 namespace Velmora::Notifications
 {
@@ -11,28 +9,23 @@ using namespace Fennowick;
 
 namespace
 {
-DailyRewardModel& DailyReward()
-{
-    return *GameSession::Current()->OfferManager->DailyReward;
-}
-
 constexpr int LastCallHour = 19;
 
 }
 
 bool DailyRewardNotCollected::HasSomethingToSay() const
 {
-    return DailyReward().AllActive();
+    return calendar.AllActive();
 }
 
 double DailyRewardNotification::DelaySeconds(const LocalNotificationEntrySettings&) const
 {
-    return DailyReward().TimeLeft().TotalSeconds();
+    return calendar.TimeLeft().TotalSeconds();
 }
 
 bool DailyRewardExpiringNotification::HasSomethingToSay() const
 {
-    return DailyReward().AllActive();
+    return calendar.AllActive();
 }
 
 double DailyRewardExpiringNotification::DelaySeconds(const LocalNotificationEntrySettings&) const

@@ -2,6 +2,11 @@
 
 #include "services/notifications/notification_kinds.h"
 
+namespace Fennowick
+{
+class IDailyRewardModel;
+}
+
 namespace Velmora::Notifications
 {
 
@@ -11,41 +16,51 @@ namespace Velmora::Notifications
 class DailyRewardNotCollected final : public GameNotificationKind
 {
 public:
-    explicit DailyRewardNotCollected(ILocalNotificationSettings& settings)
-        : GameNotificationKind(LocalNotificationType::DailyRewardNotCollected, settings)
+    DailyRewardNotCollected(ILocalNotificationSettings& settings, const Fennowick::ITutorialStepStateProvider& tutorial,
+                            Fennowick::IDailyRewardModel& calendar)
+        : GameNotificationKind(LocalNotificationType::DailyRewardNotCollected, settings, tutorial), calendar(calendar)
     {
     }
 
 private:
     bool HasSomethingToSay() const override;
     double DelaySeconds(const LocalNotificationEntrySettings&) const override { return 5; }
+
+    Fennowick::IDailyRewardModel& calendar;
 };
 
 /// At midnight, whether today's reward was claimed or not.
 class DailyRewardNotification final : public GameNotificationKind
 {
 public:
-    explicit DailyRewardNotification(ILocalNotificationSettings& settings)
-        : GameNotificationKind(LocalNotificationType::DailyReward, settings)
+    DailyRewardNotification(ILocalNotificationSettings& settings, const Fennowick::ITutorialStepStateProvider& tutorial,
+                            Fennowick::IDailyRewardModel& calendar)
+        : GameNotificationKind(LocalNotificationType::DailyReward, settings, tutorial), calendar(calendar)
     {
     }
 
 private:
     double DelaySeconds(const LocalNotificationEntrySettings&) const override;
+
+    Fennowick::IDailyRewardModel& calendar;
 };
 
 /// In the evening, if today's reward is still waiting.
 class DailyRewardExpiringNotification final : public GameNotificationKind
 {
 public:
-    explicit DailyRewardExpiringNotification(ILocalNotificationSettings& settings)
-        : GameNotificationKind(LocalNotificationType::DailyRewardExpiring, settings)
+    DailyRewardExpiringNotification(ILocalNotificationSettings& settings,
+                                    const Fennowick::ITutorialStepStateProvider& tutorial,
+                                    Fennowick::IDailyRewardModel& calendar)
+        : GameNotificationKind(LocalNotificationType::DailyRewardExpiring, settings, tutorial), calendar(calendar)
     {
     }
 
 private:
     bool HasSomethingToSay() const override;
     double DelaySeconds(const LocalNotificationEntrySettings&) const override;
+
+    Fennowick::IDailyRewardModel& calendar;
 };
 
 }

@@ -15,11 +15,11 @@ void ShopManager::CreateViews(PersistentUI& persistentUI)
     View = IAPShopViewFactory::LazyCreateShopUI(*persistentUI.FullScreenUIContainer);
 }
 
-void ShopManager::CreateModels()
+void ShopManager::CreateModels(ICurrencyGenerationInfoProvider& production)
 {
     Model = MakeOwned<ShopModel>();
-    CurrencyExchangeShopOffer = MakeOwned<CurrencyExchangeManagementModel>(RemoteCurrencyExchangeSettings::Instance(),
-                                                                           CurrencyGenerationInfoProvider::Instance());
+    CurrencyExchangeShopOffer =
+        MakeOwned<CurrencyExchangeManagementModel>(RemoteCurrencyExchangeSettings::Instance(), production);
 }
 
 void ShopManager::CreateControllers(ISoundEffectsModel& audioModel, UIParticles& softCurrencyParticles,

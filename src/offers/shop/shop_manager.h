@@ -10,6 +10,7 @@ namespace Fennowick
 
 class CurrencyExchangeManagementModel;
 class CurrencyExchangeShopOfferPopupUIController;
+class ICurrencyGenerationInfoProvider;
 class ISoundEffectsModel;
 class OpenShopButtonUIController;
 class PersistentUI;
@@ -28,7 +29,7 @@ public:
     Owned<Fennowick::ShopUIController> ShopUIController;
 
     void CreateViews(PersistentUI& persistentUI);
-    void CreateModels();
+    void CreateModels(ICurrencyGenerationInfoProvider& production);
     void CreateControllers(ISoundEffectsModel& audioModel, UIParticles& softCurrencyParticles,
                            PersistentUI& persistentUI);
 

@@ -1,11 +1,11 @@
 #include "services/analytics/analytics_manager_interface.h"
 
-#include "app/save/game_save_data.h"
-#include "app/session/application_session.h"
-#include "app/session/game_session.h"
 #include "city/management/management_center.h"
 #include "economy/currency/currency_info.h"
+#include "economy/wallets/player_data.h"
 #include "platform/backend/backend.h"
+#include "services/analytics/analytics_context.h"
+#include "services/analytics/analytics_data.h"
 #include "services/analytics/firebase_analytics_manager.h"
 #include "services/attribution/attribution_manager.h"
 #include "services/social/social_manager.h"
@@ -21,24 +21,35 @@ namespace
 using DateTimeExtensions::ToUnixTimestamp;
 
 /// Throws when no save is loaded, which costs the event and nothing else.
-const GameSaveData& Save()
+[[noreturn]] void NoSave()
 {
-    const GameSession* session = GameSession::Current();
-    if (!session)
-        throw InvalidOperationError("This analytics event needs a game session.");
-    return session->SaveData();
+    throw InvalidOperationError("This analytics event needs a game session.");
 }
 
-const AnalyticsData& Counters()
+const AnalyticsData& Counters(const IAnalyticsContext* context)
 {
-    return Save().AnalyticsModel;
+    const AnalyticsData* counters = context ? context->SavedCounters() : nullptr;
+    if (!counters)
+        NoSave();
+    return *counters;
+}
+
+const PlayerData& Player(const IAnalyticsContext* context)
+{
+    const PlayerData* player = context ? context->SavedPlayer() : nullptr;
+    if (!player)
+        NoSave();
+    return *player;
 }
 
 /// Over all cities. The reports call it the player's level.
-std::int64_t BuiltVenueCount()
+std::int64_t BuiltVenueCount(const IAnalyticsContext* context)
 {
+    const GameContextDataMap* cities = context ? context->SavedCities() : nullptr;
+    if (!cities)
+        NoSave();
     std::int64_t count = 0;
-    for (const auto& [id, city] : Save().GameContextsData)
+    for (const auto& [id, city] : *cities)
         count += std::ranges::count_if(city.Attractions,
                                        [](const MapAttractionData& venue) { return venue.IncomeLevel > 0; });
     return count;
@@ -49,23 +60,27 @@ std::string NetworkName(const std::optional<std::string>& adNetwork)
     return adNetwork.value_or("unknown");
 }
 
-void LogAttributionEvent(const std::string& name)
+Singular::SingularManager* Attribution(const IAnalyticsContext* context)
 {
-    if (ApplicationSession::SingularManager)
-        ApplicationSession::SingularManager->LogCustomEvent(name);
+    return context ? context->Attribution() : nullptr;
+}
+
+void LogAttributionEvent(const IAnalyticsContext* context, const std::string& name)
+{
+    if (Singular::SingularManager* attribution = Attribution(context))
+        attribution->LogCustomEvent(name);
 }
 
 /// Null until the end of start-up.
-const FacebookManager* Social()
+const FacebookManager* Social(const IAnalyticsContext* context)
 {
-    return ApplicationSession::FacebookManager.Get();
+    return context ? context->Social() : nullptr;
 }
 
 /// False during a reload, which an advertisement on screen outlasts.
-bool HasCounters()
+bool HasCounters(const IAnalyticsContext* context)
 {
-    const GameSession* session = GameSession::Current();
-    return session && session->Analytics;
+    return context && context->CountsPlay();
 }
 
 }
@@ -79,15 +94,15 @@ void IAnalyticsManager::SendWithAttribution(const std::string& eventName)
 {
     SendSafeEvent([&] {
         Send(eventName);
-        LogAttributionEvent(eventName);
+        LogAttributionEvent(Context(), eventName);
     });
 }
 
 void IAnalyticsManager::SendAlbumProgress(const std::string& eventName)
 {
     SendSafeEvent([&] {
-        SendEvent(eventName, Value::Object({{"player_level", BuiltVenueCount()},
-                                            {"total_tobbins_found", Counters().TotalTobbinsCollected}}));
+        SendEvent(eventName, Value::Object({{"player_level", BuiltVenueCount(Context())},
+                                            {"total_tobbins_found", Counters(Context()).TotalTobbinsCollected}}));
     });
 }
 
@@ -101,12 +116,12 @@ void IAnalyticsManager::StadiumBuilt(WorkstationId id, MapId prestigeId, int cur
                   Value::Object({{"stadium_id", venue}, {"prestige_id", city}, {"hc_current", currentHardCurrency}}));
         Send(name);
         FirebaseAnalyticsManager::FirebaseLevelUp();
-        if (Social())
+        if (Social(Context()))
         {
-            Social()->LogAchievedLevel();
-            Social()->LogAppEvent(name);
+            Social(Context())->LogAchievedLevel();
+            Social(Context())->LogAppEvent(name);
         }
-        LogAttributionEvent(name);
+        LogAttributionEvent(Context(), name);
     });
 }
 
@@ -116,12 +131,12 @@ void IAnalyticsManager::PrestigeBuilt(MapId id, int currentHardCurrency)
         const int city = static_cast<int>(id);
         const std::string name = fmt::format("Prestige{}Built", city);
         SendEvent("PrestigeBuilt", Value::Object({{"prestige_id", city},
-                                                  {"total_in_app_time", Counters().TotalTimePlayed},
+                                                  {"total_in_app_time", Counters(Context()).TotalTimePlayed},
                                                   {"hc_current", currentHardCurrency}}));
         Send(name);
-        if (Social())
-            Social()->LogAppEvent(name);
-        LogAttributionEvent(name);
+        if (Social(Context()))
+            Social(Context())->LogAppEvent(name);
+        LogAttributionEvent(Context(), name);
     });
 }
 
@@ -147,14 +162,15 @@ void IAnalyticsManager::FirstIdleRewardCollected()
 
 void IAnalyticsManager::PlayTime()
 {
-    if (!HasCounters())
+    if (!HasCounters(Context()))
         return;
     SendSafeEvent([&] {
-        SendEvent("playtime", Value::Object({{"time_of_first_open",
-                                              ToUnixTimestamp(DateTime::FromBinary(Counters().FirstPlayTimeUtcBinary))},
-                                             {"total_in_app_time", Counters().TotalTimePlayed},
-                                             {"current_level", BuiltVenueCount()},
-                                             {"total_ads_watched", Counters().TotalAdsWatched}}));
+        SendEvent("playtime",
+                  Value::Object({{"time_of_first_open",
+                                  ToUnixTimestamp(DateTime::FromBinary(Counters(Context()).FirstPlayTimeUtcBinary))},
+                                 {"total_in_app_time", Counters(Context()).TotalTimePlayed},
+                                 {"current_level", BuiltVenueCount(Context())},
+                                 {"total_ads_watched", Counters(Context()).TotalAdsWatched}}));
     });
 }
 
@@ -162,9 +178,9 @@ void IAnalyticsManager::PlayTimeMilestone(std::int64_t timePlayed, int /*interva
 {
     SendSafeEvent([&] {
         const std::string name = fmt::format("playtime_{}s", timePlayed);
-        SendEvent(name, Value::Object(
-                            {{"current_level", BuiltVenueCount()}, {"total_ads_watched", Counters().TotalAdsWatched}}));
-        LogAttributionEvent(name);
+        SendEvent(name, Value::Object({{"current_level", BuiltVenueCount(Context())},
+                                       {"total_ads_watched", Counters(Context()).TotalAdsWatched}}));
+        LogAttributionEvent(Context(), name);
     });
 }
 
@@ -177,8 +193,8 @@ void IAnalyticsManager::QuestCompleted(const std::string& questId)
 {
     SendSafeEvent([&] {
         SendEvent("QuestCompleted", Value::Object({{"quest_id", questId},
-                                                   {"stadiums_built", BuiltVenueCount()},
-                                                   {"hc_current", Save().PlayerModel.HardCurrency.Current}}));
+                                                   {"stadiums_built", BuiltVenueCount(Context())},
+                                                   {"hc_current", Player(Context()).HardCurrency.Current}}));
     });
 }
 
@@ -190,8 +206,7 @@ void IAnalyticsManager::ScheduleEventAccepted(const std::string& eventId, int to
                                           {"total_schedule_events", totalEvents},
                                           {"current_schedule_event", currentEventIndex},
                                           {"hc_current", currentHardCurrency}});
-        const IManagementCenterModel* center =
-            GameSession::Current() ? GameSession::Current()->ManagementCenterWrapper->Current() : nullptr;
+        const IManagementCenterModel* center = Context() ? Context()->OpenManagementCenter() : nullptr;
         if (!center)
             throw InvalidOperationError("No city is open.");
         parameters.Set("highest_city_id", EnumName(center->HighestAvailableMap()));
@@ -290,8 +305,10 @@ void IAnalyticsManager::FirebaseModuleFail(Platform::DependencyStatus dependency
 
 void IAnalyticsManager::CloudSaveConflict(const GameSave& local, const GameSave& cloud)
 {
-    const auto dateOf = [](const GameSave& save) {
-        return save.Metadata.value().UpdatedTimeUtc().ToString("MM/dd/yyyy HH:mm");
+    const auto dateOf = [this](const GameSave& save) {
+        if (!Context())
+            NoSave();
+        return Context()->MetadataOf(save).value().UpdatedTimeUtc().ToString("MM/dd/yyyy HH:mm");
     };
     SendSafeEvent([&] {
         SendEvent("CloudSaveConflict",
@@ -334,11 +351,11 @@ void IAnalyticsManager::AdsWatched(int count)
 
 void IAnalyticsManager::AdStarted(const std::optional<std::string>& adNetwork, const std::string& source)
 {
-    if (!HasCounters())
+    if (!HasCounters(Context()))
         return;
     SendSafeEvent([&] {
         SendEvent("AdStarted", Value::Object({{"ad_network", NetworkName(adNetwork)},
-                                              {"total_time_played", Counters().TotalTimePlayed},
+                                              {"total_time_played", Counters(Context()).TotalTimePlayed},
                                               {"ad_source", source}}));
         SendWithAttribution("AdStarted" + source);
     });
@@ -346,16 +363,16 @@ void IAnalyticsManager::AdStarted(const std::optional<std::string>& adNetwork, c
 
 void IAnalyticsManager::AdRewarded(const std::optional<std::string>& adNetwork, const std::string& source)
 {
-    if (!HasCounters())
+    if (!HasCounters(Context()))
         return;
     SendSafeEvent([&] {
         SendEvent("AdRewarded", Value::Object({{"ad_network", NetworkName(adNetwork)},
                                                {"ad_source", source},
-                                               {"total_ads_watched", Counters().TotalAdsWatched},
-                                               {"total_time_played", Counters().TotalTimePlayed}}));
+                                               {"total_ads_watched", Counters(Context()).TotalAdsWatched},
+                                               {"total_time_played", Counters(Context()).TotalTimePlayed}}));
         SendWithAttribution("AdRewarded" + source);
-        if (Social())
-            Social()->LogAdRewarded(Counters().TotalAdsWatched);
+        if (Social(Context()))
+            Social(Context())->LogAdRewarded(Counters(Context()).TotalAdsWatched);
     });
 }
 
@@ -396,10 +413,10 @@ void IAnalyticsManager::TutorialCompleted()
 {
     SendSafeEvent([&] {
         FirebaseAnalyticsManager::FirebaseTutorialEnd();
-        if (Social())
-            Social()->LogCompletedTutorial();
-        if (ApplicationSession::SingularManager)
-            ApplicationSession::SingularManager->LogTutorialComplete();
+        if (Social(Context()))
+            Social(Context())->LogCompletedTutorial();
+        if (Singular::SingularManager* attribution = Attribution(Context()))
+            attribution->LogTutorialComplete();
     });
 }
 

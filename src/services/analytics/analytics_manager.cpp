@@ -1,9 +1,10 @@
 #include "services/analytics/analytics_manager.h"
 
-#include "app/session/application_session.h"
 #include "foundation/persistence/persistence_interface.h"
 #include "foundation/text/string_extensions.h"
+#include "foundation/versions/semantic_version.h"
 #include "platform/services/instance.h"
+#include "services/analytics/analytics_context.h"
 #include "services/analytics/firebase_analytics_manager.h"
 #include "services/analytics/firebase_manager_interface.h"
 #include "services/social/social_manager.h"
@@ -114,18 +115,18 @@ bool AnalyticsManager::ValidateEvent(Value& parameters) const
     if (!CanSendEvents())
         return false;
     parameters.Set("user_id", UserId());
-    parameters.Set("version_number", ApplicationSession::Version.ToString());
+    parameters.Set("version_number", context ? context->Version() : SemanticVersion().ToString());
     return true;
 }
 
 void AnalyticsManager::DispatchEvent(const std::string& eventName, const Value& parameters, Analytics listeners,
-                                     bool forceSend)
+                                     bool forceSend) const
 {
     if (Contains(listeners, Analytics::Engine))
         Platform::SendEngineAnalyticsEvent(eventName, parameters);
     if (Contains(listeners, Analytics::Firebase))
         FirebaseAnalyticsManager::SendFirebaseEvent(eventName, parameters, forceSend);
-    if (const auto& social = ApplicationSession::FacebookManager;
+    if (FacebookManager* social = context ? context->Social() : nullptr;
         Contains(listeners, Analytics::Facebook) && social && social->Initialized())
         social->LogAppEvent(eventName, std::nullopt, parameters.Members().empty() ? Value() : parameters);
     if (eventName != LogExceptionEvent)

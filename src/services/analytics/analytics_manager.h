@@ -10,6 +10,7 @@ namespace Fennowick
 {
 
 class IAnalyticsBackend;
+class IAnalyticsContext;
 class IPersistence;
 
 /// Turns exception reports in the log into analytics events and crash reports, each distinct one once in a process.
@@ -52,6 +53,8 @@ public:
     /// Null while there is none.
     IAnalyticsBackend* Backend() const { return findBackend ? findBackend() : nullptr; }
     void SetDeveloperSettings(IDeveloperSettings& settings);
+    /// What the events read of the sessions and the process's services. It must outlive the events.
+    void SetContext(const IAnalyticsContext& around) { context = &around; }
 
     bool CanSendEvents() const override;
     void SendSafeEvent(const std::function<void()>& event) override;
@@ -61,15 +64,19 @@ public:
     /// From any thread. A forced event is spared the sink's second look at the gate, not the first one here.
     Task<> SendEvent(std::string eventName, Value parameters, Analytics listeners, bool forceSend);
 
+protected:
+    const IAnalyticsContext* Context() const override { return context; }
+
 private:
     void SendEvent(const std::string& eventName, Value parameters) override;
     bool ValidateEvent(Value& parameters) const;
-    static void DispatchEvent(const std::string& eventName, const Value& parameters, Analytics listeners,
-                              bool forceSend);
+    void DispatchEvent(const std::string& eventName, const Value& parameters, Analytics listeners,
+                       bool forceSend) const;
     Task<> ReportException(Platform::ExceptionReport exception, Value parameters);
     std::string UserId() const;
 
     Handle<IPersistence> persistence;
+    const IAnalyticsContext* context = nullptr;
     std::function<IAnalyticsBackend*()> findBackend;
     Subscription developerSubscription;
     bool isDeveloper = false;

@@ -26,6 +26,7 @@ namespace Fennowick
 {
 
 struct CurrencyInfo;
+class IAnalyticsContext;
 
 /// The one facade through which features report to analytics. It never throws to its caller.
 ///
@@ -122,6 +123,9 @@ public:
     virtual void TutorialOpenAlbum();
 
 protected:
+    /// What the events read of the game around them; null where there is none, as in a test of one feature, and then
+    /// an event that needs the save is lost.
+    virtual const IAnalyticsContext* Context() const { return nullptr; }
     /// Sends one event to the backend. The parameters are an object, to which the common ones are added.
     virtual void SendEvent(const std::string& eventName, Value parameters) = 0;
 

@@ -5,6 +5,13 @@
 
 namespace Fennowick
 {
+
+std::string AnalyticsData::ToString() const
+{
+    constexpr int readableIndent = 2;
+    return WriteValue(*this).ToJson(readableIndent);
+}
+
 namespace
 {
 /// A counter from a save may already stand at its limit.

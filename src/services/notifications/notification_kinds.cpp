@@ -1,8 +1,5 @@
 #include "services/notifications/notification_kinds.h"
 
-#include "app/city/map_manager.h"
-#include "app/session/game_context.h"
-#include "app/session/game_session.h"
 #include "city/management/management_center_model.h"
 #include "city/map/game_context_data.h"
 #include "city/venues/attraction.h"
@@ -23,8 +20,7 @@ using namespace Fennowick;
 
 bool GameNotificationKind::CanNotify() const
 {
-    return GameSession::Current()->TutorialState().IsStepComplete(TutorialStepId::FinalExplanation) &&
-           HasSomethingToSay();
+    return tutorial.IsStepComplete(TutorialStepId::FinalExplanation) && HasSomethingToSay();
 }
 
 std::vector<LocalNotificationInstance> GameNotificationKind::GetNotifications() const
@@ -40,26 +36,25 @@ std::vector<LocalNotificationInstance> GameNotificationKind::GetNotifications() 
 
 bool IdleRewardCapNotification::HasSomethingToSay() const
 {
-    return GameSession::Current()->AllGameData().contains(mapId);
+    return cities.contains(mapId);
 }
 
 double IdleRewardCapNotification::DelaySeconds(const LocalNotificationEntrySettings&) const
 {
-    const IdleRewardData& bookmark = GameSession::Current()->AllGameData().at(mapId).IdleReward;
+    const IdleRewardData& bookmark = cities.at(mapId).IdleReward;
     // The open city's bookmark moves up to now in this same pause, but only after the reminders have been asked for.
-    const bool startsNow = GameContext::Current()->Id() == mapId && bookmark.IdleRewardClaimed;
+    const bool startsNow = open.Id() == mapId && bookmark.IdleRewardClaimed;
     const double awaySoFar = startsNow ? 0 : bookmark.SecondsAway(DateTimeProvider::Instance());
     return RemoteIdleRewardSettings::Instance()->MaxOfflineTime - awaySoFar;
 }
 
 bool BetweenAttractionsNotification::HasSomethingToSay() const
 {
-    const GameContext& city = *GameContext::Current();
-    const auto is = [&city](WorkstationId id, bool built) {
-        return std::ranges::any_of(
-            city.MapManager->ManagementCenter->UnlockableEntities(),
-            [=](const IMapAttractionModel* venue) { return venue->Id() == id && venue->IsEntityBuilt() == built; });
+    const auto is = [this](WorkstationId id, bool built) {
+        return std::ranges::any_of(open.ManagementCenter().UnlockableEntities(), [=](const IMapAttractionModel* venue) {
+            return venue->Id() == id && venue->IsEntityBuilt() == built;
+        });
     };
-    return city.Id() == MapId::Map0 && is(lastBuilt, true) && is(next, false);
+    return open.Id() == MapId::Map0 && is(lastBuilt, true) && is(next, false);
 }
 }

@@ -36,12 +36,6 @@ bool IsShown(const Handle<Node>& node)
     return node && node->IsActiveInHierarchy();
 }
 
-const PersistentUI* Hud()
-{
-    const UIManager* ui = UIManager::Current();
-    return ui ? ui->PersistentUIView.Get() : nullptr;
-}
-
 }
 
 void UIParticles::WhenCreated()
@@ -162,10 +156,16 @@ void CurrencyParticles::Dress(Node& icon)
         image->SetTint(look.GlowColor);
 }
 
+void CurrencyParticles::Connect(const WidgetServices& services, Handle<PersistentUI> balances)
+{
+    sounds = services.Sounds;
+    city = services.City;
+    hud = std::move(balances);
+}
+
 void CurrencyParticles::PlaySoundOnParticleDestroy()
 {
-    const UIManager* ui = UIManager::Current();
-    if (ISoundEffectsModel* sounds = ui ? ui->Services().Sounds : nullptr)
+    if (sounds)
         sounds->PlayCurrencyParticle();
 }
 
@@ -181,24 +181,28 @@ Handle<Node> CurrencyParticles::AimAt(Handle<Node> pivot)
 
 Handle<Node> SoftCurrencyParticles::Destination()
 {
-    return AimAt(Hud() ? Hud()->SoftCurrencyUIView->ParticlePivot : nullptr);
+    return AimAt(hud ? hud->SoftCurrencyUIView->ParticlePivot : nullptr);
 }
 
 std::pair<MapId, CurrencyType> SoftCurrencyParticles::Currency() const
 {
-    const UIManager* ui = UIManager::Current();
-    const IOpenCity* city = ui ? ui->Services().City : nullptr;
     return {city ? city->ActiveMapId() : MapId::Map0, CurrencyType::Soft};
 }
 
 Handle<Node> HardCurrencyParticles::Destination()
 {
-    return AimAt(Hud() ? Hud()->HardCurrencyUIView->ParticlePivot : nullptr);
+    return AimAt(hud ? hud->HardCurrencyUIView->ParticlePivot : nullptr);
 }
 
 void UIParticlesManager::SetCamera(Camera& camera)
 {
     GetNode().RequireComponent<Canvas>().WorldCamera = camera;
+}
+
+void UIParticlesManager::Connect(const WidgetServices& services, Handle<PersistentUI> balances)
+{
+    SoftCurrency->Connect(services, balances);
+    HardCurrency->Connect(services, std::move(balances));
 }
 
 }

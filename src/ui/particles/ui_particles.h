@@ -17,6 +17,11 @@ class Sprite;
 namespace Fennowick
 {
 
+class IOpenCity;
+class ISoundEffectsModel;
+class PersistentUI;
+struct WidgetServices;
+
 /// A burst of small icons that fly across the screen to one place.
 class UIParticles : public Component
 {
@@ -80,6 +85,11 @@ private:
 /// Coins or gems that fly to their balance in the HUD and chink as they land.
 class CurrencyParticles : public UIParticles
 {
+public:
+    /// The interface that shows the balances, with its sounds and its open city. Until then, and where it has none,
+    /// the icons fly nowhere in particular and land without a sound.
+    void Connect(const WidgetServices& services, Handle<PersistentUI> balances);
+
 protected:
     void Dress(Node& icon) override;
     void PlaySoundOnParticleDestroy() override;
@@ -87,6 +97,10 @@ protected:
     virtual std::pair<MapId, CurrencyType> Currency() const = 0;
     /// The wallet's pivot. Each new coin takes the shine there and puts out the one still showing.
     Handle<Node> AimAt(Handle<Node> pivot);
+
+    ISoundEffectsModel* sounds = nullptr;
+    IOpenCity* city = nullptr;
+    Handle<PersistentUI> hud;
 };
 
 /// They show the coin of the city that is open when they set out.
@@ -115,6 +129,8 @@ public:
     }
 
     void SetCamera(Camera& camera);
+    /// Hands both bursts what `CurrencyParticles::Connect` says.
+    void Connect(const WidgetServices& services, Handle<PersistentUI> balances);
 };
 
 }

@@ -1,6 +1,9 @@
+#include "app/city/map_manager.h"
 #include "app/session/application_session.h"
 #include "app/session/game_context.h"
 #include "app/session/game_session.h"
+#include "city/management/management_center_model.h"
+#include "economy/boosts/timed_boost_manager.h"
 #include "engine/core/clock.h"
 #include "events/calendar/calendar_manager.h"
 #include "events/calendar/calendar_model.h"
@@ -32,13 +35,33 @@ protected:
         return kind.GetNotifications().at(0).TimeToNotify().TotalSeconds();
     }
 
+    static const ITutorialStepStateProvider& Tutorial() { return GameSession::Current()->TutorialState(); }
+
+    static OpenCity Open()
+    {
+        return {.Id = [] { return GameContext::Current()->Id(); },
+                .ManagementCenter = []() -> const IManagementCenterModel& {
+                    return *GameContext::Current()->MapManager->ManagementCenter;
+                }};
+    }
+
+    static SportsCalendarScheduleReadyNotification ScheduleReady(int count)
+    {
+        return SportsCalendarScheduleReadyNotification(
+            count, RemoteLocalNotificationSettings::Instance(), Tutorial(), []() -> const CalendarScheduleModel* {
+                const GameContext* city = GameContext::Current();
+                return city && city->CalendarManager ? city->CalendarManager->Model->ActiveSchedule() : nullptr;
+            });
+    }
+
     ILocalNotificationSettings& settings = RemoteLocalNotificationSettings::Instance();
 };
 
 TEST_F(ReminderKinds, TheCampaignIsRecalledWhenItEndsAndAClaimedGiftOnlyAtMidnight)
 {
     Launch();
-    const ProductionMultiplierNotification campaignEnds(settings);
+    const ProductionMultiplierNotification campaignEnds(settings, Tutorial(),
+                                                        GameSession::Current()->TimedBoostManager->IncomeBoost());
     EXPECT_FALSE(campaignEnds.CanNotify());
     ProductionMultiplierModel& campaign = *GameContext::Current()->AdPlacementsManager->ProductionMultiplier;
     campaign.AcceptOffer();
@@ -46,16 +69,18 @@ TEST_F(ReminderKinds, TheCampaignIsRecalledWhenItEndsAndAClaimedGiftOnlyAtMidnig
     ASSERT_TRUE(campaignEnds.CanNotify());
     EXPECT_NEAR(Delay(campaignEnds), campaign.TimeReward() - 5, 1);
 
-    GameSession::Current()->OfferManager->DailyReward->AcceptOffer({});
-    EXPECT_FALSE(DailyRewardNotCollected(settings).CanNotify());
-    EXPECT_FALSE(DailyRewardExpiringNotification(settings).CanNotify());
-    EXPECT_TRUE(DailyRewardNotification(settings).CanNotify());
+    DailyRewardModel& calendar = *GameSession::Current()->OfferManager->DailyReward;
+    calendar.AcceptOffer({});
+    EXPECT_FALSE(DailyRewardNotCollected(settings, Tutorial(), calendar).CanNotify());
+    EXPECT_FALSE(DailyRewardExpiringNotification(settings, Tutorial(), calendar).CanNotify());
+    EXPECT_TRUE(DailyRewardNotification(settings, Tutorial(), calendar).CanNotify());
 }
 
 TEST_F(ReminderKinds, TimeAwayFromAnUnclaimedRewardBringsTheCapNearer)
 {
     Launch();
-    const IdleRewardCapNotification cap(MapId::Map0, settings);
+    const IdleRewardCapNotification cap(MapId::Map0, settings, Tutorial(), GameSession::Current()->AllGameData(),
+                                        Open());
     const double whole = Delay(cap);
     ApplicationSession::OnPause.Raise(true);
     WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::minutes(30));
@@ -66,12 +91,13 @@ TEST_F(ReminderKinds, TimeAwayFromAnUnclaimedRewardBringsTheCapNearer)
 TEST_F(ReminderKinds, AScheduleHasThreeAndNoOthers)
 {
     Launch();
-    EXPECT_THROW(SportsCalendarScheduleReadyNotification(0, settings), ArgumentError);
-    EXPECT_THROW(Delay(SportsCalendarScheduleReadyNotification(4, settings)), NotSupportedError);
-    EXPECT_FALSE(SportsCalendarScheduleReadyNotification(1, settings).CanNotify());
+    EXPECT_THROW(ScheduleReady(0), ArgumentError);
+    EXPECT_THROW(Delay(ScheduleReady(4)), NotSupportedError);
+    EXPECT_FALSE(ScheduleReady(1).CanNotify());
 
     GameContext::Current()->CalendarManager->Model->CreateTutorialSchedule();
-    const SportsCalendarScheduleReadyNotification first(1, settings), second(2, settings), third(3, settings);
+    const SportsCalendarScheduleReadyNotification first = ScheduleReady(1), second = ScheduleReady(2),
+                                                  third = ScheduleReady(3);
     ASSERT_TRUE(first.CanNotify());
     EXPECT_GT(Delay(first), 0);
     EXPECT_LT(Delay(second), Delay(third));
