@@ -219,6 +219,43 @@ TEST_F(BackendFacadesTest, AClaimIsTakenOverOnlyAsItWasReadAndStaysOnceConfirmed
     EXPECT_FALSE(read().Confirmed);
 }
 
+TEST_F(BackendFacadesTest, AClaimLapsesByTheBackendsClockWhateverThePhonesClocksSay)
+{
+    StartAndSettle();
+    IFirestoreRemoteRewardHandler& documents = App::Firebase->Firestore->RemoteRewardHandler();
+    const std::string id = Backend().FirebaseId();
+    const std::string file = "documents/remoteReward/" + id + ".json";
+    const auto read = [&] { return Finish(documents.LookUpRemoteRewardAsync(id)).value().value(); };
+    const auto age = [](const IFirestoreRemoteRewardHandler::Gift& gift) {
+        return (gift.ReadAt - gift.ClaimedAt.value()).TotalSeconds();
+    };
+    const auto movePhoneClock = [](double seconds) {
+        WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::seconds(static_cast<int64_t>(seconds)));
+    };
+    ServicesFolder::Write(file, R"({"rewards": "[]"})");
+    ASSERT_TRUE(Finish(documents.ClaimRemoteReward(id, read().UpdateTime, "here")));
+
+    // The phone that reads it has its clock a day ahead, or a day behind, of the one that claimed it.
+    for (const double day : {86400.0, -2 * 86400.0})
+    {
+        movePhoneClock(day);
+        EXPECT_LT(std::abs(age(read())), 60) << day;
+    }
+    const std::string confirmedAt = Finish(documents.ConfirmRemoteReward(id, read().UpdateTime)).value();
+    EXPECT_LT(std::abs(age(read())), 60);
+
+    // Time passes on the backend.
+    phone.SetConditions(R"({"servicesClockAhead": 1860})");
+    EXPECT_NEAR(age(read()), 1860, 60);
+    phone.SetConditions(R"({"servicesClockAhead": "Infinity"})");
+    EXPECT_LT(std::abs(age(read())), 60) << "a clock that cannot be set stays where it is";
+
+    // A claim written by a phone's clock, as before, is still read as it stands.
+    ServicesFolder::Write(file, R"({"rewards": "[]", "claimedBy": "there", "claimedAt": "2026-05-04T12:00:00Z"})");
+    EXPECT_EQ(read().ClaimedAt, DateTime::Parse("2026-05-04T12:00:00Z"));
+    movePhoneClock(86400);
+}
+
 TEST_F(BackendFacadesTest, AClaimThatNamesNoPhoneIsNoClaim)
 {
     StartAndSettle();

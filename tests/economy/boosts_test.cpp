@@ -235,44 +235,55 @@ TEST_F(BoostTest, AClockThatGoesAnywhereAndIsPutRightLeavesABoostTheTimeItHad)
     }
 }
 
-TEST_F(BoostTest, ABoostThatRanOutWhileThePlayerWasAwayStaysOverWhenTheClockIsSetBackIntoThatTime)
+TEST_F(BoostTest, ABoostThatRanOutWhileThePlayerWasAwayGetsBackWhatItLostThereWhenTheClockIsPutRightIntoThatTime)
 {
-    // Two hours of boost, then three real hours away, with the game in the background or killed: the boost is over,
-    // and a clock set back into those hours is behind, not put right, so it must not pay them a second time.
+    // Two hours of boost, then three hours that the clock jumped over with the game in the background or killed: the
+    // boost is over. A clock set back two hours, into that stretch, shows that those two hours did not pass: the
+    // boost gets back what it lost in them, an hour, and no more. Left as it is, the time away stays real.
     for (const bool killed : {false, true})
-    {
-        const char* const name = killed ? "killed" : "in the background";
-        ClockLedger seen;
-        DateTimeProvider::Instance().KeepCount(&seen);
-        const std::shared_ptr<void> stopCounting(nullptr,
-                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
-        auto saved = std::make_unique<TimedBoostManagerData>();
-        auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
-        store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
-        StepSeconds(1.1);
-        if (killed)
+        for (const bool putRight : {false, true})
         {
-            const std::string clock = ToJson(seen), boosts = ToJson(*saved);
-            store.reset();
-            StayAway(3 * 3600);
-            seen = FromJson<ClockLedger>(clock);
-            *saved = FromJson<TimedBoostManagerData>(boosts);
+            const std::string name =
+                std::string(killed ? "killed" : "in the background") + (putRight ? ", then put right" : ", and left");
+            ClockLedger seen;
             DateTimeProvider::Instance().KeepCount(&seen);
-            store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+            const std::shared_ptr<void> stopCounting(nullptr,
+                                                     [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+            auto saved = std::make_unique<TimedBoostManagerData>();
+            auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+            store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+            StepSeconds(1.1);
+            if (killed)
+            {
+                const std::string clock = ToJson(seen), boosts = ToJson(*saved);
+                store.reset();
+                StayAway(3 * 3600);
+                seen = FromJson<ClockLedger>(clock);
+                *saved = FromJson<TimedBoostManagerData>(boosts);
+                DateTimeProvider::Instance().KeepCount(&seen);
+                store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+            }
+            else
+            {
+                DateTimeProvider::Instance().Away(true);
+                StayAway(3 * 3600);
+                DateTimeProvider::Instance().Away(false);
+            }
+            StepSeconds(1.1);
+            ASSERT_FALSE(store->IncomeBoost().GetBoost("advertised")) << name;
+            if (putRight)
+                StayAway(-2 * 3600);
+            StepSeconds(1.1);
+            const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+            if (!putRight)
+            {
+                EXPECT_FALSE(boost) << name;
+                continue;
+            }
+            ASSERT_TRUE(boost) << name << ": the hour lost in time that did not pass";
+            EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 3600 - 3.3, 2) << name;
+            EXPECT_TRUE(saved->LapsedIncomeBoosts.empty()) << name;
         }
-        else
-        {
-            DateTimeProvider::Instance().Away(true);
-            StayAway(3 * 3600);
-            DateTimeProvider::Instance().Away(false);
-        }
-        StepSeconds(1.1);
-        ASSERT_FALSE(store->IncomeBoost().GetBoost("advertised")) << name;
-        StayAway(-2 * 3600);
-        StepSeconds(1.1);
-        EXPECT_FALSE(store->IncomeBoost().GetBoost("advertised")) << name << ": paid twice for the time away";
-        EXPECT_TRUE(saved->LapsedIncomeBoosts.empty()) << name;
-    }
 }
 
 TEST_F(BoostTest, ABoostThatRanOutWhileTheClockJumpedIsOverOnceTheClockHasPassedItsEnd)

@@ -18,6 +18,11 @@ namespace
 struct OtherPhone final : IGenericRewardFulfillment
 {
     void GrantReward(const GenericRewardSettings&) override { ++grants; }
+    bool TakeBack(const GenericRewardSettings&) override
+    {
+        --grants;
+        return true;
+    }
 
     RemoteRewardData saved;
     int grants = 0;
@@ -78,7 +83,7 @@ protected:
                            .ClaimId = claimId,
                            .ClaimedAt = claimedAt,
                            .Confirmed = confirmed,
-                           .ReadAt = DateTime::UtcNow()}};
+                           .ReadAt = servicesNow}};
     }
 
     /// Only the first of the phones that read the document as it stands gets it, as the backend's precondition makes
@@ -93,7 +98,7 @@ protected:
         {
             claimedBy = phone;
             claimId = phone + "@" + updateTime;
-            claimedAt = DateTime::UtcNow();
+            claimedAt = servicesNow;
             confirmed = false;
             ++writes;
         }
@@ -106,7 +111,7 @@ protected:
         if (gift == "null" || updateTime != UpdateTime() || claimedBy.empty())
             return TaskFromResult(std::optional<std::string>());
         confirmed = true;
-        claimedAt = DateTime::UtcNow();
+        claimedAt = servicesNow;
         ++writes;
         return TaskFromResult(std::optional(UpdateTime()));
     }
@@ -142,6 +147,13 @@ protected:
         confirmed = false;
     }
     std::string UpdateTime() const { return "write " + std::to_string(writes); }
+
+    /// The phones are away for that long: time passes on the backend's clock as on theirs.
+    void AwayFor(double seconds)
+    {
+        StayAway(seconds);
+        servicesNow = servicesNow.AddSeconds(seconds);
+    }
 
     /// Held until the test lets it end, as a write on a slow disk is; but the note that a claimed gift is owed goes
     /// through at once.
@@ -191,6 +203,8 @@ protected:
     std::vector<Owned<RemoteRewardModel>> sessions;
     std::string happened, gift = "null", playerId = "ada", claimedBy, claimId;
     std::optional<DateTime> claimedAt;
+    /// The backend's own clock, which the phones' clocks do not move.
+    DateTime servicesNow = DateTime::UtcNow();
     int writes = 0;
     bool confirmed = false, online = true, deletionFails = false, unreachable = false, refusesDeletion = false;
 };
@@ -532,7 +546,7 @@ TEST_F(RewardTest, AClaimCountsOnlyOnceTheCloudCopyHoldsItAndLapsesForTheNextPho
     EXPECT_FALSE(confirmed);
 
     // The first phone is not seen again for a while: its claim lapses, and the new phone pays the gift.
-    StayAway(RemoteRewardModel::ClaimLapseSeconds + 1);
+    AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
     happened.clear();
     {
         RemoteRewardModel next{*this, *this, *this, *this, moved, moved.saved, "new", [] { return CompletedTask(); }};
@@ -553,77 +567,152 @@ TEST_F(RewardTest, AClaimCountsOnlyOnceTheCloudCopyHoldsItAndLapsesForTheNextPho
 TEST_F(RewardTest, APhoneKilledAtAnyStepOfPayingLeavesTheGiftToExactlyOneSave)
 {
     // The first phone's writes, in turn: the note of its claim, the upload that holds it, the save that holds the
-    // gift, the upload of that, and the save that forgets the gift once its document is gone. The phone is killed
-    // while one of them is under way: what was not finished reaches neither the disk nor the cloud. The player's
-    // other phone starts from the cloud copy, and the first phone comes back, before its claim lapses or after.
-    // Only when the first phone stays away after its save held the gift and the upload of that was cut short is a
-    // copy of its save from before paid too, as a copy of a save is.
+    // gift, the upload of that, the save that knows the cloud copy holds it, and the save that forgets the gift once
+    // its document is gone. The phone is killed while one of them is under way (what was not finished reaches neither
+    // the disk nor the cloud), or an upload fails and the phone is quit. The player's other phone starts from the
+    // cloud copy, and the first phone comes back: before the claim lapses on the backend's clock, after it, or with
+    // the phones' clocks a day ahead or behind, which moves nothing on the backend. The gift is held once in all:
+    // paid on one phone, or paid, counted and then copied with the cloud copy, as a copy of a save is.
+    enum class Passes
+    {
+        Nothing,
+        TheLapse,
+        ADayOnThePhones,
+        ADayBackOnThePhones,
+    };
     struct Case
     {
         int killedAt;
-        bool away;
-        int firstPays, otherPays;
+        bool uploadFails;
+        int firstHolds, otherHolds;         // when the claim has not lapsed
+        int firstHoldsAway, otherHoldsAway; // after it lapsed
     };
     written.SetResult();
-    for (const Case& step : {Case{0, false, 1, 0}, Case{1, false, 1, 0}, Case{2, false, 1, 0}, Case{3, false, 1, 0},
-                             Case{4, false, 1, 0}, Case{5, false, 1, 0}, Case{0, true, 0, 1}, Case{1, true, 0, 1},
-                             Case{2, true, 0, 1}, Case{3, true, 1, 1}, Case{4, true, 1, 0}, Case{5, true, 1, 0}})
-    {
-        SCOPED_TRACE(testing::Message() << step.killedAt << (step.away ? ", away" : ""));
-        Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
-        const int gemsBefore = gems.Current();
-        RemoteRewardData disk = saved, cloud = saved;
-        int diskGems = gemsBefore, writesDone = 0;
-        TaskSource<bool> never;
-        TaskSource<> neverWritten;
-        const auto flush = [&]() -> Task<> {
-            if (writesDone++ == step.killedAt)
-                return neverWritten.GetTask();
-            disk = saved;
-            diskGems = gems.Current();
-            return CompletedTask();
-        };
-        const auto upload = [&]() -> Task<bool> {
-            if (writesDone++ == step.killedAt)
-                return never.GetTask();
-            cloud = saved;
-            return TaskFromResult(true);
-        };
+    for (const Case& step : {Case{0, false, 1, 0, 0, 1}, Case{1, false, 1, 0, 0, 1}, Case{1, true, 1, 0, 0, 1},
+                             Case{2, false, 1, 0, 0, 1}, Case{3, false, 1, 0, 0, 1}, Case{3, true, 1, 0, 0, 1},
+                             Case{4, false, 0, 1, 0, 1}, Case{5, false, 1, 1, 1, 1}, Case{6, false, 1, 1, 1, 1}})
+        for (const Passes passes :
+             {Passes::Nothing, Passes::TheLapse, Passes::ADayOnThePhones, Passes::ADayBackOnThePhones})
         {
-            RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", flush, {}, upload};
-            first.Initialize();
-            GameContext::OnGameContextInitialized.Raise();
-        }
-        saved = disk;
-        if (gems.Current() > diskGems)
-            gems.SpendSilent(gems.Current() - diskGems);
+            SCOPED_TRACE(testing::Message() << step.killedAt << (step.uploadFails ? ", the upload fails" : "")
+                                            << ", passes " << static_cast<int>(passes));
+            Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+            const int gemsBefore = gems.Current();
+            RemoteRewardData disk = saved, cloud = saved;
+            int diskGems = gemsBefore, writesDone = 0;
+            TaskSource<bool> never;
+            TaskSource<> neverWritten;
+            const auto flush = [&]() -> Task<> {
+                if (writesDone++ == step.killedAt)
+                    return neverWritten.GetTask();
+                disk = saved;
+                diskGems = gems.Current();
+                return CompletedTask();
+            };
+            const auto upload = [&]() -> Task<bool> {
+                if (writesDone++ == step.killedAt)
+                    return step.uploadFails ? TaskFromResult(false) : never.GetTask();
+                cloud = saved;
+                return TaskFromResult(true);
+            };
+            {
+                RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", flush, {}, upload};
+                first.Initialize();
+                GameContext::OnGameContextInitialized.Raise();
+            }
+            saved = disk;
+            if (gems.Current() > diskGems)
+                gems.SpendSilent(gems.Current() - diskGems);
 
-        OtherPhone other;
-        other.saved = cloud;
-        const auto otherSession = [&] {
-            RemoteRewardModel next{*this, *this,       *this,   *this,
-                                   other, other.saved, "other", [] { return CompletedTask(); }};
-            next.Initialize();
-            GameContext::OnGameContextInitialized.Raise();
-        };
-        if (step.away)
-        {
-            StayAway(RemoteRewardModel::ClaimLapseSeconds + 1);
-            otherSession();
-            NextSession();
+            OtherPhone other;
+            other.saved = cloud;
+            const int copied = cloud.GrantedGift.empty() ? 0 : 1;
+            const auto otherSession = [&] {
+                RemoteRewardModel next{*this, *this,       *this,   *this,
+                                       other, other.saved, "other", [] { return CompletedTask(); }};
+                next.Initialize();
+                GameContext::OnGameContextInitialized.Raise();
+            };
+            if (passes == Passes::TheLapse)
+            {
+                AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
+                otherSession();
+                NextSession();
+            }
+            else
+            {
+                if (passes != Passes::Nothing)
+                    StayAway(passes == Passes::ADayOnThePhones ? 86400 : -86400);
+                otherSession();
+                NextSession();
+                otherSession();
+            }
+            const bool away = passes == Passes::TheLapse;
+            EXPECT_EQ(gems.Current() - gemsBefore, 25 * (away ? step.firstHoldsAway : step.firstHolds));
+            EXPECT_EQ(copied + other.grants, away ? step.otherHoldsAway : step.otherHolds);
+            EXPECT_LE(other.grants, 1);
+            EXPECT_EQ(gift, "null");
+            EXPECT_TRUE(saved.OwedGift.empty() && saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
+            sessions.back()->Dispose();
+            if (passes == Passes::ADayOnThePhones)
+                StayAway(-86400);
+            if (passes == Passes::ADayBackOnThePhones)
+                StayAway(86400);
         }
-        else
-        {
-            otherSession();
-            NextSession();
-            otherSession();
-        }
-        EXPECT_EQ(gems.Current() - gemsBefore, 25 * step.firstPays);
-        EXPECT_EQ(other.grants, step.otherPays);
-        EXPECT_EQ(gift, "null");
-        EXPECT_TRUE(saved.OwedGift.empty() && saved.GrantedGift.empty());
-        sessions.back()->Dispose();
+}
+
+TEST_F(RewardTest, ACopyThatOwesAConfirmedClaimTakesItOverBeforeItPays)
+{
+    // The first phone confirms its claim and pays, and is killed while the upload of the paid save is under way.
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    written.SetResult();
+    gifts.Dispose();
+    RemoteRewardData cloud;
+    TaskSource<bool> never;
+    int uploads = 0;
+    const auto upload = [&]() -> Task<bool> {
+        if (uploads++ > 0)
+            return never.GetTask();
+        cloud = saved;
+        return TaskFromResult(true);
+    };
+    {
+        RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); },
+                                {},    upload};
+        first.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
     }
+    ASSERT_EQ(gems.Current(), 25);
+    ASSERT_TRUE(confirmed);
+    ASSERT_EQ(saved.UnsentGiftClaim, claimId);
+
+    // Half an hour on the backend, the next phone pays the gift from the cloud copy that owes it, and is killed
+    // before the save that holds it is written.
+    AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
+    OtherPhone other;
+    other.saved = cloud;
+    TaskSource<> slowDisk;
+    {
+        RemoteRewardModel next{*this,
+                               *this,
+                               *this,
+                               *this,
+                               other,
+                               other.saved,
+                               "other",
+                               [&]() -> Task<> {
+                                   return other.saved.GrantedGift.empty() ? CompletedTask() : slowDisk.GetTask(); }};
+        next.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+    EXPECT_EQ(other.grants, 1);
+    EXPECT_EQ(claimedBy, "other") << "the claim is the next phone's before it pays";
+
+    // The first phone comes back while the document stands: its payment is taken back.
+    NextSession();
+    EXPECT_EQ(CountLogged("is taken back"), 1);
+    EXPECT_EQ(gems.Current(), 0);
+    EXPECT_TRUE(saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
 }
 
 TEST_F(RewardTest, APhoneWhoseClaimWasTakenOverOwesNothingWhateverBecomesOfTheOtherClaim)
@@ -644,7 +733,7 @@ TEST_F(RewardTest, APhoneWhoseClaimWasTakenOverOwesNothingWhateverBecomesOfTheOt
 
     // The other phone takes the lapsed claim over and confirms it, and is killed before the save that holds the gift
     // is written.
-    StayAway(RemoteRewardModel::ClaimLapseSeconds + 1);
+    AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
     OtherPhone other;
     TaskSource<> slowDisk;
     RemoteRewardData otherDisk;

@@ -1,5 +1,7 @@
 #include "foundation/time/clock_ledger.h"
 
+#include "engine/core/record.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -69,9 +71,112 @@ TEST(ClockLedger, ForgetsNoJumpHoweverMany)
             ledger.See(start.AddSeconds(jump * year + 30));
         }
         EXPECT_LE(ledger.Unseen.size(), ClockLedger::MostStretches) << jumps;
+        // Stored on landing after the last jump, it was stored as long before the clock was put right as the clock
+        // ran on after it.
         const DateTime stored = start.AddSeconds(jumps * year);
         const DateTime now = start.AddSeconds(60);
-        EXPECT_EQ(stored - ledger.Overshoot(stored, now), now) << jumps << " jumps";
+        // Beyond the stretches kept apart, the little time seen between them may count as unseen.
+        const DateTime settled = stored - ledger.Overshoot(stored, now);
+        EXPECT_LE(settled, now) << jumps << " jumps";
+        EXPECT_GE(settled, now.AddSeconds(-30)) << jumps << " jumps";
+        if (jumps < 64)
+        {
+            EXPECT_EQ(settled, now.AddSeconds(-30)) << jumps << " jumps";
+        }
+    }
+}
+
+TEST(ClockLedger, AClockThatRunsAheadOfRealTimeInSmallStepsHasRunOverTimeNobodySaw)
+{
+    // Each reading is a step of the clock and one of the steady clock of the running game, both in seconds; then the
+    // clock is set back. A clock that ran faster than real time, by more than a jump in all, is put right by that;
+    // one that ran as fast as real time, whatever its steps and however unevenly they are read, is set back.
+    const DateTime start(2026, 3, 2, 12);
+    struct Case
+    {
+        const char* Name;
+        int Steps;
+        double Step;
+        double Real;
+        /// Where the clock is set to at the end, in seconds after the start.
+        double Lands;
+        double Behind;
+        bool PutRight;
+        /// Read once in so many steps, after the first.
+        int ReadEvery = 1;
+    };
+    const Case cases[] = {
+        {"a hundred steps of 50 s in 20 s", 100, 50, 0.2, 21, 0, true},
+        {"the same, read once a second", 100, 50, 0.2, 21, 0, true, 5},
+        {"a thousand steps of 2 s in a second each", 1000, 2, 1, 1001, 0, true},
+        {"ahead by less than a jump in all", 10, 5, 0.2, 10, 40, false},
+        {"running as real time does", 3000, 1, 1, 2400, 600, false},
+        {"a long frame in front of the player", 1, 1000, 1000, 500, 500, false},
+        {"a long frame, and a jump within it", 1, 1000, 900, 500, 0, true},
+    };
+    for (const Case& each : cases)
+    {
+        ClockLedger ledger;
+        DateTime now = start;
+        double steady = 100;
+        ledger.See(now, false, TimeSpan::FromSeconds(steady));
+        for (int step = 1; step <= each.Steps; ++step)
+        {
+            now = now.AddSeconds(each.Step);
+            steady += each.Real;
+            // The first step is read on its own, as the clock begins to run ahead.
+            if (step > 1 && step % each.ReadEvery != 0)
+                continue;
+            ledger.See(now, false, TimeSpan::FromSeconds(steady));
+            // Read again later in the frame, whose real time stands still meanwhile.
+            if (step % 3 == 0 && each.ReadEvery == 1)
+                ledger.See(now.AddSeconds(each.Step * 0.9), false, TimeSpan::FromSeconds(steady));
+        }
+        if (each.ReadEvery == 1)
+        {
+            now = now.AddSeconds(each.Step * 0.95);
+            steady += each.Real;
+            ledger.See(now, false, TimeSpan::FromSeconds(steady));
+        }
+        ledger.See(start.AddSeconds(each.Lands), false, TimeSpan::FromSeconds(steady + 0.01));
+        EXPECT_EQ(ledger.IsUnseen(ledger.Position), each.PutRight) << each.Name;
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, each.Step) << each.Name;
+    }
+}
+
+TEST(ClockLedger, WhatWasStoredAheadCountsFromWhereTheClockWasPutRightHoweverLongAfter)
+{
+    // The day claimed ten years ahead between runs, the clock put right, then real days pass with the game killed
+    // each time: the claim was made before the put-right, not on the day the game next starts.
+    const DateTime start(2026, 3, 2, 12);
+    constexpr double day = 86400;
+    for (const double ahead : {3 * day, 3652 * day})
+    {
+        ClockLedger ledger;
+        const auto run = [&](double at) {
+            // Each run starts from the saved count, as after a kill.
+            ledger = FromJson<ClockLedger>(ToJson(ledger));
+            ledger.See(start.AddSeconds(at), true);
+            ledger.See(start.AddSeconds(at + 30));
+        };
+        ledger.See(start);
+        ledger.See(start.AddSeconds(30));
+        run(ahead);
+        const DateTime claimed = start.AddSeconds(ahead + 10);
+        run(100);
+        EXPECT_TRUE(ledger.Leapt) << "the put-right is worth keeping at once";
+        for (const double later : {100.0, day, 2 * day, 7 * day})
+        {
+            if (later + 130 >= ahead)
+                break;
+            run(later + 100);
+            const DateTime now = start.AddSeconds(later + 130);
+            EXPECT_EQ(claimed - ledger.Overshoot(claimed, now), start.AddSeconds(100 - 20))
+                << ahead / day << " days ahead, " << later / day << " days on";
+        }
+        // Once real time reaches what the clock showed ahead, what is stored there is what it says.
+        run(ahead + day);
+        EXPECT_EQ(ledger.Overshoot(claimed, start.AddSeconds(ahead + day + 30)), TimeSpan{});
     }
 }
 

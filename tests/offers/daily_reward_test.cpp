@@ -19,6 +19,7 @@ protected:
             throw InvalidOperationError("no such product");
         granted.push_back(reward);
     }
+    bool TakeBack(const GenericRewardSettings&) override { return true; }
 
     static DailyRewardSettings Calendar(size_t days, bool dayReset)
     {

@@ -12,6 +12,7 @@ class OfferScreens : public InterfaceTest, public IGenericRewardFulfillment
 {
 protected:
     void GrantReward(const GenericRewardSettings&) override {}
+    bool TakeBack(const GenericRewardSettings&) override { return true; }
 };
 
 TEST_F(OfferScreens, TheCalendarRemakesACellThatGainedRewardsAndHidesDaysThatAreGone)

@@ -106,6 +106,8 @@ void FrameRate(Call& call)
 const Command commands[] = {
     {"wait TIME | CONDITION [within TIME]", "play on; for a condition, 30 s at most unless said", Wait},
     {"frames COUNT", "play that many frames", [](Call& call) { call.Game().Step(call.Integer()); }},
+    {"long-frame TIME", "play one frame that lasts that long, the game in front all the while",
+     [](Call& call) { call.Game().StepLongFrame(call.Seconds()); }},
     {"expect CONDITION", "fail unless it holds now", RequireCondition, Needs::Nothing},
     {"test CONDITION", "what `if` and `while` ask", Test, Needs::Nothing},
     {"let NAME = VALUE", "remember it as $NAME", Let, Needs::Nothing},

@@ -37,6 +37,8 @@ public:
     /// Each of these fails as soon as the log holds an error that the script has not allowed.
     void Step(int frames = 1);
     void StepSeconds(double seconds);
+    /// One frame that lasts that long, as on a phone that stalls with the game in front.
+    void StepLongFrame(double seconds) { StepOnce(seconds); }
     /// Tests before the first frame too. False when the time ran out.
     bool StepUntil(const std::function<bool()>& done, double seconds);
 

@@ -60,6 +60,12 @@ std::optional<DateTime> ClaimedAtOf(const Value& fields)
     }
 }
 
+/// A moment of the database's clock.
+DateTime ServicesTime(Engine::WallClock::TimePoint time)
+{
+    return DateTime::UnixEpoch.AddTicks(time.time_since_epoch().count() * (TimeSpan::TicksPerSecond / 1'000'000));
+}
+
 /// The claim as the document tells it. Only a claim by some phone is confirmed.
 void ReadClaim(const Value& fields, IFirestoreRemoteRewardHandler::Gift& gift)
 {
@@ -114,15 +120,16 @@ Task<std::optional<IFirestoreRemoteRewardHandler::Gift>> FirestoreRemoteRewardHa
     Platform::Document document = co_await DB().Get(RemoteRewardCollection, firebaseId);
     if (document.Fields.IsNull() || document.UpdateTime != updateTime)
         co_return std::nullopt;
-    const DateTime now = DateTime::UtcNow();
     gift.ClaimedBy = phone;
     gift.ClaimId = phone + "@" + updateTime;
-    gift.ClaimedAt = now;
+    // The claim's time is the database's, which no phone's clock can move, as is the time of every later reading.
+    gift.ClaimedAt = ServicesTime(document.ReadAt);
+    gift.ReadAt = *gift.ClaimedAt;
     gift.Confirmed = false;
     // The rest of the document stays as the backend wrote it.
     document.Fields.Set(ClaimedByField, Value(gift.ClaimedBy));
     document.Fields.Set(ClaimField, Value(gift.ClaimId));
-    document.Fields.Set(ClaimedAtField, Value(now.ToIsoString()));
+    document.Fields.Set(ClaimedAtField, Platform::WriteTime());
     document.Fields.Remove(ConfirmedField);
     try
     {
@@ -147,7 +154,7 @@ Task<std::optional<std::string>> FirestoreRemoteRewardHandler::ConfirmRemoteRewa
         co_return std::nullopt;
     // The phone of the claim has spoken for it again.
     document.Fields.Set(ConfirmedField, Value(true));
-    document.Fields.Set(ClaimedAtField, Value(DateTime::UtcNow().ToIsoString()));
+    document.Fields.Set(ClaimedAtField, Platform::WriteTime());
     try
     {
         const Platform::Precondition written{.UpdateTime = std::move(updateTime)};
@@ -204,7 +211,7 @@ Task<IFirestoreRemoteRewardHandler::Lookup> FirestoreRemoteRewardHandler::LookUp
         co_return Lookup(std::in_place);
     Gift found{.Rewards = std::move(*gift), .UpdateTime = std::move(document.UpdateTime)};
     ReadClaim(document.Fields, found);
-    found.ReadAt = DateTime::UtcNow();
+    found.ReadAt = ServicesTime(document.ReadAt);
     co_return Lookup{std::move(found)};
 }
 

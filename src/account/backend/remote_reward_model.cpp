@@ -66,6 +66,22 @@ Task<> RemoteRewardModel::Fetch(std::string playerId, std::string refused)
     if (!found)
         co_return;
     const std::optional<IFirestoreRemoteRewardHandler::Gift>& gift = *found;
+    // A payment that another phone made reached this one in the cloud copy, and counts.
+    if (!saved.UnsentGiftClaim.empty() && saved.UnsentGiftPhone != phone)
+        saved.ForgetUnsent();
+    if (PaymentWentElsewhere(gift ? &*gift : nullptr))
+    {
+        // Taken back in the city, where the gift was paid.
+        if (openCity.IsCityOpen())
+            TakeBackThenFetch(std::move(playerId));
+        else
+            subscriptions += openCity.OnCityOpened().Subscribe([this, playerId] {
+                std::string id = playerId;
+                subscriptions.Clear();
+                TakeBackThenFetch(std::move(id));
+            });
+        co_return;
+    }
     if (!gift)
     {
         // The document is gone: a deletion cut short before its save was written leaves nothing to wait for, and the
@@ -104,6 +120,9 @@ Task<std::optional<IFirestoreRemoteRewardHandler::Gift>> RemoteRewardModel::Clai
 {
     using Gift = IFirestoreRemoteRewardHandler::Gift;
     const std::string digest = MD5Hash::GetMD5Hash(gift.Rewards);
+    // A payment of another gift than the one the document now tells of is no longer waited for: the save keeps it.
+    if (!saved.UnsentGiftClaim.empty() && saved.GrantedGift != digest)
+        saved.ForgetUnsent();
     // A claim that has been taken over, or a gift written anew, owes this save nothing any more.
     if (!saved.OwedGift.empty() && !saved.Owes(digest, gift.ClaimId))
     {
@@ -129,9 +148,8 @@ Task<std::optional<IFirestoreRemoteRewardHandler::Gift>> RemoteRewardModel::Clai
             waitForLapse();
             co_return std::nullopt;
         }
-        // That phone confirmed the claim and has not been seen since: this copy of its save is paid what it owes.
-        if (gift.Confirmed)
-            co_return gift;
+        // That phone has not been seen since it claimed the gift, and may have paid it into a save that never
+        // reached the cloud: this copy claims it anew, so that the other phone takes its payment back if it comes.
         const Task<std::optional<Gift>> claiming = ClaimAnew(std::move(playerId), std::move(gift));
         co_return co_await claiming;
     }
@@ -256,6 +274,12 @@ Task<> RemoteRewardModel::Settle(std::string playerId, IFirestoreRemoteRewardHan
             saved.OwedGiftClaim.clear();
             saved.GrantedGift = digest;
             saved.GrantedGiftUpdateTime = gift.UpdateTime;
+            if (keepInCloud)
+            {
+                saved.UnsentGiftClaim = gift.ClaimId;
+                saved.UnsentGiftPhone = phone;
+                saved.UnsentGift = gift.Rewards;
+            }
             // The backend hears that the gift was taken only once the save that holds it is on the disk.
             const Task<> written = flush();
             co_await written;
@@ -269,6 +293,13 @@ Task<> RemoteRewardModel::Settle(std::string playerId, IFirestoreRemoteRewardHan
                 Log::Warning("The cloud copy does not hold the gift yet; it stays in the backend until it does.");
                 co_return;
             }
+        }
+        if (!saved.UnsentGiftClaim.empty())
+        {
+            // The payment counts from now on, wherever the player goes.
+            saved.ForgetUnsent();
+            const Task<> sent = flush();
+            co_await sent;
         }
         const Task<bool> deleted = documents.ConsumeRemoteReward(playerId, gift.UpdateTime);
         if (!co_await deleted)
@@ -289,6 +320,40 @@ Task<> RemoteRewardModel::Settle(std::string playerId, IFirestoreRemoteRewardHan
         // Before the deletion the document stays, and the next session looks at it again.
         Log::Exception(failure);
     }
+}
+
+bool RemoteRewardModel::PaymentWentElsewhere(const IFirestoreRemoteRewardHandler::Gift* gift) const
+{
+    // The document gone, or the same gift under another claim: another phone has paid it from a copy that only owed
+    // it, or will, and this save's payment never reached the cloud.
+    if (saved.UnsentGiftClaim.empty())
+        return false;
+    return !gift || (MD5Hash::GetMD5Hash(gift->Rewards) == saved.GrantedGift && gift->ClaimId != saved.UnsentGiftClaim);
+}
+
+Task<> RemoteRewardModel::TakeBackThenFetch(std::string playerId)
+{
+    try
+    {
+        Log::Warning("The gift was paid on another phone of the player before the cloud copy held its payment here, "
+                     "and is taken back.");
+        bool whole = true;
+        for (const GenericRewardSettings& reward : saved.UnsentGift)
+            Log::Guard([&] { whole = fulfillment.TakeBack(reward) && whole; });
+        if (!whole)
+            Log::Warning("The gift's cards and boosts cannot be taken back, and stay.");
+        saved.GrantedGift.clear();
+        saved.GrantedGiftUpdateTime.clear();
+        saved.ForgetUnsent();
+        const Task<> written = flush();
+        co_await written;
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Exception(failure);
+        co_return;
+    }
+    Fetch(std::move(playerId));
 }
 
 Task<> RemoteRewardModel::Forget()

@@ -28,7 +28,10 @@ class IOpenCity;
 /// that, because its deletion failed or was cut short, is deleted again without being paid. A claim that its phone
 /// has not confirmed within `ClaimLapseSeconds` may be taken over by another phone of the player: the phone that made
 /// it owes nothing from then on, so that the gift is paid once, whichever phone comes back. A confirmed claim whose
-/// phone has not taken the document away within that time is paid to a copy of its save that owes it.
+/// phone has not taken the document away within that time may be taken over too, by a copy of its save that owes
+/// it: that phone may have paid the gift into a save that never reached the cloud, and a payment counts only once a
+/// cloud copy holds it. A phone that finds the claim of its uncounted payment taken over, or the document gone,
+/// takes that payment back. The lapse is reckoned by the backend's clock, which the phones' clocks do not move.
 class RemoteRewardModel final : public Disposable
 {
 public:
@@ -60,6 +63,10 @@ private:
     /// Looks at the gift again once another phone's claim on it has lapsed.
     Task<> LookAgainAfter(std::string playerId, double seconds);
     Task<> Settle(std::string playerId, IFirestoreRemoteRewardHandler::Gift gift);
+    /// Whether this save paid the gift under a claim that no longer stands, before any cloud copy held the payment.
+    bool PaymentWentElsewhere(const IFirestoreRemoteRewardHandler::Gift* gift) const;
+    /// Takes that payment back, and looks at the gift again.
+    Task<> TakeBackThenFetch(std::string playerId);
     Task<> Forget();
     void Grant(const std::vector<GenericRewardSettings>& rewards);
 

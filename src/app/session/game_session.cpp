@@ -289,12 +289,13 @@ Routine GameSession::SessionClock()
     for (;;)
     {
         co_yield WaitForRealSeconds(1);
-        DateTimeProvider::Instance().See();
+        // Where the clock was put right is kept at once: the schedules read their stored dates by it after a kill.
+        const bool leapt = DateTimeProvider::Instance().TakeLeap();
         Analytics->UpdateTotalPlayTime(1);
         Analytics->UpdateSessionTime(1);
         timePlayedAnalytics->Evaluate(Analytics->TotalTimePlayed());
         timePlayedAnalytics->EvaluateAnalyticsSessionTime(1);
-        if (Analytics->SessionTimePlayed() % SecondsBetweenFlushes == 0)
+        if (leapt || Analytics->SessionTimePlayed() % SecondsBetweenFlushes == 0)
             persistence.Flush(false);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "economy/ids/map_id.h"
 #include "economy/ids/workstation_id.h"
 #include "foundation/time/date_time.h"
@@ -83,6 +85,9 @@ struct TimedBoostManagerData
     BoostList LapsedGuestRateBoosts;
     BoostList LapsedRoundTimeBoosts;
     BoostList LapsedGuestMovespeedBoosts;
+    /// Of each store, how far the clock was behind when its boosts last followed it, and so how far back their dates
+    /// lie; none in a save from before they kept it, where the clock's own count stands in.
+    std::optional<TimeSpan> IncomeBehind, GuestRateBehind, RoundTimeBehind, GuestMovespeedBehind;
 
     static void Describe(auto& fields, auto& self)
     {
@@ -92,6 +97,8 @@ struct TimedBoostManagerData
         fields("lapsedIncomeBoosts", self.LapsedIncomeBoosts)("lapsedGuestRateBoosts", self.LapsedGuestRateBoosts);
         fields("lapsedRoundTimeBoosts", self.LapsedRoundTimeBoosts);
         fields("lapsedGuestMovespeedBoosts", self.LapsedGuestMovespeedBoosts);
+        fields("incomeBehind", self.IncomeBehind)("guestRateBehind", self.GuestRateBehind);
+        fields("roundTimeBehind", self.RoundTimeBehind)("guestMovespeedBehind", self.GuestMovespeedBehind);
     }
 };
 } // namespace Fennowick

@@ -55,10 +55,15 @@ TimedBoostActivation StartingNow(std::string_view id, float multiplier, double d
 }
 }
 
-LocalTimedBoostProvider::LocalTimedBoostProvider(BoostList& boosts, ICoroutineRunner& runner, BoostList* lapsed)
+LocalTimedBoostProvider::LocalTimedBoostProvider(BoostList& boosts, ICoroutineRunner& runner, BoostList* lapsed,
+                                                 std::optional<TimeSpan>* behind)
     : boosts(boosts), lapsed(lapsed != nullptr ? *lapsed : ownLapsed), sweep(runner),
-      followed(DateTimeProvider::Instance().PreviousBehind())
+      followed(behind != nullptr ? *behind : ownFollowed)
 {
+    // Saved with the boosts, it says how far their dates lie back even when the clock's count was saved after it had
+    // changed; a save from before knows only the count. From elsewhere, it may be anything.
+    followed = std::clamp(followed.value_or(DateTimeProvider::Instance().PreviousBehind()), TimeSpan{},
+                          DateTime::MaxValue - DateTime::MinValue);
     // A damaged save may hold a null in place of a record, or a multiplier that would turn income into debt.
     const auto damaged = [](const SharedBoost& boost) {
         return !boost || !std::isfinite(boost->Multiplier) || boost->Multiplier < 0;
@@ -153,11 +158,11 @@ void LocalTimedBoostProvider::FollowClock()
     const IDateTimeProvider& clock = DateTimeProvider::Instance();
     // Otherwise a clock set back a day would give every boost a day more, each time, and one brought forward again
     // would take it from them.
-    if (const TimeSpan behind = clock.Behind(); behind != followed)
+    if (const TimeSpan behind = clock.Behind(); behind != *followed)
     {
         for (const BoostList* list : {&boosts, &lapsed})
             for (const SharedBoost& boost : *list)
-                boost->StartDate -= behind - followed;
+                boost->StartDate -= behind - *followed;
         followed = behind;
     }
     // One begun while the clock ran ahead would otherwise run for years.
@@ -246,10 +251,11 @@ bool WorkstationTimedBoostProvider::IsAnyWorkstationBoostActive(MapId map, Works
 }
 
 TimedBoostManager::TimedBoostManager(TimedBoostManagerData& data, ICoroutineRunner& runner)
-    : income(data.ActiveIncomeBoosts, runner, &data.LapsedIncomeBoosts),
-      guestRate(data.ActiveGuestRateBoosts, runner, &data.LapsedGuestRateBoosts),
-      roundTime(data.ActiveRoundTimeBoosts, runner, &data.LapsedRoundTimeBoosts),
-      guestMoveSpeed(data.ActiveGuestMovespeedBoosts, runner, &data.LapsedGuestMovespeedBoosts)
+    : income(data.ActiveIncomeBoosts, runner, &data.LapsedIncomeBoosts, &data.IncomeBehind),
+      guestRate(data.ActiveGuestRateBoosts, runner, &data.LapsedGuestRateBoosts, &data.GuestRateBehind),
+      roundTime(data.ActiveRoundTimeBoosts, runner, &data.LapsedRoundTimeBoosts, &data.RoundTimeBehind),
+      guestMoveSpeed(data.ActiveGuestMovespeedBoosts, runner, &data.LapsedGuestMovespeedBoosts,
+                     &data.GuestMovespeedBehind)
 {
 }
 }

@@ -13,7 +13,8 @@ namespace Fennowick
 class LocalTimedBoostProvider : public virtual ITimedBoostProvider
 {
 public:
-    LocalTimedBoostProvider(BoostList& boosts, ICoroutineRunner& runner, BoostList* lapsed = nullptr);
+    LocalTimedBoostProvider(BoostList& boosts, ICoroutineRunner& runner, BoostList* lapsed = nullptr,
+                            std::optional<TimeSpan>* behind = nullptr);
 
     const BoostList& ActiveBoosts() const override { return boosts; }
     SharedBoost GetBoost(std::string_view id) const override;
@@ -45,8 +46,9 @@ private:
     BoostList ownLapsed;
     BoostList& lapsed;
     UniqueCoroutine sweep;
-    /// How far the clock was behind when the boosts last followed it.
-    TimeSpan followed;
+    /// How far the clock was behind when the boosts last followed it, kept with them.
+    std::optional<TimeSpan> ownFollowed;
+    std::optional<TimeSpan>& followed;
 };
 
 class WorkstationTimedBoostProvider final : public LocalTimedBoostProvider, public IWorkstationTimedBoostProvider

@@ -53,6 +53,15 @@ void AbsoluteCurrency::EarnSilent(CurrencyEarnSource source, CurrencyPosition po
     });
 }
 
+void AbsoluteCurrency::TakeBack() const
+{
+    WithWallet([](auto& wallet, auto value) {
+        const auto held = wallet.Current();
+        const decltype(held) taken = held < value ? held : value;
+        return !(decltype(held){} < taken) || wallet.SpendSilent(taken);
+    });
+}
+
 const CurrencyUIInfo& AbsoluteCurrency::UIInfo() const
 {
     return CurrencyDatabase::Instance()->Get(MapId, Type);

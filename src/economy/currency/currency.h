@@ -28,6 +28,8 @@ struct AbsoluteCurrency
     bool Spend(CurrencyPosition position = {}) const;
     void Earn(CurrencyEarnSource source, CurrencyPosition position = {}) const;
     void EarnSilent(CurrencyEarnSource source, CurrencyPosition position = {}) const;
+    /// Spends the amount silently, or all that the wallet holds when it holds less.
+    void TakeBack() const;
 
     int IntValue() const { return static_cast<int>(Value); }
     const CurrencyUIInfo& UIInfo() const;

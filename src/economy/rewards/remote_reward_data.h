@@ -1,6 +1,9 @@
 #pragma once
 
+#include "economy/rewards/generic_reward_settings.h"
+
 #include <string>
+#include <vector>
 
 namespace Fennowick
 {
@@ -19,6 +22,20 @@ struct RemoteRewardData
     /// over owes nothing any more. Empty when none is owed.
     std::string OwedGift;
     std::string OwedGiftClaim;
+    /// The claim under which the granted gift was paid, the phone that paid it, and what it paid, while that phone
+    /// does not know that a cloud copy holds the payment: a claim counts only once one does. Until then another phone
+    /// may pay the gift from a copy that only owes it, and the phone that paid takes its payment back. A copy of the
+    /// save on another phone came through the cloud, so its payment counts. Empty when none waits.
+    std::string UnsentGiftClaim;
+    std::string UnsentGiftPhone;
+    std::vector<GenericRewardSettings> UnsentGift;
+
+    void ForgetUnsent()
+    {
+        UnsentGiftClaim.clear();
+        UnsentGiftPhone.clear();
+        UnsentGift.clear();
+    }
 
     /// Whether the gift of that digest, written at that time, has been granted.
     bool Granted(const std::string& digest, const std::string& updateTime) const
@@ -37,6 +54,8 @@ struct RemoteRewardData
     {
         fields("grantedGift", self.GrantedGift)("grantedGiftUpdateTime", self.GrantedGiftUpdateTime);
         fields("owedGift", self.OwedGift)("owedGiftClaim", self.OwedGiftClaim);
+        fields("unsentGiftClaim", self.UnsentGiftClaim)("unsentGiftPhone", self.UnsentGiftPhone);
+        fields("unsentGift", self.UnsentGift);
     }
 };
 

@@ -13,6 +13,11 @@ void CurrencyFulfillment::GrantReward(const CurrencyReward& reward)
     reveals.Show(CurrencyInfo::FromAbsoluteCurrency(amount));
 }
 
+void CurrencyFulfillment::TakeBack(const CurrencyReward& reward)
+{
+    reward.GetValue(city.CurrencyGenerationInfo()).TakeBack();
+}
+
 void TimedBoostFulfillment::GrantReward(const TimedBoostReward& reward)
 {
     incomeBoosts.ActivateGlobalBoost(reward.Id, reward.Multiplier, reward.Duration);
@@ -26,6 +31,13 @@ void GenericRewardFulfillment::GrantReward(const GenericRewardSettings& reward)
         cards.GrantReward(*reward.CollectibleCardReward);
     if (reward.IncomeBoostReward)
         boosts.GrantReward(*reward.IncomeBoostReward);
+}
+
+bool GenericRewardFulfillment::TakeBack(const GenericRewardSettings& reward)
+{
+    if (reward.CurrencyReward)
+        currency.TakeBack(*reward.CurrencyReward);
+    return !reward.CollectibleCardReward && !reward.IncomeBoostReward;
 }
 
 RewardFulfillmentModel::RewardFulfillmentModel(ICurrencyGenerationInfoProvider& city, IRewardReveal& reveals,

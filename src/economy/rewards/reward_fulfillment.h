@@ -16,6 +16,8 @@ public:
     virtual ~ICurrencyFulfillment() = default;
 
     virtual void GrantReward(const CurrencyReward& reward) = 0;
+    /// Takes the reward's amount back as it reads now, or what the wallet holds of it, without a reveal.
+    virtual void TakeBack(const CurrencyReward& reward) = 0;
 };
 
 /// Puts cards into the album, and reveals each. The album is the card game's, which brings the way it is done.
@@ -44,6 +46,9 @@ public:
     virtual ~IGenericRewardFulfillment() = default;
 
     virtual void GrantReward(const GenericRewardSettings& reward) = 0;
+    /// Takes back what can be taken back of a reward that was granted: its currency. Gives whether that was all of
+    /// it; cards and boosts stay.
+    virtual bool TakeBack(const GenericRewardSettings& reward) = 0;
 };
 
 /// The session's ways of granting rewards.
@@ -62,6 +67,7 @@ public:
     CurrencyFulfillment(ICurrencyGenerationInfoProvider& city, IRewardReveal& reveals) : city(city), reveals(reveals) {}
 
     void GrantReward(const CurrencyReward& reward) override;
+    void TakeBack(const CurrencyReward& reward) override;
 
 private:
     ICurrencyGenerationInfoProvider& city;
@@ -89,6 +95,7 @@ public:
     }
 
     void GrantReward(const GenericRewardSettings& reward) override;
+    bool TakeBack(const GenericRewardSettings& reward) override;
 
 private:
     ICurrencyFulfillment& currency;

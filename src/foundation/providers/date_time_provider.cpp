@@ -1,5 +1,7 @@
 #include "foundation/providers/date_time_provider.h"
 
+#include "engine/core/clock.h"
+
 #include <algorithm>
 
 namespace Velmora
@@ -32,9 +34,17 @@ void DateTimeProvider::StopCount(const ClockLedger* record)
 
 const ClockLedger* DateTimeProvider::Seen() const
 {
+    // While the game runs, the frames' real time tells how fast the clock should run.
     if (ledger != nullptr)
-        ledger->See(UtcNow(), away);
+        ledger->See(UtcNow(), away,
+                    away ? std::nullopt : std::optional(TimeSpan::FromSeconds(Engine::Time::RealTime())));
     return ledger;
+}
+
+bool DateTimeProvider::TakeLeap()
+{
+    See();
+    return ledger != nullptr && std::exchange(ledger->Leapt, false);
 }
 
 TimeSpan DateTimeProvider::Behind() const
@@ -47,7 +57,7 @@ bool DateTimeProvider::Unseen(DateTime time) const
 {
     // A moment of a clock set back lies as far before the time it stands for.
     const ClockLedger* seen = Seen();
-    return seen != nullptr && seen->IsJumpedWhileRunning(time + seen->Behind);
+    return seen != nullptr && seen->IsUnseen(time + seen->Behind);
 }
 
 bool DateTimeProvider::IsPutRight() const

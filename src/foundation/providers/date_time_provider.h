@@ -40,9 +40,9 @@ public:
     /// How far the clock has been set back into time already seen, and has not come forward again since. What runs
     /// for a length moves back with it, and forward again as it comes back, so that it has neither more time nor less.
     virtual TimeSpan Behind() const { return {}; }
-    /// Whether the clock jumped over `time`, a moment as the clock shows it now, unseen and in front of the player:
-    /// what ran out then may have run out only because the clock ran ahead, and comes back if the clock is put right
-    /// before it. Time jumped over while the player was away may have passed for real, and is never paid twice.
+    /// Whether the clock jumped over `time`, a moment as the clock shows it now, unseen: in front of the player, in the
+    /// background or between runs. What ran out then may have run out only because the clock ran ahead, and comes
+    /// back if the clock is put right before it: a stretch that the clock is put right over did not pass.
     virtual bool Unseen(DateTime) const { return false; }
     /// Whether the clock shows time that it jumped over unseen, and so has been put right.
     virtual bool IsPutRight() const { return false; }
@@ -76,6 +76,9 @@ public:
     /// Stops counting in `record`, unless another has been given since.
     void StopCount(const ClockLedger* record);
     void See() const;
+    /// Whether the clock has been put right since this was last asked: where it was put right is worth keeping at
+    /// once, since a kill would lose it, and what was stored ahead would then count from wherever the clock is next.
+    bool TakeLeap();
     /// Notes that the player leaves the game for the background, or comes back: what the clock jumps over meanwhile
     /// is time away.
     void Away(bool away);

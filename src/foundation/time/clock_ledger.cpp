@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 
 namespace Velmora
 {
@@ -11,7 +12,7 @@ namespace
 constexpr TimeSpan AllOfTime = TimeSpan::FromTicks(DateTime::MaxValue.Ticks() - DateTime::MinValue.Ticks());
 }
 
-void ClockLedger::See(DateTime now, bool away)
+void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
 {
     if (Latest == DateTime::MinValue)
     {
@@ -20,28 +21,46 @@ void ClockLedger::See(DateTime now, bool away)
         Latest = Position = now;
         Unseen = {{now, DateTime::MaxValue}};
         Behind = {};
+        PutRights.clear();
+        LastSteady = away ? std::nullopt : steady;
+        DriftFrom = LastSteady ? std::optional(std::pair{now, *steady}) : std::nullopt;
         return;
     }
     Tidy();
     Behind = std::clamp(Behind, TimeSpan{}, AllOfTime);
-    if (now < Position)
+    if (PutRights.size() > MostPutRights)
+        PutRights.erase(PutRights.begin(), PutRights.end() - MostPutRights);
+    const std::optional<TimeSpan> real =
+        steady && LastSteady && !away ? std::optional(std::max(TimeSpan{}, *steady - *LastSteady)) : std::nullopt;
+    // A reading without the steady clock leaves the count of drift as it is.
+    if (away || steady)
+        LastSteady = away ? std::nullopt : steady;
+    const bool back = now < Position;
+    if (back)
     {
         // Back into time that nobody saw: the clock ran ahead and is being put right, and nothing is seen by that,
         // neither below now nor above it. Back into time already seen: the clock is set back by the whole step.
-        if (!IsUnseen(now))
+        if (IsUnseen(now))
+            NotePutRight(now);
+        else
             Behind = std::min(Behind + (Position - now), AllOfTime);
     }
-    else if (now - Position <= Jump)
+    else if (now - Position <= Jump || (real && now - Position <= *real + Jump))
     {
         // The clock runs, and has seen what it ran over. A clock that is behind runs in time seen before, while real
-        // time goes on beyond the latest.
+        // time goes on beyond the latest; one that runs faster than real time makes up for what it is behind.
+        const TimeSpan step = now - Position;
         Cut(Position, now);
         if (Behind > TimeSpan{})
         {
-            const DateTime lived = std::max(Latest, Latest + (now - Position));
-            Cut(Latest, lived);
-            Latest = lived;
+            const TimeSpan lived = std::min(real.value_or(step), AllOfTime);
+            const DateTime latest = lived < DateTime::MaxValue - Latest ? Latest + lived : DateTime::MaxValue;
+            Cut(Latest, latest);
+            Latest = latest;
+            Behind = std::clamp(Behind + lived - step, TimeSpan{}, AllOfTime);
         }
+        else if (steady && DriftFrom && real)
+            NoteDrift(now, *steady);
     }
     else
     {
@@ -51,6 +70,9 @@ void ClockLedger::See(DateTime now, bool away)
         if (now > Latest && now - Latest > Jump)
             Unseen.push_back({Latest, now, away});
         Tidy();
+        // In front of the player, the small steps that ran ahead before the jump did not pass either.
+        if (steady && DriftFrom && real)
+            NoteDrift(now, *steady);
     }
     // A clock that shows time nobody saw has been put right, and is behind no more, however it came there.
     if (IsUnseen(now))
@@ -58,6 +80,42 @@ void ClockLedger::See(DateTime now, bool away)
     Bound();
     Latest = std::max(Latest, now);
     Position = now;
+    // A put-right holds while the clock stays below what it had shown ahead.
+    std::erase_if(PutRights, [now](const PutRight& each) { return now >= each.Above; });
+    // The drift counts from where the clock last came back, while the game runs and the clock is not behind.
+    if (away || back || Behind > TimeSpan{})
+        DriftFrom = steady && !away && Behind == TimeSpan{} ? std::optional(std::pair{now, *steady}) : std::nullopt;
+    else if (!DriftFrom && steady)
+        DriftFrom = {now, *steady};
+}
+
+void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
+{
+    const TimeSpan real = std::max(TimeSpan{}, steady - DriftFrom->second);
+    const DateTime from = DriftFrom->first;
+    if (now - from <= real + Jump)
+        return;
+    // What the clock showed beyond the real time since the drift began did not pass: it is as if the clock had
+    // jumped over it.
+    Unseen.push_back({from + real, now, false});
+    Tidy();
+}
+
+void ClockLedger::NotePutRight(DateTime now)
+{
+    Leapt = true;
+    // What it showed before, it showed as much earlier than it thought: the earlier put-rights landed further back.
+    const TimeSpan back = Position - now;
+    for (PutRight& each : PutRights)
+        each.Landing -= std::min(back, each.Landing - DateTime::MinValue);
+    // What it showed from the top of the stretch up to here came from a clock that ran ahead; a clock that jumped into
+    // the stretch and came back without running showed nothing there.
+    const auto into = std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); });
+    if (Position < into->To)
+        return;
+    PutRights.push_back({into->To, Position, now});
+    if (PutRights.size() > MostPutRights)
+        PutRights.erase(PutRights.begin());
 }
 
 void ClockLedger::Cut(DateTime from, DateTime to)
@@ -157,6 +215,16 @@ bool ClockLedger::IsJumpedWhileRunning(DateTime time) const
 TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now)
 {
     See(now);
+    // Stored by a clock that ran ahead and was put right since: it came as long before the landing as the clock ran
+    // on from there, and never later than now. It holds after a kill, and however far the clock has run since.
+    for (const PutRight& each : PutRights)
+    {
+        if (stored < each.Above || stored > each.Upto)
+            continue;
+        const TimeSpan ranOn = SeenWithin(stored, each.Upto);
+        const DateTime real = ranOn < each.Landing - DateTime::MinValue ? each.Landing - ranOn : DateTime::MinValue;
+        return stored > std::min(real, now) ? stored - std::min(real, now) : TimeSpan{};
+    }
     return stored > now && IsUnseen(now) ? stored - now : TimeSpan{};
 }
 } // namespace Velmora

@@ -3,6 +3,7 @@
 #include "foundation/prelude.h"
 #include "foundation/time/date_time.h"
 
+#include <optional>
 #include <vector>
 
 namespace Velmora
@@ -34,6 +35,25 @@ struct ClockLedger
         static void Describe(auto& fields, auto& self) { fields("from", self.From)("to", self.To)("away", self.Away); }
     };
 
+    /// Where the clock was put right into a stretch that it had jumped over: what it showed from the top of that
+    /// stretch up to the latest came from a clock that ran ahead. It holds until the clock comes back up to the top.
+    struct PutRight
+    {
+        /// The top of the stretch put right into: readings from here up to `Upto`, the last before it was put right,
+        /// were ahead.
+        DateTime Above;
+        DateTime Upto;
+        /// Where the clock came when it was put right from `Upto`, as it shows time now.
+        DateTime Landing;
+
+        static void Describe(auto& fields, auto& self)
+        {
+            fields("above", self.Above)("upto", self.Upto)("landing", self.Landing);
+        }
+    };
+    /// Put-rights kept; an older one is forgotten, and what was stored ahead then counts as now.
+    static constexpr size_t MostPutRights = 8;
+
     DateTime Latest;
     /// The last reading.
     DateTime Position;
@@ -41,9 +61,20 @@ struct ClockLedger
     std::vector<Stretch> Unseen;
     /// How far the clock has been set back into time already seen, and has not yet come forward again.
     TimeSpan Behind;
+    /// The latest last.
+    std::vector<PutRight> PutRights;
 
-    /// Notes a reading of the clock; `away`, the first since the player came back.
-    void See(DateTime now, bool away = false);
+    /// Not kept: the steady clock at the last reading, and the reading and steady clock from which the clock's drift
+    /// from real time counts.
+    std::optional<TimeSpan> LastSteady;
+    std::optional<std::pair<DateTime, TimeSpan>> DriftFrom;
+    /// Not kept: set when the clock was put right, until taken.
+    bool Leapt = false;
+
+    /// Notes a reading of the clock; `away`, the first since the player came back. `steady`, while the game runs, the
+    /// process's steady clock: a clock that runs ahead of it, however small each step, has run over time that did
+    /// not pass, once that adds up past a jump.
+    void See(DateTime now, bool away = false, std::optional<TimeSpan> steady = {});
     /// How far `stored`, a past moment read from the clock, lies ahead of `now` because the clock has since been put
     /// right; zero when it is not ahead or when the clock was only set back. Sees `now` first.
     TimeSpan Overshoot(DateTime stored, DateTime now);
@@ -60,11 +91,16 @@ private:
     void Cut(DateTime from, DateTime to);
     /// Joins the closest stretches until no more than the most are left.
     void Bound();
+    /// Notes that the clock was put right, from `Position` to `now` inside a stretch that it jumped over.
+    void NotePutRight(DateTime now);
+    /// Notes as unseen what the clock ran ahead of the steady clock, past a jump, since the drift began counting.
+    void NoteDrift(DateTime now, TimeSpan steady);
 
 public:
     static void Describe(auto& fields, auto& self)
     {
-        fields("latest", self.Latest)("position", self.Position)("unseen", self.Unseen)("behind", self.Behind);
+        fields("latest", self.Latest)("position", self.Position)("unseen", self.Unseen)("behind", self.Behind)(
+            "putRight", self.PutRights);
     }
 };
 } // namespace Velmora

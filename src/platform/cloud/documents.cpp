@@ -3,7 +3,10 @@
 #include "platform/identity/authentication.h"
 #include "platform/safe_path.h"
 #include "platform/services/answer.h"
+#include "platform/services/conditions.h"
 #include "platform/services/services_folder.h"
+
+#include <fmt/chrono.h>
 
 namespace Platform
 {
@@ -11,6 +14,27 @@ using namespace Engine;
 
 namespace
 {
+
+const std::string WriteTimeMarker = "$writeTime";
+
+/// The database's time in the text that a client reads back as a moment.
+std::string IsoText(WallClock::TimePoint time)
+{
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:06}Z", seconds, (time - seconds).count());
+}
+
+/// The fields as they are written: a field set to `WriteTime()` holds the time of the write.
+Value Stamped(Value fields)
+{
+    const Value marker = WriteTime();
+    const std::string now = IsoText(Conditions::ServicesNow());
+    if (fields.IsObject())
+        for (Value::Member& member : fields.Members())
+            if (member.Content == marker)
+                member.Content = Value(now);
+    return fields;
+}
 
 /// The document's file, if the request gets through.
 std::string Admit(std::string_view operation, const std::string& collection, const std::string& id)
@@ -27,6 +51,7 @@ std::string Admit(std::string_view operation, const std::string& collection, con
 Document ReadDocument(const std::string& file)
 {
     Document document;
+    document.ReadAt = Conditions::ServicesNow();
     const std::optional<std::string> text = ServicesFolder::Read(file, document.UpdateTime);
     if (!text)
         return document;
@@ -34,7 +59,7 @@ Document ReadDocument(const std::string& file)
     {
         document.Fields = Value::ParseJson(*text);
         if (document.Fields.IsNull())
-            return {};
+            return {.ReadAt = document.ReadAt};
         if (!document.Fields.IsObject())
             document.Fields.Fail("A document is an object.");
         return document;
@@ -58,7 +83,7 @@ std::string SetDocument(const std::string& file, const Value& fields, const Prec
 {
     if (!fields.IsObject())
         throw DocumentError(DocumentError::InvalidArgument, "A document is an object.");
-    const std::string text = fields.ToJson();
+    const std::string text = Stamped(fields).ToJson();
     if (!precondition.UpdateTime)
     {
         ServicesFolder::Write(file, text);
@@ -92,6 +117,11 @@ public:
     }
 };
 
+}
+
+Value WriteTime()
+{
+    return Value::Object({{WriteTimeMarker, Value(true)}});
 }
 
 IDocumentDatabase& IDocumentDatabase::Instance()

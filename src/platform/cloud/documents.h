@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/clock.h"
 #include "engine/core/task.h"
 #include "platform/services/service_error.h"
 
@@ -30,7 +31,12 @@ struct Document
     /// When it was last written, in the database's own words: it is only compared, and handed back in a
     /// `Precondition`. Every write gives the document a new one. Empty when there is no such document.
     std::string UpdateTime;
+    /// When it was read, by the database's own clock, which the phone's does not move.
+    Engine::WallClock::TimePoint ReadAt{};
 };
+
+/// A field set to this is written as the time of the write by the database's own clock, in ISO 8601 text of UTC.
+Engine::Value WriteTime();
 
 /// What must hold of a document for a change to it to be made. When it does not, the change fails with
 /// `FailedPrecondition` and the document stays as it is.

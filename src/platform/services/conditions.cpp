@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -21,6 +22,9 @@ using Engine::Value;
 
 namespace
 {
+
+/// A hundred years either way: the servers' clock is never set further.
+constexpr double MostSecondsAhead = 100.0 * 366 * 24 * 3600;
 
 /// An entry of "errors".
 struct ErrorRule
@@ -133,6 +137,15 @@ std::string ReadText()
 bool Conditions::Offline()
 {
     return Read<bool>("offline");
+}
+
+Engine::WallClock::TimePoint Conditions::ServicesNow()
+{
+    const double ahead = Read<double>("servicesClockAhead");
+    const auto now = std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
+    if (!std::isfinite(ahead) || std::abs(ahead) > MostSecondsAhead)
+        return now;
+    return now + std::chrono::microseconds(static_cast<std::int64_t>(ahead * 1e6));
 }
 
 Value Conditions::Section(std::string_view name)

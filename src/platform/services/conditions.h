@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/clock.h"
 #include "engine/core/record.h"
 
 #include <optional>
@@ -30,6 +31,10 @@ class Conditions
 {
 public:
     static bool Offline();
+
+    /// The services' own clock: the machine's, which no phone's clock moves. `"servicesClockAhead": SECONDS` sets it
+    /// that far ahead, or behind when negative, as the time that has passed on the servers.
+    static Engine::WallClock::TimePoint ServicesNow();
 
     /// A top-level member; null when absent.
     static Engine::Value Section(std::string_view name);
