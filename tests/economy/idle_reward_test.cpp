@@ -41,15 +41,78 @@ class IdleRewardTest : public EconomyTest
 protected:
     IdleRewardTest()
     {
+        DateTimeProvider::Instance().KeepCount(&seen);
         listening = idle.OnIdleRewardReady.Subscribe([this](Number reward, TimeSpan) { offered = Plain(reward); });
     }
+    ~IdleRewardTest() override { DateTimeProvider::Instance().StopCount(&seen); }
 
+    /// To the background and back, as the application tells the clock and then the game.
     void Leave(double seconds)
     {
         offered = 0;
+        DateTimeProvider::Instance().Away(true);
         ApplicationSession::OnPause.Raise(true);
         StayAway(seconds);
+        DateTimeProvider::Instance().Away(false);
         ApplicationSession::OnPause.Raise(false);
+    }
+
+    /// A second of frames, in which the clock is seen running; the city makes nothing meanwhile, so that what it
+    /// earns is only what time away pays.
+    void Play()
+    {
+        const double perSecond = std::exchange(venue.PerSecond, 0);
+        venue.OnProductionChanged.Raise();
+        StepSeconds(1.1);
+        DateTimeProvider::Instance().See();
+        venue.PerSecond = perSecond;
+        venue.OnProductionChanged.Raise();
+    }
+
+    struct Step
+    {
+        /// Seconds the clock moves while the game is away, or while it plays when `Playing`.
+        double Move;
+        /// What the return offers, and is collected.
+        double Offered;
+        bool Playing = false;
+    };
+    struct Path
+    {
+        const char* Name;
+        std::vector<Step> Steps;
+    };
+
+    /// Walks each path from a city just left, playing a second after every return, and checks what each return offers
+    /// and that what was collected is all that was paid.
+    void Walk(std::span<const Path> paths)
+    {
+        for (const Path& each : paths)
+        {
+            seen = {};
+            DateTimeProvider::Instance().KeepCount(&seen);
+            Play();
+            saved = {.LastActiveTime = clock.UtcNow(), .IdleRewardClaimed = true};
+            const double before = Earned();
+            double collected = 0;
+            for (const Step& step : each.Steps)
+            {
+                if (step.Playing)
+                {
+                    StayAway(step.Move);
+                    Play();
+                    continue;
+                }
+                Leave(step.Move);
+                // Within the seconds played after each return.
+                EXPECT_NEAR(offered, step.Offered, 10) << each.Name << " after " << step.Move;
+                if (offered > 0)
+                    idle.ApplyIdleReward(IdleRewardSource::None, false);
+                collected += offered;
+                Play();
+            }
+            EXPECT_NEAR(Earned() - before, collected, 10) << each.Name << ": nothing more was paid";
+        }
     }
 
     double Earned() { return Money() - WalletsManager::StartingMoney; }
@@ -57,6 +120,8 @@ protected:
     IIdleRewardSettings settings{
         {.MinOfflineTime = 60, .MaxOfflineTime = 7200, .AdMultiplier = 2, .HardPrice = 10, .HardMultiplier = 3}};
     IdleRewardData saved{.IdleRewardClaimed = true};
+    /// What the game has seen of the clock, kept as the game keeps it.
+    ClockLedger seen;
     HeldAdvertisement ads;
     Lessons tutorial;
     AnalyticsData counted;
@@ -148,29 +213,17 @@ INSTANTIATE_TEST_SUITE_P(IdleRewardTest, TimeSpentPlaying,
 TEST_F(IdleRewardTest, AnyStretchOfTheClockIsPaidOnceWhereverItIsSetAndPutRight)
 {
     constexpr double hour = 3600, years = 10 * 365.25 * 86400;
-    struct Step
-    {
-        /// Seconds the clock moves while the game is away, or while it plays when `Playing`.
-        double Move;
-        /// What the return offers, and is collected.
-        double Offered;
-        bool Playing = false;
-    };
-    struct Case
-    {
-        const char* Name;
-        std::vector<Step> Steps;
-    };
-    const Case cases[] = {
+    const Path paths[] = {
+        // Set back into time away is put right: the hour beyond the maximum is paid once time away runs through it.
         {"set back and forward again",
-         {{3 * hour, 14400}, {-3 * hour, 0}, {3 * hour, 0}, {-3 * hour, 0}, {3 * hour, 0}}},
-        {"then real time goes on", {{3 * hour, 14400}, {-3 * hour, 0}, {3 * hour, 0}, {hour, 7200}}},
+         {{3 * hour, 14400}, {-3 * hour, 0}, {3 * hour, 7200}, {-3 * hour, 0}, {3 * hour, 0}}},
+        {"then real time goes on", {{3 * hour, 14400}, {-3 * hour, 0}, {3 * hour, 7200}, {hour, 7200}}},
         {"set back a day", {{-86400, 0}, {86400 - 600, 0}, {1200, 1200}}},
         {"ten years ahead and put right", {{years, 14400}, {-years, 0}, {3 * hour, 14400}, {600, 1200}}},
         {"ten years ahead while playing", {{years, 0, true}, {-years, 0}, {600, 1200}, {600, 1200}}},
         {"set back into an absence longer than the maximum", {{4 * hour, 14400}, {-3 * hour, 0}, {600, 1200}}},
         {"put right, then past it, then set back into it",
-         {{years, 14400}, {-years, 0}, {600, 1200}, {years, 1200}, {-years + 1200, 0}, {600, 1200}}},
+         {{years, 14400}, {-years, 0}, {600, 1200}, {years, 14400}, {-years + 1200, 0}, {600, 1200}}},
         {"put right and set back again", {{years, 14400}, {-years, 0}, {600, 1200}, {-600, 0}, {600, 0}, {120, 240}}},
         {"ten years ahead, away past the maximum there, then put right",
          {{years, 14400}, {3 * hour, 14400}, {-years - 3 * hour, 0}, {600, 1200}}},
@@ -183,7 +236,7 @@ TEST_F(IdleRewardTest, AnyStretchOfTheClockIsPaidOnceWhereverItIsSetAndPutRight)
           {3 * hour, 14400},
           {-years - 3 * hour, 0},
           {600, 1200},
-          {years + hour / 2, 0},
+          {years + hour / 2, 14400},
           {600, 1200},
           {-years - hour / 2 - 1200, 0},
           {600, 0},
@@ -192,31 +245,47 @@ TEST_F(IdleRewardTest, AnyStretchOfTheClockIsPaidOnceWhereverItIsSetAndPutRight)
          {{years, 14400},
           {3 * hour, 14400},
           {-years - 6 * hour, 0},
-          {years / 2, 0},
+          {years / 2, 14400}, // a jump ahead into what the first left unpaid
           {-years / 2 + 6 * hour, 0},
           {600, 1200},
           {hour, 7200}}},
     };
-    for (const Case& each : cases)
-    {
-        saved = {.LastActiveTime = clock.UtcNow(), .IdleRewardClaimed = true};
-        const double before = Earned();
-        double collected = 0;
-        for (const Step& step : each.Steps)
-        {
-            if (step.Playing)
-            {
-                StayAway(step.Move);
-                continue;
-            }
-            Leave(step.Move);
-            EXPECT_DOUBLE_EQ(offered, step.Offered) << each.Name << " after " << step.Move;
-            if (offered > 0)
-                idle.ApplyIdleReward(IdleRewardSource::None, false);
-            collected += offered;
-        }
-        EXPECT_NEAR(Earned() - before, collected, 1e-6) << each.Name;
-    }
+    Walk(paths);
+}
+
+TEST_F(IdleRewardTest, RealTimeAwayAfterTheClockIsPutRightIsPaidAtItsLength)
+{
+    // However the clock went there and back, a real stretch away once it is right again pays what it is worth.
+    constexpr double hour = 3600, day = 86400, years = 10 * 365.25 * 86400;
+    const Path paths[] = {
+        {"a day away, set back into it and ten years back, then put right", // as the clock fuzzer first found it
+         {{day, 14400}, {-3 * hour, 0}, {-years, 0}, {years - 21 * hour, 0}, {day, 14400}}},
+        {"a day away, set back into it, then a real hour", {{day, 14400}, {-3 * hour, 0}, {hour, 7200}}},
+        {"ten years ahead, put right, then a real day", {{years, 14400}, {-years, 0}, {day, 14400}}},
+        {"ahead while playing, put right in two steps, then a real day",
+         {{years, 0, true}, {-years / 2, 0}, {-years / 2, 0}, {day, 14400}}},
+        {"set back while playing, a day away, put right while playing, then a real day",
+         {{-3 * hour, 0, true}, {day, 14400}, {-21 * hour, 0, true}, {600, 1200}, {day, 14400}}},
+        {"a day back while playing, put right, then a real hour", {{-day, 0, true}, {day, 0}, {hour, 7200}}},
+    };
+    Walk(paths);
+}
+
+TEST_F(IdleRewardTest, ABookmarkAsOlderSavesHoldItCountsTimeAwayInItsUnpaidStretch)
+{
+    // Put right into a stretch that an earlier absence left unpaid, and counting in it from now.
+    const DateTime now = clock.UtcNow();
+    saved = {.LastActiveTime = now.AddSeconds(3 * 3600.0),
+             .IdleRewardClaimed = true,
+             .UnpaidFrom = now,
+             .UnpaidTo = now.AddSeconds(3600),
+             .CountsInUnpaid = true};
+    Leave(600);
+    EXPECT_NEAR(offered, 1200, 1e-6);
+    idle.ApplyIdleReward(IdleRewardSource::None, false);
+    Leave(-600);
+    EXPECT_EQ(offered, 0) << "paid once";
+    EXPECT_EQ(saved.UnpaidFrom, DateTime{}) << "kept in today's form";
 }
 
 TEST_F(IdleRewardTest, HardCurrencyMultipliesTheRewardOnlyIfItCanBePaid)

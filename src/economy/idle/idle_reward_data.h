@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "foundation/providers/date_time_provider.h"
 #include "foundation/time/clock_ledger.h"
 #include "foundation/time/date_time.h"
 
@@ -8,41 +9,38 @@
 
 namespace Fennowick
 {
-/// One city's bookmark for offline earnings.
+/// One city's bookmark for offline earnings: which time of the clock has been paid or played. What the clock jumped
+/// over is the clock's to say (`IDateTimeProvider::Jumped`).
 struct IdleRewardData
 {
-    /// Idle time counts from here. It never moves back: time before it has been paid or played.
+    /// Time up to here has been paid or played, but for `EarlierUnpaid`. It never moves back.
     DateTime LastActiveTime = DateTime::UtcNow();
     /// False while a computed reward still waits to be collected.
     bool IdleRewardClaimed = false;
-    /// A stretch before `LastActiveTime` that was neither paid nor played: what a clock that ran ahead jumped over,
-    /// or what an absence left beyond the maximum. A clock that comes back into it pays nothing for coming back, and
-    /// from then on counts in it from `UnpaidFrom`, as it does beyond `LastActiveTime`.
+    /// Where the player left, when that was before `LastActiveTime` (a clock set back, or put right from ahead); time
+    /// away counts from here. Unset, it counts from `LastActiveTime`.
+    DateTime AwayFrom;
+    /// Stretches before `LastActiveTime` that were neither paid nor played: what the clock jumped over while the player
+    /// played, and what an absence left beyond the maximum, which may be the clock run ahead. Time away in them is paid
+    /// once it comes. In time order, the latest so many: forgetting one pays less, never twice.
+    std::vector<Velmora::ClockLedger::Stretch> EarlierUnpaid;
+    static constexpr size_t MostEarlierUnpaid = 64;
+    /// As older saves hold them: a stretch of the same kind kept apart, and whether time away counted from its start.
     DateTime UnpaidFrom;
     DateTime UnpaidTo;
-    /// Whether the clock has come back into the stretch.
     bool CountsInUnpaid = false;
-    /// The stretches of that kind before it, as far as they were left unpaid, the longest few: a clock that ran ahead
-    /// twice, or ran ahead and then stayed away past the maximum, is put right into the first. Coming back into one
-    /// pays nothing, and makes it the stretch counted in.
-    std::vector<Velmora::ClockLedger::Stretch> EarlierUnpaid;
-    static constexpr size_t MostEarlierUnpaid = 8;
 
-    bool InUnpaid(DateTime time) const { return time < LastActiveTime && time >= UnpaidFrom && time < UnpaidTo; }
-
-    /// Seconds away by the clock at `now`; below zero while it shows time already paid or played, until that is over.
-    double SecondsAway(DateTime now) const
-    {
-        if (InUnpaid(now))
-            return CountsInUnpaid ? (now - UnpaidFrom).TotalSeconds() : 0;
-        return (now - LastActiveTime).TotalSeconds();
-    }
+    /// Seconds away by `clock` now: of the time since the player left, what was neither paid nor played.
+    double SecondsAway(const Velmora::IDateTimeProvider& clock) const;
+    /// Counts the time up to `now` (UTC) as used: played, but for what the clock jumped over
+    /// meanwhile, or else paid, `paidSeconds` of it at its end.
+    void Use(const Velmora::IDateTimeProvider& clock, DateTime now, bool played, double paidSeconds = 0);
 
     static void Describe(auto& fields, auto& self)
     {
         fields("lastActiveTime", self.LastActiveTime)("idleRewardClaimed", self.IdleRewardClaimed);
+        fields("awayFrom", self.AwayFrom)("earlierUnpaid", self.EarlierUnpaid);
         fields("unpaidFrom", self.UnpaidFrom)("unpaidTo", self.UnpaidTo)("countsInUnpaid", self.CountsInUnpaid);
-        fields("earlierUnpaid", self.EarlierUnpaid);
     }
 
     static void Mend(auto& mending, IdleRewardData& self)

@@ -58,14 +58,6 @@ public:
 
 private:
     void WhenDisposed() override;
-    /// Seconds of the clock up to `now` that have been neither paid nor played.
-    double Unpaid(DateTime now) const;
-    /// Counts the time up to `now` as used, of which `usedSeconds` were paid or played, at its end when paid and at
-    /// its start when played. A longer stretch is what the clock jumped over, and stays unpaid.
-    void Use(DateTime now, double usedSeconds, bool played);
-    /// Moves what is left of the current unpaid stretch among the earlier ones, and keeps the longest few of those.
-    void KeepEarlierUnpaid();
-
     MapId map;
     IdleRewardData& data;
     IIdleRewardSettings& settings;
@@ -73,7 +65,5 @@ private:
     ISoftCurrencyWalletModel& wallet;
     ITimedBoostProvider& incomeBoosts;
     ICurrencyGenerationInfo& production;
-    /// When time was last counted as used, in seconds of real time.
-    double usedAt;
 };
 } // namespace Fennowick

@@ -66,6 +66,16 @@ bool DateTimeProvider::IsPutRight() const
     return seen != nullptr && seen->IsUnseen(seen->Position);
 }
 
+std::vector<ClockLedger::Stretch> DateTimeProvider::Jumped(DateTime from, DateTime to) const
+{
+    std::vector<ClockLedger::Stretch> jumped;
+    if (const ClockLedger* seen = Seen())
+        for (const ClockLedger::Stretch& each : seen->Unseen)
+            if (each.From < to && from < each.To)
+                jumped.push_back({std::max(each.From, from), std::min(each.To, to), each.Away});
+    return jumped;
+}
+
 void DateTimeProvider::See() const
 {
     Seen();

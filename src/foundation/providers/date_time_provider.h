@@ -4,6 +4,7 @@
 #include "foundation/time/date_time.h"
 
 #include <span>
+#include <vector>
 
 namespace Velmora
 {
@@ -45,6 +46,9 @@ public:
     virtual bool Unseen(DateTime) const { return false; }
     /// Whether the clock shows time that it jumped over unseen, and so has been put right.
     virtual bool IsPutRight() const { return false; }
+    /// The stretches from `from` to `to` (UTC) that the clock jumped over unseen, in time order and cut to that span:
+    /// time that nobody played, whether or not it passed for real. Main thread only.
+    virtual std::vector<ClockLedger::Stretch> Jumped(DateTime, DateTime) const { return {}; }
 };
 
 /// The device's clock.
@@ -64,6 +68,7 @@ public:
     TimeSpan Behind() const override;
     bool Unseen(DateTime time) const override;
     bool IsPutRight() const override;
+    std::vector<ClockLedger::Stretch> Jumped(DateTime from, DateTime to) const override;
 
     /// Keeps count of what the clock shows in `record`, a part of the save, until it is given another or none. Main
     /// thread only, as is `See`, which notes the time it shows.

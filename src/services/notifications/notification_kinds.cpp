@@ -44,7 +44,7 @@ double IdleRewardCapNotification::DelaySeconds(const LocalNotificationEntrySetti
     const IdleRewardData& bookmark = cities.at(mapId).IdleReward;
     // The open city's bookmark moves up to now in this same pause, but only after the reminders have been asked for.
     const bool startsNow = open.Id() == mapId && bookmark.IdleRewardClaimed;
-    const double awaySoFar = startsNow ? 0 : bookmark.SecondsAway(DateTime::UtcNow());
+    const double awaySoFar = startsNow ? 0 : bookmark.SecondsAway(DateTimeProvider::Instance());
     return RemoteIdleRewardSettings::Instance()->MaxOfflineTime - awaySoFar;
 }
 

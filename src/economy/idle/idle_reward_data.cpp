@@ -1,0 +1,140 @@
+#include "economy/idle/idle_reward_data.h"
+
+#include <algorithm>
+
+namespace Fennowick
+{
+namespace
+{
+using Stretch = Velmora::ClockLedger::Stretch;
+
+/// Where time away counts from.
+DateTime CountsFrom(const IdleRewardData& data)
+{
+    return data.AwayFrom != DateTime{} ? data.AwayFrom : data.LastActiveTime;
+}
+
+/// Of the time from `from` to `to`, what was neither paid nor played, in time order.
+std::vector<Stretch> Unused(const IdleRewardData& data, DateTime from, DateTime to)
+{
+    std::vector<Stretch> unused;
+    for (const Stretch& each : data.EarlierUnpaid)
+    {
+        const DateTime end = std::min({each.To, to, data.LastActiveTime});
+        if (std::max(each.From, from) < end)
+            unused.push_back({std::max(each.From, from), end});
+    }
+    if (std::max(from, data.LastActiveTime) < to)
+        unused.push_back({std::max(from, data.LastActiveTime), to});
+    return unused;
+}
+
+double Seconds(const std::vector<Stretch>& stretches)
+{
+    double seconds = 0;
+    for (const Stretch& each : stretches)
+        seconds += (each.To - each.From).TotalSeconds();
+    return seconds;
+}
+
+/// Takes the time from `from` to `to` out of `stretches`.
+void Cut(std::vector<Stretch>& stretches, DateTime from, DateTime to)
+{
+    std::vector<Stretch> left;
+    for (const Stretch& each : stretches)
+    {
+        if (each.To <= from || each.From >= to)
+        {
+            left.push_back(each);
+            continue;
+        }
+        if (each.From < from)
+            left.push_back({each.From, from});
+        if (to < each.To)
+            left.push_back({to, each.To});
+    }
+    stretches = std::move(left);
+}
+
+/// In time order, apart, before `until` and no more than the most.
+void Tidy(std::vector<Stretch>& stretches, DateTime until)
+{
+    for (Stretch& each : stretches)
+        each.To = std::min(each.To, until);
+    std::erase_if(stretches, [](const Stretch& each) { return !(each.From < each.To); });
+    std::ranges::sort(stretches, {}, &Stretch::From);
+    std::vector<Stretch> joined;
+    for (const Stretch& each : stretches)
+    {
+        if (!joined.empty() && each.From <= joined.back().To)
+            joined.back().To = std::max(joined.back().To, each.To);
+        else
+            joined.push_back({each.From, each.To});
+    }
+    // The earliest are the least likely to be come back to.
+    if (joined.size() > IdleRewardData::MostEarlierUnpaid)
+        joined.erase(joined.begin(), joined.end() - IdleRewardData::MostEarlierUnpaid);
+    stretches = std::move(joined);
+}
+
+/// A bookmark as older saves hold it, in today's form.
+void TakeOlderForm(IdleRewardData& data)
+{
+    if (data.UnpaidFrom < data.UnpaidTo)
+    {
+        if (data.CountsInUnpaid && data.AwayFrom == DateTime{})
+            data.AwayFrom = data.UnpaidFrom;
+        data.EarlierUnpaid.push_back({data.UnpaidFrom, data.UnpaidTo});
+    }
+    data.UnpaidFrom = data.UnpaidTo = DateTime{};
+    data.CountsInUnpaid = false;
+    Tidy(data.EarlierUnpaid, data.LastActiveTime);
+}
+}
+
+double IdleRewardData::SecondsAway(const IDateTimeProvider& clock) const
+{
+    IdleRewardData data = *this;
+    TakeOlderForm(data);
+    return Seconds(Unused(data, CountsFrom(data), clock.UtcNow()));
+}
+
+void IdleRewardData::Use(const IDateTimeProvider& clock, DateTime now, bool played, double paidSeconds)
+{
+    TakeOlderForm(*this);
+    const DateTime from = CountsFrom(*this);
+    if (from < now)
+    {
+        const std::vector<Stretch> unused = Unused(*this, from, now);
+        std::vector<Stretch> unpaid;
+        if (played)
+        {
+            // What the clock jumped over while the player played was not played: it stays unpaid, and so becomes what
+            // lay beyond the latest time used.
+            for (const Stretch& jumped : clock.Jumped(from, now))
+                for (const Stretch& each : unused)
+                    if (std::max(each.From, jumped.From) < std::min(each.To, jumped.To))
+                        unpaid.push_back({std::max(each.From, jumped.From), std::min(each.To, jumped.To)});
+        }
+        else
+        {
+            // A payment covers the end of the time away; what it leaves over before that may be a clock that ran
+            // ahead, and is paid when time away comes there after the clock is put right.
+            double left = Seconds(unused) - std::max(0.0, paidSeconds);
+            for (const Stretch& each : unused)
+            {
+                if (left <= 0)
+                    break;
+                const double seconds = std::min(left, (each.To - each.From).TotalSeconds());
+                unpaid.push_back({each.From, each.From.AddSeconds(seconds)});
+                left -= seconds;
+            }
+        }
+        Cut(EarlierUnpaid, from, now);
+        EarlierUnpaid.insert(EarlierUnpaid.end(), unpaid.begin(), unpaid.end());
+    }
+    LastActiveTime = std::max(LastActiveTime, now);
+    AwayFrom = now < LastActiveTime ? now : DateTime{};
+    Tidy(EarlierUnpaid, LastActiveTime);
+}
+}
