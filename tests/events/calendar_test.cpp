@@ -381,29 +381,64 @@ TEST_F(CalendarTest, ComingBackReplacesTheWindowOnceUnlessTheNextEventIsNear)
         }
 }
 
-TEST_F(CalendarTest, AStoredMomentThatTheCalendarCannotReckonWithIsMendedWhenTheSaveIsRead)
+TEST_F(CalendarTest, AStoredMomentAtEitherEndOfTimeLeavesTheCalendarWorking)
 {
     struct Case
     {
         /// The event whose start is damaged, or none for the schedule's own start.
         std::optional<size_t> Event;
+        /// A date of the wrong kind reads as the first moment there is.
+        std::string Stored;
         size_t EventsKept;
     };
-    // A date of the wrong kind reads as the first moment there is, from which no margin can be taken.
-    for (const Case& each : {Case{1, 1}, Case{std::nullopt, 2}})
+    for (const Case& each : {Case{1, "soon", 1}, Case{std::nullopt, "soon", 2}, Case{1, "9999-12-31T23:59:59Z", 2},
+                             Case{std::nullopt, "9999-12-31T23:59:59Z", 0}, Case{0, "0001-01-01T00:00:00Z", 1}})
     {
+        const std::string name = each.Stored + (each.Event ? " at an event" : " at the schedule");
         Plan({10, 7210});
         Value stored = WriteValue(data);
         Value& schedule = *stored.Find("activeSchedule");
-        (each.Event ? schedule.Find("eventsData")->Items().at(*each.Event) : schedule).Set("startTime", "soon");
+        (each.Event ? schedule.Find("eventsData")->Items().at(*each.Event) : schedule).Set("startTime", each.Stored);
         data = FromStoredJson<SportsCalendarData>(stored.ToJson(), "The save");
-        ASSERT_EQ(data.ActiveSchedule->EventsData.size(), each.EventsKept) << each.Event.has_value();
-        EXPECT_GT(data.ActiveSchedule->StartTime, DateTime::MinValue.AddDays(365)) << each.Event.has_value();
+        ASSERT_EQ(data.ActiveSchedule->EventsData.size(), each.EventsKept) << name;
 
         elapsed = 600;
         Open();
-        ASSERT_TRUE(calendar->ActiveSchedule()) << each.Event.has_value();
-        EXPECT_FALSE(calendar->ActiveSchedule()->Events().empty()) << each.Event.has_value();
+        ASSERT_TRUE(calendar->ActiveSchedule()) << name;
+        PlayUntil(elapsed + 20000);
+        ASSERT_TRUE(calendar->ActiveSchedule()) << name;
+    }
+
+    // A schedule drawn in the last hour of time, its events squeezed against the end, is read as it was kept.
+    const DateTime lastHour(9999, 12, 31, 23, 0, 0, DateTimeKind::Utc);
+    Plan({10, 7210});
+    data.ActiveSchedule->StartTime = lastHour;
+    data.ActiveSchedule->EventsData[0].StartTime = lastHour.AddSeconds(10);
+    data.ActiveSchedule->EventsData[1].StartTime = DateTime::MaxValue;
+    const int warned = CountLogged("The save");
+    const SportsCalendarData read = FromStoredJson<SportsCalendarData>(ToJson(data), "The save");
+    EXPECT_EQ(ToJson(read), ToJson(data));
+    EXPECT_EQ(CountLogged("The save"), warned);
+}
+
+TEST_F(CalendarTest, AStoredEventOfAKindThatTheCalendarHasNotIsLeftOut)
+{
+    // A number that is no whole number at all is of the wrong kind, and reads as the first kind.
+    for (const auto& [kind, kept] :
+         {std::pair{Value(3), 1u}, {Value(-1), 1u}, {Value(2147483648), 1u}, {Value(1e300), 2u}})
+    {
+        elapsed = 0;
+        Plan({10, 7210});
+        Value stored = WriteValue(data);
+        stored.Find("activeSchedule")->Find("eventsData")->Items().at(0).Set("eventType", kind);
+        data = FromStoredJson<SportsCalendarData>(stored.ToJson(), "The save");
+        ASSERT_EQ(data.ActiveSchedule->EventsData.size(), kept) << kind.ToJson();
+        EXPECT_EQ(data.ActiveSchedule->EventsData.back().StartTime, start.AddSeconds(7210)) << kind.ToJson();
+
+        happened.clear();
+        Open();
+        PlayUntil(7300);
+        EXPECT_THAT(happened, testing::EndsWith("available ")) << kind.ToJson();
     }
 }
 

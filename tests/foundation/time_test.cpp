@@ -1,6 +1,7 @@
 #include "foundation/providers/date_time_provider.h"
 #include "support/engine_test.h"
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace Velmora;
@@ -26,11 +27,45 @@ TEST_F(DateTimes, CoverTheWholeRange)
     EXPECT_EQ(DateTime(2024, 1, 31, 8).AddMonths(1), DateTime(2024, 2, 29, 8));
     EXPECT_EQ(DateTime(2026, 3, 2).DayOfWeek(), DayOfWeek::Monday);
     EXPECT_EQ(DateTime::MaxValue.ToLocalTime(), DateTime::MaxValue);
-    EXPECT_THROW(DateTime::MaxValue.AddTicks(1), OutOfRangeError);
-    EXPECT_THROW(DateTime::MaxValue - TimeSpan::MinValue, OutOfRangeError);
     EXPECT_THROW(DateTime(2023, 2, 29), OutOfRangeError);
+    EXPECT_THROW(DateTime(-1), OutOfRangeError);
     EXPECT_THROW(DateTime::FromBinary(INT64_MAX), OutOfRangeError);
     EXPECT_THROW(TimeSpan::FromDays(1e300), OverflowError);
+}
+
+TEST_F(DateTimes, ArithmeticStopsAtTheEndsOfTime)
+{
+    const DateTime min = DateTime::MinValue, max = DateTime::MaxValue;
+    const DateTime lastHour(9999, 12, 31, 23), lastSecond(9999, 12, 31, 23, 59, 59), first(1, 1, 1, 0, 0, 1);
+    const DateTime nearEnd = DateTime(lastHour.Ticks(), DateTimeKind::Utc);
+    struct Case
+    {
+        const char* Name;
+        DateTime Got;
+        DateTime Expected;
+    };
+    for (const auto& [name, got, expected] : {
+             Case{"a tick past the end", max.AddTicks(1), max},
+             Case{"the longest span past the end", max - TimeSpan::MinValue, max},
+             Case{"a day after the last hour", lastHour.AddDays(1), max},
+             Case{"a day after the last second", lastSecond + TimeSpan::FromDays(1), max},
+             Case{"a month after the last hour", lastHour.AddMonths(1), max},
+             Case{"the longest count of seconds", lastHour.AddSeconds(1e300), max},
+             Case{"infinite hours", first.AddHours(INFINITY), max},
+             Case{"the midnight after the last day", lastSecond.Date().AddDays(1), max},
+             Case{"a tick before the beginning", min.AddTicks(-1), min},
+             Case{"a day before the first second", first - TimeSpan::FromDays(1), min},
+             Case{"a month before the first day", first.AddMonths(-1), min},
+             Case{"minus infinite days", lastHour.AddDays(-INFINITY), min},
+             Case{"the longest span before the beginning", min + TimeSpan::MinValue, min},
+             Case{"within the range", DateTime(1950, 1, 1).AddDays(1), DateTime(1950, 1, 2)},
+         })
+        EXPECT_EQ(got, expected) << name;
+    // The kind stays, and stopping at an end keeps the hour that the clock shows there.
+    EXPECT_EQ((nearEnd + TimeSpan::FromDays(1)).Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(max.ToLocalTime().AddHours(1).ToIsoString().substr(0, 19), "9999-12-31T23:59:59");
+    EXPECT_EQ(lastHour.AddSeconds(90), DateTime(9999, 12, 31, 23, 1, 30));
+    EXPECT_THROW(lastHour.AddSeconds(NAN), OverflowError);
 }
 
 TEST_F(DateTimes, LocalTimeFollowsTheZoneAndItsSummer)

@@ -81,7 +81,9 @@ void Clock(Call& call)
     }
     const std::string text = call.Text();
     std::tm time{};
-    const char* rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M", &time);
+    const char* rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
+    if (!rest || *rest != '\0')
+        rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M", &time);
     if (!rest || *rest != '\0')
         Fail("`{}` is neither a step such as +3h nor a time such as 2026-12-24T18:00", text);
     call.State.ClockMicroseconds = static_cast<int64_t>(static_cast<double>(timegm(&time)) * MicrosecondsPerSecond);
@@ -112,7 +114,7 @@ const Command commands[] = {
     {"test CONDITION", "what `if` and `while` ask", Test, Needs::Nothing},
     {"let NAME = VALUE", "remember it as $NAME", Let, Needs::Nothing},
     {"print VALUE...", "print them", Print, Needs::Nothing},
-    {"clock +TIME|-TIME|2026-12-24T18:00", "move the wall clock (UTC) without playing", Clock, Needs::Nothing},
+    {"clock +TIME|-TIME|2026-12-24T18:00[:30]", "move the wall clock (UTC) without playing", Clock, Needs::Nothing},
     {"pause", "go to the background", [](Call& call) { SetPaused(call, true); }},
     {"resume", "come back", [](Call& call) { SetPaused(call, false); }},
     {"language CODE", "the device's language: en, ja", [](Call& call) { call.State.Language = call.Text(); },

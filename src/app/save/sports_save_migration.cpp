@@ -78,6 +78,17 @@ void Grant(CurrencyData<T>& wallet, T amount)
     wallet.Current = add(wallet.Current, amount);
 }
 
+/// A value of an older form, read as the save's own values are: what its record cannot take is mended in place and
+/// said so, and costs that value, never the save.
+template <class T>
+T ReadOld(const Value& value)
+{
+    Mending mending("The save");
+    T read{};
+    ReadStored(value, read, mending);
+    return read;
+}
+
 /// The entry of a dictionary that comes first, when it is written as an array of pairs.
 const Value& FirstValue(const Value& pairs)
 {
@@ -88,7 +99,7 @@ const Value& FirstValue(const Value& pairs)
 void Version_0_10_0(Step step)
 {
     const Value& attractions = FirstValue(step.Input["model"]["gameContextModels"])["attractions"];
-    const auto old = ReadValue<std::vector<MapAttractionData>>(attractions);
+    const auto old = ReadOld<std::vector<MapAttractionData>>(attractions);
     const auto entrance = std::ranges::find(old, WorkstationId::Entrance, &MapAttractionData::Id);
     if (entrance == old.end())
         throw InvalidOperationError("The first city has no entrance to migrate.");
@@ -166,8 +177,8 @@ void Version_1_12_6(Step step)
     const Value& inModel = step.Input["model"]["playerModel"];
     const Value& wallets = (inModel.IsNull() ? step.Input["playerModel"] : inModel)["softCurrencyWallets"];
     const Value& wallet = wallets.IsArray() && !wallets.Items().empty() ? FirstValue(wallets) : wallets["0"];
-    if (!wallet.IsNull())
-        step.Save.PlayerModel.SoftCurrencyWallets[0] = ReadValue<CurrencyData<Number>>(wallet);
+    if (wallet.IsObject())
+        step.Save.PlayerModel.SoftCurrencyWallets[0] = ReadOld<CurrencyData<Number>>(wallet);
 }
 
 /// The starting money grew by 50, and the mascot came with a lesson that belongs to the building of the third venue.
@@ -194,7 +205,7 @@ void Version_1_17_0(Step step)
         step.Input["model"]["gameSessionData"]["findTobbinData"]["findTobbinRewardData"]["allCardsByRarityCollected"];
     try
     {
-        for (const auto& [rarity, collected] : old.IsNull() ? Rarities() : ReadValue<Rarities>(old))
+        for (const auto& [rarity, collected] : old.IsNull() ? Rarities() : ReadOld<Rarities>(old))
             step.Save.GameSessionData.CardCollectionData.CompletedRarities.insert(rarity);
     }
     catch (const Error& error)

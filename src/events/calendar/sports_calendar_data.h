@@ -75,24 +75,20 @@ struct CalendarScheduleData
         fields("startTime", self.StartTime)("eventsData", self.EventsData)("prizeGranted", self.PrizeGranted);
     }
 
-    /// The calendar reckons hours and days before and after each of its moments, so a stored moment is kept a
-    /// thousand years away from either end of time, and an event that would begin before its schedule is left out.
+    /// Events follow their schedule: one that would begin before it is left out, as is one of a kind that the calendar
+    /// has not. Any moment is taken as it is, as far as the ends of time: reckoned from there, the calendar waits at
+    /// most until that end.
     static void Mend(auto& mending, CalendarScheduleData& self)
     {
-        const TimeSpan margin = TimeSpan::FromDays(365.0 * 1000);
-        const DateTime earliest = DateTime::MinValue + margin;
-        const DateTime latest = DateTime::MaxValue - margin;
-        mending.Within("startTime", self.StartTime, earliest, latest);
         std::vector<CalendarEventData> kept;
         for (size_t index = 0; index < self.EventsData.size(); ++index)
         {
             CalendarEventData& event = self.EventsData[index];
             const std::string key = fmt::format("eventsData[{}]", index);
-            mending.Within(key + ".startTime", event.StartTime, earliest, latest);
-            if (event.BoostData.TriggerTime)
-                mending.Within(key + ".boostData.triggerTime", *event.BoostData.TriggerTime, earliest, latest);
             if (event.StartTime < self.StartTime)
                 mending.Report(key, "begins before its schedule, and is left out");
+            else if (!ParseEnum<CalendarEventType>(EnumName(event.EventType)))
+                mending.Report(key, "is of no kind that the calendar has, and is left out");
             else
                 kept.push_back(std::move(event));
         }

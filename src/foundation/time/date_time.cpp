@@ -98,22 +98,31 @@ DayOfWeek DateTime::DayOfWeek() const
     return static_cast<Velmora::DayOfWeek>(chrono::weekday(DayOf(*this)).c_encoding());
 }
 
+DateTime DateTime::AddMilliseconds(double count) const
+{
+    // Beyond the whole range any length is as good as the longest, and too long for a span.
+    constexpr double Longest = static_cast<double>(MaxTicks / TimeSpan::TicksPerMillisecond + 1);
+    return *this + TimeSpan::FromMilliseconds(std::clamp(count, -Longest, Longest));
+}
+
 DateTime DateTime::AddMonths(int count) const
 {
     const int months = SaturatingAdd(Year() * 12 + Month() - 1, count);
     const int year = months / 12;
     const int month = months % 12 + 1;
+    if (year < 1 || year > MaxYear)
+        return Clamped(year < 1 ? 0 : MaxTicks, kind);
     return DateTime(year, month, std::min(Day(), DaysInMonth(year, month)), 0, 0, 0, kind) + TimeOfDay();
 }
 
 DateTime DateTime::operator+(TimeSpan span) const
 {
-    return DateTime(SaturatingAdd(ticks, span.Ticks()), kind);
+    return Clamped(SaturatingAdd(ticks, span.Ticks()), kind);
 }
 
 DateTime DateTime::operator-(TimeSpan span) const
 {
-    return DateTime(SaturatingSubtract(ticks, span.Ticks()), kind);
+    return Clamped(SaturatingSubtract(ticks, span.Ticks()), kind);
 }
 
 DateTime DateTime::ToLocalTime() const

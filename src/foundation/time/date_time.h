@@ -31,8 +31,10 @@ DESCRIBE_ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, S
 
 /// A clock reading from the year 1 to the year 9999, in ticks of 100
 /// nanoseconds since 0001-01-01. The kind says which clock it was read from;
-/// comparing and subtracting ignore it. Leaving the range throws
-/// OutOfRangeError.
+/// comparing and subtracting ignore it. A date that does not exist, or ticks
+/// outside the range, throw OutOfRangeError; but adding and subtracting stop
+/// at the ends, as a phone's clock does, so that whatever is reckoned from a
+/// clock near either end waits at most until that end rather than failing.
 class DateTime
 {
 public:
@@ -75,11 +77,13 @@ public:
     TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::TicksPerDay); }
 
     DateTime AddTicks(std::int64_t count) const { return *this + TimeSpan(count); }
-    DateTime AddMilliseconds(double count) const { return *this + TimeSpan::FromMilliseconds(count); }
-    DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
-    DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
-    DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
-    DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
+    /// These round to the nearest millisecond, as the spans do, and take any
+    /// count but NaN.
+    DateTime AddMilliseconds(double count) const;
+    DateTime AddSeconds(double count) const { return AddMilliseconds(count * 1e3); }
+    DateTime AddMinutes(double count) const { return AddMilliseconds(count * 6e4); }
+    DateTime AddHours(double count) const { return AddMilliseconds(count * 3.6e6); }
+    DateTime AddDays(double count) const { return AddMilliseconds(count * 8.64e7); }
     /// A day that the new month lacks becomes its last day.
     DateTime AddMonths(int count) const;
 

@@ -4,6 +4,7 @@
 #include "support/engine_test.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace Fennowick
 {
@@ -85,6 +86,35 @@ TEST_F(GameSaveDataTest, ASoundSaveIsReadAndWrittenAsItWasWithoutAWord)
     EXPECT_EQ(CountLogged("The save"), 0);
 }
 
+TEST_F(GameSaveDataTest, EveryStoredMomentAtEitherEndOfTimeIsReadAsItWasKept)
+{
+    // Every date of the save at once, as a phone whose clock stood there would have written them. The very first
+    // moment is no date at all, and is left out.
+    const std::regex moment(R"re("\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z?)")re");
+    for (const DateTime far : {DateTime(1, 1, 1, 0, 0, 1), DateTime(1950, 1, 1), DateTime(9999, 12, 31, 23),
+                               DateTime(9999, 12, 31, 23, 59, 59)})
+    {
+        std::string kept = std::regex_replace(FullSave, moment, "\"" + far.ToIsoString() + "$1\"");
+        const std::string binary = std::to_string(DateTime(far.Ticks(), DateTimeKind::Utc).ToBinary());
+        for (size_t at = 0; (at = kept.find("5250000000000000000,")) != std::string::npos;)
+            kept.replace(at, 19, binary);
+        const int before = CountLogged("The save");
+        const std::string read = GameSave::FromJson(kept)->ToJson();
+        EXPECT_EQ(Value::ParseJson(read), Value::ParseJson(kept)) << far.ToIsoString() << "\n" << read;
+        EXPECT_EQ(CountLogged("The save"), before) << far.ToIsoString();
+    }
+}
+
+/// As many stretches left unpaid as asked, a day each, one after the other.
+Value Unpaid(int count)
+{
+    Value stretches = Value::Array();
+    for (int day = 1; day <= count; ++day)
+        stretches.Append(Value::ParseJson(
+            fmt::format(R"({{"from":"2025-01-{:02}T00:00:00Z","to":"2025-01-{:02}T12:00:00Z"}})", day, day)));
+    return stretches;
+}
+
 TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestStays)
 {
     struct Case
@@ -115,6 +145,7 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {city + "attractions/0/incomeLevel", -3, 1},
         {city + "attractions/0/capacityLevel", 0, 1},
         {city + "entrance/queueLevel", "two", 1},
+        {city + "entrance/roundTimeLevel", 0, 1},
         {city + "epicUpgrades/upgrades/4", -1, 0},
         // Counts and times.
         {"model/analyticsModel/totalTimePlayed", -60, {}},
@@ -122,9 +153,12 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {"model/analyticsModel/firstPlayTimeUtcBinary", INT64_MAX, {}},
         {"model/analyticsModel/lastTimePlayedUtc", "yesterday", {}},
         {"model/createdAt", "soon", {}},
+        {"model/createdAt", INT64_MAX, {}},
         {"metadata/updatedtimeMillis", -1, {}},
         {city + "analyticsData/queueUpgradeCount", -2, {}},
         {session + "findTobbinData/foundTobbinsInCycle", -1, {}},
+        // A city keeps the longest few stretches left unpaid.
+        {city + "idleReward/earlierUnpaid", Unpaid(9), Unpaid(8)},
         {session + "dailyRewardData/entries/0/day", 99999999, 3652058},
         {session + "adPlacementsData/rewardedCount/investorReward", -5, 0},
         {session + "tutorial/main/activeStep/substep", -1, {}},

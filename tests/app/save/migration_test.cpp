@@ -5,6 +5,8 @@
 #include "foundation/time/day_numbers.h"
 #include "support/engine_test.h"
 
+#include <functional>
+
 namespace Fennowick
 {
 namespace
@@ -129,6 +131,62 @@ TEST_F(MigrationTest, RaritiesMoveToTheAlbumAndOpenDailyRewardsGetDaysFromToday)
 
     EXPECT_NO_THROW(Migrate(
         "1.16.0", R"("gameSessionData":{"findTobbinData":{"findTobbinRewardData":{"allCardsByRarityCollected":5}}})"));
+}
+
+TEST_F(MigrationTest, AValueOfAnOlderFormThatTheGameCannotTakeIsMendedAndTheRestMigrates)
+{
+    const auto firstCity = [](const char* entrance) {
+        return fmt::format(
+            R"("gameContextModels":[{{"key":"map0","value":{{"attractions":[{},{{"id":2,"incomeLevel":5}}]}}}}])",
+            entrance);
+    };
+    const auto entrance = [](const GameSaveData& save) { return save.GameContextsData.at(MapId::Map0).Entrance; };
+    struct Case
+    {
+        const char* Version;
+        std::string Members;
+        /// What the migrated save holds.
+        std::function<std::string(const GameSaveData&)> Read;
+        std::string Expected;
+        /// The name in the line that says what was mended.
+        const char* Named;
+    };
+    const Case cases[] = {
+        // The entrance, once a venue of the first city.
+        {"0.9.0", firstCity(R"({"id":1,"incomeLevel":3.7,"capacityLevel":2})"),
+         [&](const GameSaveData& save) { return ToJson(entrance(save)); }, ToJson(MapEntranceData{4, 2}),
+         "incomeLevel"},
+        {"0.9.0", firstCity(R"({"id":1,"incomeLevel":7,"capacityLevel":"two"})"),
+         [&](const GameSaveData& save) { return ToJson(entrance(save)); }, ToJson(MapEntranceData{7, 1}),
+         "capacityLevel"},
+        {"0.9.0", firstCity(R"("venue",{"id":1,"incomeLevel":7,"capacityLevel":2})"),
+         [&](const GameSaveData& save) { return ToJson(entrance(save)); }, ToJson(MapEntranceData{7, 2}),
+         "attractions[0]"},
+        // The first city's wallet, read again.
+        {"1.12.0", R"("playerModel":{"softCurrencyWallets":{"0":{"current":{},"totalEarned":"9"}}})",
+         [](const GameSaveData& save) { return ToJson(save.PlayerModel.SoftCurrencyWallets.at(0)); },
+         R"({"totalEarned":"9"})", "current"},
+        // The rarities that the mascot's reward kept.
+        {"1.16.0", R"("gameSessionData":{"findTobbinData":{"findTobbinRewardData":{"allCardsByRarityCollected":
+             [{"key":0,"value":true},{"key":"shiny","value":true},{"key":3,"value":true}]}}})",
+         [](const GameSaveData& save) { return ToJson(save.GameSessionData.CardCollectionData.CompletedRarities); },
+         "[0,3]", "shiny"},
+    };
+    for (const Case& each : cases)
+    {
+        const int naming = CountLogged(each.Named);
+        try
+        {
+            Migrate(each.Version, each.Members);
+        }
+        catch (const std::exception& error)
+        {
+            ADD_FAILURE() << error.what() << " in " << each.Members;
+            continue;
+        }
+        EXPECT_EQ(each.Read(result.GameSave->Model), each.Expected) << each.Members;
+        EXPECT_GE(CountLogged(each.Named), naming + 1) << each.Members;
+    }
 }
 
 TEST_F(MigrationTest, ASaveOlderThanTheMinimumIsReplaced)

@@ -8,6 +8,7 @@
 #include "foundation/persistence/compression.h"
 #include "foundation/persistence/persistence_interface.h"
 #include "foundation/settings/remote_settings.h"
+#include "foundation/time/date_time.h"
 #include "platform/files.h"
 #include "play/command.h"
 #include "play/dice.h"
@@ -192,11 +193,34 @@ void CollectPlaces(Value& value, const std::string& pointer, Value* parent, cons
             CollectPlaces(member.Content, pointer + "/" + member.Key, &value, member.Key, all);
 }
 
+/// Whether the value is a moment as the save writes one.
+bool IsMoment(const Value& value)
+{
+    if (!value.IsString())
+        return false;
+    try
+    {
+        Velmora::DateTime::Parse(value.AsString());
+        return true;
+    }
+    catch (const Engine::Error&)
+    {
+        return false;
+    }
+}
+
 /// Another value of the same meaning gone wrong: not finite, huge, negative, a fraction, another kind, empty, or
-/// missing (null where the member cannot be removed).
+/// missing (null where the member cannot be removed); a moment, half the time, at either end of time.
 void DamageMeaning(Place& place, Dice& dice)
 {
     Value& value = *place.At;
+    static const Value Ends[] = {"0001-01-01T00:00:00Z", "0001-01-01T00:00:00",          "1950-01-01T00:00:00Z",
+                                 "9999-12-31T23:00:00Z", "9999-12-31T23:59:59.9999999Z", "9999-12-31T23:59:59"};
+    if (IsMoment(value) && dice.Below(2) == 0)
+    {
+        value = dice.Among(Ends);
+        return;
+    }
     static const Value NotFinite[] = {"NaN", "-NaN", "Infinity", "-Infinity", "1E+999999999999"};
     static const Value Huge[] = {2147483648, 4294967296.0, INT64_MAX, INT64_MIN, 1e300, -1e300, 9.9e18};
     static const Value OtherKinds[] = {"a text", "", true, Value::Array(), Value::Object(), Value::Array({1, 2})};

@@ -47,7 +47,7 @@ std::vector<Vector3> HidingPlaces()
 const Probe nextEvent{"next-event", "the seconds until the calendar's next event starts", [](Call&) {
                           for (const auto& event : Schedule().Events())
                               if (event->RemainingTimeToAvailable() > TimeSpan::Zero)
-                                  return Answer(static_cast<int>(event->RemainingTimeToAvailable().TotalSeconds()));
+                                  return Answer(event->RemainingTimeToAvailable().Ticks() / TimeSpan::TicksPerSecond);
                           throw NothingToRead("every event has begun");
                       }};
 
