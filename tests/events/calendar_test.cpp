@@ -45,6 +45,16 @@ protected:
     DateTime Now() const override { return UtcNow(); }
     DateTime Today() const override { return UtcNow().Date(); }
     DateTime Settled(DateTime stored) const override { return stored - seen.Overshoot(stored, UtcNow()); }
+    bool Unseen(DateTime time) const override
+    {
+        seen.See(UtcNow());
+        return seen.IsUnseen(time + seen.Behind);
+    }
+    bool IsPutRight() const override
+    {
+        seen.See(UtcNow());
+        return seen.IsUnseen(seen.Position);
+    }
     bool WasStepTriggered(TutorialStepId) const override { return true; }
     bool IsStepInProgress(TutorialStepId) const override { return false; }
     bool IsStepComplete(TutorialStepId) const override { return true; }
@@ -97,7 +107,46 @@ protected:
         StepSeconds(1.1);
     }
 
+    /// A count of the clock kept from now on, with nothing unseen yet.
+    void KeepCount()
+    {
+        seen = {};
+        seen.See(UtcNow());
+        seen.Unseen.clear();
+    }
+
+    /// Lets the clock run to `second` in front of the player, in steps shorter than a jump.
+    void RunClockTo(double second)
+    {
+        while (elapsed + 50 < second)
+        {
+            elapsed += 50;
+            seen.See(UtcNow());
+        }
+        PlayUntil(second);
+    }
+
+    /// Comes back at `second` from the background, or from a game that was closed and opens the city again.
+    void ComeBackAt(double second, bool reopens)
+    {
+        if (reopens)
+            calendar.Reset();
+        elapsed = second;
+        seen.See(UtcNow(), true);
+        if (reopens)
+            Open();
+        StepSeconds(1.1);
+    }
+
     CalendarEventModel& First() const { return *calendar->ActiveSchedule()->Events().front(); }
+    /// Seconds until the next event of the active schedule begins; none when all have begun.
+    std::optional<double> NextEventIn() const
+    {
+        for (const auto& event : calendar->ActiveSchedule()->Events())
+            if (event->RemainingTimeToAvailable() > TimeSpan::Zero)
+                return event->RemainingTimeToAvailable().TotalSeconds();
+        return std::nullopt;
+    }
 
     const DateTime start = DateTime::UtcNow();
     double elapsed = 0;
@@ -157,6 +206,78 @@ TEST_F(CalendarTest, AScheduleBegunWhileTheClockRanAheadBeginsWhenItIsPutRight)
     const DateTime began = calendar->ActiveSchedule()->StartTime();
     PlayUntil(20 + settings.ScheduleDuration + settings.NewScheduleCooldown + 2);
     EXPECT_GT(calendar->ActiveSchedule()->StartTime(), began) << "the next schedule comes in its time";
+}
+
+TEST_F(CalendarTest, AScheduleReplacedWhileTheClockRanAheadComesBackWhenItIsPutRight)
+{
+    constexpr double day = 86400, years = 3652 * day;
+    struct Leg
+    {
+        double Second;
+        /// Jumped to in the background, or between runs.
+        bool Away = false, Reopens = false;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Leg> Path;
+    };
+    for (const Case& each : {Case{"a day ahead in front of the player", {{day}, {130}}},
+                             {"ten years ahead, put right in two steps", {{years}, {years / 2}, {130}}},
+                             {"ahead in two steps, put right in one", {{day}, {years}, {130}}},
+                             {"ahead in the background", {{day, true}, {130}}},
+                             {"ahead between runs", {{day, true, true}, {130}}},
+                             {"put right between runs", {{day}, {130, true, true}}}})
+    {
+        SCOPED_TRACE(each.Name);
+        elapsed = 0;
+        KeepCount();
+        Plan({600, 3000, 6000});
+        data.LapsedSchedules.clear();
+        Open();
+        PlayUntil(100);
+        ASSERT_EQ(NextEventIn(), 500);
+        for (const Leg& leg : each.Path)
+        {
+            if (leg.Away)
+                ComeBackAt(leg.Second, leg.Reopens);
+            else
+                PlayUntil(leg.Second);
+            if (&leg == &each.Path.front())
+            {
+                ASSERT_GT(calendar->ActiveSchedule()->StartTime(), start) << "a schedule is made ahead";
+            }
+        }
+        // Where it would be had the clock never moved, within the clock's slack.
+        EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), start);
+        ASSERT_TRUE(NextEventIn());
+        EXPECT_NEAR(*NextEventIn(), 470, 60);
+        RunClockTo(settings.ScheduleDuration + settings.NewScheduleCooldown + 2);
+        EXPECT_GT(calendar->ActiveSchedule()->StartTime(), start) << "the next schedule comes in its time";
+        EXPECT_TRUE(data.LapsedSchedules.empty()) << "the clock has run over the end of the one that lapsed";
+    }
+}
+
+TEST_F(CalendarTest, AReplacedScheduleStaysOverOnceTheClockIsPutRightPastItsEndOrRunsOverIt)
+{
+    constexpr double day = 86400;
+    KeepCount();
+    Plan({600, 3000, 6000});
+    Open();
+    PlayUntil(100);
+    PlayUntil(day);
+    const DateTime ahead = calendar->ActiveSchedule()->StartTime();
+    ASSERT_GT(ahead, start);
+    ASSERT_EQ(data.LapsedSchedules.size(), 1u);
+
+    // Put right to after the end it had, it would have been over by now.
+    PlayUntil(20000);
+    EXPECT_NE(calendar->ActiveSchedule()->StartTime(), start);
+    // Once the clock has come back up to where it was put right from, the stretch that it jumped over is behind it.
+    RunClockTo(day + 60);
+    EXPECT_TRUE(data.LapsedSchedules.empty());
+    PlayUntil(130);
+    EXPECT_NE(calendar->ActiveSchedule()->StartTime(), start);
 }
 
 TEST_F(CalendarTest, SchedulesAreSpacedAndDrawnAmongBuiltVenues)

@@ -6,6 +6,20 @@
 namespace Fennowick
 {
 
+namespace
+{
+
+/// The tutorial's schedule gives way once all of it has been accepted, whatever the clock does.
+bool IsTutorialDone(const CalendarScheduleData& schedule)
+{
+    const std::vector<CalendarEventData>& events = schedule.EventsData;
+    const auto isTutorial = [](const auto& event) { return event.EventId == CalendarEventModel::TUTORIAL_EVENT_ID; };
+    const auto isAccepted = [](const auto& event) { return event.BoostData.TriggerTime.has_value(); };
+    return std::ranges::any_of(events, isTutorial) && std::ranges::all_of(events, isAccepted);
+}
+
+}
+
 CalendarModel::CalendarModel(IDateTimeProvider& clock, SportsCalendarData& data,
                              const CalendarGeneralSettings& settings,
                              std::unique_ptr<ICalendarScheduleDataFactory> scheduleGenerator,
@@ -17,7 +31,10 @@ CalendarModel::CalendarModel(IDateTimeProvider& clock, SportsCalendarData& data,
       scheduleTimerRoutine(runner)
 {
     // The new city gets a schedule of its own when it opens.
-    subscriptions += managementCenter.OnNewMapUnlock.Subscribe([&data] { data.ActiveSchedule.reset(); });
+    subscriptions += managementCenter.OnNewMapUnlock.Subscribe([&data] {
+        data.ActiveSchedule.reset();
+        data.LapsedSchedules.clear();
+    });
 }
 
 void CalendarModel::CreateTutorialSchedule()
@@ -29,11 +46,14 @@ void CalendarModel::CreateTutorialSchedule()
 
 void CalendarModel::SettleSchedule()
 {
-    if (!data.ActiveSchedule)
-        return;
+    if (data.ActiveSchedule)
+        SettleSchedule(*data.ActiveSchedule);
+}
+
+void CalendarModel::SettleSchedule(CalendarScheduleData& schedule) const
+{
     // A schedule begun while the clock ran ahead begins now once the clock is put right, its events with it; an
     // event accepted then was accepted now.
-    CalendarScheduleData& schedule = *data.ActiveSchedule;
     std::vector<DateTime*> reckoned;
     for (CalendarEventData& event : schedule.EventsData)
     {
@@ -47,15 +67,57 @@ void CalendarModel::SettleSchedule()
             clock.Settle(*accepted);
 }
 
+void CalendarModel::LapseSchedule()
+{
+    if (!data.ActiveSchedule || IsTutorialDone(*data.ActiveSchedule) ||
+        std::ranges::any_of(data.LapsedSchedules,
+                            [&](const LapsedCalendarSchedule& each) { return each.Schedule == data.ActiveSchedule; }))
+        return;
+    const DateTime end = settings.CycleEnd(data.ActiveSchedule->StartTime);
+    const DateTime now = clock.UtcNow();
+    if (end <= now && clock.Unseen(end))
+        data.LapsedSchedules.push_back({data.ActiveSchedule, now});
+    // Enough for any path of the clock that a player takes; the oldest is the one least likely to come back.
+    constexpr size_t most = 8;
+    if (data.LapsedSchedules.size() > most)
+        data.LapsedSchedules.erase(data.LapsedSchedules.begin());
+}
+
+bool CalendarModel::BringBackLapsedSchedule()
+{
+    std::erase_if(data.LapsedSchedules, [](const LapsedCalendarSchedule& each) { return !each.Schedule; });
+    if (data.LapsedSchedules.empty())
+        return false;
+    const DateTime now = clock.UtcNow();
+    const bool putRight = clock.IsPutRight();
+    for (LapsedCalendarSchedule& each : data.LapsedSchedules)
+    {
+        SettleSchedule(*each.Schedule);
+        // Put right before its end, the earliest comes back, and those made after it were made in time that did not
+        // pass. The time the clock spent ahead is not given back: at most the schedule has what it lost there.
+        if (putRight && settings.CycleEnd(each.Schedule->StartTime) > now)
+        {
+            data.ActiveSchedule = each.Schedule;
+            data.LapsedSchedules.clear();
+            return true;
+        }
+        each.SeenPutRight = each.SeenPutRight || putRight;
+    }
+    // Over once the clock has been seen to pass its end, or has come back up past the stretch it was put right over.
+    std::erase_if(data.LapsedSchedules, [&](const LapsedCalendarSchedule& each) {
+        return !clock.Unseen(settings.CycleEnd(each.Schedule->StartTime)) ||
+               (each.SeenPutRight && !putRight && now >= each.ReplacedAt);
+    });
+    return false;
+}
+
 bool CalendarModel::IsNewScheduleDue()
 {
+    BringBackLapsedSchedule();
     SettleSchedule();
     if (!data.ActiveSchedule)
         return true;
-    const std::vector<CalendarEventData>& events = data.ActiveSchedule->EventsData;
-    const auto isTutorial = [](const auto& event) { return event.EventId == CalendarEventModel::TUTORIAL_EVENT_ID; };
-    const auto isAccepted = [](const auto& event) { return event.BoostData.TriggerTime.has_value(); };
-    if (std::ranges::any_of(events, isTutorial) && std::ranges::all_of(events, isAccepted))
+    if (IsTutorialDone(*data.ActiveSchedule))
         return true;
     return settings.CycleEnd(data.ActiveSchedule->StartTime) <= clock.UtcNow();
 }
@@ -66,6 +128,7 @@ void CalendarModel::EvaluateSchedule(bool appStarting)
     {
         if (!data.WasTutorialScheduleTriggered)
             return;
+        LapseSchedule();
         data.ActiveSchedule = std::make_shared<CalendarScheduleData>(scheduleGenerator->CreateSchedule(0));
     }
 
@@ -90,6 +153,8 @@ Routine CalendarModel::AwaitNextSchedule()
     do
     {
         co_yield Yielder::WaitOneSecond;
+        if (BringBackLapsedSchedule())
+            break;
         SettleSchedule();
     } while (clock.UtcNow() < activeSchedule->NextScheduleStartTime());
     EvaluateSchedule(false);

@@ -38,9 +38,15 @@ public:
 
 private:
     void WhenDisposed() override;
-    /// Settles first a schedule begun while the clock ran ahead.
+    /// Settles first a schedule begun while the clock ran ahead, and brings back one that ended only because of it.
     bool IsNewScheduleDue();
+    void SettleSchedule(CalendarScheduleData& schedule) const;
     void SettleSchedule();
+    /// Keeps the active schedule, about to give way, if the clock jumped over its end unseen.
+    void LapseSchedule();
+    /// Whether a schedule that lapsed has come back, the clock having been put right before its end; drops those
+    /// that the clock has since seen end.
+    bool BringBackLapsedSchedule();
     void EvaluateSchedule(bool appStarting);
     Routine AwaitNextSchedule();
 

@@ -105,6 +105,22 @@ DECLARE_CODEC(std::shared_ptr<Fennowick::CalendarScheduleData>);
 namespace Fennowick
 {
 
+/// A schedule that gave way because the clock jumped over its end, unseen: it may have ended only because the clock ran
+/// ahead, and comes back if the clock is put right before its end.
+struct LapsedCalendarSchedule
+{
+    std::shared_ptr<CalendarScheduleData> Schedule;
+    /// The clock's reading when it gave way. Once the clock, put right since, comes back up to it, the stretch that
+    /// the clock jumped over lies behind, and the schedule is over.
+    DateTime ReplacedAt;
+    bool SeenPutRight = false;
+
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("schedule", self.Schedule)("replacedAt", self.ReplacedAt)("seenPutRight", self.SeenPutRight);
+    }
+};
+
 /// The sports calendar as the save keeps it. There is one schedule for all cities.
 struct SportsCalendarData
 {
@@ -113,11 +129,14 @@ struct SportsCalendarData
     std::shared_ptr<CalendarScheduleData> ActiveSchedule;
     /// No regular schedule is made before the tutorial's own.
     bool WasTutorialScheduleTriggered = false;
+    /// Earliest first; none in a save from before they were kept.
+    std::vector<LapsedCalendarSchedule> LapsedSchedules;
 
     static void Describe(auto& fields, auto& self)
     {
         fields("activeSchedule", self.ActiveSchedule)("wasTutorialScheduleTriggered",
                                                       self.WasTutorialScheduleTriggered);
+        fields("lapsedSchedules", self.LapsedSchedules);
     }
 };
 
