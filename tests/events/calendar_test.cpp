@@ -421,11 +421,11 @@ TEST_F(CalendarTest, AStoredMomentAtEitherEndOfTimeLeavesTheCalendarWorking)
     EXPECT_EQ(CountLogged("The save"), warned);
 }
 
-TEST_F(CalendarTest, AStoredEventOfAKindThatTheCalendarHasNotReadsAsTheFirstKind)
+TEST_F(CalendarTest, AStoredEventOfAKindThatTheCalendarHasNotIsLeftOut)
 {
-    // A number that no kind has, or that is no whole number at all, reads as the first kind.
+    // A number that is no whole number at all is of the wrong kind, and reads as the first kind.
     for (const auto& [kind, kept] :
-         {std::pair{Value(3), 2u}, {Value(-1), 2u}, {Value(2147483648), 2u}, {Value(1e300), 2u}})
+         {std::pair{Value(3), 1u}, {Value(-1), 1u}, {Value(2147483648), 1u}, {Value(1e300), 2u}})
     {
         elapsed = 0;
         Plan({10, 7210});

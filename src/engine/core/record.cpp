@@ -90,11 +90,6 @@ std::optional<int64_t> EnumNames::Find(std::string_view name) const
     return std::nullopt;
 }
 
-bool EnumNames::Has(int64_t number) const
-{
-    return std::ranges::any_of(entries, [&](const Entry& entry) { return entry.Number == number; });
-}
-
 int64_t EnumNames::Read(const Value& value) const
 {
     if (!value.IsString())

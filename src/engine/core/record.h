@@ -124,7 +124,6 @@ public:
     std::optional<int64_t> Find(std::string_view name) const;
     /// From a name or a number.
     int64_t Read(const Value& value) const;
-    bool Has(int64_t number) const;
 
 private:
     void Add(std::string_view& remainingNames, int64_t number);
@@ -481,14 +480,7 @@ struct Codec<T>
     {
         using Underlying = std::underlying_type_t<T>;
         if constexpr (DescribedEnum<T>)
-        {
-            const EnumNames& names = NamesOfEnum(T{});
-            const int64_t number = names.Read(value);
-            // What the game kept itself names a member; a number that none has is damage.
-            if (options.Mend && !names.Has(number))
-                value.Fail(fmt::format("{} is no member's number", number));
-            member = static_cast<T>(ReadValue<Underlying>(number, options));
-        }
+            member = static_cast<T>(ReadValue<Underlying>(NamesOfEnum(T{}).Read(value), options));
         else
             member = static_cast<T>(ReadValue<Underlying>(value, options));
     }

@@ -75,9 +75,9 @@ struct CalendarScheduleData
         fields("startTime", self.StartTime)("eventsData", self.EventsData)("prizeGranted", self.PrizeGranted);
     }
 
-    /// Events follow their schedule: one that would begin before it is left out. Any moment is taken as it is, as far
-    /// as the ends of time: reckoned from there, the calendar waits at most until that end. (A kind that the calendar
-    /// has not is read as the first, as every stored enumeration is.)
+    /// Events follow their schedule: one that would begin before it is left out, as is one of a kind that the calendar
+    /// has not. Any moment is taken as it is, as far as the ends of time: reckoned from there, the calendar waits at
+    /// most until that end.
     static void Mend(auto& mending, CalendarScheduleData& self)
     {
         std::vector<CalendarEventData> kept;
@@ -87,6 +87,8 @@ struct CalendarScheduleData
             const std::string key = fmt::format("eventsData[{}]", index);
             if (event.StartTime < self.StartTime)
                 mending.Report(key, "begins before its schedule, and is left out");
+            else if (!ParseEnum<CalendarEventType>(EnumName(event.EventType)))
+                mending.Report(key, "is of no kind that the calendar has, and is left out");
             else
                 kept.push_back(std::move(event));
         }

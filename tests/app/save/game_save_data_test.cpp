@@ -28,7 +28,7 @@ constexpr char FullSave[] = R"({"model":{
     "dailyRewardData":{"entries":[{"day":739000,"rewardCollected":true}],"lastRewardDate":"2026-01-02T03:04:05"},
     "activeMapId":2,
     "timedBoostManagerData":{"activeIncomeBoosts":[],"activeGuestRateBoosts":[],"activeRoundTimeBoosts":[],"activeGuestMovespeedBoosts":[],
-        "lapsedIncomeBoosts":[{"id":"offer","mapId":2,"workstationId":3,"multiplier":2,"duration":600,"boostType":1,"startDate":"2026-01-02T03:04:05Z"}],
+        "lapsedIncomeBoosts":[{"id":"offer","mapId":2,"workstationId":-1,"multiplier":2,"duration":600,"boostType":1,"startDate":"2026-01-02T03:04:05Z"}],
         "lapsedGuestRateBoosts":[],"lapsedRoundTimeBoosts":[],"lapsedGuestMovespeedBoosts":[]},
     "questData":{"completedQuestIds":[1,2],"visibleQuestIds":{"map2":[9,3,5]}},
     "sportsCalendar":{"wasTutorialScheduleTriggered":true,"activeSchedule":{"$type":"Fennowick.CalendarScheduleData, Harbourdale",

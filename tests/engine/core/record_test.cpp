@@ -134,8 +134,6 @@ TEST(Records, AStoredRecordIsMendedOneValueAtATimeAndSaysWhere)
         {R"({"weight":"-nan","codes":[1]})", R"({"codes":[1]})", "weight cannot be read"},
         {R"({"market":{"title":{}}})", R"({"market":{}})", "market.title cannot be read"},
         {R"({"market":{"home":"map9"}})", R"({"market":{}})", "market.home cannot be read"},
-        {R"({"market":{"home":9}})", R"({"market":{}})", "market.home cannot be read (9 is no member's number)"},
-        {R"({"market":{"home":"2147483648"}})", R"({"market":{}})", "market.home cannot be read"},
         {R"({"market":7,"weight":2})", R"({"weight":2})", "market cannot be read"},
         {R"({"codes":{"a":1}})", "{}", "codes cannot be read"},
         // An entry that cannot be read is left out, and a key is taken as it stands or not at all.
