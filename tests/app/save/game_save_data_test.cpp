@@ -106,12 +106,15 @@ TEST_F(GameSaveDataTest, EveryStoredMomentAtEitherEndOfTimeIsReadAsItWasKept)
 }
 
 /// As many stretches left unpaid as asked, a day each, one after the other.
-Value Unpaid(int count)
+Value Unpaid(size_t count)
 {
     Value stretches = Value::Array();
-    for (int day = 1; day <= count; ++day)
-        stretches.Append(Value::ParseJson(
-            fmt::format(R"({{"from":"2025-01-{:02}T00:00:00Z","to":"2025-01-{:02}T12:00:00Z"}})", day, day)));
+    for (size_t each = 0; each < count; ++each)
+    {
+        const size_t month = each / 28 + 1, day = each % 28 + 1;
+        stretches.Append(Value::ParseJson(fmt::format(
+            R"({{"from":"2025-{:02}-{:02}T00:00:00Z","to":"2025-{:02}-{:02}T12:00:00Z"}})", month, day, month, day)));
+    }
     return stretches;
 }
 
@@ -158,7 +161,8 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {city + "analyticsData/queueUpgradeCount", -2, {}},
         {session + "findTobbinData/foundTobbinsInCycle", -1, {}},
         // A city keeps the longest few stretches left unpaid.
-        {city + "idleReward/earlierUnpaid", Unpaid(9), Unpaid(8)},
+        {city + "idleReward/earlierUnpaid", Unpaid(IdleRewardData::MostEarlierUnpaid + 1),
+         Unpaid(IdleRewardData::MostEarlierUnpaid)},
         {session + "dailyRewardData/entries/0/day", 99999999, 3652058},
         {session + "adPlacementsData/rewardedCount/investorReward", -5, 0},
         {session + "tutorial/main/activeStep/substep", -1, {}},
