@@ -10,6 +10,8 @@
 #include "ui/reveals/earn_item_feedback.h"
 #include "ui/settings/auth_state.h"
 
+#include <regex>
+
 namespace Fennowick
 {
 namespace
@@ -172,8 +174,9 @@ protected:
     {
         (sessions.empty() ? gifts : *sessions.back()).Dispose();
         happened.clear();
-        sessions.emplace_back(MakeOwned<RemoteRewardModel>(*this, *this, *this, *this, rewards, saved, "here",
-                                                           [this] { return Flush(); }));
+        sessions.emplace_back(MakeOwned<RemoteRewardModel>(
+            *this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); }, nullptr, nullptr,
+            cloudHolds));
         sessions.back()->Initialize();
         GameContext::OnGameContextInitialized.Raise();
         return happened;
@@ -201,6 +204,8 @@ protected:
     TaskSource<> written, deleted = Completed(), lookedUp = Completed();
     RemoteRewardModel gifts{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); }};
     std::vector<Owned<RemoteRewardModel>> sessions;
+    /// How the next sessions read the cloud copy; without it they cannot.
+    std::function<Task<std::optional<bool>>(std::string)> cloudHolds;
     std::string happened, gift = "null", playerId = "ada", claimedBy, claimId;
     std::optional<DateTime> claimedAt;
     /// The backend's own clock, which the phones' clocks do not move.
@@ -572,7 +577,8 @@ TEST_F(RewardTest, APhoneKilledAtAnyStepOfPayingLeavesTheGiftToExactlyOneSave)
     // the disk nor the cloud), or an upload fails and the phone is quit. The player's other phone starts from the
     // cloud copy, and the first phone comes back: before the claim lapses on the backend's clock, after it, or with
     // the phones' clocks a day ahead or behind, which moves nothing on the backend. The gift is held once in all:
-    // paid on one phone, or paid, counted and then copied with the cloud copy, as a copy of a save is.
+    // paid on one phone, or paid, counted and then copied with the cloud copy, as a copy of a save is. A payment counts
+    // once its upload has reached the cloud, though the phone is killed before it knows: the first phone keeps it.
     enum class Passes
     {
         Nothing,
@@ -590,7 +596,7 @@ TEST_F(RewardTest, APhoneKilledAtAnyStepOfPayingLeavesTheGiftToExactlyOneSave)
     written.SetResult();
     for (const Case& step : {Case{0, false, 1, 0, 0, 1}, Case{1, false, 1, 0, 0, 1}, Case{1, true, 1, 0, 0, 1},
                              Case{2, false, 1, 0, 0, 1}, Case{3, false, 1, 0, 0, 1}, Case{3, true, 1, 0, 0, 1},
-                             Case{4, false, 0, 1, 0, 1}, Case{5, false, 1, 1, 1, 1}, Case{6, false, 1, 1, 1, 1}})
+                             Case{4, false, 1, 1, 1, 1}, Case{5, false, 1, 1, 1, 1}, Case{6, false, 1, 1, 1, 1}})
         for (const Passes passes :
              {Passes::Nothing, Passes::TheLapse, Passes::ADayOnThePhones, Passes::ADayBackOnThePhones})
         {
@@ -615,6 +621,9 @@ TEST_F(RewardTest, APhoneKilledAtAnyStepOfPayingLeavesTheGiftToExactlyOneSave)
                 cloud = saved;
                 return TaskFromResult(true);
             };
+            cloudHolds = [&](std::string claim) {
+                return TaskFromResult(std::optional<bool>(cloud.HoldsPayment(claim)));
+            };
             {
                 RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", flush, {}, upload};
                 first.Initialize();
@@ -632,6 +641,8 @@ TEST_F(RewardTest, APhoneKilledAtAnyStepOfPayingLeavesTheGiftToExactlyOneSave)
                                        other, other.saved, "other", [] { return CompletedTask(); }};
                 next.Initialize();
                 GameContext::OnGameContextInitialized.Raise();
+                // Its save goes to the cloud as it stands.
+                cloud = other.saved;
             };
             if (passes == Passes::TheLapse)
             {
@@ -654,6 +665,7 @@ TEST_F(RewardTest, APhoneKilledAtAnyStepOfPayingLeavesTheGiftToExactlyOneSave)
             EXPECT_EQ(gift, "null");
             EXPECT_TRUE(saved.OwedGift.empty() && saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
             sessions.back()->Dispose();
+            cloudHolds = nullptr;
             if (passes == Passes::ADayOnThePhones)
                 StayAway(-86400);
             if (passes == Passes::ADayBackOnThePhones)
@@ -713,6 +725,109 @@ TEST_F(RewardTest, ACopyThatOwesAConfirmedClaimTakesItOverBeforeItPays)
     EXPECT_EQ(CountLogged("is taken back"), 1);
     EXPECT_EQ(gems.Current(), 0);
     EXPECT_TRUE(saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
+}
+
+TEST_F(RewardTest, APaymentThatReachedTheCloudUnheardIsKeptAndOnlyTheCloudCopyCanTellSo)
+{
+    // The first phone pays, and its upload of the paid save reaches the cloud, but the phone is stopped before it hears
+    // so.
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    written.SetResult();
+    gifts.Dispose();
+    RemoteRewardData cloud;
+    TaskSource<bool> never;
+    int uploads = 0;
+    const auto upload = [&]() -> Task<bool> {
+        cloud = saved;
+        return uploads++ > 0 ? never.GetTask() : TaskFromResult(true);
+    };
+    {
+        RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); },
+                                {},    upload};
+        first.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+    ASSERT_EQ(gems.Current(), 25);
+    ASSERT_EQ(cloud.UnsentGiftClaim, claimId);
+
+    // The player's other phone starts from that copy, takes the document away, and puts its own save in the cloud.
+    OtherPhone other;
+    other.saved = cloud;
+    {
+        RemoteRewardModel next{*this, *this, *this, *this, other, other.saved, "other", [] { return CompletedTask(); }};
+        next.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+    ASSERT_EQ(gift, "null");
+    EXPECT_EQ(other.grants, 0);
+    cloud = other.saved;
+
+    // While the cloud copy cannot be read, the first phone cannot tell whether another phone paid the gift instead: it
+    // keeps what it paid, and its note, for later.
+    cloudHolds = [](std::string) { return TaskFromResult(std::optional<bool>()); };
+    NextSession();
+    EXPECT_EQ(CountLogged("The cloud copy cannot be read"), 1);
+    EXPECT_EQ(gems.Current(), 25);
+    EXPECT_FALSE(saved.UnsentGiftClaim.empty());
+
+    // Once it can, the copy tells that the payment reached the cloud: it counts, and nothing is taken back.
+    cloudHolds = [&](std::string claim) { return TaskFromResult(std::optional<bool>(cloud.HoldsPayment(claim))); };
+    NextSession();
+    EXPECT_EQ(CountLogged("is taken back"), 0);
+    EXPECT_EQ(gems.Current(), 25);
+    EXPECT_TRUE(saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
+}
+
+TEST_F(RewardTest, ANoteOfWhatTheGiftPaidThatTheDiskDamagedTakesNothingBack)
+{
+    // The first phone pays 25 gems and is stopped before the cloud copy holds the payment; the other phone takes the
+    // claim over. Between the two, the first phone's note of what it paid is read back from the disk, damaged or not.
+    for (const std::string amount : {R"("25")", "25", "1e12", "-1e6", R"("x")", "0.5", "null", "[]"})
+    {
+        SCOPED_TRACE(amount);
+        const bool sound = amount == R"("25")" || amount == "25";
+        Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+        written.SetResult();
+        gems.Earn(100, CurrencyEarnSource::Shop);
+        const int before = gems.Current();
+        RemoteRewardData cloud = saved;
+        TaskSource<bool> never;
+        int uploads = 0;
+        const auto upload = [&]() -> Task<bool> {
+            if (uploads++ > 0)
+                return never.GetTask();
+            cloud = saved;
+            return TaskFromResult(true);
+        };
+        {
+            RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); },
+                                    {},    upload};
+            first.Initialize();
+            GameContext::OnGameContextInitialized.Raise();
+        }
+        ASSERT_EQ(gems.Current(), before + 25);
+        const std::string kept = ToJson(saved);
+        const std::regex paid(R"("currencyAmount":("[^"]*"|[^,}]*))");
+        ASSERT_TRUE(std::regex_search(kept, paid)) << kept;
+        saved = FromStoredJson<RemoteRewardData>(std::regex_replace(kept, paid, R"("currencyAmount":)" + amount),
+                                                 "the gift's note");
+
+        AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
+        OtherPhone other;
+        other.saved = cloud;
+        {
+            RemoteRewardModel next{*this, *this,       *this,   *this,
+                                   other, other.saved, "other", [] { return CompletedTask(); }};
+            next.Initialize();
+            GameContext::OnGameContextInitialized.Raise();
+        }
+        EXPECT_EQ(other.grants, 1);
+
+        NextSession();
+        EXPECT_EQ(gems.Current(), sound ? before : before + 25) << "a damaged note takes back neither more nor less";
+        EXPECT_TRUE(saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
+        sessions.back()->Dispose();
+    }
 }
 
 TEST_F(RewardTest, APhoneWhoseClaimWasTakenOverOwesNothingWhateverBecomesOfTheOtherClaim)

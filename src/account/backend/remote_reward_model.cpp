@@ -21,10 +21,11 @@ RemoteRewardModel::RemoteRewardModel(IFirestoreRemoteRewardHandler& documents, I
                                      IConnectionVerifier& connection, IOpenCity& openCity,
                                      IGenericRewardFulfillment& fulfillment, RemoteRewardData& saved, std::string phone,
                                      std::function<Task<>()> flush, std::function<bool()> mayBeReplaced,
-                                     std::function<Task<bool>()> keepInCloud)
+                                     std::function<Task<bool>()> keepInCloud,
+                                     std::function<Task<std::optional<bool>>(std::string)> cloudHolds)
     : documents(documents), auth(auth), connection(connection), openCity(openCity), fulfillment(fulfillment),
       saved(saved), phone(std::move(phone)), flush(std::move(flush)), mayBeReplaced(std::move(mayBeReplaced)),
-      keepInCloud(std::move(keepInCloud))
+      keepInCloud(std::move(keepInCloud)), cloudHolds(std::move(cloudHolds))
 {
 }
 
@@ -66,9 +67,10 @@ Task<> RemoteRewardModel::Fetch(std::string playerId, std::string refused)
     if (!found)
         co_return;
     const std::optional<IFirestoreRemoteRewardHandler::Gift>& gift = *found;
-    // A payment that another phone made reached this one in the cloud copy, and counts.
+    // A payment that another phone made reached this one in the cloud copy, and counts; that phone may not have heard
+    // so, and finds it in the next cloud copy from here.
     if (!saved.UnsentGiftClaim.empty() && saved.UnsentGiftPhone != phone)
-        saved.ForgetUnsent();
+        saved.NoteArrived();
     if (PaymentWentElsewhere(gift ? &*gift : nullptr))
     {
         // Taken back in the city, where the gift was paid.
@@ -335,13 +337,45 @@ Task<> RemoteRewardModel::TakeBackThenFetch(std::string playerId)
 {
     try
     {
+        // Stopped between its upload and the note that it went through, this phone cannot tell by the document: the
+        // cloud copy, or a copy of it on another phone that took the document away, tells.
+        if (cloudHolds)
+        {
+            const Task<std::optional<bool>> reading = cloudHolds(saved.UnsentGiftClaim);
+            const std::optional<bool> holds = co_await reading;
+            if (!holds)
+            {
+                Log::Warning("The cloud copy cannot be read to tell whether it holds the gift paid here; it is looked "
+                             "at again in the next session.");
+                co_return;
+            }
+            if (*holds)
+            {
+                Log::Info("The gift paid here reached the cloud before this phone heard so, and counts.");
+                saved.ForgetUnsent();
+                const Task<> written = flush();
+                co_await written;
+                Fetch(std::move(playerId));
+                co_return;
+            }
+        }
         Log::Warning("The gift was paid on another phone of the player before the cloud copy held its payment here, "
                      "and is taken back.");
-        bool whole = true;
-        for (const GenericRewardSettings& reward : saved.UnsentGift)
-            Log::Guard([&] { whole = fulfillment.TakeBack(reward) && whole; });
-        if (!whole)
-            Log::Warning("The gift's cards and boosts cannot be taken back, and stay.");
+        // The note of what was paid is taken at its word only while it is the gift that was granted: a note damaged
+        // on the disk would take back what was never paid.
+        if (MD5Hash::GetMD5Hash(saved.UnsentGift) != saved.GrantedGift)
+        {
+            Log::Warning("The save's note of what the gift paid is not the gift that was granted, and nothing is taken "
+                         "back.");
+        }
+        else
+        {
+            bool whole = true;
+            for (const GenericRewardSettings& reward : saved.UnsentGift)
+                Log::Guard([&] { whole = fulfillment.TakeBack(reward) && whole; });
+            if (!whole)
+                Log::Warning("The gift's cards and boosts cannot be taken back, and stay.");
+        }
         saved.GrantedGift.clear();
         saved.GrantedGiftUpdateTime.clear();
         saved.ForgetUnsent();

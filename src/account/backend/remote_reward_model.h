@@ -38,11 +38,14 @@ public:
     /// `phone` names this phone to the backend, the same at every start. `flush` writes the save, `saved` included,
     /// and fails when the disk refuses. While `mayBeReplaced` holds, another save may still take the place of this
     /// one, and the gift waits. `keepInCloud` puts the save in the cloud copy and tells whether the cloud copy now
-    /// holds it, or the player has none; without it there is none.
+    /// holds it, or the player has none; without it there is none. `cloudHolds` reads the cloud copy as it stands and
+    /// tells whether it holds the payment made under a claim, or nothing when it cannot tell; without it, a payment
+    /// whose phone did not hear that it reached the cloud counts as one that did not.
     RemoteRewardModel(IFirestoreRemoteRewardHandler& documents, IFirebaseAuthStateProvider& auth,
                       IConnectionVerifier& connection, IOpenCity& openCity, IGenericRewardFulfillment& fulfillment,
                       RemoteRewardData& saved, std::string phone, std::function<Task<>()> flush,
-                      std::function<bool()> mayBeReplaced = {}, std::function<Task<bool>()> keepInCloud = {});
+                      std::function<bool()> mayBeReplaced = {}, std::function<Task<bool>()> keepInCloud = {},
+                      std::function<Task<std::optional<bool>>(std::string)> cloudHolds = {});
 
     void Initialize() { Evaluate(); }
 
@@ -65,7 +68,7 @@ private:
     Task<> Settle(std::string playerId, IFirestoreRemoteRewardHandler::Gift gift);
     /// Whether this save paid the gift under a claim that no longer stands, before any cloud copy held the payment.
     bool PaymentWentElsewhere(const IFirestoreRemoteRewardHandler::Gift* gift) const;
-    /// Takes that payment back, and looks at the gift again.
+    /// Takes that payment back, unless a cloud copy holds it after all, and looks at the gift again.
     Task<> TakeBackThenFetch(std::string playerId);
     Task<> Forget();
     void Grant(const std::vector<GenericRewardSettings>& rewards);
@@ -80,5 +83,6 @@ private:
     std::function<Task<>()> flush;
     std::function<bool()> mayBeReplaced;
     std::function<Task<bool>()> keepInCloud;
+    std::function<Task<std::optional<bool>>(std::string)> cloudHolds;
 };
 } // namespace Fennowick

@@ -74,6 +74,27 @@ Task<bool> CloudSaveModel::KeepInCloud()
     co_return co_await uploaded;
 }
 
+Task<std::optional<bool>> CloudSaveModel::CloudHoldsGiftPayment(std::string claim)
+{
+    if (backend.ConnectedPlatform() == SocialPlatform::Facebook)
+        co_return true;
+    const std::shared_ptr<CloudPersistence> cloud = user.CloudPersistence;
+    if (!cloud || applied)
+        co_return std::nullopt;
+    const ICloudSaveRecords& read = records;
+    try
+    {
+        const Task<SavePtr> downloading = cloud->GetLatestSaveAsync(/*forceFetch*/ true);
+        const SavePtr latest = co_await downloading;
+        co_return latest&& read.HoldsGiftPayment(latest.get(), claim);
+    }
+    catch (const std::exception& failure)
+    {
+        Log::Warning("The cloud copy cannot be read: {}", failure.what());
+        co_return std::nullopt;
+    }
+}
+
 void CloudSaveModel::ValidateIncomingCloudSave(SavePtr gameSave)
 {
     if (records.LoadedVersion(gameSave.get()) == SemanticVersion::ZeroVersion)

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Velmora::ATT
 {
@@ -60,6 +62,9 @@ public:
     bool MayReplaceSave() const;
     /// Uploads the save now, whatever the cooldown. True when the cloud copy holds it, or the player has no cloud copy.
     Task<bool> KeepInCloud();
+    /// Reads the cloud copy as it stands: whether it holds the gift paid under that claim, or nothing when it cannot be
+    /// read. A player without a cloud copy holds every payment at once.
+    Task<std::optional<bool>> CloudHoldsGiftPayment(std::string claim);
     /// The question of tracking consent comes first.
     bool CanShowPopup() const { return canShowPopup; }
 

@@ -45,6 +45,8 @@ public:
     /// The record's text without its envelope, as the cloud keeps it.
     virtual std::string ModelJson(const GameSave* save) const = 0;
     virtual CloudSaveSummary Summary(const GameSave* save) const = 0;
+    /// Whether the save holds the gift paid under that claim.
+    virtual bool HoldsGiftPayment(const GameSave* save, const std::string& claim) const = 0;
 };
 
 }

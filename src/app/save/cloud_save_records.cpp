@@ -71,4 +71,9 @@ CloudSaveSummary GameSaveRecords::Summary(const GameSave* save) const
     return summary;
 }
 
+bool GameSaveRecords::HoldsGiftPayment(const GameSave* save, const std::string& claim) const
+{
+    return save->Model.GameSessionData.RemoteRewardData.HoldsPayment(claim);
+}
+
 }

@@ -22,6 +22,7 @@ public:
     void SetLoadedVersion(GameSave* save, SemanticVersion version) const override;
     std::string ModelJson(const GameSave* save) const override;
     CloudSaveSummary Summary(const GameSave* save) const override;
+    bool HoldsGiftPayment(const GameSave* save, const std::string& claim) const override;
 };
 
 }

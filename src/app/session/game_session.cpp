@@ -224,7 +224,8 @@ void GameSession::StartServices()
         firebase.Firestore->RemoteRewardHandler(), *firebase.Auth, *ApplicationSession::ConnectionVerifier, *this,
         RewardFulfillment->GenericRewardFulfillment(), data->RemoteRewardData, ApplicationSession::User->DeviceId(),
         [this] { return persistence.Flush(false); }, [this] { return CloudSaveManager->Model->MayReplaceSave(); },
-        [this] { return CloudSaveManager->Model->KeepInCloud(); });
+        [this] { return CloudSaveManager->Model->KeepInCloud(); },
+        [this](std::string claim) { return CloudSaveManager->Model->CloudHoldsGiftPayment(std::move(claim)); });
     RemoteReward->Initialize();
     cloudBackupManager = MakeOwned<CloudBackupManager>(*CloudSaveManager->Model, *ApplicationSession::User);
     LocalNotification =

@@ -2,6 +2,7 @@
 
 #include "economy/rewards/generic_reward_settings.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,29 @@ struct RemoteRewardData
     std::string UnsentGiftPhone;
     std::vector<GenericRewardSettings> UnsentGift;
 
+    /// The claims of other phones whose payment came to this save in their cloud copy, the latest first. Such a
+    /// payment counts, and the phone that made it, stopped before it heard that its upload went through, finds here
+    /// that it does once a cloud copy from this save is up.
+    std::vector<std::string> ArrivedGiftClaims;
+    static constexpr size_t MostArrivedGiftClaims = 8;
+
+    /// The payment under the unsent claim came from another phone through the cloud, and counts.
+    void NoteArrived()
+    {
+        std::erase(ArrivedGiftClaims, UnsentGiftClaim);
+        ArrivedGiftClaims.insert(ArrivedGiftClaims.begin(), UnsentGiftClaim);
+        if (ArrivedGiftClaims.size() > MostArrivedGiftClaims)
+            ArrivedGiftClaims.resize(MostArrivedGiftClaims);
+        ForgetUnsent();
+    }
+
+    /// Whether this save holds the payment made under that claim, as a cloud copy of it tells.
+    bool HoldsPayment(const std::string& claim) const
+    {
+        return !claim.empty() &&
+               (UnsentGiftClaim == claim || std::ranges::find(ArrivedGiftClaims, claim) != ArrivedGiftClaims.end());
+    }
+
     void ForgetUnsent()
     {
         UnsentGiftClaim.clear();
@@ -55,7 +79,12 @@ struct RemoteRewardData
         fields("grantedGift", self.GrantedGift)("grantedGiftUpdateTime", self.GrantedGiftUpdateTime);
         fields("owedGift", self.OwedGift)("owedGiftClaim", self.OwedGiftClaim);
         fields("unsentGiftClaim", self.UnsentGiftClaim)("unsentGiftPhone", self.UnsentGiftPhone);
-        fields("unsentGift", self.UnsentGift);
+        fields("unsentGift", self.UnsentGift)("arrivedGiftClaims", self.ArrivedGiftClaims);
+    }
+
+    static void Mend(auto& mending, RemoteRewardData& self)
+    {
+        mending.AtMostEntries("arrivedGiftClaims", self.ArrivedGiftClaims, MostArrivedGiftClaims);
     }
 };
 
