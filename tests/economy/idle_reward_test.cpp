@@ -267,6 +267,15 @@ TEST_F(IdleRewardTest, RealTimeAwayAfterTheClockIsPutRightIsPaidAtItsLength)
         {"set back while playing, a day away, put right while playing, then a real day",
          {{-3 * hour, 0, true}, {day, 14400}, {-21 * hour, 0, true}, {600, 1200}, {day, 14400}}},
         {"a day back while playing, put right, then a real hour", {{-day, 0, true}, {day, 0}, {hour, 7200}}},
+        {"an absence past the maximum, ten years ahead, put right to before it, then a real day",
+         {{21 * hour, 14400}, {years, 14400}, {-years - 21 * hour, 0}, {day, 14400}}},
+        {"the same put right while playing, then set back and forward again before the real day",
+         {{21 * hour, 14400},
+          {years, 14400},
+          {-years - 21 * hour, 0, true},
+          {-36 * hour, 0},
+          {36 * hour, 0},
+          {day, 14400}}},
     };
     Walk(paths);
 }
