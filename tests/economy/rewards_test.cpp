@@ -778,6 +778,100 @@ TEST_F(RewardTest, APaymentThatReachedTheCloudUnheardIsKeptAndOnlyTheCloudCopyCa
     EXPECT_TRUE(saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
 }
 
+TEST_F(RewardTest, APaymentThatReachedTheCloudUnheardIsKeptThoughAThirdPhoneHasSinceReplacedTheCloudCopy)
+{
+    // The first phone pays, and its upload of the paid save reaches the cloud, but the phone is stopped before it hears
+    // so.
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    written.SetResult();
+    gifts.Dispose();
+    RemoteRewardData cloud;
+    TaskSource<bool> never;
+    int uploads = 0;
+    const auto upload = [&] {
+        cloud = saved;
+        return uploads++ > 0 ? never.GetTask() : TaskFromResult(true);
+    };
+    {
+        RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); },
+                                {},    upload};
+        first.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+    ASSERT_EQ(gems.Current(), 25);
+    ASSERT_EQ(cloud.UnsentGiftClaim, claimId);
+    const std::string paidClaim = claimId;
+
+    // The second phone starts from that copy, takes the document away, and keeps the payment.
+    OtherPhone second;
+    second.saved = cloud;
+    {
+        RemoteRewardModel next{*this,  *this,        *this,    *this,
+                               second, second.saved, "second", [] { return CompletedTask(); }};
+        next.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+    ASSERT_EQ(gift, "null");
+    ASSERT_EQ(second.grants, 0);
+    ASSERT_TRUE(second.saved.HoldsPayment(paidClaim)) << "the second phone holds the first one's payment, as a copy";
+
+    // A third phone, whose save the cloud has known before, puts its own save up as it stands, as every flush of a
+    // save that the cloud knows does, without asking.
+    const RemoteRewardData third;
+    cloud = third;
+
+    // The first phone comes back: its payment had reached the cloud, and the second phone holds a copy of it.
+    cloudHolds = [&](std::string claim) { return TaskFromResult(std::optional<bool>(cloud.HoldsPayment(claim))); };
+    NextSession();
+    EXPECT_EQ(CountLogged("is taken back"), 0);
+    EXPECT_EQ(gems.Current(), 25) << "a payment that had reached the cloud is never taken back";
+}
+
+TEST_F(RewardTest, APaymentThatNeverReachedTheCloudIsTakenBackThoughTheBackendHasSentAnotherGiftSince)
+{
+    // The first phone confirms its claim and pays 25 gems, and is stopped before the cloud copy holds the payment.
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    written.SetResult();
+    gifts.Dispose();
+    RemoteRewardData cloud;
+    TaskSource<bool> never;
+    int uploads = 0;
+    const auto upload = [&]() -> Task<bool> {
+        if (uploads++ > 0)
+            return never.GetTask();
+        cloud = saved;
+        return TaskFromResult(true);
+    };
+    {
+        RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); },
+                                {},    upload};
+        first.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+    ASSERT_EQ(gems.Current(), 25);
+    ASSERT_FALSE(saved.UnsentGiftClaim.empty());
+
+    // Half an hour on the backend, the next phone takes the claim over from the cloud copy that owes it, pays, and
+    // takes the document away.
+    AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
+    OtherPhone other;
+    other.saved = cloud;
+    {
+        RemoteRewardModel next{*this, *this, *this, *this, other, other.saved, "other", [] { return CompletedTask(); }};
+        next.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+    ASSERT_EQ(other.grants, 1);
+    ASSERT_EQ(gift, "null");
+    cloud = other.saved;
+
+    // The backend then sends another gift, before the first phone comes back.
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"10"}}])");
+    cloudHolds = [&](std::string claim) { return TaskFromResult(std::optional<bool>(cloud.HoldsPayment(claim))); };
+    NextSession();
+    EXPECT_EQ(gems.Current(), 10) << "the first gift is paid once in all, on the other phone; the second here";
+}
+
 TEST_F(RewardTest, ANoteOfWhatTheGiftPaidThatTheDiskDamagedTakesNothingBack)
 {
     // The first phone pays 25 gems and is stopped before the cloud copy holds the payment; the other phone takes the
