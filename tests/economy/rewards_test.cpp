@@ -750,7 +750,8 @@ TEST_F(RewardTest, APaymentThatReachedTheCloudUnheardIsKeptAndOnlyTheCloudCopyCa
     ASSERT_EQ(gems.Current(), 25);
     ASSERT_EQ(cloud.UnsentGiftClaim, claimId);
 
-    // The player's other phone starts from that copy, takes the document away, and puts its own save in the cloud.
+    // The player's other phone starts from that copy and puts its own save in the cloud; it leaves the document to the
+    // phone that paid, but the backend takes the document back before that phone returns.
     OtherPhone other;
     other.saved = cloud;
     {
@@ -758,9 +759,10 @@ TEST_F(RewardTest, APaymentThatReachedTheCloudUnheardIsKeptAndOnlyTheCloudCopyCa
         next.Initialize();
         GameContext::OnGameContextInitialized.Raise();
     }
-    ASSERT_EQ(gift, "null");
+    EXPECT_NE(gift, "null");
     EXPECT_EQ(other.grants, 0);
     cloud = other.saved;
+    Send("null");
 
     // While the cloud copy cannot be read, the first phone cannot tell whether another phone paid the gift instead: it
     // keeps what it paid, and its note, for later.
@@ -802,7 +804,7 @@ TEST_F(RewardTest, APaymentThatReachedTheCloudUnheardIsKeptThoughAThirdPhoneHasS
     ASSERT_EQ(cloud.UnsentGiftClaim, claimId);
     const std::string paidClaim = claimId;
 
-    // The second phone starts from that copy, takes the document away, and keeps the payment.
+    // The second phone starts from that copy and keeps the payment; it leaves the document to the phone that paid.
     OtherPhone second;
     second.saved = cloud;
     {
@@ -811,7 +813,7 @@ TEST_F(RewardTest, APaymentThatReachedTheCloudUnheardIsKeptThoughAThirdPhoneHasS
         next.Initialize();
         GameContext::OnGameContextInitialized.Raise();
     }
-    ASSERT_EQ(gift, "null");
+    ASSERT_NE(gift, "null");
     ASSERT_EQ(second.grants, 0);
     ASSERT_TRUE(second.saved.HoldsPayment(paidClaim)) << "the second phone holds the first one's payment, as a copy";
 
@@ -825,6 +827,7 @@ TEST_F(RewardTest, APaymentThatReachedTheCloudUnheardIsKeptThoughAThirdPhoneHasS
     NextSession();
     EXPECT_EQ(CountLogged("is taken back"), 0);
     EXPECT_EQ(gems.Current(), 25) << "a payment that had reached the cloud is never taken back";
+    EXPECT_EQ(gift, "null");
 }
 
 TEST_F(RewardTest, APaymentThatNeverReachedTheCloudIsTakenBackThoughTheBackendHasSentAnotherGiftSince)
@@ -869,6 +872,8 @@ TEST_F(RewardTest, APaymentThatNeverReachedTheCloudIsTakenBackThoughTheBackendHa
     Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"10"}}])");
     cloudHolds = [&](std::string claim) { return TaskFromResult(std::optional<bool>(cloud.HoldsPayment(claim))); };
     NextSession();
+    // The city stays open, as the fixture's one raise does not say.
+    GameContext::OnGameContextInitialized.Raise();
     EXPECT_EQ(gems.Current(), 10) << "the first gift is paid once in all, on the other phone; the second here";
 }
 

@@ -27,6 +27,10 @@ RemoteRewardModel::RemoteRewardModel(IFirestoreRemoteRewardHandler& documents, I
       saved(saved), phone(std::move(phone)), flush(std::move(flush)), mayBeReplaced(std::move(mayBeReplaced)),
       keepInCloud(std::move(keepInCloud)), cloudHolds(std::move(cloudHolds))
 {
+    // This session did not make the payment that its save still waits to hear of: whatever goes up from here on is no
+    // proof that the payment reached the cloud. Noted before the session's first upload, which comes later.
+    if (!saved.UnsentGiftClaim.empty() && saved.UnsentGiftPhone == this->phone)
+        saved.UnsentGiftUnheard = true;
 }
 
 void RemoteRewardModel::Evaluate()
@@ -122,7 +126,8 @@ Task<std::optional<IFirestoreRemoteRewardHandler::Gift>> RemoteRewardModel::Clai
 {
     using Gift = IFirestoreRemoteRewardHandler::Gift;
     const std::string digest = MD5Hash::GetMD5Hash(gift.Rewards);
-    // A payment of another gift than the one the document now tells of is no longer waited for: the save keeps it.
+    // A payment of another gift than the one the document now tells of, where no cloud copy can tell whether it
+    // counts, is no longer waited for: the save keeps it.
     if (!saved.UnsentGiftClaim.empty() && saved.GrantedGift != digest)
         saved.ForgetUnsent();
     // A claim that has been taken over, or a gift written anew, owes this save nothing any more.
@@ -159,8 +164,17 @@ Task<std::optional<IFirestoreRemoteRewardHandler::Gift>> RemoteRewardModel::Clai
     if (saved.Granted(digest, gift.UpdateTime))
     {
         // This save holds it already, and takes the document away once the cloud copy holds it too.
-        if (!gift.ClaimedBy.empty())
+        if (gift.ClaimedBy == phone)
             co_return gift;
+        if (!gift.ClaimedBy.empty())
+        {
+            // Paid on the phone of the claim, and come here in a cloud copy. That phone may have been stopped before
+            // it heard that its upload went through: finding the document gone, it could tell only by the cloud copy
+            // as it stands, which a third phone may have replaced since. So it takes the document away itself.
+            Log::Info("The gift was paid on another phone of the player, and this save holds it from that phone's "
+                      "cloud copy; that phone takes its document away.");
+            co_return std::nullopt;
+        }
         // Noted before gifts were claimed: the note keeps knowing it by its digest while the claim changes its time.
         saved.GrantedGiftUpdateTime.clear();
         const Task<> noted = flush();
@@ -327,10 +341,15 @@ Task<> RemoteRewardModel::Settle(std::string playerId, IFirestoreRemoteRewardHan
 bool RemoteRewardModel::PaymentWentElsewhere(const IFirestoreRemoteRewardHandler::Gift* gift) const
 {
     // The document gone, or the same gift under another claim: another phone has paid it from a copy that only owed
-    // it, or will, and this save's payment never reached the cloud.
-    if (saved.UnsentGiftClaim.empty())
+    // it, or will, and this save's payment may never have reached the cloud.
+    if (saved.UnsentGiftClaim.empty() || saved.UnsentGiftPhone != phone)
         return false;
-    return !gift || (MD5Hash::GetMD5Hash(gift->Rewards) == saved.GrantedGift && gift->ClaimId != saved.UnsentGiftClaim);
+    if (!gift)
+        return true;
+    if (MD5Hash::GetMD5Hash(gift->Rewards) == saved.GrantedGift)
+        return gift->ClaimId != saved.UnsentGiftClaim;
+    // Another gift written over the document hides whatever became of the claim; only the cloud copy can tell.
+    return static_cast<bool>(cloudHolds);
 }
 
 Task<> RemoteRewardModel::TakeBackThenFetch(std::string playerId)

@@ -30,8 +30,10 @@ class IOpenCity;
 /// it owes nothing from then on, so that the gift is paid once, whichever phone comes back. A confirmed claim whose
 /// phone has not taken the document away within that time may be taken over too, by a copy of its save that owes
 /// it: that phone may have paid the gift into a save that never reached the cloud, and a payment counts only once a
-/// cloud copy holds it. A phone that finds the claim of its uncounted payment taken over, or the document gone,
-/// takes that payment back. The lapse is reckoned by the backend's clock, which the phones' clocks do not move.
+/// cloud copy holds it. A copy that came with the payment leaves the document to the phone that paid, as that phone
+/// may not have heard that its upload went through. A phone that finds the claim of its uncounted payment taken
+/// over, or the document gone or written anew, takes that payment back, unless the cloud copy as it stands holds it.
+/// The lapse is reckoned by the backend's clock, which the phones' clocks do not move.
 class RemoteRewardModel final : public Disposable
 {
 public:

@@ -30,6 +30,9 @@ struct RemoteRewardData
     std::string UnsentGiftClaim;
     std::string UnsentGiftPhone;
     std::vector<GenericRewardSettings> UnsentGift;
+    /// Set once a later session of the phone that paid starts with the note: a copy that holds the note from then on
+    /// went up after the payment's own upload, and does not tell whether that upload reached the cloud in time.
+    bool UnsentGiftUnheard = false;
 
     /// The claims of other phones whose payment came to this save in their cloud copy, the latest first. Such a
     /// payment counts, and the phone that made it, stopped before it heard that its upload went through, finds here
@@ -37,9 +40,15 @@ struct RemoteRewardData
     std::vector<std::string> ArrivedGiftClaims;
     static constexpr size_t MostArrivedGiftClaims = 8;
 
-    /// The payment under the unsent claim came from another phone through the cloud, and counts.
+    /// The payment under the unsent claim came from another phone through the cloud, and counts if the copy is the
+    /// one that the payment's own upload put there.
     void NoteArrived()
     {
+        if (UnsentGiftUnheard)
+        {
+            ForgetUnsent();
+            return;
+        }
         std::erase(ArrivedGiftClaims, UnsentGiftClaim);
         ArrivedGiftClaims.insert(ArrivedGiftClaims.begin(), UnsentGiftClaim);
         if (ArrivedGiftClaims.size() > MostArrivedGiftClaims)
@@ -50,8 +59,8 @@ struct RemoteRewardData
     /// Whether this save holds the payment made under that claim, as a cloud copy of it tells.
     bool HoldsPayment(const std::string& claim) const
     {
-        return !claim.empty() &&
-               (UnsentGiftClaim == claim || std::ranges::find(ArrivedGiftClaims, claim) != ArrivedGiftClaims.end());
+        return !claim.empty() && ((UnsentGiftClaim == claim && !UnsentGiftUnheard) ||
+                                  std::ranges::find(ArrivedGiftClaims, claim) != ArrivedGiftClaims.end());
     }
 
     void ForgetUnsent()
@@ -59,6 +68,7 @@ struct RemoteRewardData
         UnsentGiftClaim.clear();
         UnsentGiftPhone.clear();
         UnsentGift.clear();
+        UnsentGiftUnheard = false;
     }
 
     /// Whether the gift of that digest, written at that time, has been granted.
@@ -79,7 +89,8 @@ struct RemoteRewardData
         fields("grantedGift", self.GrantedGift)("grantedGiftUpdateTime", self.GrantedGiftUpdateTime);
         fields("owedGift", self.OwedGift)("owedGiftClaim", self.OwedGiftClaim);
         fields("unsentGiftClaim", self.UnsentGiftClaim)("unsentGiftPhone", self.UnsentGiftPhone);
-        fields("unsentGift", self.UnsentGift)("arrivedGiftClaims", self.ArrivedGiftClaims);
+        fields("unsentGift", self.UnsentGift)("unsentGiftUnheard", self.UnsentGiftUnheard);
+        fields("arrivedGiftClaims", self.ArrivedGiftClaims);
     }
 
     static void Mend(auto& mending, RemoteRewardData& self)

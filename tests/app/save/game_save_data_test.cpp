@@ -43,7 +43,7 @@ constexpr char FullSave[] = R"({"model":{
     "cardCollectionData":{"completedRarities":[0,3],"triggeredMilestones":[5],"triggeredFoilMilestones":[1]},
     "remoteRewardData":{"grantedGift":"CY9rzUYh03PK3k6DJie09g==","grantedGiftUpdateTime":"1767000306123456789/4711",
       "unsentGiftClaim":"a1@1767000306123456789/4711","unsentGiftPhone":"a1",
-      "unsentGift":[{"currencyReward":{"currencyType":1,"currencyAmount":"500"}}],
+      "unsentGift":[{"currencyReward":{"currencyType":1,"currencyAmount":"500"}}],"unsentGiftUnheard":true,
       "arrivedGiftClaims":["b2@1767000306123456789/4711"]},
     "clock":{"latest":"2026-01-02T03:04:05Z","position":"2026-01-02T03:04:00Z","unseen":[{"from":"2026-01-01T03:04:05Z","to":"2026-01-02T03:00:00Z"}],"behind":"01:00:00",
              "putRight":[{"above":"2026-01-02T03:00:00Z","upto":"2026-01-02T03:04:05Z","landing":"2026-01-01T04:00:00Z"}]}},
