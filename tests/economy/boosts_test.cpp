@@ -188,10 +188,16 @@ TEST_F(BoostTest, AClockThatGoesAnywhereAndIsPutRightLeavesABoostTheTimeItHad)
         {"ahead in steps, put right in one", {hour, 3 * hour, -4 * hour}, false},
         {"back, then ahead, then right", {-day, years, -years, day}, false},
         {"ahead, then back below where it was, then right", {3 * hour, -day, day - 3 * hour}, false},
+        {"ahead twice, put right part of the way, back over time seen twice, then right",
+         {85884, 3 * hour, -31559, -day, -64069, 85344},
+         false},
         {"three hours ahead, across restarts", {3 * hour, -3 * hour}, true},
         {"a day back, across restarts", {-day, day}, true},
         {"ten years ahead, put right in three steps across restarts",
          {years, -years / 3, -years / 3, -years / 3},
+         true},
+        {"ahead twice, put right part of the way, back over time seen twice, then right, across restarts",
+         {85884, 3 * hour, -31559, -day, -64069, 85344},
          true},
     };
     for (const Case& each : cases)

@@ -55,6 +55,15 @@ protected:
         seen.See(UtcNow());
         return seen.IsUnseen(seen.Position);
     }
+    std::vector<ClockLedger::Stretch> Jumped(DateTime from, DateTime to) const override
+    {
+        seen.See(UtcNow());
+        std::vector<ClockLedger::Stretch> jumped;
+        for (const ClockLedger::Stretch& each : seen.Unseen)
+            if (each.From < to && from < each.To)
+                jumped.push_back({std::max(each.From, from), std::min(each.To, to), each.Away});
+        return jumped;
+    }
     bool WasStepTriggered(TutorialStepId) const override { return true; }
     bool IsStepInProgress(TutorialStepId) const override { return false; }
     bool IsStepComplete(TutorialStepId) const override { return true; }
@@ -227,7 +236,10 @@ TEST_F(CalendarTest, AScheduleReplacedWhileTheClockRanAheadComesBackWhenItIsPutR
                              {"ahead in two steps, put right in one", {{day}, {years}, {130}}},
                              {"ahead in the background", {{day, true}, {130}}},
                              {"ahead between runs", {{day, true, true}, {130}}},
-                             {"put right between runs", {{day}, {130, true, true}}}})
+                             {"put right between runs", {{day}, {130, true, true}}},
+                             {"put right part of the way, then the rest", {{85984}, {96784, true}, {65225}, {130}}},
+                             {"put right part of the way, set back over time seen and brought forward into the jump",
+                              {{85984}, {96784, true}, {65225}, {-21175, true}, {-85244, true, true}, {130}}}})
     {
         SCOPED_TRACE(each.Name);
         elapsed = 0;

@@ -67,6 +67,11 @@ void CalendarModel::SettleSchedule(CalendarScheduleData& schedule) const
             clock.Settle(*accepted);
 }
 
+bool CalendarModel::JumpedOver(DateTime moment) const
+{
+    return !clock.Jumped(moment, moment + TimeSpan::FromTicks(1)).empty();
+}
+
 void CalendarModel::LapseSchedule()
 {
     if (!data.ActiveSchedule || IsTutorialDone(*data.ActiveSchedule) ||
@@ -75,7 +80,7 @@ void CalendarModel::LapseSchedule()
         return;
     const DateTime end = settings.CycleEnd(data.ActiveSchedule->StartTime);
     const DateTime now = clock.UtcNow();
-    if (end <= now && clock.Unseen(end))
+    if (end <= now && JumpedOver(end))
         data.LapsedSchedules.push_back({data.ActiveSchedule, now});
     // Enough for any path of the clock that a player takes; the oldest is the one least likely to come back.
     constexpr size_t most = 8;
@@ -90,22 +95,23 @@ bool CalendarModel::BringBackLapsedSchedule()
         return false;
     const DateTime now = clock.UtcNow();
     const bool putRight = clock.IsPutRight();
-    for (LapsedCalendarSchedule& each : data.LapsedSchedules)
+    for (auto each = data.LapsedSchedules.begin(); each != data.LapsedSchedules.end(); ++each)
     {
-        SettleSchedule(*each.Schedule);
+        SettleSchedule(*each->Schedule);
         // Put right before its end, the earliest comes back, and those made after it were made in time that did not
-        // pass. The time the clock spent ahead is not given back: at most the schedule has what it lost there.
-        if (putRight && settings.CycleEnd(each.Schedule->StartTime) > now)
+        // pass. The time the clock spent ahead is not given back: at most the schedule has what it lost there. Those
+        // before it stay: the clock may yet be put right further, before their ends.
+        if (putRight && settings.CycleEnd(each->Schedule->StartTime) > now)
         {
-            data.ActiveSchedule = each.Schedule;
-            data.LapsedSchedules.clear();
+            data.ActiveSchedule = each->Schedule;
+            data.LapsedSchedules.erase(each, data.LapsedSchedules.end());
             return true;
         }
-        each.SeenPutRight = each.SeenPutRight || putRight;
+        each->SeenPutRight = each->SeenPutRight || putRight;
     }
     // Over once the clock has been seen to pass its end, or has come back up past the stretch it was put right over.
     std::erase_if(data.LapsedSchedules, [&](const LapsedCalendarSchedule& each) {
-        return !clock.Unseen(settings.CycleEnd(each.Schedule->StartTime)) ||
+        return !JumpedOver(settings.CycleEnd(each.Schedule->StartTime)) ||
                (each.SeenPutRight && !putRight && now >= each.ReplacedAt);
     });
     return false;
