@@ -171,6 +171,13 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/multiplier", -2.5, {}},
         // Names that no member has.
         {city + "attractions/0/id", "Workstation9", {}},
+        // A city record is the city that it is filed under, whatever its own id says.
+        {city + "id", Value(), 2},
+        {city + "id", 0, 2},
+        {city + "id", -1, 2},
+        {city + "id", 1.5, 2},
+        {city + "id", 2147483648, 2},
+        {city + "id", "a text", 2},
         // Terms that name no text: shown as they stand, they would put the term itself on the screen.
         {session + "sportsCalendar/activeSchedule/eventsData/0/title", "NaN", {}},
         {session + "sportsCalendar/activeSchedule/eventsData/0/description", "Main/no_such_text", {}},
