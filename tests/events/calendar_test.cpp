@@ -537,7 +537,7 @@ TEST_F(CalendarTest, TheTutorialEventStaysAtTheFirstVenueOfTheFirstCityOnceTheNe
     EXPECT_EQ(event.BoostDuration(), 60);
     const CalendarEventTextsData texts = CalendarEventTextsData::Load();
     EXPECT_THAT(texts.Of(MapId::Map0, WorkstationId::Workstation1).Titles,
-                testing::Contains(saved.ActiveSchedule->EventsData.at(0).Title));
+                testing::Contains(saved.ActiveSchedule->EventsData.at(0).Title.Name));
 }
 
 TEST_F(CalendarTest, AnEventWhoseBoostHasRunIsDoneWithWhileItsWindowIsStillOpen)

@@ -67,6 +67,13 @@ struct GameContextData
         fields("analyticsData", self.AnalyticsData);
         fields("epicUpgrades", self.EpicUpgrades);
     }
+
+    /// A record is the city that it is filed under: an id that names another, damaged, would open that city with this
+    /// one's venues.
+    static void FiledUnder(auto& mending, MapId key, GameContextData& self)
+    {
+        mending.Unless(self.Id == key, "id", self.Id, "names another city than the one it is filed under", key);
+    }
 };
 
 using GameContextDataMap = std::map<MapId, GameContextData>;

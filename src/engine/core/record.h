@@ -35,6 +35,9 @@
 // own what its numbers mean beyond that:
 //
 //     static void Mend(Engine::Mending& mending, CurrencyData& self) { mending.NotNegative("current", self.Current); }
+//
+// A record filed in a dictionary under a key that it also names itself, such as a city under its id, states in
+// `static void FiledUnder(Engine::Mending&, const Key&, Self&)` how it yields to the key.
 namespace Engine
 {
 
@@ -310,6 +313,13 @@ concept HasMend = requires(Mending& mending, T& self)
     T::Mend(mending, self);
 };
 
+/// A record that names the key it is filed under in a dictionary, and is told that key once it is read.
+template <class T, class Key>
+concept FiledUnderKey = requires(Mending& mending, const Key& key, T& self)
+{
+    T::FiledUnder(mending, key, self);
+};
+
 /// Writes the members that `Describe` lists.
 class FieldWriter
 {
@@ -556,7 +566,11 @@ struct Codec<T>
                 ReadOptions asItStands = options;
                 asItStands.Mend = nullptr;
                 Key read = ReadValue<Key>(readKey, asItStands);
-                into[std::move(read)] = ReadValue<Mapped>(readMapped, options);
+                Mapped mapped = ReadValue<Mapped>(readMapped, options);
+                // The key says where the entry belongs: what the record says of itself yields to it.
+                if constexpr (Detail::FiledUnderKey<Mapped, Key>)
+                    Mapped::FiledUnder(*options.Mend, read, mapped);
+                into[std::move(read)] = std::move(mapped);
             });
         });
     }

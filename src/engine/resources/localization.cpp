@@ -148,7 +148,11 @@ Value Codec<Term>::Write(const Term& term, const WriteOptions&)
 void Codec<Term>::Read(const Value& value, Term& term, const ReadOptions& options)
 {
     term.Name = value.AsString();
+    // Content is written for the language in use. A stored term was drawn from the texts, and one that no longer names
+    // a text, shown as it stands, would put the term itself on the screen: while mending it reads as no term.
     if (options.IsContent && term && !Localization::Find(term.Name, Localization::CurrentLanguage()))
+        value.Fail(fmt::format("there is no text for \"{}\"", term.Name));
+    if (options.Mend && term && !Localization::Find(term.Name, Localization::English))
         value.Fail(fmt::format("there is no text for \"{}\"", term.Name));
 }
 

@@ -80,8 +80,8 @@ CalendarEventData CalendarEventDataFactory::CreateAt(MapId map, WorkstationId ve
     CalendarEventData event;
     event.MapId = map;
     event.WorkstationId = venue;
-    event.Title = IListExtensions::Random(terms.Titles, random);
-    event.Description = IListExtensions::Random(terms.Descriptions, random);
+    event.Title = Term{IListExtensions::Random(terms.Titles, random)};
+    event.Description = Term{IListExtensions::Random(terms.Descriptions, random)};
     event.StartTime = startTime;
     return event;
 }

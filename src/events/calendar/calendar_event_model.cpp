@@ -85,8 +85,8 @@ void AcceptEndTimeCalculator::TriggerOfflineTimer()
 
 CalendarEventModel::CalendarEventModel(std::shared_ptr<CalendarScheduleData> record, size_t index,
                                        const CalendarEventServices& shared, ICoroutineRunner& runner, bool appStarting)
-    : Title(Localization::Translate(record->EventsData.at(index).Title)),
-      Description(Localization::Translate(record->EventsData[index].Description)), schedule(std::move(record)),
+    : Title(record->EventsData.at(index).Title.Translate()),
+      Description(record->EventsData[index].Description.Translate()), schedule(std::move(record)),
       data(schedule->EventsData[index]), services(shared),
       calculator(data, EventAfter(*schedule, index), services, appStarting), timerRoutine(runner)
 {

@@ -2,6 +2,7 @@
 
 #include "economy/ids/map_id.h"
 #include "economy/ids/workstation_id.h"
+#include "engine/resources/localization.h"
 #include "events/calendar/calendar_event_type.h"
 #include "foundation/prelude.h"
 #include "foundation/time/date_time.h"
@@ -44,8 +45,8 @@ struct CalendarEventData
     Fennowick::WorkstationId WorkstationId = Fennowick::WorkstationId::Invalid;
     CalendarEventType EventType = CalendarEventType::Income;
     /// Terms, not texts, so that the event follows a change of language.
-    std::string Title;
-    std::string Description;
+    Term Title;
+    Term Description;
     DateTime StartTime;
     CalendarEventBoostData BoostData;
 

@@ -32,7 +32,7 @@ constexpr char FullSave[] = R"({"model":{
         "lapsedGuestRateBoosts":[],"lapsedRoundTimeBoosts":[],"lapsedGuestMovespeedBoosts":[]},
     "questData":{"completedQuestIds":[1,2],"visibleQuestIds":{"map2":[9,3,5]}},
     "sportsCalendar":{"wasTutorialScheduleTriggered":true,"activeSchedule":{"$type":"Fennowick.CalendarScheduleData, Harbourdale",
-      "startTime":"2026-01-02T03:04:05Z","eventsData":[{"eventId":"Cup","mapId":2,"workstationId":3,"eventType":1,"title":"t","description":"d",
+      "startTime":"2026-01-02T03:04:05Z","eventsData":[{"eventId":"Cup","mapId":2,"workstationId":3,"eventType":1,"title":"Main/event_tennis_title","description":"Main/event_tennis_description",
         "startTime":"2026-01-02T03:04:05Z","boostData":{"multiplier":2.5,"duration":60.5,"triggerTime":"2026-01-02T03:05:00Z"}}],
       "prizeGranted":true},
       "lapsedSchedules":[{"schedule":{"$type":"Fennowick.CalendarScheduleData, Harbourdale","startTime":"2026-01-01T03:04:05Z","eventsData":[]},"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true}]},
@@ -172,6 +172,17 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/multiplier", -2.5, {}},
         // Names that no member has.
         {city + "attractions/0/id", "Workstation9", {}},
+        // A city record is the city that it is filed under, whatever its own id says.
+        {city + "id", Value(), 2},
+        {city + "id", 0, 2},
+        {city + "id", -1, 2},
+        {city + "id", 1.5, 2},
+        {city + "id", 2147483648, 2},
+        {city + "id", "a text", 2},
+        // Terms that name no text: shown as they stand, they would put the term itself on the screen.
+        {session + "sportsCalendar/activeSchedule/eventsData/0/title", "NaN", {}},
+        {session + "sportsCalendar/activeSchedule/eventsData/0/description", "Main/no_such_text", {}},
+        {session + "sportsCalendar/activeSchedule/eventsData/0/title", 1e300, {}},
     };
     for (const Case& each : cases)
     {
