@@ -69,10 +69,11 @@ struct GameContextData
     }
 
     /// A record is the city that it is filed under: an id that names another, damaged, would open that city with this
-    /// one's venues.
+    /// one's venues. A record that names no city is kept so: the city starts over, as after a prestige.
     static void FiledUnder(auto& mending, MapId key, GameContextData& self)
     {
-        mending.Unless(self.Id == key, "id", self.Id, "names another city than the one it is filed under", key);
+        mending.Unless(self.Id == key || self.Id == MapId::Invalid, "id", self.Id,
+                       "names another city than the one it is filed under", key);
     }
 };
 
