@@ -292,6 +292,107 @@ TEST_F(CalendarTest, AReplacedScheduleStaysOverOnceTheClockIsPutRightPastItsEndO
     EXPECT_NE(calendar->ActiveSchedule()->StartTime(), start);
 }
 
+/// The schedules made while the clock ran ahead stood in time that did not pass: once the clock is put right and the
+/// schedule that they replaced comes back, the stretch of time that it covers has one prize, whichever of them paid it.
+TEST_F(CalendarTest, AScheduleThatComesBackPaysNoPrizeForItsTimeOnceOneWasPaidThere)
+{
+    constexpr double day = 86400, years = 3652 * day;
+    enum class Payer
+    {
+        None,
+        Original,
+        Replacing
+    };
+    struct Leg
+    {
+        double Second;
+        /// Jumped to in the background, or between runs.
+        bool Away = false, Reopens = false;
+    };
+    struct Case
+    {
+        const char* Name;
+        Leg Ahead, Back;
+        /// Which schedule paid its prize before the clock was put right.
+        Payer Paid;
+        /// Where the clock jumps once more before it is put right, leaving the schedule that paid behind too.
+        std::optional<Leg> FurtherAhead = std::nullopt;
+    };
+    for (const Case& each :
+         {Case{"paid ahead, in front of the player", {day}, {700}, Payer::Replacing},
+          {"paid ahead, having gone there in the background", {day, true}, {700}, Payer::Replacing},
+          {"paid ahead, having gone there between runs", {day, true, true}, {700}, Payer::Replacing},
+          {"paid ahead, put right between runs", {day}, {700, true, true}, Payer::Replacing},
+          {"paid ahead, put right in the background", {day}, {700, true}, Payer::Replacing},
+          {"paid ahead, then further ahead", {day}, {700}, Payer::Replacing, Leg{years}},
+          {"paid ahead, then further ahead between runs",
+           {day},
+           {700, true, true},
+           Payer::Replacing,
+           Leg{years, true, true}},
+          {"paid before the clock ran ahead", {day}, {700}, Payer::Original},
+          {"paid before the clock ran ahead, put right between runs",
+           {day, true, true},
+           {700, true, true},
+           Payer::Original},
+          {"not paid before the clock was put right", {day}, {700}, Payer::None},
+          {"not paid before the clock was put right between runs", {day, true, true}, {700, true, true}, Payer::None}})
+    {
+        SCOPED_TRACE(each.Name);
+        const auto travel = [this](const Leg& leg) {
+            if (leg.Reopens)
+            {
+                calendar.Reset();
+                data = FromStoredJson<SportsCalendarData>(ToJson(data), "The save");
+            }
+            if (leg.Away)
+                ComeBackAt(leg.Second, leg.Reopens);
+            else
+                PlayUntil(leg.Second);
+        };
+        settings.PrizeRequirementRatio = 0.1f; // the first event accepted pays
+        elapsed = 0;
+        KeepCount();
+        Plan({600, 3000, 6000});
+        data.LapsedSchedules.clear();
+        Open();
+        const int before = Gems().Current();
+        PlayUntil(100);
+        if (each.Paid == Payer::Original)
+        {
+            RunClockTo(601);
+            calendar->TriggerAvailableEvent();
+            ASSERT_EQ(Gems().Current() - before, 7);
+        }
+
+        travel(each.Ahead);
+        ASSERT_GT(calendar->ActiveSchedule()->StartTime(), start) << "a schedule is made ahead";
+        if (each.Paid == Payer::Replacing)
+        {
+            ASSERT_TRUE(NextEventIn());
+            RunClockTo(elapsed + *NextEventIn() + 1);
+            calendar->TriggerAvailableEvent();
+            ASSERT_EQ(Gems().Current() - before, 7);
+        }
+        if (each.FurtherAhead)
+        {
+            travel(*each.FurtherAhead);
+            ASSERT_EQ(data.LapsedSchedules.size(), 2u) << "the schedule that paid has lapsed in its turn";
+        }
+
+        travel(each.Back);
+        ASSERT_EQ(calendar->ActiveSchedule()->StartTime(), start) << "the schedule that was replaced comes back";
+        for (const int second : {3001, 6001})
+        {
+            RunClockTo(second);
+            calendar->TriggerAvailableEvent();
+        }
+        ASSERT_EQ(calendar->ActiveSchedule()->StartTime(), start);
+        EXPECT_EQ(First().BoostTriggered(), each.Paid == Payer::Original);
+        EXPECT_EQ(Gems().Current() - before, 7) << "one prize for the stretch of time, and that one owed";
+    }
+}
+
 TEST_F(CalendarTest, SchedulesAreSpacedAndDrawnAmongBuiltVenues)
 {
     Session().Player->WalletsManager.GetActiveSoftCurrencyWallet().Earn(Number(1e9), CurrencyEarnSource::Hack);

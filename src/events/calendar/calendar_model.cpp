@@ -103,6 +103,11 @@ bool CalendarModel::BringBackLapsedSchedule()
         // before it stay: the clock may yet be put right further, before their ends.
         if (putRight && settings.CycleEnd(each->Schedule->StartTime) > now)
         {
+            // Its time has one prize: one paid by a schedule made in the time that did not pass was paid for it.
+            const auto paid = [](const auto& schedule) { return schedule && schedule->PrizeGranted; };
+            each->Schedule->PrizeGranted = each->Schedule->PrizeGranted || paid(data.ActiveSchedule) ||
+                                           std::ranges::any_of(std::next(each), data.LapsedSchedules.end(),
+                                                               [&](const auto& later) { return paid(later.Schedule); });
             data.ActiveSchedule = each->Schedule;
             data.LapsedSchedules.erase(each, data.LapsedSchedules.end());
             return true;
