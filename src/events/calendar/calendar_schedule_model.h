@@ -8,8 +8,8 @@ namespace Fennowick
 
 class HardCurrencyWallet;
 
-/// A run of events, and the prize for accepting enough of them. Whether the prize was paid is not saved: it follows
-/// from the count of accepted events.
+/// A run of events, and the prize for accepting enough of them. Whether the prize was paid is saved with the schedule;
+/// a save from before that follows it from the count of accepted events.
 class CalendarScheduleModel : public Disposable
 {
 public:
