@@ -231,15 +231,20 @@ TEST_F(CalendarTest, AScheduleReplacedWhileTheClockRanAheadComesBackWhenItIsPutR
         const char* Name;
         std::vector<Leg> Path;
     };
-    for (const Case& each : {Case{"a day ahead in front of the player", {{day}, {130}}},
-                             {"ten years ahead, put right in two steps", {{years}, {years / 2}, {130}}},
-                             {"ahead in two steps, put right in one", {{day}, {years}, {130}}},
-                             {"ahead in the background", {{day, true}, {130}}},
-                             {"ahead between runs", {{day, true, true}, {130}}},
-                             {"put right between runs", {{day}, {130, true, true}}},
-                             {"put right part of the way, then the rest", {{85984}, {96784, true}, {65225}, {130}}},
-                             {"put right part of the way, set back over time seen and brought forward into the jump",
-                              {{85984}, {96784, true}, {65225}, {-21175, true}, {-85244, true, true}, {130}}}})
+    for (const Case& each :
+         {Case{"a day ahead in front of the player", {{day}, {130}}},
+          {"ten years ahead, put right in two steps", {{years}, {years / 2}, {130}}},
+          {"ahead in two steps, put right in one", {{day}, {years}, {130}}},
+          {"ahead in the background", {{day, true}, {130}}},
+          {"ahead between runs", {{day, true, true}, {130}}},
+          {"put right between runs", {{day}, {130, true, true}}},
+          {"put right part of the way, then the rest", {{85984}, {96784, true}, {65225}, {130}}},
+          {"put right part of the way, set back over time seen and brought forward into the jump",
+           {{85984}, {96784, true}, {65225}, {-21175, true}, {-85244, true, true}, {130}}},
+          {"a day ahead eight times, put right in one",
+           {{day}, {2 * day}, {3 * day}, {4 * day}, {5 * day}, {6 * day}, {7 * day}, {8 * day}, {130}}},
+          {"a day ahead nine times, put right in one",
+           {{day}, {2 * day}, {3 * day}, {4 * day}, {5 * day}, {6 * day}, {7 * day}, {8 * day}, {9 * day}, {130}}}})
     {
         SCOPED_TRACE(each.Name);
         elapsed = 0;
