@@ -69,10 +69,11 @@ struct GameContextData
     }
 
     /// A record is the city that it is filed under: an id that names another, damaged, would open that city with this
-    /// one's venues. A record that names no city is kept so: the city starts over, as after a prestige.
+    /// one's venues. The first city's record that names no city is kept so: the game starts over there, as after a
+    /// prestige. A later city's would start the first city over with the later one's record in its place.
     static void FiledUnder(auto& mending, MapId key, GameContextData& self)
     {
-        mending.Unless(self.Id == key || self.Id == MapId::Invalid, "id", self.Id,
+        mending.Unless(self.Id == key || (self.Id == MapId::Invalid && key == MapId::Map0), "id", self.Id,
                        "names another city than the one it is filed under", key);
     }
 };

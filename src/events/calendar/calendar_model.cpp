@@ -82,10 +82,11 @@ void CalendarModel::LapseSchedule()
     const DateTime now = clock.UtcNow();
     if (end <= now && JumpedOver(end))
         data.LapsedSchedules.push_back({data.ActiveSchedule, now});
-    // Enough for any path of the clock that a player takes; the oldest is the one least likely to come back.
+    // Enough for any path of the clock that a player takes. The oldest stays, as the one that a clock put right in one
+    // step brings back; of the others, the latest.
     constexpr size_t most = 8;
     if (data.LapsedSchedules.size() > most)
-        data.LapsedSchedules.erase(data.LapsedSchedules.begin());
+        data.LapsedSchedules.erase(std::next(data.LapsedSchedules.begin()));
 }
 
 bool CalendarModel::BringBackLapsedSchedule()

@@ -172,9 +172,10 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/multiplier", -2.5, {}},
         // Names that no member has.
         {city + "attractions/0/id", "Workstation9", {}},
-        // A city record is the city that it is filed under, whatever other city its own id names. One that names no
-        // city is no damage: that city starts over, as after a prestige.
+        // A city record is the city that it is filed under, whatever other city its own id names. The first city's
+        // record that names no city is no damage: the game starts over there, as after a prestige; a later city's is.
         {city + "id", Value(), 2},
+        {city + "id", -1, 2},
         {city + "id", 0, 2},
         {city + "id", 1.5, 2},
         {city + "id", 2147483648, 2},

@@ -293,9 +293,9 @@ std::string OwnCity(Call& call)
     const GameContext* context = GameContext::Current();
     if (!context || !context->Initialized)
         throw NothingToRead("no city is open");
-    // A record that names no city starts over, which is the game's rule and no damage.
-    if (const Value& id = saved["gameContextModels"][CamelCase(EnumName(map))]["id"];
-        id.IsNumber() && id.AsDouble() == -1)
+    // The first city's record that names no city starts over, which is the game's rule and no damage.
+    if (const Value& id = saved["gameContextModels"]["map0"]["id"];
+        map == MapId::Map0 && id.IsNumber() && id.AsDouble() == -1)
         return "true";
     const MapId open = context->MapManager->MapId();
     if (open != map)
