@@ -32,6 +32,29 @@ const CalendarWorkstationTexts& CalendarEventTextsData::Of(MapId map, Workstatio
     throw KeyNotFoundError(fmt::format("There are no event texts for {} of {}.", EnumName(venue), EnumName(map)));
 }
 
+namespace
+{
+bool IsCalendarEventText(const Term& term, std::vector<std::string> CalendarWorkstationTexts::*kind)
+{
+    static const CalendarEventTextsData texts = CalendarEventTextsData::Load();
+    for (const CalendarMapTexts& city : texts.Maps)
+        for (const CalendarWorkstationTexts& venue : city.Workstations)
+            if (std::ranges::find(venue.*kind, term.Name) != (venue.*kind).end())
+                return true;
+    return false;
+}
+}
+
+bool IsCalendarEventTitle(const Term& term)
+{
+    return IsCalendarEventText(term, &CalendarWorkstationTexts::Titles);
+}
+
+bool IsCalendarEventDescription(const Term& term)
+{
+    return IsCalendarEventText(term, &CalendarWorkstationTexts::Descriptions);
+}
+
 CalendarEventDataFactory::CalendarEventDataFactory(IRandomProvider& random, std::vector<CalendarEventSettings> entries,
                                                    const std::vector<IMapAttractionModel*>& venues,
                                                    CalendarEventTextsData texts)

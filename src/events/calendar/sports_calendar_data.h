@@ -38,6 +38,10 @@ struct CalendarEventBoostData
     }
 };
 
+/// Whether the term is among those that the calendar draws events' titles, or descriptions, from.
+bool IsCalendarEventTitle(const Term& term);
+bool IsCalendarEventDescription(const Term& term);
+
 struct CalendarEventData
 {
     std::string EventId;
@@ -60,6 +64,14 @@ struct CalendarEventData
         fields("description", self.Description);
         fields("startTime", self.StartTime);
         fields("boostData", self.BoostData);
+    }
+
+    /// A text of another kind holds places for what the calendar does not give it, and would show them empty.
+    static void Mend(auto& mending, CalendarEventData& self)
+    {
+        mending.Unless(!self.Title || IsCalendarEventTitle(self.Title), "title", self.Title, "is no event's title")
+            .Unless(!self.Description || IsCalendarEventDescription(self.Description), "description", self.Description,
+                    "is no event's description");
     }
 };
 

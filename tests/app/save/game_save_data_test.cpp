@@ -184,6 +184,10 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "sportsCalendar/activeSchedule/eventsData/0/title", "NaN", {}},
         {session + "sportsCalendar/activeSchedule/eventsData/0/description", "Main/no_such_text", {}},
         {session + "sportsCalendar/activeSchedule/eventsData/0/title", 1e300, {}},
+        // Texts of another kind hold places for numbers that an event does not give them.
+        {session + "sportsCalendar/activeSchedule/eventsData/0/title", "Main/schedule_event_description_earnings", {}},
+        {session + "sportsCalendar/activeSchedule/eventsData/0/description", "Main/tobbin_dialog", {}},
+        {session + "sportsCalendar/activeSchedule/eventsData/0/description", "Main/event_tennis_title", {}},
     };
     for (const Case& each : cases)
     {
