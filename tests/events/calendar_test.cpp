@@ -32,7 +32,7 @@ namespace
 {
 
 /// A calendar of its own, with a clock that the test moves, in a running first city whose calendar lesson is done.
-class CalendarTest : public GameTest, public IDateTimeProvider, public ITutorialStepStateProvider
+class CalendarTest : public GameTest, public CountedClock, public ITutorialStepStateProvider
 {
 protected:
     CalendarTest()
@@ -44,25 +44,10 @@ protected:
     DateTime UtcNow() const override { return start.AddSeconds(elapsed); }
     DateTime Now() const override { return UtcNow(); }
     DateTime Today() const override { return UtcNow().Date(); }
-    DateTime Settled(DateTime stored) const override { return stored - seen.Overshoot(stored, UtcNow()); }
-    bool Unseen(DateTime time) const override
+    ClockLedger* Seen() const override
     {
         seen.See(UtcNow());
-        return seen.IsUnseen(time + seen.Behind);
-    }
-    bool IsPutRight() const override
-    {
-        seen.See(UtcNow());
-        return seen.IsUnseen(seen.Position);
-    }
-    std::vector<ClockLedger::Stretch> Jumped(DateTime from, DateTime to) const override
-    {
-        seen.See(UtcNow());
-        std::vector<ClockLedger::Stretch> jumped;
-        for (const ClockLedger::Stretch& each : seen.Unseen)
-            if (each.From < to && from < each.To)
-                jumped.push_back({std::max(each.From, from), std::min(each.To, to), each.Away});
-        return jumped;
+        return &seen;
     }
     bool WasStepTriggered(TutorialStepId) const override { return true; }
     bool IsStepInProgress(TutorialStepId) const override { return false; }
@@ -230,6 +215,8 @@ TEST_F(CalendarTest, AScheduleReplacedWhileTheClockRanAheadComesBackWhenItIsPutR
     {
         const char* Name;
         std::vector<Leg> Path;
+        /// How far the clock had run on before it was set back to where the schedule begins: it begins behind.
+        double Behind = 0;
     };
     for (const Case& each :
          {Case{"a day ahead in front of the player", {{day}, {130}}},
@@ -244,11 +231,19 @@ TEST_F(CalendarTest, AScheduleReplacedWhileTheClockRanAheadComesBackWhenItIsPutR
           {"a day ahead eight times, put right in one",
            {{day}, {2 * day}, {3 * day}, {4 * day}, {5 * day}, {6 * day}, {7 * day}, {8 * day}, {130}}},
           {"a day ahead nine times, put right in one",
-           {{day}, {2 * day}, {3 * day}, {4 * day}, {5 * day}, {6 * day}, {7 * day}, {8 * day}, {9 * day}, {130}}}})
+           {{day}, {2 * day}, {3 * day}, {4 * day}, {5 * day}, {6 * day}, {7 * day}, {8 * day}, {9 * day}, {130}}},
+          {"behind, ahead in the background and put right in two steps", {{12000, true}, {10000}, {130}}, 20000},
+          {"behind, ahead in front of the player", {{12000}, {130}}, 20000},
+          {"behind, ahead between runs and put right between runs", {{12000, true, true}, {130, true, true}}, 20000},
+          {"behind, ahead past all it was behind", {{day, true}, {5000}, {130}}, 5000}})
     {
         SCOPED_TRACE(each.Name);
+        calendar.Reset();
         elapsed = 0;
         KeepCount();
+        RunClockTo(each.Behind);
+        PlayUntil(0);
+        ASSERT_EQ(seen.Behind.TotalSeconds(), each.Behind);
         Plan({600, 3000, 6000});
         data.LapsedSchedules.clear();
         Open();

@@ -209,6 +209,54 @@ TEST(ClockLedger, KnowsHowFarTheClockIsBehindTimeAlreadySeen)
         EXPECT_EQ(ledger.Behind.TotalSeconds(), each.Behind) << each.Name;
     }
 }
+
+TEST(ClockLedger, KnowsWhatTheClockJumpedOverWhileItWasBehind)
+{
+    // Brought forward while behind, the clock makes up for what it was set back by, but it never showed the time it
+    // jumped over: coming back there, it shows again what it had only jumped over, and is behind by as much again.
+    const DateTime start(2026, 3, 2, 12);
+    constexpr double day = 86400, quarter = day / 4;
+    struct Case
+    {
+        const char* Name;
+        std::vector<double> Readings;
+        double Probe;
+        bool Jumped;
+        double Behind;
+    };
+    const Case cases[] = {
+        {"set back only", {0, 30, -day + 30}, -day / 2, false, day},
+        {"brought forward part of the way", {0, 30, -day + 30, -2 * quarter + 30}, -3 * quarter, true, 2 * quarter},
+        {"and set back into what it jumped over",
+         {0, 30, -day + 30, -2 * quarter + 30, -3 * quarter},
+         -3 * quarter,
+         true,
+         3 * quarter},
+        {"and set back into it in two steps",
+         {0, 30, -day + 30, -2 * quarter + 30, -2 * quarter - 2000, -3 * quarter},
+         -3 * quarter,
+         true,
+         3 * quarter},
+        {"and run over it",
+         {0, 30, -day + 30, -2 * quarter + 30, -3 * quarter, -3 * quarter + 40, -3 * quarter + 80},
+         -3 * quarter + 60,
+         false,
+         3 * quarter},
+        {"brought forward past all it was behind", {0, 30, -day + 30, day}, -day / 2, true, 0},
+    };
+    for (const Case& each : cases)
+    {
+        ClockLedger ledger;
+        for (const double reading : each.Readings)
+        {
+            // As after a kill: what it jumped over is kept with the count.
+            ledger = FromJson<ClockLedger>(ToJson(ledger));
+            ledger.See(start.AddSeconds(reading));
+        }
+        EXPECT_EQ(ledger.IsJumped(start.AddSeconds(each.Probe)), each.Jumped) << each.Name;
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
+    }
+}
 } // namespace
 
 namespace

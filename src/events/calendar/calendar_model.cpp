@@ -69,7 +69,7 @@ void CalendarModel::SettleSchedule(CalendarScheduleData& schedule) const
 
 bool CalendarModel::JumpedOver(DateTime moment) const
 {
-    return !clock.Jumped(moment, moment + TimeSpan::FromTicks(1)).empty();
+    return clock.JumpedOver(moment);
 }
 
 void CalendarModel::LapseSchedule()
@@ -95,7 +95,9 @@ bool CalendarModel::BringBackLapsedSchedule()
     if (data.LapsedSchedules.empty())
         return false;
     const DateTime now = clock.UtcNow();
-    const bool putRight = clock.IsPutRight();
+    // Put right, or set back into a stretch that it jumped over while it was behind: either way it shows again time
+    // that it had only jumped over.
+    const bool putRight = JumpedOver(now);
     for (auto each = data.LapsedSchedules.begin(); each != data.LapsedSchedules.end(); ++each)
     {
         SettleSchedule(*each->Schedule);

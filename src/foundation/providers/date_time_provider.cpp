@@ -6,12 +6,48 @@
 
 namespace Velmora
 {
-DateTime DateTimeProvider::Settled(DateTime stored) const
+DateTime CountedClock::Settled(DateTime stored) const
 {
-    if (ledger == nullptr)
+    ClockLedger* seen = Seen();
+    if (seen == nullptr)
         return stored;
     const DateTime utc = stored.Kind() == DateTimeKind::Local ? stored.ToUniversalTime() : stored;
-    return stored - ledger->Overshoot(utc, UtcNow());
+    return stored - seen->Overshoot(utc, UtcNow());
+}
+
+TimeSpan CountedClock::Behind() const
+{
+    const ClockLedger* seen = Seen();
+    return seen != nullptr ? seen->Behind : TimeSpan{};
+}
+
+bool CountedClock::Unseen(DateTime time) const
+{
+    // A moment of a clock set back lies as far before the time it stands for.
+    const ClockLedger* seen = Seen();
+    return seen != nullptr && seen->IsUnseen(time + seen->Behind);
+}
+
+bool CountedClock::IsPutRight() const
+{
+    const ClockLedger* seen = Seen();
+    return seen != nullptr && seen->IsUnseen(seen->Position);
+}
+
+std::vector<ClockLedger::Stretch> CountedClock::Jumped(DateTime from, DateTime to) const
+{
+    std::vector<ClockLedger::Stretch> jumped;
+    if (const ClockLedger* seen = Seen())
+        for (const ClockLedger::Stretch& each : seen->Unseen)
+            if (each.From < to && from < each.To)
+                jumped.push_back({std::max(each.From, from), std::min(each.To, to), each.Away});
+    return jumped;
+}
+
+bool CountedClock::JumpedOver(DateTime moment) const
+{
+    const ClockLedger* seen = Seen();
+    return seen != nullptr && seen->IsJumped(moment);
 }
 
 void DateTimeProvider::KeepCount(ClockLedger* record)
@@ -32,7 +68,7 @@ void DateTimeProvider::StopCount(const ClockLedger* record)
         ledger = nullptr;
 }
 
-const ClockLedger* DateTimeProvider::Seen() const
+ClockLedger* DateTimeProvider::Seen() const
 {
     // While the game runs, the frames' real time tells how fast the clock should run.
     if (ledger != nullptr)
@@ -45,35 +81,6 @@ bool DateTimeProvider::TakeLeap()
 {
     See();
     return ledger != nullptr && std::exchange(ledger->Leapt, false);
-}
-
-TimeSpan DateTimeProvider::Behind() const
-{
-    const ClockLedger* seen = Seen();
-    return seen != nullptr ? seen->Behind : TimeSpan{};
-}
-
-bool DateTimeProvider::Unseen(DateTime time) const
-{
-    // A moment of a clock set back lies as far before the time it stands for.
-    const ClockLedger* seen = Seen();
-    return seen != nullptr && seen->IsUnseen(time + seen->Behind);
-}
-
-bool DateTimeProvider::IsPutRight() const
-{
-    const ClockLedger* seen = Seen();
-    return seen != nullptr && seen->IsUnseen(seen->Position);
-}
-
-std::vector<ClockLedger::Stretch> DateTimeProvider::Jumped(DateTime from, DateTime to) const
-{
-    std::vector<ClockLedger::Stretch> jumped;
-    if (const ClockLedger* seen = Seen())
-        for (const ClockLedger::Stretch& each : seen->Unseen)
-            if (each.From < to && from < each.To)
-                jumped.push_back({std::max(each.From, from), std::min(each.To, to), each.Away});
-    return jumped;
 }
 
 void DateTimeProvider::See() const

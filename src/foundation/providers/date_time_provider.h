@@ -49,10 +49,30 @@ public:
     /// The stretches from `from` to `to` (UTC) that the clock jumped over unseen, in time order and cut to that span:
     /// time that nobody played, whether or not it passed for real. Main thread only.
     virtual std::vector<ClockLedger::Stretch> Jumped(DateTime, DateTime) const { return {}; }
+    /// Whether the clock jumped over `moment`, as it stands, rather than ran over it: unseen, or forward over time
+    /// seen before while it was set back. A moment that stands for itself, rather than moving back with the clock,
+    /// passed there only as the clock jumped, and comes back when the clock shows such time again. Main thread only.
+    virtual bool JumpedOver(DateTime moment) const { return !Jumped(moment, moment + TimeSpan::FromTicks(1)).empty(); }
+};
+
+/// A clock that answers from its count of what it showed.
+class CountedClock : public IDateTimeProvider
+{
+public:
+    DateTime Settled(DateTime stored) const override;
+    TimeSpan Behind() const override;
+    bool Unseen(DateTime time) const override;
+    bool IsPutRight() const override;
+    std::vector<ClockLedger::Stretch> Jumped(DateTime from, DateTime to) const override;
+    bool JumpedOver(DateTime moment) const override;
+
+protected:
+    /// The count, having seen the clock as it is now; none without one.
+    virtual ClockLedger* Seen() const = 0;
 };
 
 /// The device's clock.
-class DateTimeProvider : public IDateTimeProvider
+class DateTimeProvider : public CountedClock
 {
 public:
     static DateTimeProvider& Instance()
@@ -64,11 +84,6 @@ public:
     DateTime UtcNow() const override { return DateTime::UtcNow(); }
     DateTime Now() const override { return DateTime::Now(); }
     DateTime Today() const override { return DateTime::Today(); }
-    DateTime Settled(DateTime stored) const override;
-    TimeSpan Behind() const override;
-    bool Unseen(DateTime time) const override;
-    bool IsPutRight() const override;
-    std::vector<ClockLedger::Stretch> Jumped(DateTime from, DateTime to) const override;
 
     /// Keeps count of what the clock shows in `record`, a part of the save, until it is given another or none. Main
     /// thread only, as is `See`, which notes the time it shows.
@@ -87,8 +102,7 @@ public:
     TimeSpan PreviousBehind() const { return ledger != nullptr ? previousBehind : TimeSpan{}; }
 
 private:
-    /// The count, having seen the clock as it is now; none without one.
-    const ClockLedger* Seen() const;
+    ClockLedger* Seen() const override;
 
     ClockLedger* ledger = nullptr;
     TimeSpan previousBehind;

@@ -21,12 +21,14 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         Latest = Position = now;
         Unseen = {{now, DateTime::MaxValue}};
         Behind = {};
+        Skipped.clear();
         PutRights.clear();
         LastSteady = away ? std::nullopt : steady;
         DriftFrom = LastSteady ? std::optional(std::pair{now, *steady}) : std::nullopt;
         return;
     }
     Tidy();
+    Tidy(Skipped);
     Behind = std::clamp(Behind, TimeSpan{}, AllOfTime);
     if (PutRights.size() > MostPutRights)
         PutRights.erase(PutRights.begin(), PutRights.end() - MostPutRights);
@@ -51,6 +53,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // time goes on beyond the latest; one that runs faster than real time makes up for what it is behind.
         const TimeSpan step = now - Position;
         Cut(Position, now);
+        Cut(Skipped, Position, now);
         if (Behind > TimeSpan{})
         {
             const TimeSpan lived = std::min(real.value_or(step), AllOfTime);
@@ -65,7 +68,12 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     else
     {
         // A jump forward first makes up for what the clock was set back by; beyond the latest, what it jumped over is
-        // unseen. It sees nothing on the way.
+        // unseen. It sees nothing on the way: what it jumped over in time seen before is skipped.
+        if (Behind > TimeSpan{} && Position < Latest)
+        {
+            Skipped.push_back({Position, std::min(now, Latest), away});
+            Tidy(Skipped);
+        }
         Behind -= std::min(Behind, SeenWithin(Position, now));
         if (now > Latest && now - Latest > Jump)
             Unseen.push_back({Latest, now, away});
@@ -78,6 +86,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     if (IsUnseen(now))
         Behind = {};
     Bound();
+    Bound(Skipped);
     Latest = std::max(Latest, now);
     Position = now;
     // A put-right holds while the clock stays below what it had shown ahead.
@@ -118,12 +127,12 @@ void ClockLedger::NotePutRight(DateTime now)
         PutRights.erase(PutRights.begin());
 }
 
-void ClockLedger::Cut(DateTime from, DateTime to)
+void ClockLedger::Cut(std::vector<Stretch>& stretches, DateTime from, DateTime to)
 {
     if (!(from < to))
         return;
     std::vector<Stretch> left;
-    for (const Stretch& each : Unseen)
+    for (const Stretch& each : stretches)
     {
         if (each.To <= from || each.From >= to)
         {
@@ -135,19 +144,19 @@ void ClockLedger::Cut(DateTime from, DateTime to)
         if (to < each.To)
             left.push_back({to, each.To, each.Away});
     }
-    Unseen = std::move(left);
+    stretches = std::move(left);
 }
 
-void ClockLedger::Tidy()
+void ClockLedger::Tidy(std::vector<Stretch>& stretches)
 {
     // What this game writes is in time order and apart; a record from elsewhere may be anything.
     const auto apart = [](const Stretch& earlier, const Stretch& later) { return earlier.To <= later.From; };
-    std::erase_if(Unseen, [](const Stretch& each) { return !(each.From < each.To); });
-    if (std::ranges::adjacent_find(Unseen, std::not_fn(apart)) == Unseen.end())
+    std::erase_if(stretches, [](const Stretch& each) { return !(each.From < each.To); });
+    if (std::ranges::adjacent_find(stretches, std::not_fn(apart)) == stretches.end())
         return;
-    std::ranges::sort(Unseen, {}, &Stretch::From);
+    std::ranges::sort(stretches, {}, &Stretch::From);
     std::vector<Stretch> joined;
-    for (const Stretch& each : Unseen)
+    for (const Stretch& each : stretches)
     {
         if (!joined.empty() && !apart(joined.back(), each))
         {
@@ -158,39 +167,39 @@ void ClockLedger::Tidy()
         else
             joined.push_back(each);
     }
-    Unseen = std::move(joined);
+    stretches = std::move(joined);
 }
 
-void ClockLedger::Bound()
+void ClockLedger::Bound(std::vector<Stretch>& stretches)
 {
-    if (Unseen.size() <= MostStretches)
+    if (stretches.size() <= MostStretches)
         return;
     // In one pass, since a record from elsewhere may bring any number: the widest gaps stay, the others are joined.
     std::vector<TimeSpan> gaps;
-    for (size_t index = 1; index < Unseen.size(); ++index)
-        gaps.push_back(Unseen[index].From - Unseen[index - 1].To);
+    for (size_t index = 1; index < stretches.size(); ++index)
+        gaps.push_back(stretches[index].From - stretches[index - 1].To);
     constexpr size_t kept = MostStretches - 1;
     std::vector<TimeSpan> widest = gaps;
     std::ranges::nth_element(widest, widest.begin() + (kept - 1), std::ranges::greater{});
     const TimeSpan least = widest[kept - 1];
     // Gaps as wide as the least kept may be many; keep only as many of them as fit.
     size_t wider = std::ranges::count_if(gaps, [least](TimeSpan gap) { return gap > least; });
-    std::vector<Stretch> joined{Unseen.front()};
-    for (size_t index = 1; index < Unseen.size(); ++index)
+    std::vector<Stretch> joined{stretches.front()};
+    for (size_t index = 1; index < stretches.size(); ++index)
     {
         const TimeSpan gap = gaps[index - 1];
         if (gap > least || (gap == least && wider < kept))
         {
             wider += gap == least ? 1 : 0;
-            joined.push_back(Unseen[index]);
+            joined.push_back(stretches[index]);
         }
         else
         {
-            joined.back().To = Unseen[index].To;
-            joined.back().Away = joined.back().Away || Unseen[index].Away;
+            joined.back().To = stretches[index].To;
+            joined.back().Away = joined.back().Away || stretches[index].Away;
         }
     }
-    Unseen = std::move(joined);
+    stretches = std::move(joined);
 }
 
 TimeSpan ClockLedger::SeenWithin(DateTime from, DateTime to) const
@@ -205,6 +214,11 @@ TimeSpan ClockLedger::SeenWithin(DateTime from, DateTime to) const
 bool ClockLedger::IsUnseen(DateTime time) const
 {
     return std::ranges::any_of(Unseen, [time](const Stretch& each) { return each.Holds(time); });
+}
+
+bool ClockLedger::IsJumped(DateTime time) const
+{
+    return IsUnseen(time) || std::ranges::any_of(Skipped, [time](const Stretch& each) { return each.Holds(time); });
 }
 
 bool ClockLedger::IsJumpedWhileRunning(DateTime time) const

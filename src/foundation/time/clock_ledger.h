@@ -61,6 +61,10 @@ struct ClockLedger
     std::vector<Stretch> Unseen;
     /// How far the clock has been set back into time already seen, and has not yet come forward again.
     TimeSpan Behind;
+    /// Jumped over forward while the clock was behind: time seen before, so the jump made up for what it was behind,
+    /// but never shown since. A moment that stands for itself passed there only as the clock jumped, and comes back
+    /// when the clock comes back before it. In time order; what the clock runs over is taken out.
+    std::vector<Stretch> Skipped;
     /// The latest last.
     std::vector<PutRight> PutRights;
 
@@ -79,6 +83,8 @@ struct ClockLedger
     /// right; zero when it is not ahead or when the clock was only set back. Sees `now` first.
     TimeSpan Overshoot(DateTime stored, DateTime now);
     bool IsUnseen(DateTime time) const;
+    /// Whether the clock jumped over `time` rather than ran over it: unseen, or skipped while behind.
+    bool IsJumped(DateTime time) const;
     /// Whether the clock jumped over `time` in front of the player.
     bool IsJumpedWhileRunning(DateTime time) const;
     /// How much of the time from `from` to `to` has been seen.
@@ -86,11 +92,14 @@ struct ClockLedger
 
 private:
     /// Puts the stretches in time order and joins those that overlap.
-    void Tidy();
+    static void Tidy(std::vector<Stretch>& stretches);
+    void Tidy() { Tidy(Unseen); }
     /// Takes what the clock ran over out of the stretches.
-    void Cut(DateTime from, DateTime to);
+    static void Cut(std::vector<Stretch>& stretches, DateTime from, DateTime to);
+    void Cut(DateTime from, DateTime to) { Cut(Unseen, from, to); }
     /// Joins the closest stretches until no more than the most are left.
-    void Bound();
+    static void Bound(std::vector<Stretch>& stretches);
+    void Bound() { Bound(Unseen); }
     /// Notes that the clock was put right, from `Position` to `now` inside a stretch that it jumped over.
     void NotePutRight(DateTime now);
     /// Notes as unseen what the clock ran ahead of the steady clock, past a jump, since the drift began counting.
@@ -100,7 +109,7 @@ public:
     static void Describe(auto& fields, auto& self)
     {
         fields("latest", self.Latest)("position", self.Position)("unseen", self.Unseen)("behind", self.Behind)(
-            "putRight", self.PutRights);
+            "skipped", self.Skipped)("putRight", self.PutRights);
     }
 };
 } // namespace Velmora

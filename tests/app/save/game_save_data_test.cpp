@@ -45,7 +45,7 @@ constexpr char FullSave[] = R"({"model":{
       "unsentGiftClaim":"a1@1767000306123456789/4711","unsentGiftPhone":"a1",
       "unsentGift":[{"currencyReward":{"currencyType":1,"currencyAmount":"500"}}],"unsentGiftUnheard":true,
       "arrivedGiftClaims":["b2@1767000306123456789/4711"]},
-    "clock":{"latest":"2026-01-02T03:04:05Z","position":"2026-01-02T03:04:00Z","unseen":[{"from":"2026-01-01T03:04:05Z","to":"2026-01-02T03:00:00Z"}],"behind":"01:00:00",
+    "clock":{"latest":"2026-01-02T03:04:05Z","position":"2026-01-02T03:04:00Z","unseen":[{"from":"2026-01-01T03:04:05Z","to":"2026-01-02T03:00:00Z"}],"behind":"01:00:00","skipped":[{"from":"2026-01-01T05:00:00Z","to":"2026-01-01T06:00:00Z"}],
              "putRight":[{"above":"2026-01-02T03:00:00Z","upto":"2026-01-02T03:04:05Z","landing":"2026-01-01T04:00:00Z"}]}},
   "gameContextModels":{"map2":{"id":2,"entrance":{"roundTimeLevel":3,"queueLevel":2},
     "attractions":[{"id":2,"incomeLevel":40,"capacityLevel":5,"queueLevel":6}],
