@@ -999,5 +999,182 @@ TEST_F(RewardTest, AGiftThatAnOlderSaveNotedAsPaidIsClaimedWithoutBeingPaidAgain
     EXPECT_EQ(NextSession(), "fetch ada, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 0);
 }
+
+/// The phones of one player around a gift that the phone "here" pays: its upload of the claim goes through, and its
+/// upload of the paid save reaches the cloud or not, and the phone is stopped before it hears which.
+class GiftPhonesTest : public RewardTest
+{
+protected:
+    void SetUp() override
+    {
+        RewardTest::SetUp();
+        written.SetResult();
+        gifts.Dispose();
+        cloudHolds = [this](std::string claim) {
+            return TaskFromResult(std::optional<bool>(cloud.HoldsPayment(claim)));
+        };
+    }
+
+    void PayAndStop(bool paidSaveReachesCloud, const std::string& phone = "here")
+    {
+        int uploads = 0;
+        const auto upload = [&, paidSaveReachesCloud]() -> Task<bool> {
+            if (uploads++ == 0 || paidSaveReachesCloud)
+                cloud = saved;
+            return uploads == 1 ? TaskFromResult(true) : never.GetTask();
+        };
+        RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, phone, [this] { return Flush(); },
+                                {},    upload};
+        first.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+
+    /// A session of another phone over its own save, which goes to the cloud as it stands afterwards when `uploads`.
+    void OtherSession(OtherPhone& other, const std::string& phone = "other", bool uploads = true)
+    {
+        RemoteRewardModel next{*this, *this, *this, *this, other, other.saved, phone, [] { return CompletedTask(); }};
+        next.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+        if (uploads)
+            cloud = other.saved;
+    }
+
+    /// The next session of the first phone, under that name, which reads the cloud copy.
+    void SessionHereAs(const std::string& phone)
+    {
+        RemoteRewardModel next{*this,   *this,   *this,     *this, rewards, saved, phone, [this] { return Flush(); },
+                               nullptr, nullptr, cloudHolds};
+        next.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+
+    RemoteRewardData cloud;
+    TaskSource<bool> never;
+};
+
+TEST_F(GiftPhonesTest, APhoneWhoseIdChangedTakesBackItsOwnPaymentThatNeverReachedTheCloud)
+{
+    // The first phone pays and its paid save never reaches the cloud; its id then changes (its record of it is lost),
+    // and the other phone takes the lapsed claim over from the cloud copy that owes the gift, before or after the
+    // first phone comes back.
+    for (const bool firstComesBackBefore : {false, true})
+    {
+        SCOPED_TRACE(firstComesBackBefore ? "the first phone comes back before the lapse" : "after the other paid");
+        Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+        saved = {};
+        gems.SpendSilent(gems.Current());
+        PayAndStop(false);
+        ASSERT_EQ(gems.Current(), 25);
+        OtherPhone other;
+        other.saved = cloud;
+        if (firstComesBackBefore)
+            SessionHereAs("here, renewed");
+        AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
+        OtherSession(other);
+        ASSERT_EQ(other.grants, 1);
+        SessionHereAs("here, renewed");
+        EXPECT_EQ(gems.Current() + other.grants, 1 + 0) << "the gift is paid once over the two phones";
+        EXPECT_EQ(gems.Current(), 0);
+    }
+}
+
+TEST_F(GiftPhonesTest, APhoneWhoseIdChangedTakesAwayTheDocumentOfItsOwnPaymentThatReachedTheCloud)
+{
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    PayAndStop(true);
+    ASSERT_EQ(gems.Current(), 25);
+    ASSERT_NE(gift, "null");
+
+    // The phone that paid comes back, under a new id: no other phone of the player will take the document away.
+    SessionHereAs("here, renewed");
+    SessionHereAs("here, renewed");
+    EXPECT_EQ(gems.Current(), 25);
+    EXPECT_EQ(gift, "null") << "the phone that paid has come back, and the document is left";
+}
+
+TEST_F(GiftPhonesTest, AGiftPaidOnTheOnlyPhoneIsKeptWhenTheBackendWritesAnotherOverItBeforeAnyClaimCouldLapse)
+{
+    // The player has one phone. It pays 25 gems; the upload of the paid save fails. A minute later the backend writes
+    // another gift over the document: no other phone could have taken the claim over by then.
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    PayAndStop(false);
+    ASSERT_EQ(gems.Current(), 25);
+    AwayFor(60);
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"10"}}])");
+
+    SessionHereAs("here");
+    EXPECT_EQ(CountLogged("is taken back"), 0);
+    EXPECT_EQ(gems.Current(), 25 + 10) << "the first gift, paid on the one phone the player has, is lost";
+}
+
+TEST_F(GiftPhonesTest, APaymentThatReachedTheCloudIsKeptThoughAThirdPhoneReplacedTheCloudCopyAndAnotherGiftCame)
+{
+    // The first phone's paid save reaches the cloud, and it is stopped before it hears so. The second phone starts
+    // from that copy and holds the payment; a third phone's save then replaces the cloud copy, as it may, and the
+    // backend writes another gift over the document that the second phone left to the first.
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    PayAndStop(true);
+    ASSERT_EQ(gems.Current(), 25);
+    OtherPhone second;
+    second.saved = cloud;
+    OtherSession(second, "second");
+    ASSERT_TRUE(second.saved.HoldsPayment(claimId));
+    cloud = RemoteRewardData{};
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"10"}}])");
+
+    SessionHereAs("here");
+    EXPECT_EQ(CountLogged("is taken back"), 0) << "the second phone still holds a copy of the payment";
+    EXPECT_EQ(gems.Current(), 25 + 10);
+}
+
+TEST_F(GiftPhonesTest, ASoftGiftTakenBackTakesNoMoreThanItPaidAndOnlyWhereItPaid)
+{
+    // The first phone pays 60 seconds of its city's production, 120, and its paid save never reaches the cloud; the
+    // other phone takes the claim over and pays. Before the first phone comes back, its city has grown, a boost runs
+    // (the gift's own, say), or the player has moved to another city.
+    struct Case
+    {
+        const char* what;
+        double grownPerSecond, boost;
+        bool anotherCity;
+    };
+    for (const Case& step : {Case{"the city grew tenfold", 20, 1, false}, Case{"a boost runs", 2, 3, false},
+                             Case{"another city is open", 2, 1, true}})
+    {
+        SCOPED_TRACE(step.what);
+        saved = {};
+        venue.PerSecond = 2;
+        venue.Boost = 1;
+        venue.OnProductionChanged.Raise();
+        FixedProduction otherVenue{2};
+        Fennowick::CurrencyGenerationInfo otherCity{MapId::Map1, wallets, {&otherVenue},
+                                                    entrance,    income,  fullProduction};
+        wallets.GetSoftCurrencyWallet(MapId::Map0).EarnSilent(Number(100000), CurrencyEarnSource::Shop);
+        wallets.GetSoftCurrencyWallet(MapId::Map1).EarnSilent(Number(100000), CurrencyEarnSource::Shop);
+        const double before = Money(), beforeThere = Money(MapId::Map1);
+        const int takenBefore = CountLogged("is taken back");
+        Send(R"([{"currencyReward":{"currencyAmount":"60"}}])");
+        PayAndStop(false);
+        ASSERT_EQ(Money(), before + 120);
+
+        AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
+        OtherPhone other;
+        other.saved = cloud;
+        OtherSession(other);
+        ASSERT_EQ(other.grants, 1);
+
+        venue.PerSecond = step.grownPerSecond;
+        venue.Boost = step.boost;
+        venue.OnProductionChanged.Raise();
+        if (step.anotherCity)
+            city = &otherCity;
+        SessionHereAs("here");
+        EXPECT_EQ(CountLogged("is taken back"), takenBefore + 1);
+        EXPECT_EQ(Money(), before) << "what was paid is taken back, and no more";
+        EXPECT_EQ(Money(MapId::Map1), beforeThere) << "nothing was paid in the other city";
+        city = &production;
+    }
+}
 }
 }
