@@ -1096,16 +1096,25 @@ TEST_F(GiftPhonesTest, APhoneWhoseIdChangedTakesAwayTheDocumentOfItsOwnPaymentTh
 TEST_F(GiftPhonesTest, AGiftPaidOnTheOnlyPhoneIsKeptWhenTheBackendWritesAnotherOverItBeforeAnyClaimCouldLapse)
 {
     // The player has one phone. It pays 25 gems; the upload of the paid save fails. A minute later the backend writes
-    // another gift over the document: no other phone could have taken the claim over by then.
-    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
-    PayAndStop(false);
-    ASSERT_EQ(gems.Current(), 25);
-    AwayFor(60);
-    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"10"}}])");
+    // another gift over the document, or the same one again: no other phone could have taken the claim over by then.
+    const std::string first = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
+    for (const auto& [next, paid] :
+         {std::pair{std::string(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"10"}}])"), 10}, {first, 25}})
+    {
+        SCOPED_TRACE(next);
+        saved = {};
+        gems.SpendSilent(gems.Current());
+        const int takenBefore = CountLogged("is taken back");
+        Send(first);
+        PayAndStop(false);
+        ASSERT_EQ(gems.Current(), 25);
+        AwayFor(60);
+        Send(next);
 
-    SessionHereAs("here");
-    EXPECT_EQ(CountLogged("is taken back"), 0);
-    EXPECT_EQ(gems.Current(), 25 + 10) << "the first gift, paid on the one phone the player has, is lost";
+        SessionHereAs("here");
+        EXPECT_EQ(CountLogged("is taken back"), takenBefore);
+        EXPECT_EQ(gems.Current(), 25 + paid) << "the first gift, paid on the one phone the player has, is lost";
+    }
 }
 
 TEST_F(GiftPhonesTest, APaymentThatReachedTheCloudIsKeptThoughAThirdPhoneReplacedTheCloudCopyAndAnotherGiftCame)
@@ -1176,5 +1185,6 @@ TEST_F(GiftPhonesTest, ASoftGiftTakenBackTakesNoMoreThanItPaidAndOnlyWhereItPaid
         city = &production;
     }
 }
+
 }
 }
