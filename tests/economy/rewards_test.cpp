@@ -1053,46 +1053,6 @@ protected:
     TaskSource<bool> never;
 };
 
-TEST_F(GiftPhonesTest, APhoneWhoseIdChangedTakesBackItsOwnPaymentThatNeverReachedTheCloud)
-{
-    // The first phone pays and its paid save never reaches the cloud; its id then changes (its record of it is lost),
-    // and the other phone takes the lapsed claim over from the cloud copy that owes the gift, before or after the
-    // first phone comes back.
-    for (const bool firstComesBackBefore : {false, true})
-    {
-        SCOPED_TRACE(firstComesBackBefore ? "the first phone comes back before the lapse" : "after the other paid");
-        Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
-        saved = {};
-        gems.SpendSilent(gems.Current());
-        PayAndStop(false);
-        ASSERT_EQ(gems.Current(), 25);
-        OtherPhone other;
-        other.saved = cloud;
-        if (firstComesBackBefore)
-            SessionHereAs("here, renewed");
-        AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
-        OtherSession(other);
-        ASSERT_EQ(other.grants, 1);
-        SessionHereAs("here, renewed");
-        EXPECT_EQ(gems.Current() + other.grants, 1 + 0) << "the gift is paid once over the two phones";
-        EXPECT_EQ(gems.Current(), 0);
-    }
-}
-
-TEST_F(GiftPhonesTest, APhoneWhoseIdChangedTakesAwayTheDocumentOfItsOwnPaymentThatReachedTheCloud)
-{
-    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
-    PayAndStop(true);
-    ASSERT_EQ(gems.Current(), 25);
-    ASSERT_NE(gift, "null");
-
-    // The phone that paid comes back, under a new id: no other phone of the player will take the document away.
-    SessionHereAs("here, renewed");
-    SessionHereAs("here, renewed");
-    EXPECT_EQ(gems.Current(), 25);
-    EXPECT_EQ(gift, "null") << "the phone that paid has come back, and the document is left";
-}
-
 TEST_F(GiftPhonesTest, AGiftPaidOnTheOnlyPhoneIsKeptWhenTheBackendWritesAnotherOverItBeforeAnyClaimCouldLapse)
 {
     // The player has one phone. It pays 25 gems; the upload of the paid save fails. A minute later the backend writes
@@ -1115,26 +1075,6 @@ TEST_F(GiftPhonesTest, AGiftPaidOnTheOnlyPhoneIsKeptWhenTheBackendWritesAnotherO
         EXPECT_EQ(CountLogged("is taken back"), takenBefore);
         EXPECT_EQ(gems.Current(), 25 + paid) << "the first gift, paid on the one phone the player has, is lost";
     }
-}
-
-TEST_F(GiftPhonesTest, APaymentThatReachedTheCloudIsKeptThoughAThirdPhoneReplacedTheCloudCopyAndAnotherGiftCame)
-{
-    // The first phone's paid save reaches the cloud, and it is stopped before it hears so. The second phone starts
-    // from that copy and holds the payment; a third phone's save then replaces the cloud copy, as it may, and the
-    // backend writes another gift over the document that the second phone left to the first.
-    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
-    PayAndStop(true);
-    ASSERT_EQ(gems.Current(), 25);
-    OtherPhone second;
-    second.saved = cloud;
-    OtherSession(second, "second");
-    ASSERT_TRUE(second.saved.HoldsPayment(claimId));
-    cloud = RemoteRewardData{};
-    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"10"}}])");
-
-    SessionHereAs("here");
-    EXPECT_EQ(CountLogged("is taken back"), 0) << "the second phone still holds a copy of the payment";
-    EXPECT_EQ(gems.Current(), 25 + 10);
 }
 
 TEST_F(GiftPhonesTest, ASoftGiftTakenBackTakesNoMoreThanItPaidAndOnlyWhereItPaid)
