@@ -20,11 +20,13 @@ namespace
 struct OtherPhone final : IGenericRewardFulfillment
 {
     void GrantReward(const GenericRewardSettings&) override { ++grants; }
+    void GrantTellingPaid(const GenericRewardSettings&, std::optional<AbsoluteCurrency>&) override { ++grants; }
     bool TakeBack(const GenericRewardSettings&) override
     {
         --grants;
         return true;
     }
+    void TakeBackPaid(CurrencyType, Number, MapId) override { --grants; }
 
     RemoteRewardData saved;
     int grants = 0;
@@ -1123,6 +1125,46 @@ TEST_F(GiftPhonesTest, ASoftGiftTakenBackTakesNoMoreThanItPaidAndOnlyWhereItPaid
         EXPECT_EQ(Money(), before) << "what was paid is taken back, and no more";
         EXPECT_EQ(Money(MapId::Map1), beforeThere) << "nothing was paid in the other city";
         city = &production;
+    }
+}
+
+TEST_F(GiftPhonesTest, ASoftGiftTakenBackTakesWhatTheWalletHoldsOfItAndASaveFromBeforeReadsItAgain)
+{
+    // The first phone pays 120, and the other phone takes the claim over. Meanwhile the player has spent some of it,
+    // or the save is one from before what was paid was noted.
+    struct Case
+    {
+        const char* what;
+        double spent;
+        bool noted;
+        double left;
+    };
+    for (const Case& step : {Case{"spent all but 50", 170, true, 0}, Case{"spent it all", 220, true, 0},
+                             Case{"a save from before", 0, false, 100}})
+    {
+        SCOPED_TRACE(step.what);
+        saved = {};
+        auto& wallet = wallets.GetSoftCurrencyWallet(MapId::Map0);
+        wallet.SpendSilent(wallet.Current());
+        wallet.EarnSilent(Number(100), CurrencyEarnSource::Shop);
+        Send(R"([{"currencyReward":{"currencyAmount":"60"}}])");
+        PayAndStop(false);
+        ASSERT_EQ(Money(), 220);
+        ASSERT_TRUE(saved.UnsentGiftPaid);
+        wallet.SpendSilent(Number(step.spent));
+        if (!step.noted)
+            saved = FromStoredJson<RemoteRewardData>(
+                std::regex_replace(ToJson(saved), std::regex(R"("unsentGiftPaid":\[[^\]]*\],?)"), ""), "the save");
+        ASSERT_EQ(saved.UnsentGiftPaid.has_value(), step.noted);
+
+        AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
+        OtherPhone other;
+        other.saved = cloud;
+        OtherSession(other);
+        ASSERT_EQ(other.grants, 1);
+        SessionHereAs("here");
+        EXPECT_EQ(Money(), step.left) << "never below zero, and what the production reads now in a save from before";
+        EXPECT_TRUE(saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
     }
 }
 

@@ -73,7 +73,8 @@ private:
     /// Takes that payment back, unless a cloud copy holds it after all, and looks at the gift again.
     Task<> TakeBackThenFetch(std::string playerId);
     Task<> Forget();
-    void Grant(const std::vector<GenericRewardSettings>& rewards);
+    /// Gives what the rewards' currency paid.
+    std::vector<PaidCurrency> Grant(const std::vector<GenericRewardSettings>& rewards);
 
     IFirestoreRemoteRewardHandler& documents;
     IFirebaseAuthStateProvider& auth;
