@@ -75,6 +75,23 @@ Task<> RemoteRewardModel::Fetch(std::string playerId, std::string refused)
     // so, and finds it in the next cloud copy from here.
     if (!saved.UnsentGiftClaim.empty() && saved.UnsentGiftPhone != phone)
         saved.NoteArrived();
+    if (gift && PaymentWentElsewhere(&*gift) && NoClaimCouldLapseBefore(*gift))
+    {
+        // The backend wrote the document anew before the claim of this payment could lapse: no other phone can have
+        // taken it over, and none can now.
+        Log::Info("The gift paid here was written over before its claim could lapse, and counts.");
+        saved.ForgetUnsent();
+        try
+        {
+            const Task<> written = flush();
+            co_await written;
+        }
+        catch (const std::exception& failure)
+        {
+            Log::Exception(failure);
+            co_return;
+        }
+    }
     if (PaymentWentElsewhere(gift ? &*gift : nullptr))
     {
         // Taken back in the city, where the gift was paid.
@@ -296,6 +313,7 @@ Task<> RemoteRewardModel::Settle(std::string playerId, IFirestoreRemoteRewardHan
                 saved.UnsentGiftPhone = phone;
                 saved.UnsentGift = gift.Rewards;
                 saved.UnsentGiftPaid = std::move(paid);
+                saved.UnsentGiftClaimedAt = gift.ClaimedAt;
             }
             // The backend hears that the gift was taken only once the save that holds it is on the disk.
             const Task<> written = flush();
@@ -351,6 +369,14 @@ bool RemoteRewardModel::PaymentWentElsewhere(const IFirestoreRemoteRewardHandler
         return gift->ClaimId != saved.UnsentGiftClaim;
     // Another gift written over the document hides whatever became of the claim; only the cloud copy can tell.
     return static_cast<bool>(cloudHolds);
+}
+
+bool RemoteRewardModel::NoClaimCouldLapseBefore(const IFirestoreRemoteRewardHandler::Gift& gift) const
+{
+    if (!saved.UnsentGiftClaimedAt)
+        return false;
+    const double since = (gift.ReadAt - *saved.UnsentGiftClaimedAt).TotalSeconds();
+    return since >= 0 && since < ClaimLapseSeconds;
 }
 
 Task<> RemoteRewardModel::TakeBackThenFetch(std::string playerId)

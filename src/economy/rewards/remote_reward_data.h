@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/rewards/generic_reward_settings.h"
+#include "foundation/time/date_time.h"
 
 #include <algorithm>
 #include <optional>
@@ -52,6 +53,9 @@ struct RemoteRewardData
     /// What its currency rewards paid, in their order: a soft amount counts the production of the city of the
     /// moment, which no later moment tells again. Nothing in a save from before it was noted.
     std::optional<std::vector<PaidCurrency>> UnsentGiftPaid;
+    /// When the backend's clock had the claim made or confirmed, the earlier of the two as the phone heard them;
+    /// nothing when the backend did not tell. No other phone may take the claim over before the lapse from then.
+    std::optional<DateTime> UnsentGiftClaimedAt;
     /// Set once a later session of the phone that paid starts with the note: a copy that holds the note from then on
     /// went up after the payment's own upload, and does not tell whether that upload reached the cloud in time.
     bool UnsentGiftUnheard = false;
@@ -91,6 +95,7 @@ struct RemoteRewardData
         UnsentGiftPhone.clear();
         UnsentGift.clear();
         UnsentGiftPaid.reset();
+        UnsentGiftClaimedAt.reset();
         UnsentGiftUnheard = false;
     }
 
@@ -113,7 +118,7 @@ struct RemoteRewardData
         fields("owedGift", self.OwedGift)("owedGiftClaim", self.OwedGiftClaim);
         fields("unsentGiftClaim", self.UnsentGiftClaim)("unsentGiftPhone", self.UnsentGiftPhone);
         fields("unsentGift", self.UnsentGift)("unsentGiftUnheard", self.UnsentGiftUnheard);
-        fields("unsentGiftPaid", self.UnsentGiftPaid);
+        fields("unsentGiftPaid", self.UnsentGiftPaid)("unsentGiftClaimedAt", self.UnsentGiftClaimedAt);
         fields("arrivedGiftClaims", self.ArrivedGiftClaims);
     }
 
