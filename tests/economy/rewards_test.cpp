@@ -20,11 +20,13 @@ namespace
 struct OtherPhone final : IGenericRewardFulfillment
 {
     void GrantReward(const GenericRewardSettings&) override { ++grants; }
+    void GrantTellingPaid(const GenericRewardSettings&, std::optional<AbsoluteCurrency>&) override { ++grants; }
     bool TakeBack(const GenericRewardSettings&) override
     {
         --grants;
         return true;
     }
+    void TakeBackPaid(CurrencyType, Number, MapId) override { --grants; }
 
     RemoteRewardData saved;
     int grants = 0;
@@ -999,5 +1001,172 @@ TEST_F(RewardTest, AGiftThatAnOlderSaveNotedAsPaidIsClaimedWithoutBeingPaidAgain
     EXPECT_EQ(NextSession(), "fetch ada, delete ada, flush, ");
     EXPECT_EQ(gems.Current(), 0);
 }
+
+/// The phones of one player around a gift that the phone "here" pays: its upload of the claim goes through, and its
+/// upload of the paid save reaches the cloud or not, and the phone is stopped before it hears which.
+class GiftPhonesTest : public RewardTest
+{
+protected:
+    void SetUp() override
+    {
+        RewardTest::SetUp();
+        written.SetResult();
+        gifts.Dispose();
+        cloudHolds = [this](std::string claim) {
+            return TaskFromResult(std::optional<bool>(cloud.HoldsPayment(claim)));
+        };
+    }
+
+    void PayAndStop(bool paidSaveReachesCloud, const std::string& phone = "here")
+    {
+        int uploads = 0;
+        const auto upload = [&, paidSaveReachesCloud]() -> Task<bool> {
+            if (uploads++ == 0 || paidSaveReachesCloud)
+                cloud = saved;
+            return uploads == 1 ? TaskFromResult(true) : never.GetTask();
+        };
+        RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, phone, [this] { return Flush(); },
+                                {},    upload};
+        first.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+
+    /// A session of another phone over its own save, which goes to the cloud as it stands afterwards when `uploads`.
+    void OtherSession(OtherPhone& other, const std::string& phone = "other", bool uploads = true)
+    {
+        RemoteRewardModel next{*this, *this, *this, *this, other, other.saved, phone, [] { return CompletedTask(); }};
+        next.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+        if (uploads)
+            cloud = other.saved;
+    }
+
+    /// The next session of the first phone, under that name, which reads the cloud copy.
+    void SessionHereAs(const std::string& phone)
+    {
+        RemoteRewardModel next{*this,   *this,   *this,     *this, rewards, saved, phone, [this] { return Flush(); },
+                               nullptr, nullptr, cloudHolds};
+        next.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+
+    RemoteRewardData cloud;
+    TaskSource<bool> never;
+};
+
+TEST_F(GiftPhonesTest, AGiftPaidOnTheOnlyPhoneIsKeptWhenTheBackendWritesAnotherOverItBeforeAnyClaimCouldLapse)
+{
+    // The player has one phone. It pays 25 gems; the upload of the paid save fails. A minute later the backend writes
+    // another gift over the document, or the same one again: no other phone could have taken the claim over by then.
+    const std::string first = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
+    for (const auto& [next, paid] :
+         {std::pair{std::string(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"10"}}])"), 10}, {first, 25}})
+    {
+        SCOPED_TRACE(next);
+        saved = {};
+        gems.SpendSilent(gems.Current());
+        const int takenBefore = CountLogged("is taken back");
+        Send(first);
+        PayAndStop(false);
+        ASSERT_EQ(gems.Current(), 25);
+        AwayFor(60);
+        Send(next);
+
+        SessionHereAs("here");
+        EXPECT_EQ(CountLogged("is taken back"), takenBefore);
+        EXPECT_EQ(gems.Current(), 25 + paid) << "the first gift, paid on the one phone the player has, is lost";
+    }
+}
+
+TEST_F(GiftPhonesTest, ASoftGiftTakenBackTakesNoMoreThanItPaidAndOnlyWhereItPaid)
+{
+    // The first phone pays 60 seconds of its city's production, 120, and its paid save never reaches the cloud; the
+    // other phone takes the claim over and pays. Before the first phone comes back, its city has grown, a boost runs
+    // (the gift's own, say), or the player has moved to another city.
+    struct Case
+    {
+        const char* what;
+        double grownPerSecond, boost;
+        bool anotherCity;
+    };
+    for (const Case& step : {Case{"the city grew tenfold", 20, 1, false}, Case{"a boost runs", 2, 3, false},
+                             Case{"another city is open", 2, 1, true}})
+    {
+        SCOPED_TRACE(step.what);
+        saved = {};
+        venue.PerSecond = 2;
+        venue.Boost = 1;
+        venue.OnProductionChanged.Raise();
+        FixedProduction otherVenue{2};
+        Fennowick::CurrencyGenerationInfo otherCity{MapId::Map1, wallets, {&otherVenue},
+                                                    entrance,    income,  fullProduction};
+        wallets.GetSoftCurrencyWallet(MapId::Map0).EarnSilent(Number(100000), CurrencyEarnSource::Shop);
+        wallets.GetSoftCurrencyWallet(MapId::Map1).EarnSilent(Number(100000), CurrencyEarnSource::Shop);
+        const double before = Money(), beforeThere = Money(MapId::Map1);
+        const int takenBefore = CountLogged("is taken back");
+        Send(R"([{"currencyReward":{"currencyAmount":"60"}}])");
+        PayAndStop(false);
+        ASSERT_EQ(Money(), before + 120);
+
+        AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
+        OtherPhone other;
+        other.saved = cloud;
+        OtherSession(other);
+        ASSERT_EQ(other.grants, 1);
+
+        venue.PerSecond = step.grownPerSecond;
+        venue.Boost = step.boost;
+        venue.OnProductionChanged.Raise();
+        if (step.anotherCity)
+            city = &otherCity;
+        SessionHereAs("here");
+        EXPECT_EQ(CountLogged("is taken back"), takenBefore + 1);
+        EXPECT_EQ(Money(), before) << "what was paid is taken back, and no more";
+        EXPECT_EQ(Money(MapId::Map1), beforeThere) << "nothing was paid in the other city";
+        city = &production;
+    }
+}
+
+TEST_F(GiftPhonesTest, ASoftGiftTakenBackTakesWhatTheWalletHoldsOfItAndASaveFromBeforeReadsItAgain)
+{
+    // The first phone pays 120, and the other phone takes the claim over. Meanwhile the player has spent some of it,
+    // or the save is one from before what was paid was noted.
+    struct Case
+    {
+        const char* what;
+        double spent;
+        bool noted;
+        double left;
+    };
+    for (const Case& step : {Case{"spent all but 50", 170, true, 0}, Case{"spent it all", 220, true, 0},
+                             Case{"a save from before", 0, false, 100}})
+    {
+        SCOPED_TRACE(step.what);
+        saved = {};
+        auto& wallet = wallets.GetSoftCurrencyWallet(MapId::Map0);
+        wallet.SpendSilent(wallet.Current());
+        wallet.EarnSilent(Number(100), CurrencyEarnSource::Shop);
+        Send(R"([{"currencyReward":{"currencyAmount":"60"}}])");
+        PayAndStop(false);
+        ASSERT_EQ(Money(), 220);
+        ASSERT_TRUE(saved.UnsentGiftPaid);
+        wallet.SpendSilent(Number(step.spent));
+        if (!step.noted)
+            saved = FromStoredJson<RemoteRewardData>(
+                std::regex_replace(ToJson(saved), std::regex(R"("unsentGiftPaid":\[[^\]]*\],?)"), ""), "the save");
+        ASSERT_EQ(saved.UnsentGiftPaid.has_value(), step.noted);
+
+        AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
+        OtherPhone other;
+        other.saved = cloud;
+        OtherSession(other);
+        ASSERT_EQ(other.grants, 1);
+        SessionHereAs("here");
+        EXPECT_EQ(Money(), step.left) << "never below zero, and what the production reads now in a save from before";
+        EXPECT_TRUE(saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
+    }
+}
+
 }
 }

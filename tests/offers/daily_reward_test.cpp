@@ -19,7 +19,12 @@ protected:
             throw InvalidOperationError("no such product");
         granted.push_back(reward);
     }
+    void GrantTellingPaid(const GenericRewardSettings& reward, std::optional<AbsoluteCurrency>&) override
+    {
+        GrantReward(reward);
+    }
     bool TakeBack(const GenericRewardSettings&) override { return true; }
+    void TakeBackPaid(CurrencyType, Number, MapId) override {}
 
     static DailyRewardSettings Calendar(size_t days, bool dayReset)
     {

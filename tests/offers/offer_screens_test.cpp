@@ -12,7 +12,9 @@ class OfferScreens : public InterfaceTest, public IGenericRewardFulfillment
 {
 protected:
     void GrantReward(const GenericRewardSettings&) override {}
+    void GrantTellingPaid(const GenericRewardSettings&, std::optional<AbsoluteCurrency>&) override {}
     bool TakeBack(const GenericRewardSettings&) override { return true; }
+    void TakeBackPaid(CurrencyType, Number, MapId) override {}
 };
 
 TEST_F(OfferScreens, TheCalendarRemakesACellThatGainedRewardsAndHidesDaysThatAreGone)

@@ -75,6 +75,23 @@ Task<> RemoteRewardModel::Fetch(std::string playerId, std::string refused)
     // so, and finds it in the next cloud copy from here.
     if (!saved.UnsentGiftClaim.empty() && saved.UnsentGiftPhone != phone)
         saved.NoteArrived();
+    if (gift && PaymentWentElsewhere(&*gift) && NoClaimCouldLapseBefore(*gift))
+    {
+        // The backend wrote the document anew before the claim of this payment could lapse: no other phone can have
+        // taken it over, and none can now.
+        Log::Info("The gift paid here was written over before its claim could lapse, and counts.");
+        saved.ForgetUnsent();
+        try
+        {
+            const Task<> written = flush();
+            co_await written;
+        }
+        catch (const std::exception& failure)
+        {
+            Log::Exception(failure);
+            co_return;
+        }
+    }
     if (PaymentWentElsewhere(gift ? &*gift : nullptr))
     {
         // Taken back in the city, where the gift was paid.
@@ -285,7 +302,7 @@ Task<> RemoteRewardModel::Settle(std::string playerId, IFirestoreRemoteRewardHan
         }
         if (gift.Confirmed && saved.Owes(digest, gift.ClaimId))
         {
-            Grant(gift.Rewards);
+            std::vector<PaidCurrency> paid = Grant(gift.Rewards);
             saved.OwedGift.clear();
             saved.OwedGiftClaim.clear();
             saved.GrantedGift = digest;
@@ -295,6 +312,8 @@ Task<> RemoteRewardModel::Settle(std::string playerId, IFirestoreRemoteRewardHan
                 saved.UnsentGiftClaim = gift.ClaimId;
                 saved.UnsentGiftPhone = phone;
                 saved.UnsentGift = gift.Rewards;
+                saved.UnsentGiftPaid = std::move(paid);
+                saved.UnsentGiftClaimedAt = gift.ClaimedAt;
             }
             // The backend hears that the gift was taken only once the save that holds it is on the disk.
             const Task<> written = flush();
@@ -352,6 +371,14 @@ bool RemoteRewardModel::PaymentWentElsewhere(const IFirestoreRemoteRewardHandler
     return static_cast<bool>(cloudHolds);
 }
 
+bool RemoteRewardModel::NoClaimCouldLapseBefore(const IFirestoreRemoteRewardHandler::Gift& gift) const
+{
+    if (!saved.UnsentGiftClaimedAt)
+        return false;
+    const double since = (gift.ReadAt - *saved.UnsentGiftClaimedAt).TotalSeconds();
+    return since >= 0 && since < ClaimLapseSeconds;
+}
+
 Task<> RemoteRewardModel::TakeBackThenFetch(std::string playerId)
 {
     try
@@ -387,8 +414,20 @@ Task<> RemoteRewardModel::TakeBackThenFetch(std::string playerId)
             Log::Warning("The save's note of what the gift paid is not the gift that was granted, and nothing is taken "
                          "back.");
         }
+        else if (saved.UnsentGiftPaid)
+        {
+            // Exactly what was paid, from the wallet that took it: a soft amount read again now would count the
+            // production of another moment, or of another city.
+            for (const PaidCurrency& paid : *saved.UnsentGiftPaid)
+                Log::Guard([&] { fulfillment.TakeBackPaid(paid.CurrencyType, paid.Amount, paid.MapId); });
+            if (std::ranges::any_of(saved.UnsentGift, [](const GenericRewardSettings& reward) {
+                    return reward.CollectibleCardReward || reward.IncomeBoostReward;
+                }))
+                Log::Warning("The gift's cards and boosts cannot be taken back, and stay.");
+        }
         else
         {
+            // A save from before what was paid was noted can only read the amounts again.
             bool whole = true;
             for (const GenericRewardSettings& reward : saved.UnsentGift)
                 Log::Guard([&] { whole = fulfillment.TakeBack(reward) && whole; });
@@ -430,10 +469,17 @@ Task<> RemoteRewardModel::Forget()
     }
 }
 
-void RemoteRewardModel::Grant(const std::vector<GenericRewardSettings>& rewards)
+std::vector<PaidCurrency> RemoteRewardModel::Grant(const std::vector<GenericRewardSettings>& rewards)
 {
     // A reward that fails must not hold back the others, or those before it would be paid again in every session.
+    std::vector<PaidCurrency> paid;
     for (const GenericRewardSettings& reward : rewards)
-        Log::Guard([&] { fulfillment.GrantReward(reward); });
+    {
+        std::optional<AbsoluteCurrency> amount;
+        Log::Guard([&] { fulfillment.GrantTellingPaid(reward, amount); });
+        if (amount)
+            paid.push_back({amount->Type, amount->Value, amount->MapId});
+    }
+    return paid;
 }
 } // namespace Fennowick

@@ -70,10 +70,14 @@ private:
     Task<> Settle(std::string playerId, IFirestoreRemoteRewardHandler::Gift gift);
     /// Whether this save paid the gift under a claim that no longer stands, before any cloud copy held the payment.
     bool PaymentWentElsewhere(const IFirestoreRemoteRewardHandler::Gift* gift) const;
+    /// Whether the document read now shows, by the backend's clock, that the claim of this save's unsent payment
+    /// cannot have lapsed before it was written anew: the claim was made or confirmed less than the lapse before.
+    bool NoClaimCouldLapseBefore(const IFirestoreRemoteRewardHandler::Gift& gift) const;
     /// Takes that payment back, unless a cloud copy holds it after all, and looks at the gift again.
     Task<> TakeBackThenFetch(std::string playerId);
     Task<> Forget();
-    void Grant(const std::vector<GenericRewardSettings>& rewards);
+    /// Gives what the rewards' currency paid.
+    std::vector<PaidCurrency> Grant(const std::vector<GenericRewardSettings>& rewards);
 
     IFirestoreRemoteRewardHandler& documents;
     IFirebaseAuthStateProvider& auth;

@@ -1,13 +1,33 @@
 #pragma once
 
 #include "economy/rewards/generic_reward_settings.h"
+#include "foundation/time/date_time.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Fennowick
 {
+
+/// What the currency of a reward paid, as it was paid: money or gems, and the city whose wallet took money.
+struct PaidCurrency
+{
+    Fennowick::CurrencyType CurrencyType{};
+    Number Amount;
+    Fennowick::MapId MapId{};
+
+    bool operator==(const PaidCurrency&) const = default;
+
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("currencyType", self.CurrencyType)("amount", self.Amount)("mapId", self.MapId);
+    }
+
+    /// A payment is never below zero: taking one back would pay it.
+    static void Mend(auto& mending, PaidCurrency& self) { mending.NotNegative("amount", self.Amount); }
+};
 
 /// What the save knows of the backend's gifts.
 struct RemoteRewardData
@@ -30,6 +50,12 @@ struct RemoteRewardData
     std::string UnsentGiftClaim;
     std::string UnsentGiftPhone;
     std::vector<GenericRewardSettings> UnsentGift;
+    /// What its currency rewards paid, in their order: a soft amount counts the production of the city of the
+    /// moment, which no later moment tells again. Nothing in a save from before it was noted.
+    std::optional<std::vector<PaidCurrency>> UnsentGiftPaid;
+    /// When the backend's clock had the claim made or confirmed, the earlier of the two as the phone heard them;
+    /// nothing when the backend did not tell. No other phone may take the claim over before the lapse from then.
+    std::optional<DateTime> UnsentGiftClaimedAt;
     /// Set once a later session of the phone that paid starts with the note: a copy that holds the note from then on
     /// went up after the payment's own upload, and does not tell whether that upload reached the cloud in time.
     bool UnsentGiftUnheard = false;
@@ -68,6 +94,8 @@ struct RemoteRewardData
         UnsentGiftClaim.clear();
         UnsentGiftPhone.clear();
         UnsentGift.clear();
+        UnsentGiftPaid.reset();
+        UnsentGiftClaimedAt.reset();
         UnsentGiftUnheard = false;
     }
 
@@ -90,6 +118,7 @@ struct RemoteRewardData
         fields("owedGift", self.OwedGift)("owedGiftClaim", self.OwedGiftClaim);
         fields("unsentGiftClaim", self.UnsentGiftClaim)("unsentGiftPhone", self.UnsentGiftPhone);
         fields("unsentGift", self.UnsentGift)("unsentGiftUnheard", self.UnsentGiftUnheard);
+        fields("unsentGiftPaid", self.UnsentGiftPaid)("unsentGiftClaimedAt", self.UnsentGiftClaimedAt);
         fields("arrivedGiftClaims", self.ArrivedGiftClaims);
     }
 

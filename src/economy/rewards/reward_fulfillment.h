@@ -2,6 +2,8 @@
 
 #include "economy/rewards/generic_reward_settings.h"
 
+#include <optional>
+
 namespace Fennowick
 {
 class ICurrencyGenerationInfoProvider;
@@ -15,9 +17,13 @@ class ICurrencyFulfillment
 public:
     virtual ~ICurrencyFulfillment() = default;
 
-    virtual void GrantReward(const CurrencyReward& reward) = 0;
+    /// Gives what it paid: the amount as it was paid, and the wallet that took it.
+    virtual AbsoluteCurrency GrantReward(const CurrencyReward& reward) = 0;
     /// Takes the reward's amount back as it reads now, or what the wallet holds of it, without a reveal.
     virtual void TakeBack(const CurrencyReward& reward) = 0;
+    /// Takes back an amount as it was paid, from the wallet of that type and city, or what that wallet holds of it,
+    /// without a reveal, whichever city is open.
+    virtual void TakeBackPaid(CurrencyType type, Number amount, MapId city) = 0;
 };
 
 /// Puts cards into the album, and reveals each. The album is the card game's, which brings the way it is done.
@@ -46,9 +52,14 @@ public:
     virtual ~IGenericRewardFulfillment() = default;
 
     virtual void GrantReward(const GenericRewardSettings& reward) = 0;
+    /// Grants the reward as `GrantReward` does, and notes in `paid` what its currency paid as soon as it is paid, the
+    /// amount as it was paid and its wallet: a soft amount counts the city's production at that moment.
+    virtual void GrantTellingPaid(const GenericRewardSettings& reward, std::optional<AbsoluteCurrency>& paid) = 0;
     /// Takes back what can be taken back of a reward that was granted: its currency. Gives whether that was all of
     /// it; cards and boosts stay.
     virtual bool TakeBack(const GenericRewardSettings& reward) = 0;
+    /// Takes back currency that a reward paid, as `GrantTellingPaid` told it.
+    virtual void TakeBackPaid(CurrencyType type, Number amount, MapId city) = 0;
 };
 
 /// The session's ways of granting rewards.
@@ -66,8 +77,9 @@ class CurrencyFulfillment final : public ICurrencyFulfillment
 public:
     CurrencyFulfillment(ICurrencyGenerationInfoProvider& city, IRewardReveal& reveals) : city(city), reveals(reveals) {}
 
-    void GrantReward(const CurrencyReward& reward) override;
+    AbsoluteCurrency GrantReward(const CurrencyReward& reward) override;
     void TakeBack(const CurrencyReward& reward) override;
+    void TakeBackPaid(CurrencyType type, Number amount, MapId city) override;
 
 private:
     ICurrencyGenerationInfoProvider& city;
@@ -95,7 +107,9 @@ public:
     }
 
     void GrantReward(const GenericRewardSettings& reward) override;
+    void GrantTellingPaid(const GenericRewardSettings& reward, std::optional<AbsoluteCurrency>& paid) override;
     bool TakeBack(const GenericRewardSettings& reward) override;
+    void TakeBackPaid(CurrencyType type, Number amount, MapId city) override;
 
 private:
     ICurrencyFulfillment& currency;

@@ -44,6 +44,7 @@ constexpr char FullSave[] = R"({"model":{
     "remoteRewardData":{"grantedGift":"CY9rzUYh03PK3k6DJie09g==","grantedGiftUpdateTime":"1767000306123456789/4711",
       "unsentGiftClaim":"a1@1767000306123456789/4711","unsentGiftPhone":"a1",
       "unsentGift":[{"currencyReward":{"currencyType":1,"currencyAmount":"500"}}],"unsentGiftUnheard":true,
+      "unsentGiftPaid":[{"currencyType":1,"amount":"500","mapId":2}],"unsentGiftClaimedAt":"2026-01-02T03:04:05Z",
       "arrivedGiftClaims":["b2@1767000306123456789/4711"]},
     "clock":{"latest":"2026-01-02T03:04:05Z","position":"2026-01-02T03:04:00Z","unseen":[{"from":"2026-01-01T03:04:05Z","to":"2026-01-02T03:00:00Z"}],"behind":"01:00:00","skipped":[{"from":"2026-01-01T05:00:00Z","to":"2026-01-01T06:00:00Z"}],
              "putRight":[{"above":"2026-01-02T03:00:00Z","upto":"2026-01-02T03:04:05Z","landing":"2026-01-01T04:00:00Z"}]}},
@@ -161,6 +162,10 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {"metadata/updatedtimeMillis", -1, {}},
         {city + "analyticsData/queueUpgradeCount", -2, {}},
         {session + "findTobbinData/foundTobbinsInCycle", -1, {}},
+        // What a gift paid, which its phone may take back.
+        {session + "remoteRewardData/unsentGiftPaid/0/amount", "-500", {}},
+        {session + "remoteRewardData/unsentGiftPaid/0/amount", "Infinity", {}},
+        {session + "remoteRewardData/unsentGiftClaimedAt", "soon", {}},
         // A city keeps the longest few stretches left unpaid.
         {city + "idleReward/earlierUnpaid", Unpaid(IdleRewardData::MostEarlierUnpaid + 1),
          Unpaid(IdleRewardData::MostEarlierUnpaid)},
