@@ -34,6 +34,22 @@ struct GameSaveData : Velmora::Persistence::BaseSaveData
         fields("gameContextModels", self.GameContextsData);
         BaseSaveData::Describe(fields, self);
     }
+
+    /// The city in play is one that the player holds. One that the save keeps no record of was never reached, and
+    /// opening it would give it away: the highest city that the save holds is opened instead, or the first city when
+    /// it holds none. Whether the balance still lists the city is the session's to judge.
+    static void Mend(auto& mending, GameSaveData& self)
+    {
+        BaseSaveData::Mend(mending, self);
+        const auto held = [&](MapId id) { return id > MapId::Invalid && self.GameContextsData.contains(id); };
+        MapId highest = MapId::Map0;
+        for (const auto& [id, city] : self.GameContextsData)
+            if (held(id))
+                highest = id;
+        MapId& active = self.GameSessionData.ActiveMapId;
+        mending.Unless(held(active) || active == highest, "gameSessionData.activeMapId", active,
+                       "names no city that the save holds", highest);
+    }
 };
 
 }

@@ -4,6 +4,7 @@
 #include "support/engine_test.h"
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 
 namespace Fennowick
@@ -185,6 +186,13 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {city + "id", 1.5, 2},
         {city + "id", 2147483648, 2},
         {city + "id", "a text", 2},
+        // The city in play is one that the save holds, here the only one.
+        {session + "activeMapId", -1, 2},
+        {session + "activeMapId", 3, 2},
+        {session + "activeMapId", 7, 2},
+        {session + "activeMapId", 2147483648, 2},
+        {session + "activeMapId", "a text", 2},
+        {session + "activeMapId", Value(), 2},
         // Terms that name no text: shown as they stand, they would put the term itself on the screen.
         {session + "sportsCalendar/activeSchedule/eventsData/0/title", "NaN", {}},
         {session + "sportsCalendar/activeSchedule/eventsData/0/description", "Main/no_such_text", {}},
@@ -239,6 +247,48 @@ TEST_F(GameSaveDataTest, OnlyATextThatIsNoSaveAtAllIsRefused)
 {
     for (const char* text : {"", "{", "[]", "7", R"({"model":null})", R"({"model":[]})", R"({"playerModel":{}})"})
         EXPECT_THROW(GameSave::FromJson(text), FormatError) << text;
+}
+
+TEST_F(GameSaveDataTest, TheCityInPlayIsOneThatTheSaveHoldsElseTheHighestItHolds)
+{
+    struct Case
+    {
+        std::string Cities;
+        /// None for a save that leaves it out.
+        std::optional<int> Active;
+        MapId Opened;
+    };
+    const std::string three = R"("map0":{},"map1":{"id":1},"map4":{"id":4})";
+    const Case cases[] = {
+        {"", {}, MapId::Map0},
+        {"", 3, MapId::Map0},
+        {three, 1, MapId::Map1},
+        {three, {}, MapId::Map0},
+        {three, 2, MapId::Map4},
+        {three, -1, MapId::Map4},
+        {R"("map1":{"id":1})", {}, MapId::Map1},
+        {R"("invalid":{"id":-1},"map0":{})", -1, MapId::Map0},
+        {R"("invalid":{"id":-1})", -1, MapId::Map0},
+        // A city that the save holds and the balance may lack is the session's to judge.
+        {R"("map0":{},"9":{"id":9})", 9, static_cast<MapId>(9)},
+    };
+    const std::string line = "The save: model.gameSessionData.activeMapId names no city that the save holds";
+    for (const Case& each : cases)
+    {
+        const std::string active =
+            each.Active ? fmt::format(R"(,"gameSessionData":{{"activeMapId":{}}})", *each.Active) : "";
+        const std::string text = R"({"model":{"gameContextModels":{)" + each.Cities + "}" + active + "}}";
+        const bool mended = static_cast<MapId>(each.Active.value_or(0)) != each.Opened;
+        const int before = CountLogged(line);
+        const int all = CountLogged("The save: ");
+
+        const auto save = GameSave::FromJson(text);
+        EXPECT_EQ(save->Model.GameSessionData.ActiveMapId, each.Opened) << text;
+        EXPECT_EQ(CountLogged(line), before + (mended ? 1 : 0)) << text;
+        EXPECT_EQ(CountLogged("The save: "), all + (mended ? 1 : 0)) << text;
+        EXPECT_EQ(save->Model.GameContextsData.size(), static_cast<size_t>(std::ranges::count(each.Cities, '{')))
+            << "no city is given or taken away: " << text;
+    }
 }
 
 TEST_F(GameSaveDataTest, MissingRecordsReadAsNewOnes)

@@ -174,7 +174,9 @@ TEST_F(SessionsTest, ASecondSessionIsRefused)
 TEST_F(SessionsTest, ASavedCityThatTheBalanceLacksGivesWayToTheHighestOne)
 {
     ExpectLogError("The balance lacks the saved city");
-    Platform::Files::Replace(SavePath(), R"({"model":{"version":"1.20.10","gameSessionData":{"activeMapId":17}}})");
+    Platform::Files::Replace(
+        SavePath(),
+        R"({"model":{"version":"1.20.10","gameSessionData":{"activeMapId":17},"gameContextModels":{"map0":{},"17":{"id":17}}}})");
     Launch();
     EXPECT_EQ(GameContext::Current()->Id(), MapId::Map5);
     EXPECT_EQ(GameSession::Current()->AllGameData().at(MapId::Map5).Attractions.size(), 5u);
