@@ -536,14 +536,23 @@ TEST_F(CalendarTest, AStoredMomentAtEitherEndOfTimeLeavesTheCalendarWorking)
 
 TEST_F(CalendarTest, AStoredEventOfAKindThatTheCalendarHasNotIsLeftOut)
 {
-    // A number that is no whole number at all is of the wrong kind, and reads as the first kind.
-    for (const auto& [kind, kept] :
-         {std::pair{Value(3), 1u}, {Value(-1), 1u}, {Value(2147483648), 1u}, {Value(1e300), 2u}})
+    // A number that is no whole number at all is of the wrong kind, and reads as the first kind. An event at no venue
+    // that the calendar draws events at, in no city or at the entrance, has nothing to show it by.
+    for (const auto& [field, kind, kept] : {std::tuple{"eventType", Value(3), 1u},
+                                            {"eventType", Value(-1), 1u},
+                                            {"eventType", Value(2147483648), 1u},
+                                            {"eventType", Value(1e300), 2u},
+                                            {"workstationId", Value(0), 1u},
+                                            {"workstationId", Value(1), 1u},
+                                            {"workstationId", Value(99), 1u},
+                                            {"mapId", Value(9), 1u},
+                                            {"mapId", Value(-1), 1u}})
     {
+        SCOPED_TRACE(field);
         elapsed = 0;
         Plan({10, 7210});
         Value stored = WriteValue(data);
-        stored.Find("activeSchedule")->Find("eventsData")->Items().at(0).Set("eventType", kind);
+        stored.Find("activeSchedule")->Find("eventsData")->Items().at(0).Set(field, kind);
         data = FromStoredJson<SportsCalendarData>(stored.ToJson(), "The save");
         ASSERT_EQ(data.ActiveSchedule->EventsData.size(), kept) << kind.ToJson();
         EXPECT_EQ(data.ActiveSchedule->EventsData.back().StartTime, start.AddSeconds(7210)) << kind.ToJson();

@@ -34,9 +34,15 @@ const CalendarWorkstationTexts& CalendarEventTextsData::Of(MapId map, Workstatio
 
 namespace
 {
-bool IsCalendarEventText(const Term& term, std::vector<std::string> CalendarWorkstationTexts::*kind)
+const CalendarEventTextsData& EventTexts()
 {
     static const CalendarEventTextsData texts = CalendarEventTextsData::Load();
+    return texts;
+}
+
+bool IsCalendarEventText(const Term& term, std::vector<std::string> CalendarWorkstationTexts::*kind)
+{
+    const CalendarEventTextsData& texts = EventTexts();
     for (const CalendarMapTexts& city : texts.Maps)
         for (const CalendarWorkstationTexts& venue : city.Workstations)
             if (std::ranges::find(venue.*kind, term.Name) != (venue.*kind).end())
@@ -53,6 +59,15 @@ bool IsCalendarEventTitle(const Term& term)
 bool IsCalendarEventDescription(const Term& term)
 {
     return IsCalendarEventText(term, &CalendarWorkstationTexts::Descriptions);
+}
+
+bool IsCalendarEventVenue(MapId map, WorkstationId venue)
+{
+    for (const CalendarMapTexts& city : EventTexts().Maps)
+        if (city.MapId == map)
+            return std::ranges::find(city.Workstations, venue, &CalendarWorkstationTexts::WorkstationId) !=
+                   city.Workstations.end();
+    return false;
 }
 
 CalendarEventDataFactory::CalendarEventDataFactory(IRandomProvider& random, std::vector<CalendarEventSettings> entries,

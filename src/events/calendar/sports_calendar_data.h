@@ -41,6 +41,8 @@ struct CalendarEventBoostData
 /// Whether the term is among those that the calendar draws events' titles, or descriptions, from.
 bool IsCalendarEventTitle(const Term& term);
 bool IsCalendarEventDescription(const Term& term);
+/// Whether the calendar draws events at that venue of that city.
+bool IsCalendarEventVenue(MapId map, WorkstationId venue);
 
 struct CalendarEventData
 {
@@ -102,6 +104,8 @@ struct CalendarScheduleData
                 mending.Report(key, "begins before its schedule, and is left out");
             else if (!ParseEnum<CalendarEventType>(EnumName(event.EventType)))
                 mending.Report(key, "is of no kind that the calendar has, and is left out");
+            else if (!IsCalendarEventVenue(event.MapId, event.WorkstationId))
+                mending.Report(key, "is at no venue that the calendar has, and is left out");
             else
                 kept.push_back(std::move(event));
         }
