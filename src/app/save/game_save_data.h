@@ -47,7 +47,9 @@ struct GameSaveData : Velmora::Persistence::BaseSaveData
             if (held(id))
                 highest = id;
         MapId& active = self.GameSessionData.ActiveMapId;
-        mending.Unless(held(active) || active == highest, "gameSessionData.activeMapId", active,
+        // One that could not be read as a city names none, whatever its default is.
+        const bool unread = mending.Mended("gameSessionData.activeMapId");
+        mending.Unless(!unread && (held(active) || active == highest), "gameSessionData.activeMapId", active,
                        "names no city that the save holds", highest);
     }
 };

@@ -115,7 +115,7 @@ Mending::Below::~Below()
     mending->path.pop_back();
 }
 
-void Mending::Report(std::string_view key, std::string_view how)
+std::string Mending::At(std::string_view key) const
 {
     std::string at;
     for (const std::string_view part : path)
@@ -126,6 +126,13 @@ void Mending::Report(std::string_view key, std::string_view how)
     }
     if (!key.empty())
         at += (at.empty() ? "" : ".") + std::string(key);
+    return at;
+}
+
+void Mending::Report(std::string_view key, std::string_view how)
+{
+    const std::string at = At(key);
+    mended.insert(at);
     if (std::exchange(lastReported, at) == at)
         return;
     ++count;

@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -203,6 +204,8 @@ public:
 
     /// The value at `key` below the current one, or the current one itself, was mended as `how` says.
     void Report(std::string_view key, std::string_view how);
+    /// Whether the value at `key` below the current one has been mended, as one that could not be read is.
+    bool Mended(std::string_view key) const { return mended.contains(At(key)); }
 
     /// Brings the member within the bounds.
     template <class N>
@@ -275,6 +278,9 @@ private:
     std::vector<std::string> path;
     /// A value that could not be read, and then falls short of what its record needs, is reported once.
     std::string lastReported;
+    std::set<std::string, std::less<>> mended;
+
+    std::string At(std::string_view key) const;
     size_t count = 0;
 };
 
