@@ -116,6 +116,61 @@ TEST_F(DailyRewards, FollowTheDatesOrTheStreak)
     }
 }
 
+TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
+{
+    struct Case
+    {
+        bool DayReset;
+        /// "c" claims, "o" opens the calendar, "A" passes a day in the background and "N" between runs, "R" lets a day
+        /// of real time pass in front of the player, "+" jumps the clock a day ahead in front of them and "-" sets it
+        /// back a day.
+        std::string_view Steps, Cells;
+    };
+    for (const Case& each : {
+             // A day away may have passed for real: set back into it, it stays claimed.
+             Case{true, "cAco-", "xx."},
+             // The next day of real time is still to claim.
+             {true, "cAcA", "xx!"},
+             {false, "cNcN", "xx!"},
+             // A day jumped over in front of the player did not pass: set back into it, the clock is put right, and
+             // the next real day is the one to claim.
+             {true, "c+co-o", "xx."},
+             {true, "c+co-oR", "xx!"},
+             {false, "c+co-oR", "xx!"},
+         })
+    {
+        data = {};
+        seen = {};
+        Start(Calendar(3, each.DayReset));
+        for (const char letter : each.Steps)
+            switch (letter)
+            {
+            case 'c': model->AcceptOffer({}); break;
+            case 'o': model->Interact(); break;
+            case 'A':
+                DateTimeProvider::Instance().Away(true);
+                PassDays(1);
+                DateTimeProvider::Instance().Away(false);
+                break;
+            case 'N':
+                model = {};
+                DateTimeProvider::Instance().StopCount(&seen);
+                PassDays(1);
+                DateTimeProvider::Instance().KeepCount(&seen);
+                Start(Calendar(3, each.DayReset));
+                break;
+            case 'R':
+                Engine::Time::PassRealTime(24 * 3600.0);
+                DateTimeProvider::Instance().See();
+                break;
+            default: PassDays(letter == '+' ? 1 : -1);
+            }
+        EXPECT_EQ(Look(), each.Cells) << each.DayReset << " " << each.Steps;
+        Start(Calendar(3, each.DayReset));
+        EXPECT_EQ(Look(), each.Cells) << "after a restart: " << each.DayReset << " " << each.Steps;
+    }
+}
+
 TEST_F(DailyRewards, AnAdvertisementFinishedAfterMidnightPaysTheDayItWasAskedForOnce)
 {
     for (const bool dayReset : {true, false})
