@@ -208,6 +208,52 @@ protected:
     std::vector<Owned<RemoteRewardModel>> sessions;
     /// How the next sessions read the cloud copy; without it they cannot.
     std::function<Task<std::optional<bool>>(std::string)> cloudHolds;
+    /// The cloud copy as the uploads leave it, and an upload that never answers.
+    RemoteRewardData cloud;
+    TaskSource<bool> never;
+
+    /// The phone "here" is sent a gift of 25 gems, and pays it as `PayAndStop` says.
+    void PayTwentyFiveGems(bool paidSaveReachesCloud)
+    {
+        Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+        written.SetResult();
+        gifts.Dispose();
+        PayAndStop(paidSaveReachesCloud);
+    }
+
+    /// The next sessions read `cloud` as the cloud copy stands.
+    void ReadTheCloudCopy()
+    {
+        cloudHolds = [this](std::string claim) {
+            return TaskFromResult(std::optional<bool>(cloud.HoldsPayment(claim)));
+        };
+    }
+
+    /// The phone "here" pays the gift: its upload of the claim goes through, and its upload of the paid save reaches
+    /// the cloud or not, and the phone is stopped before it hears which.
+    void PayAndStop(bool paidSaveReachesCloud, const std::string& phone = "here")
+    {
+        int uploads = 0;
+        const auto upload = [&, paidSaveReachesCloud]() -> Task<bool> {
+            if (uploads++ == 0 || paidSaveReachesCloud)
+                cloud = saved;
+            return uploads == 1 ? TaskFromResult(true) : never.GetTask();
+        };
+        RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, phone, [this] { return Flush(); },
+                                {},    upload};
+        first.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+    }
+
+    /// A session of another phone over its own save, which goes to the cloud as it stands afterwards when `uploads`.
+    void OtherSession(OtherPhone& other, const std::string& phone = "other", bool uploads = true)
+    {
+        RemoteRewardModel next{*this, *this, *this, *this, other, other.saved, phone, [] { return CompletedTask(); }};
+        next.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+        if (uploads)
+            cloud = other.saved;
+    }
     std::string happened, gift = "null", playerId = "ada", claimedBy, claimId;
     std::optional<DateTime> claimedAt;
     /// The backend's own clock, which the phones' clocks do not move.
@@ -606,7 +652,8 @@ TEST_F(RewardTest, APhoneKilledAtAnyStepOfPayingLeavesTheGiftToExactlyOneSave)
                                             << ", passes " << static_cast<int>(passes));
             Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
             const int gemsBefore = gems.Current();
-            RemoteRewardData disk = saved, cloud = saved;
+            RemoteRewardData disk = saved;
+            cloud = saved;
             int diskGems = gemsBefore, writesDone = 0;
             TaskSource<bool> never;
             TaskSource<> neverWritten;
@@ -623,9 +670,7 @@ TEST_F(RewardTest, APhoneKilledAtAnyStepOfPayingLeavesTheGiftToExactlyOneSave)
                 cloud = saved;
                 return TaskFromResult(true);
             };
-            cloudHolds = [&](std::string claim) {
-                return TaskFromResult(std::optional<bool>(cloud.HoldsPayment(claim)));
-            };
+            ReadTheCloudCopy();
             {
                 RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", flush, {}, upload};
                 first.Initialize();
@@ -678,24 +723,7 @@ TEST_F(RewardTest, APhoneKilledAtAnyStepOfPayingLeavesTheGiftToExactlyOneSave)
 TEST_F(RewardTest, ACopyThatOwesAConfirmedClaimTakesItOverBeforeItPays)
 {
     // The first phone confirms its claim and pays, and is killed while the upload of the paid save is under way.
-    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
-    written.SetResult();
-    gifts.Dispose();
-    RemoteRewardData cloud;
-    TaskSource<bool> never;
-    int uploads = 0;
-    const auto upload = [&]() -> Task<bool> {
-        if (uploads++ > 0)
-            return never.GetTask();
-        cloud = saved;
-        return TaskFromResult(true);
-    };
-    {
-        RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); },
-                                {},    upload};
-        first.Initialize();
-        GameContext::OnGameContextInitialized.Raise();
-    }
+    PayTwentyFiveGems(false);
     ASSERT_EQ(gems.Current(), 25);
     ASSERT_TRUE(confirmed);
     ASSERT_EQ(saved.UnsentGiftClaim, claimId);
@@ -733,22 +761,7 @@ TEST_F(RewardTest, APaymentThatReachedTheCloudUnheardIsKeptAndOnlyTheCloudCopyCa
 {
     // The first phone pays, and its upload of the paid save reaches the cloud, but the phone is stopped before it hears
     // so.
-    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
-    written.SetResult();
-    gifts.Dispose();
-    RemoteRewardData cloud;
-    TaskSource<bool> never;
-    int uploads = 0;
-    const auto upload = [&]() -> Task<bool> {
-        cloud = saved;
-        return uploads++ > 0 ? never.GetTask() : TaskFromResult(true);
-    };
-    {
-        RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); },
-                                {},    upload};
-        first.Initialize();
-        GameContext::OnGameContextInitialized.Raise();
-    }
+    PayTwentyFiveGems(true);
     ASSERT_EQ(gems.Current(), 25);
     ASSERT_EQ(cloud.UnsentGiftClaim, claimId);
 
@@ -756,14 +769,9 @@ TEST_F(RewardTest, APaymentThatReachedTheCloudUnheardIsKeptAndOnlyTheCloudCopyCa
     // phone that paid, but the backend takes the document back before that phone returns.
     OtherPhone other;
     other.saved = cloud;
-    {
-        RemoteRewardModel next{*this, *this, *this, *this, other, other.saved, "other", [] { return CompletedTask(); }};
-        next.Initialize();
-        GameContext::OnGameContextInitialized.Raise();
-    }
+    OtherSession(other);
     EXPECT_NE(gift, "null");
     EXPECT_EQ(other.grants, 0);
-    cloud = other.saved;
     Send("null");
 
     // While the cloud copy cannot be read, the first phone cannot tell whether another phone paid the gift instead: it
@@ -775,7 +783,7 @@ TEST_F(RewardTest, APaymentThatReachedTheCloudUnheardIsKeptAndOnlyTheCloudCopyCa
     EXPECT_FALSE(saved.UnsentGiftClaim.empty());
 
     // Once it can, the copy tells that the payment reached the cloud: it counts, and nothing is taken back.
-    cloudHolds = [&](std::string claim) { return TaskFromResult(std::optional<bool>(cloud.HoldsPayment(claim))); };
+    ReadTheCloudCopy();
     NextSession();
     EXPECT_EQ(CountLogged("is taken back"), 0);
     EXPECT_EQ(gems.Current(), 25);
@@ -786,22 +794,7 @@ TEST_F(RewardTest, APaymentThatReachedTheCloudUnheardIsKeptThoughAThirdPhoneHasS
 {
     // The first phone pays, and its upload of the paid save reaches the cloud, but the phone is stopped before it hears
     // so.
-    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
-    written.SetResult();
-    gifts.Dispose();
-    RemoteRewardData cloud;
-    TaskSource<bool> never;
-    int uploads = 0;
-    const auto upload = [&] {
-        cloud = saved;
-        return uploads++ > 0 ? never.GetTask() : TaskFromResult(true);
-    };
-    {
-        RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); },
-                                {},    upload};
-        first.Initialize();
-        GameContext::OnGameContextInitialized.Raise();
-    }
+    PayTwentyFiveGems(true);
     ASSERT_EQ(gems.Current(), 25);
     ASSERT_EQ(cloud.UnsentGiftClaim, claimId);
     const std::string paidClaim = claimId;
@@ -809,12 +802,7 @@ TEST_F(RewardTest, APaymentThatReachedTheCloudUnheardIsKeptThoughAThirdPhoneHasS
     // The second phone starts from that copy and keeps the payment; it leaves the document to the phone that paid.
     OtherPhone second;
     second.saved = cloud;
-    {
-        RemoteRewardModel next{*this,  *this,        *this,    *this,
-                               second, second.saved, "second", [] { return CompletedTask(); }};
-        next.Initialize();
-        GameContext::OnGameContextInitialized.Raise();
-    }
+    OtherSession(second, "second", /*uploads*/ false);
     ASSERT_NE(gift, "null");
     ASSERT_EQ(second.grants, 0);
     ASSERT_TRUE(second.saved.HoldsPayment(paidClaim)) << "the second phone holds the first one's payment, as a copy";
@@ -825,7 +813,7 @@ TEST_F(RewardTest, APaymentThatReachedTheCloudUnheardIsKeptThoughAThirdPhoneHasS
     cloud = third;
 
     // The first phone comes back: its payment had reached the cloud, and the second phone holds a copy of it.
-    cloudHolds = [&](std::string claim) { return TaskFromResult(std::optional<bool>(cloud.HoldsPayment(claim))); };
+    ReadTheCloudCopy();
     NextSession();
     EXPECT_EQ(CountLogged("is taken back"), 0);
     EXPECT_EQ(gems.Current(), 25) << "a payment that had reached the cloud is never taken back";
@@ -835,24 +823,7 @@ TEST_F(RewardTest, APaymentThatReachedTheCloudUnheardIsKeptThoughAThirdPhoneHasS
 TEST_F(RewardTest, APaymentThatNeverReachedTheCloudIsTakenBackThoughTheBackendHasSentAnotherGiftSince)
 {
     // The first phone confirms its claim and pays 25 gems, and is stopped before the cloud copy holds the payment.
-    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
-    written.SetResult();
-    gifts.Dispose();
-    RemoteRewardData cloud;
-    TaskSource<bool> never;
-    int uploads = 0;
-    const auto upload = [&]() -> Task<bool> {
-        if (uploads++ > 0)
-            return never.GetTask();
-        cloud = saved;
-        return TaskFromResult(true);
-    };
-    {
-        RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); },
-                                {},    upload};
-        first.Initialize();
-        GameContext::OnGameContextInitialized.Raise();
-    }
+    PayTwentyFiveGems(false);
     ASSERT_EQ(gems.Current(), 25);
     ASSERT_FALSE(saved.UnsentGiftClaim.empty());
 
@@ -861,18 +832,13 @@ TEST_F(RewardTest, APaymentThatNeverReachedTheCloudIsTakenBackThoughTheBackendHa
     AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
     OtherPhone other;
     other.saved = cloud;
-    {
-        RemoteRewardModel next{*this, *this, *this, *this, other, other.saved, "other", [] { return CompletedTask(); }};
-        next.Initialize();
-        GameContext::OnGameContextInitialized.Raise();
-    }
+    OtherSession(other);
     ASSERT_EQ(other.grants, 1);
     ASSERT_EQ(gift, "null");
-    cloud = other.saved;
 
     // The backend then sends another gift, before the first phone comes back.
     Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"10"}}])");
-    cloudHolds = [&](std::string claim) { return TaskFromResult(std::optional<bool>(cloud.HoldsPayment(claim))); };
+    ReadTheCloudCopy();
     NextSession();
     // The city stays open, as the fixture's one raise does not say.
     GameContext::OnGameContextInitialized.Raise();
@@ -891,21 +857,7 @@ TEST_F(RewardTest, ANoteOfWhatTheGiftPaidThatTheDiskDamagedTakesNothingBack)
         written.SetResult();
         gems.Earn(100, CurrencyEarnSource::Shop);
         const int before = gems.Current();
-        RemoteRewardData cloud = saved;
-        TaskSource<bool> never;
-        int uploads = 0;
-        const auto upload = [&]() -> Task<bool> {
-            if (uploads++ > 0)
-                return never.GetTask();
-            cloud = saved;
-            return TaskFromResult(true);
-        };
-        {
-            RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, "here", [this] { return Flush(); },
-                                    {},    upload};
-            first.Initialize();
-            GameContext::OnGameContextInitialized.Raise();
-        }
+        PayAndStop(false);
         ASSERT_EQ(gems.Current(), before + 25);
         const std::string kept = ToJson(saved);
         const std::regex paid(R"("currencyAmount":("[^"]*"|[^,}]*))");
@@ -916,12 +868,7 @@ TEST_F(RewardTest, ANoteOfWhatTheGiftPaidThatTheDiskDamagedTakesNothingBack)
         AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
         OtherPhone other;
         other.saved = cloud;
-        {
-            RemoteRewardModel next{*this, *this,       *this,   *this,
-                                   other, other.saved, "other", [] { return CompletedTask(); }};
-            next.Initialize();
-            GameContext::OnGameContextInitialized.Raise();
-        }
+        OtherSession(other);
         EXPECT_EQ(other.grants, 1);
 
         NextSession();
@@ -1012,33 +959,7 @@ protected:
         RewardTest::SetUp();
         written.SetResult();
         gifts.Dispose();
-        cloudHolds = [this](std::string claim) {
-            return TaskFromResult(std::optional<bool>(cloud.HoldsPayment(claim)));
-        };
-    }
-
-    void PayAndStop(bool paidSaveReachesCloud, const std::string& phone = "here")
-    {
-        int uploads = 0;
-        const auto upload = [&, paidSaveReachesCloud]() -> Task<bool> {
-            if (uploads++ == 0 || paidSaveReachesCloud)
-                cloud = saved;
-            return uploads == 1 ? TaskFromResult(true) : never.GetTask();
-        };
-        RemoteRewardModel first{*this, *this, *this, *this, rewards, saved, phone, [this] { return Flush(); },
-                                {},    upload};
-        first.Initialize();
-        GameContext::OnGameContextInitialized.Raise();
-    }
-
-    /// A session of another phone over its own save, which goes to the cloud as it stands afterwards when `uploads`.
-    void OtherSession(OtherPhone& other, const std::string& phone = "other", bool uploads = true)
-    {
-        RemoteRewardModel next{*this, *this, *this, *this, other, other.saved, phone, [] { return CompletedTask(); }};
-        next.Initialize();
-        GameContext::OnGameContextInitialized.Raise();
-        if (uploads)
-            cloud = other.saved;
+        ReadTheCloudCopy();
     }
 
     /// The next session of the first phone, under that name, which reads the cloud copy.
@@ -1050,9 +971,6 @@ protected:
         GameContext::OnGameContextInitialized.Raise();
         GameContext::OnGameContextInitialized.Raise();
     }
-
-    RemoteRewardData cloud;
-    TaskSource<bool> never;
 };
 
 TEST_F(GiftPhonesTest, AGiftPaidOnTheOnlyPhoneIsKeptWhenTheBackendWritesAnotherOverItBeforeAnyClaimCouldLapse)
