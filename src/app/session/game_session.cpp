@@ -220,10 +220,13 @@ void GameSession::StartServices()
     FindTobbinManager->Initialize();
     TutorialModel->Initialize();
     const FirebaseManager& firebase = *ApplicationSession::Firebase;
+    // The gifts know this phone by the name its save keeps: an identifier file lost or written over since the phone
+    // paid or claimed one would make its own note and claim look like another phone's.
     RemoteReward = MakeOwned<RemoteRewardModel>(
         firebase.Firestore->RemoteRewardHandler(), *firebase.Auth, *ApplicationSession::ConnectionVerifier, *this,
-        RewardFulfillment->GenericRewardFulfillment(), data->RemoteRewardData, ApplicationSession::User->DeviceId(),
-        [this] { return persistence.Flush(false); }, [this] { return CloudSaveManager->Model->MayReplaceSave(); },
+        RewardFulfillment->GenericRewardFulfillment(), data->RemoteRewardData,
+        save->NamePhone(ApplicationSession::User->DeviceId()), [this] { return persistence.Flush(false); },
+        [this] { return CloudSaveManager->Model->MayReplaceSave(); },
         [this] { return CloudSaveManager->Model->KeepInCloud(); },
         [this](std::string claim) { return CloudSaveManager->Model->CloudHoldsGiftPayment(std::move(claim)); });
     RemoteReward->Initialize();

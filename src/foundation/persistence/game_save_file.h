@@ -51,6 +51,10 @@ struct GameSaveFile
     T Model;
     /// Empty until the save has been through cloud storage.
     std::optional<GameSaveMetadata> Metadata;
+    /// The name of the phone that keeps this save, given once from the device's identifier and kept from then on,
+    /// whatever becomes of that identifier. The cloud keeps the model alone: a copy taken from there comes without a
+    /// name, and is named by the phone that takes it. Empty until a session names it.
+    std::string Phone;
 
     void UpdateMetadata(std::string name, DateTime created, DateTime updated)
     {
@@ -71,7 +75,18 @@ struct GameSaveFile
     /// Runs no migration. Throws `FormatError` for a text that is no save.
     static std::shared_ptr<GameSaveFile> FromJson(std::string_view text);
 
-    static void Describe(auto& fields, auto& self) { fields("model", self.Model)("metadata", self.Metadata); }
+    /// The phone's name, given from `device` if the save has none yet.
+    const std::string& NamePhone(const std::string& device)
+    {
+        if (Phone.empty())
+            Phone = device;
+        return Phone;
+    }
+
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("model", self.Model)("metadata", self.Metadata)("phone", self.Phone);
+    }
 };
 
 }

@@ -1,5 +1,6 @@
 #include "app/save/game_save_data.h"
 
+#include "app/save/cloud_save_records.h"
 #include "platform/phone/application.h"
 #include "support/engine_test.h"
 
@@ -53,7 +54,8 @@ constexpr char FullSave[] = R"({"model":{
     "attractions":[{"id":2,"incomeLevel":40,"capacityLevel":5,"queueLevel":6}],
     "idleReward":{"lastActiveTime":"2026-01-02T03:04:05Z","idleRewardClaimed":true,"unpaidFrom":"2026-01-01T03:04:05Z","unpaidTo":"2026-01-02T01:04:05Z","countsInUnpaid":true,"earlierUnpaid":[{"from":"2025-01-01T03:04:05Z","to":"2025-01-02T03:04:05Z"}]},
     "analyticsData":{"stadiumUpgradeCount":1,"queueUpgradeCount":2,"capacityUpgradeCount":3},"epicUpgrades":{"upgrades":{"4":2}}}}},
-  "metadata":{"name":"CloudSave_a","creationTimeMillis":5250000000000000001,"updatedtimeMillis":5250000000000000002}})";
+  "metadata":{"name":"CloudSave_a","creationTimeMillis":5250000000000000001,"updatedtimeMillis":5250000000000000002},
+  "phone":"a1"})";
 
 TEST_F(GameSaveDataTest, EveryStoredMemberSurvivesBeingReadAndWritten)
 {
@@ -161,6 +163,9 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {"model/createdAt", "soon", {}},
         {"model/createdAt", INT64_MAX, {}},
         {"metadata/updatedtimeMillis", -1, {}},
+        // The phone's name is a text: a list or a record names none, and the phone names the save anew.
+        {"phone", Value::Array(), {}},
+        {"phone", Value::Object(), {}},
         {city + "analyticsData/queueUpgradeCount", -2, {}},
         {session + "findTobbinData/foundTobbinsInCycle", -1, {}},
         // What a gift paid, which its phone may take back.
@@ -342,6 +347,26 @@ TEST_F(GameSaveDataTest, TheRunningVersionJoinsTheHistoryOnce)
     save.UpdateVersionHistory();
     EXPECT_EQ(save.VersionHistory,
               (std::vector{SemanticVersion(1, 18, 0), SemanticVersion(Platform::Application::Version())}));
+}
+
+TEST_F(GameSaveDataTest, ThePhoneKeepsItsNameWithItsSaveAndACopyFromTheCloudTakesTheNameOfThePhoneThatTakesIt)
+{
+    // The first session names the save after the device's identifier; the save keeps that name on the disk, whatever
+    // identifier the phone reads later.
+    GameSave kept;
+    EXPECT_EQ(kept.NamePhone("a1"), "a1");
+    const auto read = GameSave::FromJson(kept.ToJson());
+    EXPECT_EQ(read->NamePhone("b2"), "a1");
+    EXPECT_EQ(read->Clone()->NamePhone("b2"), "a1");
+
+    // The cloud keeps the model alone: a copy taken from there is named by the phone that takes it.
+    const std::string cloud = GameSaveRecords::Instance().ModelJson(read.get());
+    EXPECT_EQ(cloud.find("a1"), std::string::npos) << cloud;
+    EXPECT_EQ(GameSave::FromJson(R"({"model":)" + cloud + "}")->NamePhone("c3"), "c3");
+
+    // A save from before the name was kept, or one whose name is damaged, is named by the identifier of the moment.
+    EXPECT_EQ(GameSave::FromJson(R"({"model":{}})")->NamePhone("a1"), "a1");
+    EXPECT_EQ(GameSave::FromJson(R"({"model":{},"phone":""})")->NamePhone("a1"), "a1");
 }
 
 TEST_F(GameSaveDataTest, OnlyASyncedSaveAndACloudCopyWithoutMetadataDoNotConflict)
