@@ -997,6 +997,50 @@ TEST_F(GiftPhonesTest, AGiftPaidOnTheOnlyPhoneIsKeptWhenTheBackendWritesAnotherO
     }
 }
 
+TEST_F(GiftPhonesTest, ACloudCopyOfTheGiftThatAPhoneOpenMeanwhileWritesOverLeavesItHeldOnceInAll)
+{
+    // The first phone claims 25 gems, and the cloud copy holds the note that it owes them; it pays, and its paid save
+    // reaches the cloud or not, and the phone is stopped before it hears which. The player's second phone was open all
+    // along, from a copy of before the gift or from the one that only owes it, and its own copy goes up over whichever
+    // the cloud holds. Then either phone comes back first, before the claim could lapse or after it.
+    for (const bool paidSaveReachesCloud : {true, false})
+        for (const bool secondOwes : {false, true})
+            for (const bool lapses : {false, true})
+                for (const bool firstComesBackFirst : {false, true})
+                {
+                    SCOPED_TRACE(testing::Message()
+                                 << (paidSaveReachesCloud ? "the paid save reaches the cloud" : "it does not")
+                                 << (secondOwes ? ", the second phone owes the gift" : "")
+                                 << (lapses ? ", the claim lapses" : "")
+                                 << (firstComesBackFirst ? ", the first phone comes back first" : ""));
+                    saved = {};
+                    cloud = {};
+                    flushed.clear();
+                    gems.SpendSilent(gems.Current());
+                    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+                    PayAndStop(paidSaveReachesCloud);
+                    ASSERT_EQ(gems.Current(), 25);
+                    ASSERT_EQ(cloud.HoldsPayment(claimId), paidSaveReachesCloud);
+
+                    OtherPhone second;
+                    if (secondOwes)
+                        second.saved = *std::ranges::find_if(
+                            flushed, [](const RemoteRewardData& written) { return !written.OwedGift.empty(); });
+                    cloud = second.saved;
+                    AwayFor(lapses ? RemoteRewardModel::ClaimLapseSeconds + 1 : 60);
+                    if (firstComesBackFirst)
+                        SessionHereAs("here");
+                    OtherSession(second, "second");
+                    SessionHereAs("here");
+                    OtherSession(second, "second");
+
+                    EXPECT_EQ(gems.Current() / 25 + second.grants, 1) << "paid once in all";
+                    EXPECT_LE(second.grants, 1);
+                    EXPECT_EQ(gift, "null");
+                    EXPECT_TRUE(saved.OwedGift.empty() && saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
+                }
+}
+
 TEST_F(GiftPhonesTest, ASoftGiftTakenBackTakesNoMoreThanItPaidAndOnlyWhereItPaid)
 {
     // The first phone pays 60 seconds of its city's production, 120, and its paid save never reaches the cloud; the
