@@ -291,6 +291,66 @@ TEST_F(GameSaveDataTest, TheCityInPlayIsOneThatTheSaveHoldsElseTheHighestItHolds
     }
 }
 
+TEST_F(GameSaveDataTest, ASportsEventInACityThatTheSaveDoesNotHoldIsLeftOutWithALineThatNamesIt)
+{
+    struct Case
+    {
+        Value MapId;
+        /// Whether the event is kept in a save that holds the third city, and in one that holds the first one too.
+        bool Kept;
+        bool KeptWithTheFirst;
+    };
+    // Hosting an event opens its city: one never reached would be given away, and one that cannot be read as a city
+    // would open another than the player's, such as the first one.
+    const Case cases[] = {
+        {2, true, true},
+        {3, false, false},
+        {0, false, true},
+        {-1, false, false},
+        {7, false, false},
+        {1.5, false, false},
+        {2147483648, false, false},
+        {"a text", false, false},
+        {Value::Array(), false, false},
+    };
+    const std::string active = "model/gameSessionData/sportsCalendar/activeSchedule/eventsData";
+    const std::string lapsed = "model/gameSessionData/sportsCalendar/lapsedSchedules/0/schedule/eventsData";
+    for (const bool first : {false, true})
+        for (const std::string& events : {active, lapsed})
+            for (const Case& each : cases)
+            {
+                Value damaged = Value::ParseJson(FullSave);
+                Put(damaged, lapsed,
+                    damaged["model"]["gameSessionData"]["sportsCalendar"]["activeSchedule"]["eventsData"]);
+                if (first)
+                    Put(damaged, "model/gameContextModels/map0", Value::Object());
+                Value sound = damaged;
+                Put(damaged, events + "/0/mapId", each.MapId);
+                const bool kept = first ? each.KeptWithTheFirst : each.Kept;
+                const std::string what = fmt::format("{} = {}{}", events, each.MapId.ToJson(), first ? ", first" : "");
+                const int before = CountLogged("The save: ");
+                const int naming = CountLogged("eventsData[0]");
+
+                const SportsCalendarData calendar =
+                    GameSave::FromJson(damaged.ToJson())->Model.GameSessionData.SportsCalendar;
+                const auto& schedule =
+                    events == active ? calendar.ActiveSchedule : calendar.LapsedSchedules.at(0).Schedule;
+                EXPECT_EQ(schedule->EventsData.size(), kept ? 1u : 0u) << what;
+                EXPECT_EQ(CountLogged("The save: "), before + (kept ? 0 : 1)) << what;
+                EXPECT_EQ(CountLogged("eventsData[0]"), naming + (kept ? 0 : 1)) << what;
+                EXPECT_EQ(GameSave::FromJson(sound.ToJson())
+                              ->Model.GameSessionData.SportsCalendar.LapsedSchedules.at(0)
+                              .Schedule->EventsData.size(),
+                          1u);
+            }
+
+    // A save that holds no city yet opens the first one, whose events are kept.
+    const auto fresh = GameSave::FromJson(
+        R"({"model":{"gameSessionData":{"sportsCalendar":{"activeSchedule":{"$type":"Fennowick.CalendarScheduleData, Harbourdale",
+        "startTime":"2026-01-02T03:04:05Z","eventsData":[{"eventId":"Cup","workstationId":3,"startTime":"2026-01-02T03:04:05Z"}]}}}}})");
+    EXPECT_EQ(fresh->Model.GameSessionData.SportsCalendar.ActiveSchedule->EventsData.size(), 1u);
+}
+
 TEST_F(GameSaveDataTest, MissingRecordsReadAsNewOnes)
 {
     const auto save = GameSave::FromJson(R"({"model":{"playerModel":null,"gameContextModels":{"map1":{"id":1}}}})");
