@@ -351,6 +351,51 @@ TEST_F(GameSaveDataTest, ASportsEventInACityThatTheSaveDoesNotHoldIsLeftOutWithA
     EXPECT_EQ(fresh->Model.GameSessionData.SportsCalendar.ActiveSchedule->EventsData.size(), 1u);
 }
 
+TEST_F(GameSaveDataTest, RecordsThatNameTheSameVenueAreReadAsOneAtTheHigherOfTheirLevelsWithALineThatNamesTheId)
+{
+    struct Case
+    {
+        std::string Attractions;
+        std::string Read;
+        /// The record whose id the line names; none when the list is sound.
+        std::optional<int> Named;
+    };
+    const auto venue = [](Value id, int income, int capacity = 1, int queue = 1) {
+        return fmt::format(R"({{"id":{},"incomeLevel":{},"capacityLevel":{},"queueLevel":{}}})", id.ToJson(), income,
+                           capacity, queue);
+    };
+    const auto list = [](std::initializer_list<std::string> records) {
+        return fmt::format("[{}]", fmt::join(records, ","));
+    };
+    const Case cases[] = {
+        // Sound, in any order, with a venue that the balance no longer lists and the entrance of an old save.
+        {list({venue(2, 5), venue(3, 40)}), list({venue(2, 5), venue(3, 40)})},
+        {list({venue(1, 7), venue(4, 0), venue(6, 3), venue(2, 3)}),
+         list({venue(1, 7), venue(4, 0), venue(6, 3), venue(2, 3)})},
+        // The first venue's record names the second one, which follows; the second one's names the first.
+        {list({venue(3, 5, 4, 1), venue(3, 40, 1, 2)}), list({venue(3, 40, 4, 2)}), 1},
+        {list({venue(2, 5), venue(2, 40), venue(4, 2)}), list({venue(2, 40), venue(4, 2)}), 1},
+        // Named by the other's name, and an unbuilt venue's record naming a built one.
+        {list({venue(2, 5), venue("Workstation1", 9)}), list({venue(2, 9)}), 1},
+        {list({venue(2, 5), venue(3, 40), venue(3, 0)}), list({venue(2, 5), venue(3, 40)}), 2},
+    };
+    for (const Case& each : cases)
+    {
+        Value damaged = Value::ParseJson(FullSave);
+        Put(damaged, "model/gameContextModels/map2/attractions", Value::ParseJson(each.Attractions));
+        const int before = CountLogged("The save: ");
+        const std::string line = fmt::format("attractions[{}].id", each.Named.value_or(0));
+        const int naming = CountLogged(line);
+
+        const auto save = GameSave::FromJson(damaged.ToJson());
+        const auto& read = save->Model.GameContextsData.at(MapId::Map2).Attractions;
+        EXPECT_EQ(ToJson(read), ToJson(ReadValue<std::deque<MapAttractionData>>(Value::ParseJson(each.Read))))
+            << each.Attractions;
+        EXPECT_EQ(CountLogged("The save: "), before + (each.Named ? 1 : 0)) << each.Attractions;
+        EXPECT_EQ(CountLogged(line), naming + (each.Named ? 1 : 0)) << each.Attractions;
+    }
+}
+
 TEST_F(GameSaveDataTest, MissingRecordsReadAsNewOnes)
 {
     const auto save = GameSave::FromJson(R"({"model":{"playerModel":null,"gameContextModels":{"map1":{"id":1}}}})");
