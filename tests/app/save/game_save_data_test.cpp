@@ -351,6 +351,39 @@ TEST_F(GameSaveDataTest, ASportsEventInACityThatTheSaveDoesNotHoldIsLeftOutWithA
     EXPECT_EQ(fresh->Model.GameSessionData.SportsCalendar.ActiveSchedule->EventsData.size(), 1u);
 }
 
+TEST_F(GameSaveDataTest, MoneyThatAGiftPaidIntoAWalletThatTheSaveDoesNotHoldIsNotTakenBack)
+{
+    struct Case
+    {
+        int Type;
+        Value MapId;
+        bool Kept;
+    };
+    // The save holds the first city's wallet. Taken back from any other, the money would open a wallet for it.
+    const Case cases[] = {
+        {0, 0, true},    {0, 2, false},        {0, 7, false},      {0, -1, false}, {0, 2147483648, false},
+        {0, 1.5, false}, {0, "a text", false}, {0, Value(), true}, {1, 7, true},   {1, -1, true},
+    };
+    const std::string paid = "model/gameSessionData/remoteRewardData/unsentGiftPaid";
+    for (const Case& each : cases)
+    {
+        Value damaged = Value::ParseJson(FullSave);
+        Put(damaged, paid + "/0/currencyType", each.Type);
+        Put(damaged, paid + "/0/mapId", each.MapId);
+        const std::string what = fmt::format("type {} in {}", each.Type, each.MapId.ToJson());
+        const int before = CountLogged("The save: ");
+        const int naming = CountLogged("unsentGiftPaid[0].mapId");
+
+        const auto save = GameSave::FromJson(damaged.ToJson());
+        const auto& read = save->Model.GameSessionData.RemoteRewardData.UnsentGiftPaid;
+        ASSERT_TRUE(read) << what;
+        EXPECT_EQ(read->size(), each.Kept ? 1u : 0u) << what;
+        EXPECT_EQ(CountLogged("The save: "), before + (each.Kept ? 0 : 1)) << what;
+        EXPECT_EQ(CountLogged("unsentGiftPaid[0].mapId"), naming + (!each.Kept ? 1 : 0)) << what;
+        EXPECT_EQ(save->Model.PlayerModel.SoftCurrencyWallets.size(), 1u) << what;
+    }
+}
+
 TEST_F(GameSaveDataTest, RecordsThatNameTheSameVenueAreReadAsOneAtTheHigherOfTheirLevelsWithALineThatNamesTheId)
 {
     struct Case
