@@ -37,7 +37,8 @@ struct GameSaveData : Velmora::Persistence::BaseSaveData
 
     /// The city in play is one that the player holds. One that the save keeps no record of was never reached, and
     /// opening it would give it away: the highest city that the save holds is opened instead, or the first city when
-    /// it holds none. Whether the balance still lists the city is the session's to judge.
+    /// it holds none. Whether the balance still lists the city is the session's to judge. A sports event in a city
+    /// that the save does not hold is left out, as is money that a gift paid into a wallet that it does not hold.
     static void Mend(auto& mending, GameSaveData& self)
     {
         BaseSaveData::Mend(mending, self);
@@ -51,6 +52,42 @@ struct GameSaveData : Velmora::Persistence::BaseSaveData
         const bool unread = mending.Mended("gameSessionData.activeMapId");
         mending.Unless(!unread && (held(active) || active == highest), "gameSessionData.activeMapId", active,
                        "names no city that the save holds", highest);
+        // Hosting an event opens its city, which must be one that the player holds.
+        const auto inHeldCities = [&](const std::string& key, CalendarScheduleData* schedule) {
+            if (!schedule)
+                return;
+            std::vector<CalendarEventData> kept;
+            for (size_t index = 0; index < schedule->EventsData.size(); ++index)
+                if (CalendarEventData& event = schedule->EventsData[index]; held(event.MapId) || event.MapId == active)
+                    kept.push_back(std::move(event));
+                else
+                    mending.Report(fmt::format("{}.eventsData[{}].mapId", key, index),
+                                   "names no city that the save holds, and its event is left out");
+            schedule->EventsData = std::move(kept);
+        };
+        // Money that a gift paid is taken back from the wallet that took it: one that the save does not hold would be
+        // opened for it, with a new city's money, and the money would stay where it went.
+        if (auto& paid = self.GameSessionData.RemoteRewardData.UnsentGiftPaid)
+        {
+            std::vector<PaidCurrency> kept;
+            for (size_t index = 0; index < paid->size(); ++index)
+            {
+                const std::string key = fmt::format("gameSessionData.remoteRewardData.unsentGiftPaid[{}].mapId", index);
+                const PaidCurrency& each = (*paid)[index];
+                if (each.CurrencyType != CurrencyType::Soft ||
+                    (!mending.Mended(key) &&
+                     self.PlayerModel.SoftCurrencyWallets.contains(static_cast<int>(each.MapId))))
+                    kept.push_back(each);
+                else
+                    mending.Report(key, "names no city whose wallet the save holds, and nothing is taken back for it");
+            }
+            *paid = std::move(kept);
+        }
+        SportsCalendarData& calendar = self.GameSessionData.SportsCalendar;
+        inHeldCities("gameSessionData.sportsCalendar.activeSchedule", calendar.ActiveSchedule.get());
+        for (size_t index = 0; index < calendar.LapsedSchedules.size(); ++index)
+            inHeldCities(fmt::format("gameSessionData.sportsCalendar.lapsedSchedules[{}].schedule", index),
+                         calendar.LapsedSchedules[index].Schedule.get());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "economy/ids/map_id.h"
 #include "foundation/prelude.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <vector>
@@ -66,6 +67,31 @@ struct GameContextData
         fields("idleReward", self.IdleReward);
         fields("analyticsData", self.AnalyticsData);
         fields("epicUpgrades", self.EpicUpgrades);
+    }
+
+    /// Each venue has one record. The list names its venues by the records' own ids, so one whose id is damaged into
+    /// another venue's would leave the one with the lower levels in play, perhaps the sound one, and keep the other
+    /// as a venue more that stands: records that name the same venue are read as one, at the higher of their levels,
+    /// where the first of them lies. The venue whose id was lost starts at its first level.
+    static void Mend(auto& mending, GameContextData& self)
+    {
+        std::deque<MapAttractionData> kept;
+        for (size_t index = 0; index < self.Attractions.size(); ++index)
+        {
+            const MapAttractionData& record = self.Attractions[index];
+            const auto same = std::ranges::find(kept, record.Id, &MapAttractionData::Id);
+            if (same == kept.end())
+            {
+                kept.push_back(record);
+                continue;
+            }
+            same->IncomeLevel = std::max(same->IncomeLevel, record.IncomeLevel);
+            same->CapacityLevel = std::max(same->CapacityLevel, record.CapacityLevel);
+            same->QueueLevel = std::max(same->QueueLevel, record.QueueLevel);
+            mending.Report(fmt::format("attractions[{}].id", index),
+                           "names the same venue as an earlier record, and the two are read as one");
+        }
+        self.Attractions = std::move(kept);
     }
 
     /// A record is the city that it is filed under: an id that names another, damaged, would open that city with this

@@ -91,8 +91,8 @@ struct CalendarScheduleData
     }
 
     /// Events follow their schedule: one that would begin before it is left out, as is one of a kind that the calendar
-    /// has not. Any moment is taken as it is, as far as the ends of time: reckoned from there, the calendar waits at
-    /// most until that end.
+    /// has not, and one whose city cannot be read. Any moment is taken as it is, as far as the ends of time: reckoned
+    /// from there, the calendar waits at most until that end.
     static void Mend(auto& mending, CalendarScheduleData& self)
     {
         std::vector<CalendarEventData> kept;
@@ -100,7 +100,10 @@ struct CalendarScheduleData
         {
             CalendarEventData& event = self.EventsData[index];
             const std::string key = fmt::format("eventsData[{}]", index);
-            if (event.StartTime < self.StartTime)
+            // One that could not be read as a city names none, whatever its default is: hosted, it would open that.
+            if (mending.Mended(key + ".mapId"))
+                mending.Report(key + ".mapId", "names no city, and its event is left out");
+            else if (event.StartTime < self.StartTime)
                 mending.Report(key, "begins before its schedule, and is left out");
             else if (!ParseEnum<CalendarEventType>(EnumName(event.EventType)))
                 mending.Report(key, "is of no kind that the calendar has, and is left out");

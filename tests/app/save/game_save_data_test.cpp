@@ -296,6 +296,144 @@ TEST_F(GameSaveDataTest, TheCityInPlayIsOneThatTheSaveHoldsElseTheHighestItHolds
     }
 }
 
+TEST_F(GameSaveDataTest, ASportsEventInACityThatTheSaveDoesNotHoldIsLeftOutWithALineThatNamesIt)
+{
+    struct Case
+    {
+        Value MapId;
+        /// Whether the event is kept in a save that holds the third city, and in one that holds the first one too.
+        bool Kept;
+        bool KeptWithTheFirst;
+    };
+    // Hosting an event opens its city: one never reached would be given away, and one that cannot be read as a city
+    // would open another than the player's, such as the first one.
+    const Case cases[] = {
+        {2, true, true},
+        {3, false, false},
+        {0, false, true},
+        {-1, false, false},
+        {7, false, false},
+        {1.5, false, false},
+        {2147483648, false, false},
+        {"a text", false, false},
+        {Value::Array(), false, false},
+    };
+    const std::string active = "model/gameSessionData/sportsCalendar/activeSchedule/eventsData";
+    const std::string lapsed = "model/gameSessionData/sportsCalendar/lapsedSchedules/0/schedule/eventsData";
+    for (const bool first : {false, true})
+        for (const std::string& events : {active, lapsed})
+            for (const Case& each : cases)
+            {
+                Value damaged = Value::ParseJson(FullSave);
+                Put(damaged, lapsed,
+                    damaged["model"]["gameSessionData"]["sportsCalendar"]["activeSchedule"]["eventsData"]);
+                if (first)
+                    Put(damaged, "model/gameContextModels/map0", Value::Object());
+                Value sound = damaged;
+                Put(damaged, events + "/0/mapId", each.MapId);
+                const bool kept = first ? each.KeptWithTheFirst : each.Kept;
+                const std::string what = fmt::format("{} = {}{}", events, each.MapId.ToJson(), first ? ", first" : "");
+                const int before = CountLogged("The save: ");
+                const int naming = CountLogged("eventsData[0]");
+
+                const SportsCalendarData calendar =
+                    GameSave::FromJson(damaged.ToJson())->Model.GameSessionData.SportsCalendar;
+                const auto& schedule =
+                    events == active ? calendar.ActiveSchedule : calendar.LapsedSchedules.at(0).Schedule;
+                EXPECT_EQ(schedule->EventsData.size(), kept ? 1u : 0u) << what;
+                EXPECT_EQ(CountLogged("The save: "), before + (kept ? 0 : 1)) << what;
+                EXPECT_EQ(CountLogged("eventsData[0]"), naming + (kept ? 0 : 1)) << what;
+                EXPECT_EQ(GameSave::FromJson(sound.ToJson())
+                              ->Model.GameSessionData.SportsCalendar.LapsedSchedules.at(0)
+                              .Schedule->EventsData.size(),
+                          1u);
+            }
+
+    // A save that holds no city yet opens the first one, whose events are kept.
+    const auto fresh = GameSave::FromJson(
+        R"({"model":{"gameSessionData":{"sportsCalendar":{"activeSchedule":{"$type":"Fennowick.CalendarScheduleData, Harbourdale",
+        "startTime":"2026-01-02T03:04:05Z","eventsData":[{"eventId":"Cup","workstationId":3,"startTime":"2026-01-02T03:04:05Z"}]}}}}})");
+    EXPECT_EQ(fresh->Model.GameSessionData.SportsCalendar.ActiveSchedule->EventsData.size(), 1u);
+}
+
+TEST_F(GameSaveDataTest, MoneyThatAGiftPaidIntoAWalletThatTheSaveDoesNotHoldIsNotTakenBack)
+{
+    struct Case
+    {
+        int Type;
+        Value MapId;
+        bool Kept;
+    };
+    // The save holds the first city's wallet. Taken back from any other, the money would open a wallet for it.
+    const Case cases[] = {
+        {0, 0, true},    {0, 2, false},        {0, 7, false},      {0, -1, false}, {0, 2147483648, false},
+        {0, 1.5, false}, {0, "a text", false}, {0, Value(), true}, {1, 7, true},   {1, -1, true},
+    };
+    const std::string paid = "model/gameSessionData/remoteRewardData/unsentGiftPaid";
+    for (const Case& each : cases)
+    {
+        Value damaged = Value::ParseJson(FullSave);
+        Put(damaged, paid + "/0/currencyType", each.Type);
+        Put(damaged, paid + "/0/mapId", each.MapId);
+        const std::string what = fmt::format("type {} in {}", each.Type, each.MapId.ToJson());
+        const int before = CountLogged("The save: ");
+        const int naming = CountLogged("unsentGiftPaid[0].mapId");
+
+        const auto save = GameSave::FromJson(damaged.ToJson());
+        const auto& read = save->Model.GameSessionData.RemoteRewardData.UnsentGiftPaid;
+        ASSERT_TRUE(read) << what;
+        EXPECT_EQ(read->size(), each.Kept ? 1u : 0u) << what;
+        EXPECT_EQ(CountLogged("The save: "), before + (each.Kept ? 0 : 1)) << what;
+        EXPECT_EQ(CountLogged("unsentGiftPaid[0].mapId"), naming + (!each.Kept ? 1 : 0)) << what;
+        EXPECT_EQ(save->Model.PlayerModel.SoftCurrencyWallets.size(), 1u) << what;
+    }
+}
+
+TEST_F(GameSaveDataTest, RecordsThatNameTheSameVenueAreReadAsOneAtTheHigherOfTheirLevelsWithALineThatNamesTheId)
+{
+    struct Case
+    {
+        std::string Attractions;
+        std::string Read;
+        /// The record whose id the line names; none when the list is sound.
+        std::optional<int> Named;
+    };
+    const auto venue = [](Value id, int income, int capacity = 1, int queue = 1) {
+        return fmt::format(R"({{"id":{},"incomeLevel":{},"capacityLevel":{},"queueLevel":{}}})", id.ToJson(), income,
+                           capacity, queue);
+    };
+    const auto list = [](std::initializer_list<std::string> records) {
+        return fmt::format("[{}]", fmt::join(records, ","));
+    };
+    const Case cases[] = {
+        // Sound, in any order, with a venue that the balance no longer lists and the entrance of an old save.
+        {list({venue(2, 5), venue(3, 40)}), list({venue(2, 5), venue(3, 40)})},
+        {list({venue(1, 7), venue(4, 0), venue(6, 3), venue(2, 3)}),
+         list({venue(1, 7), venue(4, 0), venue(6, 3), venue(2, 3)})},
+        // The first venue's record names the second one, which follows; the second one's names the first.
+        {list({venue(3, 5, 4, 1), venue(3, 40, 1, 2)}), list({venue(3, 40, 4, 2)}), 1},
+        {list({venue(2, 5), venue(2, 40), venue(4, 2)}), list({venue(2, 40), venue(4, 2)}), 1},
+        // Named by the other's name, and an unbuilt venue's record naming a built one.
+        {list({venue(2, 5), venue("Workstation1", 9)}), list({venue(2, 9)}), 1},
+        {list({venue(2, 5), venue(3, 40), venue(3, 0)}), list({venue(2, 5), venue(3, 40)}), 2},
+    };
+    for (const Case& each : cases)
+    {
+        Value damaged = Value::ParseJson(FullSave);
+        Put(damaged, "model/gameContextModels/map2/attractions", Value::ParseJson(each.Attractions));
+        const int before = CountLogged("The save: ");
+        const std::string line = fmt::format("attractions[{}].id", each.Named.value_or(0));
+        const int naming = CountLogged(line);
+
+        const auto save = GameSave::FromJson(damaged.ToJson());
+        const auto& read = save->Model.GameContextsData.at(MapId::Map2).Attractions;
+        EXPECT_EQ(ToJson(read), ToJson(ReadValue<std::deque<MapAttractionData>>(Value::ParseJson(each.Read))))
+            << each.Attractions;
+        EXPECT_EQ(CountLogged("The save: "), before + (each.Named ? 1 : 0)) << each.Attractions;
+        EXPECT_EQ(CountLogged(line), naming + (each.Named ? 1 : 0)) << each.Attractions;
+    }
+}
+
 TEST_F(GameSaveDataTest, MissingRecordsReadAsNewOnes)
 {
     const auto save = GameSave::FromJson(R"({"model":{"playerModel":null,"gameContextModels":{"map1":{"id":1}}}})");

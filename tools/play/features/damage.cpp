@@ -1,6 +1,8 @@
 #include "app/city/map_manager.h"
+#include "app/save/game_save_data.h"
 #include "app/session/application_session.h"
 #include "app/session/game_context.h"
+#include "app/session/game_session.h"
 #include "city/map/map_model.h"
 #include "city/venues/map_attraction_model.h"
 #include "engine/core/value.h"
@@ -13,6 +15,7 @@
 #include "play/command.h"
 #include "play/dice.h"
 
+#include <cmath>
 #include <thread>
 
 // Words for the scripts in tools/fuzz/, which do to the game's files what disks, networks and people do.
@@ -209,8 +212,9 @@ bool IsMoment(const Value& value)
     }
 }
 
-/// Another value of the same meaning gone wrong: not finite, huge, negative, a fraction, another kind, empty, or
-/// missing (null where the member cannot be removed); a moment, half the time, at either end of time.
+/// Another value of the same meaning gone wrong: not finite, huge, negative, a fraction, another kind, empty, a whole
+/// number next to it (an id become that of another city or venue), or missing (null where the member cannot be
+/// removed); a moment, half the time, at either end of time.
 void DamageMeaning(Place& place, Dice& dice)
 {
     Value& value = *place.At;
@@ -224,7 +228,7 @@ void DamageMeaning(Place& place, Dice& dice)
     static const Value NotFinite[] = {"NaN", "-NaN", "Infinity", "-Infinity", "1E+999999999999"};
     static const Value Huge[] = {2147483648, 4294967296.0, INT64_MAX, INT64_MIN, 1e300, -1e300, 9.9e18};
     static const Value OtherKinds[] = {"a text", "", true, Value::Array(), Value::Object(), Value::Array({1, 2})};
-    switch (dice.Below(7))
+    switch (dice.Below(8))
     {
     case 0: value = dice.Among(NotFinite); return;
     case 1: value = dice.Among(Huge); return;
@@ -236,6 +240,9 @@ void DamageMeaning(Place& place, Dice& dice)
                 : value.IsObject() ? Value::Object()
                 : value.IsString() ? Value("")
                                    : Value(0);
+        return;
+    case 6:
+        value = value.IsNumber() ? Value(std::round(value.AsDouble()) + (dice.Below(2) == 0 ? 1 : -1)) : Value(1);
         return;
     default:
         if (place.Parent && place.Parent->IsObject())
@@ -263,7 +270,13 @@ void DamageSaveMeaning(Call& call)
             return place.Pointer == "/model" || place.Pointer == "/model/id" ||
                    place.Pointer.starts_with("/model/version");
         });
-        Place& place = dice.Among(places);
+        // A quarter of the time one that names a city or a venue, of which a save holds few among its many values.
+        std::vector<Place> ids;
+        std::ranges::copy_if(places, std::back_inserter(ids), [](const Place& place) {
+            return place.Key == "id" || place.Key == "mapId" || place.Key == "activeMapId" ||
+                   place.Key == "workstationId";
+        });
+        Place& place = !ids.empty() && dice.Chance(0.25f) ? dice.Among(ids) : dice.Among(places);
         what += (what.empty() ? "" : " ") + place.Pointer;
         DamageMeaning(place, dice);
     }
@@ -303,14 +316,24 @@ std::string OwnCity(Call& call)
                    ? "true"
                    : fmt::format("city {} is open, and the save names {}", static_cast<int>(open),
                                  static_cast<int>(map));
+    // Whatever the damage, each venue of the city has one record, or the city counts a venue more than stand.
+    const auto& records = GameSession::Current()->SaveData().GameContextsData.at(open).Attractions;
+    for (size_t i = 0; i < records.size(); ++i)
+        for (size_t j = i + 1; j < records.size(); ++j)
+            if (records[i].Id == records[j].Id)
+                return fmt::format("venue {} has records {} and {}", EnumName(records[i].Id), i, j);
+    // Damage to one venue's record, its id too, costs that venue alone: every other one keeps its saved level.
     const std::string city = "/model/gameContextModels/" + CamelCase(EnumName(map));
-    if (touched(city + "/attractions"))
-        return "true";
+    const std::string list = city + "/attractions";
+    for (size_t at = 0; (at = damaged.find(" /", at)) != std::string::npos; ++at)
+        if (list.starts_with(damaged.substr(at + 1, damaged.find(' ', at + 1) - at - 1)))
+            return "true";
     const Value& attractions = saved["gameContextModels"][CamelCase(EnumName(map))]["attractions"];
     for (const auto& venue : context->MapManager->ActiveMap->Attractions())
         for (size_t i = 0; attractions.IsArray() && i < attractions.Items().size(); ++i)
             if (const Value& record = attractions.Items()[i];
-                record["id"].AsInteger() == static_cast<int64_t>(venue->Id()))
+                record["id"].AsInteger() == static_cast<int64_t>(venue->Id()) &&
+                !touched(fmt::format("{}/{}/", list, i)))
             {
                 const int64_t level = record["incomeLevel"].IsNull() ? 0 : record["incomeLevel"].AsInteger();
                 if (venue->IncomeLevel() < level)
