@@ -292,6 +292,77 @@ TEST_F(BoostTest, ABoostThatRanOutWhileThePlayerWasAwayGetsBackWhatItLostThereWh
         }
 }
 
+TEST_F(BoostTest, ABoostBegunAfterADayAwayKeepsItsTimeWhenTheClockIsSetBackIntoThatDayAndForwardAgain)
+{
+    // A day in the background that may have passed for real, then a boost. Set back a day, the clock comes into that
+    // day and the boost follows it there, as one begun while the clock ran ahead would. Forward a day again, the clock
+    // shows what it showed when the boost began: the boost has what it had, less the seconds that really passed.
+    constexpr double day = 86400;
+    for (const double forward : {day, day + 600})
+    {
+        ClockLedger seen;
+        DateTimeProvider::Instance().KeepCount(&seen);
+        const std::shared_ptr<void> stopCounting(nullptr,
+                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+        StepSeconds(1.1);
+        DateTimeProvider::Instance().Away(true);
+        StayAway(day);
+        DateTimeProvider::Instance().Away(false);
+        StepSeconds(1.1);
+        auto saved = std::make_unique<TimedBoostManagerData>();
+        auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+        store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+        StepSeconds(1.1);
+        StayAway(-day);
+        StepSeconds(1.1);
+        StayAway(forward);
+        StepSeconds(1.1);
+        const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+        ASSERT_TRUE(boost) << forward << ": the boost is gone";
+        EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - 3.3 - (forward - day), 2.5) << forward;
+    }
+}
+
+TEST_F(BoostTest, AMomentStoredAheadAndPutRightIsTakenBackOnlyOnceTheClockShowsItAgainAndHoldsAgainBelowIt)
+{
+    // Stored after two minutes seen three hours ahead, where the clock jumped in the background, and put right. Forward
+    // again to a minute short of it, the clock has not shown it again: taken back there, a boost begun then would have
+    // more than its length.
+    ClockLedger seen;
+    DateTimeProvider::Instance().KeepCount(&seen);
+    const std::shared_ptr<void> stopCounting(nullptr,
+                                             [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+    const IDateTimeProvider& clock = DateTimeProvider::Instance();
+    StepSeconds(1.1);
+    DateTimeProvider::Instance().Away(true);
+    StayAway(3 * 3600);
+    DateTimeProvider::Instance().Away(false);
+    StepSeconds(120);
+    const DateTime stored = clock.UtcNow();
+    DateTime anchor = stored;
+    std::vector<ClockSettlement> made;
+    StepSeconds(1.1);
+    StayAway(-3 * 3600);
+    StepSeconds(1.1);
+    clock.Settle(anchor, made);
+    const DateTime settled = anchor;
+    ASSERT_LT(settled, stored - TimeSpan::FromHours(2));
+    ASSERT_EQ(made.size(), 1u);
+
+    StayAway(3 * 3600 - 60);
+    StepSeconds(1.1);
+    clock.Settle(anchor, made);
+    EXPECT_EQ(anchor, settled) << "not yet shown again";
+    StayAway(120);
+    StepSeconds(1.1);
+    clock.Settle(anchor, made);
+    EXPECT_EQ(anchor, stored) << "shown again, it stands as it was stored";
+    StayAway(-3 * 3600);
+    StepSeconds(1.1);
+    clock.Settle(anchor, made);
+    EXPECT_EQ(anchor, settled) << "below it again, the move holds as it did";
+}
+
 TEST_F(BoostTest, ABoostThatRanOutWhileTheClockJumpedIsOverOnceTheClockHasPassedItsEnd)
 {
     ClockLedger seen;

@@ -127,6 +127,31 @@ TEST_F(MascotHuntTest, ACycleBegunWhileTheClockRanAheadEndsInTimeOnceItIsPutRigh
     EXPECT_TRUE(StepUntil([this] { return hunt->IsTobbinActive(); }, 4));
 }
 
+TEST_F(MascotHuntTest, ACycleBegunAfterADayAwayRunsOnWhenTheClockIsSetBackIntoThatDayAndForwardAgain)
+{
+    // The clock set back into a day that passed in the background, and forward again, shows what it showed when the
+    // cycle began: the cycle runs on, with the mascot found in it.
+    FindTobbinSettings settings = *RemoteTobbinSettings::Instance().Value();
+    settings.CycleDuration = 7200;
+    RemoteTobbinSettings::Instance().Replace(settings);
+    const auto jump = [](int days) { WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::days(days)); };
+    StartHunt();
+    BuildThirdVenue();
+    StepSeconds(1.1);
+    DateTimeProvider::Instance().Away(true);
+    jump(1);
+    DateTimeProvider::Instance().Away(false);
+    StepSeconds(1.1);
+    ASSERT_TRUE(StepUntil([this] { return hunt->IsTobbinActive(); }, 4));
+    hunt->ActiveTobbin()->Interact();
+    ASSERT_EQ(hunt->FoundTobbinsInCycle(), 1);
+    jump(-1);
+    StepSeconds(1.1);
+    jump(1);
+    StepSeconds(1.1);
+    EXPECT_EQ(hunt->FoundTobbinsInCycle(), 1) << "the cycle runs on";
+}
+
 TEST_F(MascotHuntTest, TheTutorialsMascotIsNotCountedAndSpareCopiesOfAFoilPayGems)
 {
     StartHunt();

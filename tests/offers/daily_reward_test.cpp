@@ -1,4 +1,5 @@
 #include "economy/rewards/reward_fulfillment.h"
+#include "engine/core/frame.h"
 #include "offers/daily/daily_reward_model.h"
 #include "offers/offers_test.h"
 
@@ -79,7 +80,8 @@ TEST_F(DailyRewards, FollowTheDatesOrTheStreak)
     {
         bool DayReset;
         /// "c" claims, "o" opens the calendar, "+" lets a day pass, "-" sets the clock back a day, "F" sets it ten
-        /// years ahead and "B" puts it right again, or "H" half of the way, so that "HH" puts it right in two steps.
+        /// years ahead and "B" puts it right again, or "H" half of the way, so that "HH" puts it right in two steps,
+        /// or "X" sets it back ten years and a day.
         std::string_view Steps, Cells;
     };
     const auto step = [this](char letter) {
@@ -90,20 +92,55 @@ TEST_F(DailyRewards, FollowTheDatesOrTheStreak)
         case 'F':
         case 'B': PassDays(letter == 'F' ? 3652 : -3652); break;
         case 'H': PassDays(-3652 / 2); break;
+        case 'X': PassDays(-3653); break;
         default: PassDays(letter == '+' ? 1 : -1);
         }
     };
     for (const Case& each :
-         {Case{true, "", "!.."},     {true, "cc", "x.."},        {true, "c+", "x!."},       {true, "c++", "!.."},
-          {true, "c+c+c", "xxx"},    {true, "c+c+c+", "!.."},    {false, "cc", "x.."},      {false, "c+++", "x!."},
-          {false, "+cc", "x.."},     {false, "c+c+c", "..."},    {false, "c+c+c+", "!.."},  {true, "c-c", "x.."},
-          {true, "c-c+c", "x.."},    {false, "c-c", "x.."},      {false, "c-c+c", "x.."},   {false, "c-+c", "x.."},
-          {false, "c-++c", "xx."},   {true, "FocB", "x.."},      {true, "FocBo+", "x!."},   {true, "FocB+", "x.."},
-          {true, "FocB+o+", "x!."},  {true, "FocBoc+c", "xx."},  {true, "FoBo+", "!.."},    {true, "Foc+ocBo+", "xx!"},
-          {false, "Fc+cBo+", "xx!"}, {false, "FcB", "x.."},      {false, "FcBo+", "x!."},   {false, "FcB+", "x.."},
-          {false, "FcB+o+", "x!."},  {false, "FcBo+c-c", "xx."}, {false, "FcBo-+c", "x.."}, {true, "FocHoH", "x.."},
-          {true, "FocHoHo+", "x!."}, {true, "FocHH+", "x.."},    {false, "FcHoH", "x.."},   {false, "FcHoHo+", "x!."},
-          {false, "FcHH+o+", "x!."}, {false, "FcHoHo+c", "xx."}, {true, "cFoB", "..."},     {true, "cFoHH", "..."}})
+         {Case{true, "", "!.."},
+          {true, "cc", "x.."},
+          {true, "c+", "x!."},
+          {true, "c++", "!.."},
+          {true, "c+c+c", "xxx"},
+          {true, "c+c+c+", "!.."},
+          {false, "cc", "x.."},
+          {false, "c+++", "x!."},
+          {false, "+cc", "x.."},
+          {false, "c+c+c", "..."},
+          {false, "c+c+c+", "!.."},
+          {true, "c-c", "x.."},
+          {true, "c-c+c", "x.."},
+          {false, "c-c", "x.."},
+          {false, "c-c+c", "x.."},
+          {false, "c-+c", "x.."},
+          {false, "c-++c", "xx."},
+          {true, "FocB", "x.."},
+          {true, "FocBo+", "x!."},
+          {true, "FocB+", "x.."},
+          {true, "FocB+o+", "x!."},
+          {true, "FocBoc+c", "xx."},
+          {true, "FoBo+", "!.."},
+          {true, "Foc+ocBo+", "xx!"},
+          {false, "Fc+cBo+", "xx!"},
+          {false, "FcB", "x.."},
+          {false, "FcBo+", "x!."},
+          {false, "FcB+", "x.."},
+          {false, "FcB+o+", "x!."},
+          {false, "FcBo+c-c", "xx."},
+          {false, "FcBo-+c", "x.."},
+          {true, "FocHoH", "x.."},
+          {true, "FocHoHo+", "x!."},
+          {true, "FocHH+", "x.."},
+          {false, "FcHoH", "x.."},
+          {false, "FcHoHo+", "x!."},
+          {false, "FcHH+o+", "x!."},
+          {false, "FcHoHo+c", "xx."},
+          {true, "cFoB", "..."},
+          {true, "cFoHH", "..."},
+          // Put right, ahead again past the claim, then set back before where it was: the claim keeps its day.
+          {true, "FocBoFoXo+o", "x.."},
+          {true, "FocBoFoXo++o", "x!."},
+          {false, "FcBoFoXo++o", "x!."}})
     {
         data = {};
         seen = {};
@@ -122,8 +159,8 @@ TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
     {
         bool DayReset;
         /// "c" claims, "o" opens the calendar, "A" passes a day in the background and "N" between runs, "R" lets a day
-        /// of real time pass in front of the player, "+" jumps the clock a day ahead in front of them and "-" sets it
-        /// back a day.
+        /// of real time pass in front of the player, "+" jumps the clock a day ahead in front of them, "h" 23 hours,
+        /// and "-" sets it back a day.
         std::string_view Steps, Cells;
     };
     for (const Case& each : {
@@ -137,6 +174,27 @@ TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
              {true, "c+co-o", "xx."},
              {true, "c+co-oR", "xx!"},
              {false, "c+co-oR", "xx!"},
+             // Set back into a day that may have passed away and forward again: the day claimed there stands as it was.
+             {true, "cAc-o+o", "xx."},
+             {false, "cAc-o+o", "xx."},
+             {true, "cNc-o+o", "xx."},
+             // Unless it comes forward while the player is away, when a day may have passed for real.
+             {true, "cAc-oA", "xx!"},
+             {true, "cAc-oN", "xx!"},
+             // The same in front of the player: forward again, the clock shows what it showed ahead, and is ahead
+             // again.
+             {true, "c+c-o+o", "xx."},
+             {false, "c+c-o+o", "xx."},
+             {true, "c+c-o+oc-o+oc", "xx."},
+             // Forward again to the day claimed, though not yet to the hour of the claim: that day is claimed.
+             {true, "c+c-oho", "xx."},
+             {false, "c+c-oho", "xx."},
+             // ... though a day of real time since is still to claim.
+             {true, "cAc-oRo", "xx!"},
+             // A put-right that the day runs out of before the calendar is looked at still leaves the next day to
+             // claim.
+             {true, "c+c-R", "xx!"},
+             {false, "c+c-R", "xx!"},
          })
     {
         data = {};
@@ -160,9 +218,12 @@ TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
                 Start(Calendar(3, each.DayReset));
                 break;
             case 'R':
-                Engine::Time::PassRealTime(24 * 3600.0);
-                DateTimeProvider::Instance().See();
+                // The game plays on for a few seconds, then for a day in one frame.
+                for (int frame = 0; frame < 10; ++frame)
+                    Engine::Frame::Step(0.5);
+                Engine::Frame::Step(24 * 3600.0 - 5);
                 break;
+            case 'h': WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::hours(23)); break;
             default: PassDays(letter == '+' ? 1 : -1);
             }
         EXPECT_EQ(Look(), each.Cells) << each.DayReset << " " << each.Steps;

@@ -4,6 +4,7 @@
 
 #include "economy/ids/map_id.h"
 #include "economy/ids/workstation_id.h"
+#include "foundation/providers/date_time_provider.h"
 #include "foundation/time/date_time.h"
 
 #include <memory>
@@ -34,6 +35,8 @@ struct TimedBoostActivation
     TimedBoostType BoostType = TimedBoostType::Global;
     DateTime StartDate;
     bool IsPermanent = false;
+    /// How the clock's put-rights have moved the start; earliest first.
+    std::vector<ClockSettlement> StartSettled;
 
     TimeSpan DurationSpan() const;
     DateTime EndDate() const;
@@ -63,7 +66,7 @@ struct TimedBoostActivation
     {
         fields("id", self.Id)("mapId", self.MapId)("workstationId", self.WorkstationId);
         fields("multiplier", self.Multiplier)("duration", self.Duration)("boostType", self.BoostType);
-        fields("startDate", self.StartDate)("isPermanent", self.IsPermanent);
+        fields("startDate", self.StartDate)("isPermanent", self.IsPermanent)("startSettled", self.StartSettled);
     }
 };
 

@@ -165,9 +165,10 @@ void LocalTimedBoostProvider::FollowClock()
                 boost->StartDate -= behind - *followed;
         followed = behind;
     }
-    // One begun while the clock ran ahead would otherwise run for years.
+    // One begun while the clock ran ahead would otherwise run for years; the clock jumping back up to where it began
+    // has it begin there again.
     for (const SharedBoost& boost : boosts)
-        clock.Settle(boost->StartDate);
+        clock.Settle(boost->StartDate, boost->StartSettled);
     const DateTime now = clock.UtcNow();
     const bool putRight = clock.IsPutRight();
     const BoostList waiting = lapsed;
@@ -192,7 +193,7 @@ void LocalTimedBoostProvider::RunOn(const SharedBoost& boost)
 {
     // Begun after where the clock is put right to, it begins now, as a boost taken while the clock ran ahead does: it
     // never has more than its length left.
-    DateTimeProvider::Instance().Settle(boost->StartDate);
+    DateTimeProvider::Instance().Settle(boost->StartDate, boost->StartSettled);
     // Taken again meanwhile, it has what is left of it on top, as taking it again while it ran would have given.
     const auto same = std::ranges::find_if(boosts, [&](const SharedBoost& each) { return each->SameAs(*boost); });
     if (same == boosts.end())

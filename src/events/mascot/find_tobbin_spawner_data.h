@@ -2,9 +2,11 @@
 
 #include "economy/ids/map_id.h"
 #include "foundation/prelude.h"
+#include "foundation/providers/date_time_provider.h"
 #include "foundation/time/date_time.h"
 
 #include <memory>
+#include <vector>
 
 namespace Fennowick
 {
@@ -34,6 +36,8 @@ struct FindTobbinSpawnerData
     int SpawnedTobbinsInCycle = 0;
     int FoundTobbinsInCycle = 0;
     DateTime CycleStartTimerUTC;
+    /// How the clock's put-rights have moved the cycle's start, and the mascot's wait with it; earliest first.
+    std::vector<ClockSettlement> CycleSettled;
     /// The mascot that is due or in sight; null when there is none. His model keeps the record after he is found.
     std::shared_ptr<Fennowick::TobbinData> TobbinData;
 
@@ -43,6 +47,7 @@ struct FindTobbinSpawnerData
         fields("foundTobbinsInCycle", self.FoundTobbinsInCycle);
         fields("cycleStartTimerUTC", self.CycleStartTimerUTC);
         fields("tobbinData", self.TobbinData);
+        fields("cycleSettled", self.CycleSettled);
     }
 
     static void Mend(auto& mending, FindTobbinSpawnerData& self)

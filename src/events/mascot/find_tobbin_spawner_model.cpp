@@ -52,9 +52,9 @@ bool FindTobbinSpawnerModel::IsCycleOver()
 {
     // A cycle begun while the clock ran ahead begins now, once the clock is put right, and so does its mascot's wait.
     if (data.TobbinData)
-        clock.Settle(data.CycleStartTimerUTC, std::array{&data.TobbinData->SpawnTimeUTC});
+        clock.Settle(data.CycleStartTimerUTC, data.CycleSettled, std::array{&data.TobbinData->SpawnTimeUTC});
     else
-        clock.Settle(data.CycleStartTimerUTC);
+        clock.Settle(data.CycleStartTimerUTC, data.CycleSettled);
     return (clock.UtcNow() - data.CycleStartTimerUTC).TotalSeconds() >= settings->CycleDuration;
 }
 

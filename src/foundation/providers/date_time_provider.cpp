@@ -1,6 +1,7 @@
 #include "foundation/providers/date_time_provider.h"
 
 #include "engine/core/clock.h"
+#include "foundation/util/saturate.h"
 
 #include <algorithm>
 
@@ -13,6 +14,70 @@ DateTime CountedClock::Settled(DateTime stored) const
         return stored;
     const DateTime utc = stored.Kind() == DateTimeKind::Local ? stored.ToUniversalTime() : stored;
     return stored - seen->Overshoot(utc, UtcNow());
+}
+
+TimeSpan IDateTimeProvider::Settle(DateTime& anchor, std::vector<ClockSettlement>& made,
+                                   std::span<DateTime* const> reckoned, std::optional<DateTime> shown) const
+{
+    const TimeSpan back = Unsettle(made);
+    if (back != TimeSpan{})
+    {
+        anchor += back;
+        for (DateTime* each : reckoned)
+            *each += back;
+    }
+    const DateTime stored = shown.value_or(anchor);
+    const DateTime storedUtc = stored.Kind() == DateTimeKind::Local ? stored.ToUniversalTime() : stored;
+    const DateTime ahead = AheadFrom(anchor);
+    const TimeSpan shift = Settle(anchor, reckoned);
+    if (shift != TimeSpan{} && ahead != DateTime::MaxValue)
+        made.push_back({shift, std::min(ahead, storedUtc), storedUtc});
+    return TimeSpan::FromTicks(SaturatingAdd(back.Ticks(), shift.Ticks()));
+}
+
+TimeSpan IDateTimeProvider::Unsettle(std::vector<ClockSettlement>& made) const
+{
+    // Beyond what the clock keeps of its put-rights, the oldest moves hold for good.
+    if (made.size() > ClockLedger::MostPutRights)
+        made.erase(made.begin(), made.end() - ClockLedger::MostPutRights);
+    const DateTime now = UtcNow();
+    std::int64_t move = 0;
+    std::erase_if(made, [&](ClockSettlement& each) {
+        if (each.Undone)
+        {
+            // Back below where it showed that time ahead, the move holds again, as it did before the clock jumped.
+            if (each.Until > now)
+            {
+                move = SaturatingAdd(move, each.Shift.Ticks());
+                each.Undone = false;
+            }
+            return false;
+        }
+        if (each.Until > now)
+            return false;
+        if (!JumpedBackUpTo(each.Until))
+            return true;
+        if (each.Stored > now)
+            return false;
+        move = SaturatingSubtract(move, each.Shift.Ticks());
+        each.Undone = true;
+        return false;
+    });
+    return TimeSpan::FromTicks(move);
+}
+
+DateTime CountedClock::AheadFrom(DateTime stored) const
+{
+    ClockLedger* seen = Seen();
+    if (seen == nullptr)
+        return DateTime::MaxValue;
+    return seen->AheadFrom(stored.Kind() == DateTimeKind::Local ? stored.ToUniversalTime() : stored, UtcNow());
+}
+
+bool CountedClock::JumpedBackUpTo(DateTime until) const
+{
+    const ClockLedger* seen = Seen();
+    return seen != nullptr && seen->JumpedBackUpTo(until);
 }
 
 TimeSpan CountedClock::Behind() const

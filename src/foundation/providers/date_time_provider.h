@@ -3,11 +3,33 @@
 #include "foundation/time/clock_ledger.h"
 #include "foundation/time/date_time.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace Velmora
 {
+/// A move that settling made, kept beside what it moved. It holds while the clock stays below `Until` (UTC), the top
+/// of the time that the clock had jumped over and was put right into, and for good once the clock runs up there as
+/// time passes. A clock that jumps back up there shows again what it showed ahead: what was stored then counts as it
+/// stood, and the move is taken back, until the clock comes back below, when it holds again.
+struct ClockSettlement
+{
+    TimeSpan Shift;
+    DateTime Until = DateTime::MaxValue;
+    /// The moment as it was stored (UTC): it is taken back only once the clock shows that moment again, and never
+    /// lies ahead of the clock.
+    DateTime Stored = DateTime::MaxValue;
+    /// Taken back, while the clock shows again what it showed ahead.
+    bool Undone = false;
+
+    bool operator==(const ClockSettlement&) const = default;
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("shift", self.Shift)("until", self.Until)("stored", self.Stored)("undone", self.Undone);
+    }
+};
+
 /// The calendar clock, as models receive it. May be read from any thread.
 class IDateTimeProvider
 {
@@ -37,6 +59,21 @@ public:
         }
         return shift;
     }
+    /// Settles as above, and notes the move in `made`, where what keeps `anchor` keeps the moves made to it: first,
+    /// the moves there that the clock has since jumped back over are taken back (see `Unsettle`). Gives how far
+    /// `anchor` moved in all.
+    /// `shown`, where a move is taken back from once the clock shows it again, when not `anchor` itself (a claim
+    /// counts for its whole day, say).
+    TimeSpan Settle(DateTime& anchor, std::vector<ClockSettlement>& made, std::span<DateTime* const> reckoned = {},
+                    std::optional<DateTime> shown = {}) const;
+    /// Takes back the moves in `made` that the clock has since jumped back over, makes again those taken back that it
+    /// has come back below, and lets go of those that hold for good; gives how far what they moved is to move for
+    /// that. Main thread only.
+    TimeSpan Unsettle(std::vector<ClockSettlement>& made) const;
+    /// Where `stored`, a moment that `Settled` counts ahead, was shown ahead from (UTC): see `ClockSettlement`.
+    virtual DateTime AheadFrom(DateTime) const { return DateTime::MaxValue; }
+    /// Whether the clock has jumped back up to `until`, the top of a stretch that it was put right into.
+    virtual bool JumpedBackUpTo(DateTime) const { return false; }
     /// How far the clock has been set back into time already seen, and has not come forward again since. What runs
     /// for a length moves back with it, and forward again as it comes back, so that it has neither more time nor less.
     virtual TimeSpan Behind() const { return {}; }
@@ -65,6 +102,8 @@ public:
     bool IsPutRight() const override;
     std::vector<ClockLedger::Stretch> Jumped(DateTime from, DateTime to) const override;
     bool JumpedOver(DateTime moment) const override;
+    DateTime AheadFrom(DateTime stored) const override;
+    bool JumpedBackUpTo(DateTime until) const override;
 
 protected:
     /// The count, having seen the clock as it is now; none without one.

@@ -69,6 +69,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     {
         // A jump forward first makes up for what the clock was set back by; beyond the latest, what it jumped over is
         // unseen. It sees nothing on the way: what it jumped over in time seen before is skipped.
+        JumpedAway = away;
         if (Behind > TimeSpan{} && Position < Latest)
         {
             Skipped.push_back({Position, std::min(now, Latest), away});
@@ -240,5 +241,22 @@ TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now)
         return stored > std::min(real, now) ? stored - std::min(real, now) : TimeSpan{};
     }
     return stored > now && IsUnseen(now) ? stored - now : TimeSpan{};
+}
+
+DateTime ClockLedger::AheadFrom(DateTime stored, DateTime now) const
+{
+    // As Overshoot finds it: above a put-right's top, that top; else a moment ahead of a clock that shows time it
+    // jumped over, which the clock shows again when it comes back up to the moment itself.
+    for (const PutRight& each : PutRights)
+        if (stored >= each.Above && stored <= each.Upto)
+            return each.Above;
+    return stored > now && IsUnseen(now) ? stored : DateTime::MaxValue;
+}
+
+bool ClockLedger::JumpedBackUpTo(DateTime top) const
+{
+    // What the clock runs over is seen: the time just below the top is still unseen only if the clock jumped past it.
+    // A jump while the player was away may have been time passing for real, as running there would have been.
+    return top != DateTime::MaxValue && Position >= top && !JumpedAway && IsUnseen(top - TimeSpan::FromTicks(1));
 }
 } // namespace Velmora

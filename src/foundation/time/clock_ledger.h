@@ -74,6 +74,9 @@ struct ClockLedger
     std::optional<std::pair<DateTime, TimeSpan>> DriftFrom;
     /// Not kept: set when the clock was put right, until taken.
     bool Leapt = false;
+    /// Not kept: whether the clock's last jump forward came while the player was away, so that it may have been real
+    /// time passing.
+    bool JumpedAway = false;
 
     /// Notes a reading of the clock; `away`, the first since the player came back. `steady`, while the game runs, the
     /// process's steady clock: a clock that runs ahead of it, however small each step, has run over time that did
@@ -82,6 +85,14 @@ struct ClockLedger
     /// How far `stored`, a past moment read from the clock, lies ahead of `now` because the clock has since been put
     /// right; zero when it is not ahead or when the clock was only set back. Sees `now` first.
     TimeSpan Overshoot(DateTime stored, DateTime now);
+    /// Where the clock showed `stored` ahead from, when `Overshoot` counts it ahead: the top of the stretch that the
+    /// clock jumped over and was put right into. The clock shows such time again once it comes back up there. The end
+    /// of time for a moment that is not ahead, or that nothing tells the top of.
+    DateTime AheadFrom(DateTime stored, DateTime now) const;
+    /// Whether the clock, having been put right into a stretch that it jumped over whose top is `top`, has come back up
+    /// there by jumping rather than by running over the rest of it: it shows again what it showed ahead, rather than
+    /// time that has passed since.
+    bool JumpedBackUpTo(DateTime top) const;
     bool IsUnseen(DateTime time) const;
     /// Whether the clock jumped over `time` rather than ran over it: unseen, or skipped while behind.
     bool IsJumped(DateTime time) const;

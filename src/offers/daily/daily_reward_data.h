@@ -1,9 +1,11 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "foundation/providers/date_time_provider.h"
 #include "foundation/time/date_time.h"
 
 #include <deque>
+#include <vector>
 
 namespace Fennowick
 {
@@ -30,10 +32,14 @@ struct DailyRewardData
     std::deque<DailyRewardEntryData> Entries;
     /// Local time.
     DateTime LastRewardDate;
+    /// How the clock's put-rights have moved the last claim, and the entries' days, in whole days; earliest first.
+    std::vector<ClockSettlement> ClaimSettled;
+    std::vector<ClockSettlement> DaysSettled;
 
     static void Describe(auto& fields, auto& self)
     {
-        fields("entries", self.Entries)("lastRewardDate", self.LastRewardDate);
+        fields("entries", self.Entries)("lastRewardDate", self.LastRewardDate)("claimSettled", self.ClaimSettled)(
+            "daysSettled", self.DaysSettled);
     }
 };
 

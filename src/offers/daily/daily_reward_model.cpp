@@ -132,7 +132,15 @@ bool DailyRewardModel::ClaimedToday() const
 
 bool DailyRewardModel::SettleDates()
 {
-    const bool claimMoved = clock.Settle(data.LastRewardDate) != TimeSpan{};
+    // What a put-right moved counts as it stood again once the clock has jumped back up to where it ran ahead from.
+    // Within an int: the longest span is some ten million days.
+    const auto daysBack = static_cast<int>(clock.Unsettle(data.DaysSettled).Ticks() / TimeSpan::TicksPerDay);
+    for (DailyRewardEntryData& entry : data.Entries)
+        entry.Day = SaturatingAdd(entry.Day, daysBack);
+    // A claim counts for its day: the clock showing that day again shows it claimed.
+    const bool claimMoved =
+        clock.Settle(data.LastRewardDate, data.ClaimSettled, {}, data.LastRewardDate.Date()) != TimeSpan{} ||
+        daysBack != 0;
     if (data.Entries.empty())
         return claimMoved;
     // A calendar begun or claimed while the clock ran ahead counts from today: its latest claim is today's, or else
@@ -144,11 +152,15 @@ bool DailyRewardModel::SettleDates()
     if (anchor <= Today() || anchor > DateTime::MaxValue.Ticks() / TimeSpan::TicksPerDay)
         return claimMoved;
     DateTime began(std::int64_t{anchor} * TimeSpan::TicksPerDay, DateTimeKind::Local);
+    const DateTime stored = began.ToUniversalTime();
+    const DateTime until = clock.AheadFrom(began);
     if (clock.Settle(began) == TimeSpan{})
         return claimMoved;
     const int shift = Today() - anchor;
     for (DailyRewardEntryData& entry : data.Entries)
         entry.Day = SaturatingAdd(entry.Day, shift);
+    if (until != DateTime::MaxValue)
+        data.DaysSettled.push_back({TimeSpan::FromTicks(std::int64_t{shift} * TimeSpan::TicksPerDay), until, stored});
     return true;
 }
 
@@ -180,6 +192,7 @@ void DailyRewardModel::CreateNewCalendar()
     const auto days = static_cast<int>(settings->DailyRewards.size());
     ++calendar;
     data.Entries.clear();
+    data.DaysSettled.clear();
     for (int day = 0; day < days; ++day)
         data.Entries.push_back({today + day, false});
     RestoreCalendar();
@@ -214,6 +227,7 @@ void DailyRewardModel::Grant(DailyRewardEntryModel& entry, bool isAdReward, int 
     remoteAnalytics.DailyCalendarCollected(entry.Streak(), isAdReward);
     entry.OverrideStatus.reset();
     data.LastRewardDate = day;
+    data.ClaimSettled.clear();
     DismissOffer();
     OnPurchased.Raise({});
 }
@@ -238,6 +252,10 @@ Routine DailyRewardModel::BadgeRoutine()
 {
     for (;;)
     {
+        // While the clock is put right, so that the next day of real time is still to claim if the calendar is not
+        // looked at before the clock comes back up.
+        if (SettleDates())
+            EvaluateOverrideStatus();
         EvaluateBadgeState();
         co_yield Yielder::WaitOneSecond;
     }
