@@ -297,30 +297,32 @@ TEST_F(BoostTest, ABoostBegunAfterADayAwayKeepsItsTimeWhenTheClockIsSetBackIntoT
     // A day in the background that may have passed for real, then a boost. Set back a day, the clock comes into that
     // day and the boost follows it there, as one begun while the clock ran ahead would. Forward a day again, the clock
     // shows what it showed when the boost began: the boost has what it had, less the seconds that really passed.
+    // The same with the day jumped over in front of the player.
     constexpr double day = 86400;
-    for (const double forward : {day, day + 600})
-    {
-        ClockLedger seen;
-        DateTimeProvider::Instance().KeepCount(&seen);
-        const std::shared_ptr<void> stopCounting(nullptr,
-                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
-        StepSeconds(1.1);
-        DateTimeProvider::Instance().Away(true);
-        StayAway(day);
-        DateTimeProvider::Instance().Away(false);
-        StepSeconds(1.1);
-        auto saved = std::make_unique<TimedBoostManagerData>();
-        auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
-        store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
-        StepSeconds(1.1);
-        StayAway(-day);
-        StepSeconds(1.1);
-        StayAway(forward);
-        StepSeconds(1.1);
-        const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
-        ASSERT_TRUE(boost) << forward << ": the boost is gone";
-        EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - 3.3 - (forward - day), 2.5) << forward;
-    }
+    for (const bool away : {true, false})
+        for (const double forward : {day, day + 600})
+        {
+            ClockLedger seen;
+            DateTimeProvider::Instance().KeepCount(&seen);
+            const std::shared_ptr<void> stopCounting(nullptr,
+                                                     [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+            StepSeconds(1.1);
+            DateTimeProvider::Instance().Away(away);
+            StayAway(day);
+            DateTimeProvider::Instance().Away(false);
+            StepSeconds(1.1);
+            auto saved = std::make_unique<TimedBoostManagerData>();
+            auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+            store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+            StepSeconds(1.1);
+            StayAway(-day);
+            StepSeconds(1.1);
+            StayAway(forward);
+            StepSeconds(1.1);
+            const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+            ASSERT_TRUE(boost) << away << " " << forward << ": the boost is gone";
+            EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - 3.3 - (forward - day), 2.5) << away << " " << forward;
+        }
 }
 
 TEST_F(BoostTest, AMomentStoredAheadAndPutRightIsTakenBackOnlyOnceTheClockShowsItAgainAndHoldsAgainBelowIt)
