@@ -495,19 +495,20 @@ TEST_F(GameSaveDataTest, ThePhoneKeepsItsNameWithItsSaveAndACopyFromTheCloudTake
     // The first session names the save after the device's identifier; the save keeps that name on the disk, whatever
     // identifier the phone reads later.
     GameSave kept;
-    EXPECT_EQ(kept.NamePhone("a1"), "a1");
+    EXPECT_EQ(kept.NamePhone("first-phone"), "first-phone");
     const auto read = GameSave::FromJson(kept.ToJson());
-    EXPECT_EQ(read->NamePhone("b2"), "a1");
-    EXPECT_EQ(read->Clone()->NamePhone("b2"), "a1");
+    EXPECT_EQ(read->NamePhone("second-phone"), "first-phone");
+    EXPECT_EQ(read->Clone()->NamePhone("second-phone"), "first-phone");
 
     // The cloud keeps the model alone: a copy taken from there is named by the phone that takes it.
     const std::string cloud = GameSaveRecords::Instance().ModelJson(read.get());
-    EXPECT_EQ(cloud.find("a1"), std::string::npos) << cloud;
-    EXPECT_EQ(GameSave::FromJson(R"({"model":)" + cloud + "}")->NamePhone("c3"), "c3");
+    // Names that no hexadecimal id of the save can hold.
+    EXPECT_EQ(cloud.find("first-phone"), std::string::npos) << cloud;
+    EXPECT_EQ(GameSave::FromJson(R"({"model":)" + cloud + "}")->NamePhone("third-phone"), "third-phone");
 
     // A save from before the name was kept, or one whose name is damaged, is named by the identifier of the moment.
-    EXPECT_EQ(GameSave::FromJson(R"({"model":{}})")->NamePhone("a1"), "a1");
-    EXPECT_EQ(GameSave::FromJson(R"({"model":{},"phone":""})")->NamePhone("a1"), "a1");
+    EXPECT_EQ(GameSave::FromJson(R"({"model":{}})")->NamePhone("first-phone"), "first-phone");
+    EXPECT_EQ(GameSave::FromJson(R"({"model":{},"phone":""})")->NamePhone("first-phone"), "first-phone");
 }
 
 TEST_F(GameSaveDataTest, OnlyASyncedSaveAndACloudCopyWithoutMetadataDoNotConflict)
