@@ -325,6 +325,97 @@ TEST_F(BoostTest, ABoostBegunAfterADayAwayKeepsItsTimeWhenTheClockIsSetBackIntoT
         }
 }
 
+TEST_F(BoostTest, ABoostBegunAheadAndPutRightKeepsItsTimeOnAPathThatGoesAndComesBackAgain)
+{
+    // Three hours ahead in front of the player (or a day in the background), a boost of two hours, and the clock put
+    // right. Then a path in steps (each read a second later) that ends where it began: the boost has what it had, less
+    // the seconds that really passed, and never more than its length on the way.
+    constexpr double hour = 3600, day = 86400;
+    struct Case
+    {
+        const char* Name;
+        bool Away;
+        std::vector<double> Steps;
+    };
+    const Case cases[] = {
+        {"left", false, {}},
+        {"up to where it showed ahead and down again", false, {3 * hour, -3 * hour}},
+        {"a day back and forward", false, {-day, day}},
+        {"up to where it showed ahead, a day back, forward, down again", false, {3 * hour, -day, day, -3 * hour}},
+        {"up to where it showed ahead, a day back and down, forward", false, {3 * hour, -day - 3 * hour, day}},
+        {"up and down twice", false, {3 * hour, -3 * hour, 3 * hour, -3 * hour}},
+        {"after a day away: up, two days back, a day forward", true, {day, -2 * day, day}},
+        {"after a day away: up, down, two days back, two forward", true, {day, -day, -2 * day, 2 * day}},
+    };
+    for (const Case& each : cases)
+    {
+        ClockLedger seen;
+        DateTimeProvider::Instance().KeepCount(&seen);
+        const std::shared_ptr<void> stopCounting(nullptr,
+                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+        const double ahead = each.Away ? day : 3 * hour;
+        StepSeconds(1.1);
+        DateTimeProvider::Instance().Away(each.Away);
+        StayAway(ahead);
+        DateTimeProvider::Instance().Away(false);
+        StepSeconds(1.1);
+        auto saved = std::make_unique<TimedBoostManagerData>();
+        auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+        store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+        StepSeconds(1.1);
+        StayAway(-ahead);
+        StepSeconds(1.1);
+        double passed = 2.2;
+        double path = 0;
+        for (const double step : each.Steps)
+        {
+            StayAway(step);
+            path += step;
+            StepSeconds(1.1);
+            passed += 1.1;
+            // Wherever the clock stands on the way, the boost runs with what it has: as the clock shows it ahead
+            // again, as it moves back with a clock set back, and as it stands once the clock is right.
+            const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+            EXPECT_TRUE(boost) << each.Name << ": gone after " << path;
+            if (boost)
+            {
+                EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 5) << each.Name << " after " << path;
+            }
+        }
+        ASSERT_NEAR(path, 0, 1e-3) << each.Name;
+        const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+        ASSERT_TRUE(boost) << each.Name << ": the boost is gone";
+        EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 2.5) << each.Name;
+    }
+}
+
+TEST_F(BoostTest, ASavedMoveThatNoPutRightCouldHaveMadeGivesABoostNoMoreThanItsLength)
+{
+    // A boost of two hours on a clock that the game has watched run up to now; the moves that the save says the
+    // clock's put-rights made to its start are damaged. A put-right only ever moves a start back to the clock.
+    for (const std::string_view damaged :
+         {R"([{"shift":"3650.00:00:00","until":"9999-12-31T23:59:59Z","undone":true}])",
+          R"([{"shift":"10675199.02:48:05.4775807","until":"9999-12-31T23:59:59Z","undone":true}])"})
+    {
+        ClockLedger seen;
+        seen.Latest = seen.Position = DateTimeProvider::Instance().UtcNow();
+        DateTimeProvider::Instance().KeepCount(&seen);
+        const std::shared_ptr<void> stopCounting(nullptr,
+                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+        auto saved = std::make_unique<TimedBoostManagerData>();
+        auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+        store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+        store.reset();
+        ASSERT_EQ(saved->ActiveIncomeBoosts.size(), 1u);
+        saved->ActiveIncomeBoosts[0]->StartSettled = FromJson<std::vector<ClockSettlement>>(damaged);
+        store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+        StepSeconds(1.1);
+        const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+        ASSERT_TRUE(boost) << damaged;
+        EXPECT_LE(boost->TimeLeft().TotalSeconds(), 7200) << damaged << ": begins " << boost->StartDate.ToString();
+    }
+}
+
 TEST_F(BoostTest, AMomentStoredAheadAndPutRightIsTakenBackOnlyOnceTheClockShowsItAgainAndHoldsAgainBelowIt)
 {
     // Stored after two minutes seen three hours ahead, where the clock jumped in the background, and put right. Forward

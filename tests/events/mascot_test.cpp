@@ -152,6 +152,31 @@ TEST_F(MascotHuntTest, ACycleBegunAfterADayAwayRunsOnWhenTheClockIsSetBackIntoTh
     EXPECT_EQ(hunt->FoundTobbinsInCycle(), 1) << "the cycle runs on";
 }
 
+TEST_F(MascotHuntTest, ASavedMoveThatNoPutRightCouldHaveMadeHoldsNoCycleForYears)
+{
+    // All three found, and a move of the cycle's start that the save says a put-right made, damaged: a put-right only
+    // ever moves a start back to the clock. The cycle of twenty seconds ends in its time, on a clock that the game has
+    // watched run up to now.
+    ClockLedger seen;
+    seen.Latest = seen.Position = DateTimeProvider::Instance().UtcNow();
+    DateTimeProvider::Instance().KeepCount(&seen);
+    const std::shared_ptr<void> stopCounting(nullptr,
+                                             [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+    StartHunt();
+    BuildThirdVenue();
+    for (int found = 1; found <= 3; ++found)
+    {
+        ASSERT_TRUE(StepUntil([this] { return hunt->IsTobbinActive(); }, 4));
+        hunt->ActiveTobbin()->Interact();
+    }
+    ASSERT_EQ(hunt->FoundTobbinsInCycle(), 3);
+    data.CycleSettled = FromJson<std::vector<ClockSettlement>>(
+        R"([{"shift":"3650.00:00:00","until":"9999-12-31T23:59:59Z","undone":true}])");
+    StepSeconds(22);
+    EXPECT_EQ(hunt->FoundTobbinsInCycle(), 0)
+        << "a new cycle, not one in ten years: begun " << data.CycleStartTimerUTC.ToString();
+}
+
 TEST_F(MascotHuntTest, TheTutorialsMascotIsNotCountedAndSpareCopiesOfAFoilPayGems)
 {
     StartHunt();

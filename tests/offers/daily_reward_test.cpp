@@ -1,5 +1,6 @@
 #include "economy/rewards/reward_fulfillment.h"
 #include "engine/core/frame.h"
+#include "foundation/time/day_numbers.h"
 #include "offers/daily/daily_reward_model.h"
 #include "offers/offers_test.h"
 
@@ -160,7 +161,7 @@ TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
         bool DayReset;
         /// "c" claims, "o" opens the calendar, "A" passes a day in the background and "N" between runs, "R" lets a day
         /// of real time pass in front of the player, "+" jumps the clock a day ahead in front of them, "h" 23 hours,
-        /// and "-" sets it back a day.
+        /// and "-" sets it back a day; "s" plays on for a second.
         std::string_view Steps, Cells;
     };
     for (const Case& each : {
@@ -195,6 +196,9 @@ TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
              // claim.
              {true, "c+c-R", "xx!"},
              {false, "c+c-R", "xx!"},
+             // A calendar begun two days ahead and put right a day, then the clock set right and a day ahead again in
+             // front of the player, where a day is claimed: the next day of real time is still to claim.
+             {true, "c++o-sos-s+socR", "x!."},
          })
     {
         data = {};
@@ -224,11 +228,47 @@ TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
                 Engine::Frame::Step(24 * 3600.0 - 5);
                 break;
             case 'h': WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::hours(23)); break;
+            case 's': Engine::Frame::Step(1.1); break;
             default: PassDays(letter == '+' ? 1 : -1);
             }
         EXPECT_EQ(Look(), each.Cells) << each.DayReset << " " << each.Steps;
         Start(Calendar(3, each.DayReset));
         EXPECT_EQ(Look(), each.Cells) << "after a restart: " << each.DayReset << " " << each.Steps;
+    }
+}
+
+TEST_F(DailyRewards, ASavedMoveThatNoPutRightCouldHaveMadeLocksNoDay)
+{
+    // Yesterday claimed, on a clock that the game has watched run up to now; the moves that the save says the clock's
+    // put-rights made are damaged. A put-right only ever moves a claim or the calendar back, and no further than the
+    // clock was ahead: whatever the save holds there, today is to claim.
+    struct Case
+    {
+        bool DayReset;
+        std::string_view ClaimSettled, DaysSettled;
+    };
+    const std::string_view tenYears = R"([{"shift":"3650.00:00:00","until":"9999-12-31T23:59:59Z","undone":true}])";
+    const std::string_view farthest =
+        R"([{"shift":"10675199.02:48:05.4775807","until":"9999-12-31T23:59:59Z","undone":true}])";
+    for (const Case& each : {Case{true, tenYears, "[]"},
+                             {false, tenYears, "[]"},
+                             {true, "[]", tenYears},
+                             {true, farthest, "[]"},
+                             {true, "[]", farthest}})
+    {
+        const DateTime now = DateTimeProvider::Instance().UtcNow();
+        seen = {};
+        seen.Latest = seen.Position = now;
+        data = {};
+        const int today = DateTimeExtensions2::DaysSinceBeginning(DateTimeProvider::Instance().Now());
+        data.Entries = {{today - 1, true}, {today, false}, {today + 1, false}};
+        data.LastRewardDate = DateTimeProvider::Instance().Now().AddDays(-1);
+        data.ClaimSettled = FromJson<std::vector<ClockSettlement>>(each.ClaimSettled);
+        data.DaysSettled = FromJson<std::vector<ClockSettlement>>(each.DaysSettled);
+        Start(Calendar(3, each.DayReset));
+        EXPECT_EQ(Look(), "x!.") << each.DayReset << " " << each.ClaimSettled << " " << each.DaysSettled << ": claimed "
+                                 << data.LastRewardDate.ToString() << ", first day " << data.Entries.front().Day - today
+                                 << " days from today";
     }
 }
 
