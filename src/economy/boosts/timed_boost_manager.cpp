@@ -168,7 +168,7 @@ void LocalTimedBoostProvider::FollowClock()
     // One begun while the clock ran ahead would otherwise run for years; the clock jumping back up to where it began
     // has it begin there again.
     for (const SharedBoost& boost : boosts)
-        clock.Settle(boost->StartDate, boost->StartSettled);
+        clock.Settle(boost->StartDate, boost->StartSettled, {}, {}, true);
     const DateTime now = clock.UtcNow();
     const bool putRight = clock.IsPutRight();
     const BoostList waiting = lapsed;
@@ -193,7 +193,7 @@ void LocalTimedBoostProvider::RunOn(const SharedBoost& boost)
 {
     // Begun after where the clock is put right to, it begins now, as a boost taken while the clock ran ahead does: it
     // never has more than its length left.
-    DateTimeProvider::Instance().Settle(boost->StartDate, boost->StartSettled);
+    DateTimeProvider::Instance().Settle(boost->StartDate, boost->StartSettled, {}, {}, true);
     // Taken again meanwhile, it has what is left of it on top, as taking it again while it ran would have given.
     const auto same = std::ranges::find_if(boosts, [&](const SharedBoost& each) { return each->SameAs(*boost); });
     if (same == boosts.end())

@@ -17,9 +17,10 @@ DateTime CountedClock::Settled(DateTime stored) const
 }
 
 TimeSpan IDateTimeProvider::Settle(DateTime& anchor, std::vector<ClockSettlement>& made,
-                                   std::span<DateTime* const> reckoned, std::optional<DateTime> shown) const
+                                   std::span<DateTime* const> reckoned, std::optional<DateTime> shown,
+                                   bool followsBehind) const
 {
-    const TimeSpan back = Unsettle(made);
+    const TimeSpan back = Unsettle(made, followsBehind);
     if (back != TimeSpan{})
     {
         anchor += back;
@@ -35,9 +36,11 @@ TimeSpan IDateTimeProvider::Settle(DateTime& anchor, std::vector<ClockSettlement
     return TimeSpan::FromTicks(SaturatingAdd(back.Ticks(), shift.Ticks()));
 }
 
-TimeSpan IDateTimeProvider::Unsettle(std::vector<ClockSettlement>& made) const
+TimeSpan IDateTimeProvider::Unsettle(std::vector<ClockSettlement>& made, bool followsBehind) const
 {
-    // Beyond what the clock keeps of its put-rights, the oldest moves hold for good.
+    // A put-right moves a moment back: a move forward comes from no put-right, and is let go. Beyond what the clock
+    // keeps of its put-rights, the oldest moves hold for good.
+    std::erase_if(made, [](const ClockSettlement& each) { return each.Shift >= TimeSpan{}; });
     if (made.size() > ClockLedger::MostPutRights)
         made.erase(made.begin(), made.end() - ClockLedger::MostPutRights);
     const DateTime now = UtcNow();
@@ -45,8 +48,9 @@ TimeSpan IDateTimeProvider::Unsettle(std::vector<ClockSettlement>& made) const
     std::erase_if(made, [&](ClockSettlement& each) {
         if (each.Undone)
         {
-            // Back below where it showed that time ahead, the move holds again, as it did before the clock jumped.
-            if (each.Until > now)
+            // Back below where it showed that time ahead, the move holds again, as it did before the clock jumped;
+            // set back into time seen instead, what follows that has moved back with it.
+            if (each.Until > now && (!followsBehind || IsPutRight()))
             {
                 move = SaturatingAdd(move, each.Shift.Ticks());
                 each.Undone = false;

@@ -28,6 +28,11 @@ struct ClockSettlement
     {
         fields("shift", self.Shift)("until", self.Until)("stored", self.Stored)("undone", self.Undone);
     }
+    /// A put-right moves a moment back, never forward.
+    static void Mend(auto& mending, ClockSettlement& self)
+    {
+        mending.Unless(self.Shift <= TimeSpan{}, "shift", self.Shift, "moves a moment forward", TimeSpan{});
+    }
 };
 
 /// The calendar clock, as models receive it. May be read from any thread.
@@ -63,13 +68,14 @@ public:
     /// the moves there that the clock has since jumped back over are taken back (see `Unsettle`). Gives how far
     /// `anchor` moved in all.
     /// `shown`, where a move is taken back from once the clock shows it again, when not `anchor` itself (a claim
-    /// counts for its whole day, say).
+    /// counts for its whole day, say). `followsBehind`, for what moves back with a clock that is set back, as a boost
+    /// does: a move taken back is made again only when the clock is put right, not when it is set back.
     TimeSpan Settle(DateTime& anchor, std::vector<ClockSettlement>& made, std::span<DateTime* const> reckoned = {},
-                    std::optional<DateTime> shown = {}) const;
+                    std::optional<DateTime> shown = {}, bool followsBehind = false) const;
     /// Takes back the moves in `made` that the clock has since jumped back over, makes again those taken back that it
     /// has come back below, and lets go of those that hold for good; gives how far what they moved is to move for
     /// that. Main thread only.
-    TimeSpan Unsettle(std::vector<ClockSettlement>& made) const;
+    TimeSpan Unsettle(std::vector<ClockSettlement>& made, bool followsBehind = false) const;
     /// Where `stored`, a moment that `Settled` counts ahead, was shown ahead from (UTC): see `ClockSettlement`.
     virtual DateTime AheadFrom(DateTime) const { return DateTime::MaxValue; }
     /// Whether the clock has jumped back up to `until`, the top of a stretch that it was put right into.

@@ -227,7 +227,9 @@ void DailyRewardModel::Grant(DailyRewardEntryModel& entry, bool isAdReward, int 
     remoteAnalytics.DailyCalendarCollected(entry.Streak(), isAdReward);
     entry.OverrideStatus.reset();
     data.LastRewardDate = day;
+    // The calendar's days now stand with a claim read from the clock as it is.
     data.ClaimSettled.clear();
+    data.DaysSettled.clear();
     DismissOffer();
     OnPurchased.Raise({});
 }
