@@ -27,13 +27,20 @@ TimeSpan IDateTimeProvider::Settle(DateTime& anchor, std::vector<ClockSettlement
         for (DateTime* each : reckoned)
             *each += back;
     }
-    const DateTime stored = shown.value_or(anchor);
-    const DateTime storedUtc = stored.Kind() == DateTimeKind::Local ? stored.ToUniversalTime() : stored;
-    const DateTime ahead = AheadFrom(anchor);
+    const DateTime stored = anchor;
     const TimeSpan shift = Settle(anchor, reckoned);
-    if (shift != TimeSpan{} && ahead != DateTime::MaxValue)
-        made.push_back({shift, std::min(ahead, storedUtc), storedUtc});
+    NoteSettled(made, stored, shift, shown.value_or(stored));
     return TimeSpan::FromTicks(SaturatingAdd(back.Ticks(), shift.Ticks()));
+}
+
+void IDateTimeProvider::NoteSettled(std::vector<ClockSettlement>& made, DateTime stored, TimeSpan shift,
+                                    DateTime shown) const
+{
+    const DateTime ahead = AheadFrom(stored);
+    if (shift == TimeSpan{} || ahead == DateTime::MaxValue)
+        return;
+    const DateTime shownUtc = shown.Kind() == DateTimeKind::Local ? shown.ToUniversalTime() : shown;
+    made.push_back({shift, std::min(ahead, shownUtc), shownUtc});
 }
 
 TimeSpan IDateTimeProvider::Unsettle(std::vector<ClockSettlement>& made, bool followsBehind) const

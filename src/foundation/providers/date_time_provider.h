@@ -76,6 +76,9 @@ public:
     /// has come back below, and lets go of those that hold for good; gives how far what they moved is to move for
     /// that. Main thread only.
     TimeSpan Unsettle(std::vector<ClockSettlement>& made, bool followsBehind = false) const;
+    /// Notes in `made` that what was stored at `stored` moved by `shift`, when the clock counts `stored` ahead; `shown`
+    /// as for `Settle`. For what moves by a measure of its own, as the days of a calendar do.
+    void NoteSettled(std::vector<ClockSettlement>& made, DateTime stored, TimeSpan shift, DateTime shown) const;
     /// Where `stored`, a moment that `Settled` counts ahead, was shown ahead from (UTC): see `ClockSettlement`.
     virtual DateTime AheadFrom(DateTime) const { return DateTime::MaxValue; }
     /// Whether the clock has jumped back up to `until`, the top of a stretch that it was put right into.

@@ -152,15 +152,14 @@ bool DailyRewardModel::SettleDates()
     if (anchor <= Today() || anchor > DateTime::MaxValue.Ticks() / TimeSpan::TicksPerDay)
         return claimMoved;
     DateTime began(std::int64_t{anchor} * TimeSpan::TicksPerDay, DateTimeKind::Local);
-    const DateTime stored = began.ToUniversalTime();
-    const DateTime until = clock.AheadFrom(began);
+    const DateTime stored = began;
     if (clock.Settle(began) == TimeSpan{})
         return claimMoved;
     const int shift = Today() - anchor;
     for (DailyRewardEntryData& entry : data.Entries)
         entry.Day = SaturatingAdd(entry.Day, shift);
-    if (until != DateTime::MaxValue)
-        data.DaysSettled.push_back({TimeSpan::FromTicks(std::int64_t{shift} * TimeSpan::TicksPerDay), until, stored});
+    clock.NoteSettled(data.DaysSettled, stored, TimeSpan::FromTicks(std::int64_t{shift} * TimeSpan::TicksPerDay),
+                      stored);
     return true;
 }
 

@@ -166,6 +166,9 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {"model/createdAt", "soon", {}},
         {"model/createdAt", INT64_MAX, {}},
         {"metadata/updatedtimeMillis", -1, {}},
+        // A put-right moves a moment back: a move forward, or one that is no length, is none.
+        {session + "findTobbinData/cycleSettled/0/shift", "3650.00:00:00", {}},
+        {session + "dailyRewardData/claimSettled/0/shift", "later", {}},
         // The phone's name is a text: a list or a record names none, and the phone names the save anew.
         {"phone", Value::Array(), {}},
         {"phone", Value::Object(), {}},
