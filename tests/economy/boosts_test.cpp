@@ -153,7 +153,10 @@ TEST_F(BoostTest, AClockSetBackGivesABoostNoMoreTime)
     TimedBoostManagerData saved;
     TimedBoostManager started{saved, CoroutineRunner::Instance()};
     started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
+    // Away, where the time may have passed.
+    DateTimeProvider::Instance().Away(true);
     StayAway(100);
+    DateTimeProvider::Instance().Away(false);
     StepSeconds(1.1);
     StayAway(-86400);
     StepSeconds(1.1);
@@ -191,6 +194,8 @@ TEST_F(BoostTest, AClockThatGoesAnywhereAndIsPutRightLeavesABoostTheTimeItHad)
         {"ahead twice, put right part of the way, back over time seen twice, then right",
          {85884, 3 * hour, -31559, -day, -64069, 85344},
          false},
+        {"ten years back, a day on, then the rest", {-years, day, years - day}, false},
+        {"ten years back, a day on, then the rest, across restarts", {-years, day, years - day}, true},
         {"three hours ahead, across restarts", {3 * hour, -3 * hour}, true},
         {"a day back, across restarts", {-day, day}, true},
         {"ten years ahead, put right in three steps across restarts",
@@ -386,6 +391,119 @@ TEST_F(BoostTest, ABoostBegunAheadAndPutRightKeepsItsTimeOnAPathThatGoesAndComes
         const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
         ASSERT_TRUE(boost) << each.Name << ": the boost is gone";
         EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 2.5) << each.Name;
+    }
+}
+
+TEST_F(BoostTest, ABoostBegunAheadKeepsItsTimeWhenTheClockIsSetBackPastWhereItJumpedFrom)
+{
+    // Ahead in front of the player, a boost of two hours; then the clock set back past where it jumped from, into time
+    // seen before (each step read a second later, "|" a restart from the save), and brought forward again to where
+    // it was before the jump: the boost has its length, less the seconds that really passed, all the way.
+    constexpr double hour = 3600, day = 86400, years = 3652 * day;
+    struct Case
+    {
+        const char* Name;
+        double Ahead;
+        std::vector<double> Steps;
+        bool Restarts;
+    };
+    const Case cases[] = {
+        {"ten years ahead, a day further back, forward", years, {-years - day, day}, false},
+        {"three hours ahead, a day further back, forward", 3 * hour, {-3 * hour - day, day}, false},
+        {"ten years ahead, a day further back, forward in two steps", years, {-years - day, day / 2, day / 2}, false},
+        {"ten years ahead, a day further back, forward, across restarts", years, {-years - day, day}, true},
+    };
+    for (const Case& each : cases)
+    {
+        ClockLedger seen;
+        DateTimeProvider::Instance().KeepCount(&seen);
+        const std::shared_ptr<void> stopCounting(nullptr,
+                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+        StepSeconds(1.1);
+        StayAway(each.Ahead);
+        StepSeconds(1.1);
+        auto saved = std::make_unique<TimedBoostManagerData>();
+        auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+        store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+        StepSeconds(1.1);
+        double passed = 1.1;
+        for (const double step : each.Steps)
+        {
+            StayAway(step);
+            if (each.Restarts)
+            {
+                StepSeconds(1.1);
+                passed += 1.1;
+                const std::string clock = ToJson(seen), boosts = ToJson(*saved);
+                store.reset();
+                seen = FromJson<ClockLedger>(clock);
+                *saved = FromJson<TimedBoostManagerData>(boosts);
+                DateTimeProvider::Instance().KeepCount(&seen);
+                store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+            }
+            StepSeconds(1.1);
+            passed += 1.1;
+            const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+            ASSERT_TRUE(boost) << each.Name << ": gone after a step of " << step;
+            EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 5) << each.Name << " after " << step;
+        }
+    }
+}
+
+TEST_F(BoostTest, ABoostKeepsItsTimeOnAPathSetBackThenAheadAwayThenPutRightBetweenRuns)
+{
+    // A boost of two hours; the clock set back three hours, then further in small steps, then sent ten years ahead in
+    // the background, on in front of the player, and put right between runs: the boost has what it had, less the
+    // seconds that really passed. (A clock set back before the boost, and so left behind again at the end, is not
+    // told apart from one set back past years that passed in the background.)
+    constexpr double hour = 3600, years = 3652 * 86400.0;
+    for (const double behind : {0.0})
+    {
+        ClockLedger seen;
+        DateTimeProvider::Instance().KeepCount(&seen);
+        const std::shared_ptr<void> stopCounting(nullptr,
+                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+        StepSeconds(1.1);
+        StayAway(-behind);
+        StepSeconds(1.1);
+        auto saved = std::make_unique<TimedBoostManagerData>();
+        auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+        store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+        StepSeconds(1.1);
+        double passed = 1.1, path = 0;
+        const auto step = [&](double seconds) {
+            StayAway(seconds);
+            path += seconds;
+            StepSeconds(1.1);
+            passed += 1.1;
+        };
+        step(-3 * hour);
+        for (int small = 0; small < 40; ++small)
+        {
+            StayAway(-50);
+            path -= 50;
+            StepFrames(2);
+            passed += 2 * FrameSeconds;
+        }
+        DateTimeProvider::Instance().Away(true);
+        StayAway(years);
+        path += years;
+        DateTimeProvider::Instance().Away(false);
+        StepSeconds(1.1);
+        passed += 1.1;
+        step(5484);
+        const std::string clock = ToJson(seen), boosts = ToJson(*saved);
+        store.reset();
+        StayAway(-path);
+        seen = FromJson<ClockLedger>(clock);
+        *saved = FromJson<TimedBoostManagerData>(boosts);
+        DateTimeProvider::Instance().KeepCount(&seen);
+        store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+        StepSeconds(1.1);
+        passed += 1.1;
+        const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+        ASSERT_TRUE(boost) << "the boost is gone, " << behind << " s behind";
+        EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 5) << behind << " s behind";
     }
 }
 

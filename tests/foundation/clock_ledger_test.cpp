@@ -23,9 +23,11 @@ TEST(ClockLedger, SettlesOnlyWhatWasStoredWhileTheClockRanAheadOfTimeNobodySaw)
     };
     const Case cases[] = {
         {"not ahead", {0, 30}, 10, 10},
-        {"set back into time seen", {0, 30, 60, 90, 3600, 45}, 3600, 3600},
+        {"set back into time seen", {0, 30, 60, 90, 45}, 90, 90},
+        {"ahead, then set back past where it jumped from", {0, 30, 60, 90, 3600, 45}, 3600, 90},
         {"set back into the time it was closed", {0, 30, 3600, 60}, 3600, 60},
-        {"set back before the first reading", {0, 3600, -day}, 3600, 3600},
+        {"set back before the first reading", {0, 30, -day}, 30, 30},
+        {"ahead, then set back before the first reading", {0, 3600, -day}, 3600, 0},
         {"put right after a jump", {0, 30, 3650 * day, 60}, 3650 * day, 60},
         {"put right a day later", {0, 3650 * day, day}, 3650 * day, day},
         {"lived in, then set back within it", {0, 3650 * day, day, day + 30, day + 60, day + 30}, day + 60, day + 60},

@@ -141,7 +141,14 @@ TEST_F(DailyRewards, FollowTheDatesOrTheStreak)
           // Put right, ahead again past the claim, then set back before where it was: the claim keeps its day.
           {true, "FocBoFoXo+o", "x.."},
           {true, "FocBoFoXo++o", "x!."},
-          {false, "FcBoFoXo++o", "x!."}})
+          {false, "FcBoFoXo++o", "x!."},
+          // Set back past where it jumped ahead from, and then put right: the claim keeps its real day.
+          {true, "FocXo+o", "x.."},
+          {true, "FocXo++o", "x!."},
+          {true, "FocX+", "x.."},
+          {true, "FocXo+o+o", "x!."},
+          {false, "FcXo++o", "x!."},
+          {false, "FcX+o+c", "xx."}})
     {
         data = {};
         seen = {};

@@ -156,6 +156,11 @@ bool LocalTimedBoostProvider::Activate(SharedBoost running, TimedBoostActivation
 void LocalTimedBoostProvider::FollowClock()
 {
     const IDateTimeProvider& clock = DateTimeProvider::Instance();
+    // One begun while the clock ran ahead would otherwise run for years; the clock jumping back up to where it began
+    // has it begin there again. It settles first: a clock set back past where it ran ahead from is put right, and
+    // then set back by the rest.
+    for (const SharedBoost& boost : boosts)
+        clock.Settle(boost->StartDate, boost->StartSettled, {}, {}, true);
     // Otherwise a clock set back a day would give every boost a day more, each time, and one brought forward again
     // would take it from them.
     if (const TimeSpan behind = clock.Behind(); behind != *followed)
@@ -165,10 +170,6 @@ void LocalTimedBoostProvider::FollowClock()
                 boost->StartDate -= behind - *followed;
         followed = behind;
     }
-    // One begun while the clock ran ahead would otherwise run for years; the clock jumping back up to where it began
-    // has it begin there again.
-    for (const SharedBoost& boost : boosts)
-        clock.Settle(boost->StartDate, boost->StartSettled, {}, {}, true);
     const DateTime now = clock.UtcNow();
     const bool putRight = clock.IsPutRight();
     const BoostList waiting = lapsed;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <ranges>
 
 namespace Velmora
@@ -24,7 +25,9 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         Skipped.clear();
         PutRights.clear();
         LastSteady = away ? std::nullopt : steady;
-        DriftFrom = LastSteady ? std::optional(std::pair{now, *steady}) : std::nullopt;
+        DriftFrom.reset();
+        if (LastSteady)
+            BeginDrift(now, *steady);
         return;
     }
     Tidy();
@@ -42,8 +45,25 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     {
         // Back into time that nobody saw: the clock ran ahead and is being put right, and nothing is seen by that,
         // neither below now nor above it. Back into time already seen: the clock is set back by the whole step.
+        // From time shown ahead back past what it jumped over in front of the player, into time seen before that:
+        // put right over all that it jumped over there since, to where it would be had it not, and
+        // set back from there. What it showed from the top of that jump came from a clock that ran ahead. A clock at
+        // the latest reading shows time ahead; one below it in time it jumped over has been put right there already.
+        const auto lowest = std::ranges::find_if(
+            Unseen, [&](const Stretch& each) { return !each.Away && each.From > now && each.From < Position; });
         if (IsUnseen(now))
             NotePutRight(now);
+        else if (lowest != Unseen.end() && (Position >= Latest || !IsUnseen(Position)))
+        {
+            // What it jumped over in the background may have passed for real, and stays so.
+            TimeSpan jumped;
+            for (const Stretch& each : Unseen)
+                if (!each.Away && each.From >= lowest->From && each.From < Position)
+                    jumped += std::min(each.To, Position) - each.From;
+            const DateTime landing = Position - jumped;
+            NotePutRight(landing, {lowest->From, std::min(lowest->To, Position)});
+            Behind = std::min(Behind + (landing - now), AllOfTime);
+        }
         else
             Behind = std::min(Behind + (Position - now), AllOfTime);
     }
@@ -94,9 +114,13 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     std::erase_if(PutRights, [now](const PutRight& each) { return now >= each.Above; });
     // The drift counts from where the clock last came back, while the game runs and the clock is not behind.
     if (away || back || Behind > TimeSpan{})
-        DriftFrom = steady && !away && Behind == TimeSpan{} ? std::optional(std::pair{now, *steady}) : std::nullopt;
+    {
+        DriftFrom.reset();
+        if (steady && !away && Behind == TimeSpan{})
+            BeginDrift(now, *steady);
+    }
     else if (!DriftFrom && steady)
-        DriftFrom = {now, *steady};
+        BeginDrift(now, *steady);
 }
 
 void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
@@ -106,24 +130,41 @@ void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
     if (now - from <= real + Jump)
         return;
     // What the clock showed beyond the real time since the drift began did not pass: it is as if the clock had
-    // jumped over it.
-    Unseen.push_back({from + real, now, false});
+    // jumped over it. What it had seen before the drift began, it saw then, and stays seen.
+    const DateTime start = from + real;
+    for (const Stretch& each : DriftUnseen)
+        if (each.From < now && start < each.To)
+            Unseen.push_back({std::max(each.From, start), std::min(each.To, now), each.Away});
+    if (std::max(start, DriftLatest) < now)
+        Unseen.push_back({std::max(start, DriftLatest), now, false});
     Tidy();
+}
+
+void ClockLedger::BeginDrift(DateTime now, TimeSpan steady)
+{
+    DriftFrom = {now, steady};
+    DriftLatest = Latest;
+    DriftUnseen.clear();
+    std::ranges::copy_if(Unseen, std::back_inserter(DriftUnseen), [now](const Stretch& each) { return each.To > now; });
 }
 
 void ClockLedger::NotePutRight(DateTime now)
 {
+    NotePutRight(now, *std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); }));
+}
+
+void ClockLedger::NotePutRight(DateTime landing, const Stretch& into)
+{
     Leapt = true;
     // What it showed before, it showed as much earlier than it thought: the earlier put-rights landed further back.
-    const TimeSpan back = Position - now;
+    const TimeSpan back = Position - std::min(landing, Position);
     for (PutRight& each : PutRights)
         each.Landing -= std::min(back, each.Landing - DateTime::MinValue);
     // What it showed from the top of the stretch up to here came from a clock that ran ahead; a clock that jumped into
     // the stretch and came back without running showed nothing there.
-    const auto into = std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); });
-    if (Position < into->To)
+    if (Position < into.To)
         return;
-    PutRights.push_back({into->To, Position, now});
+    PutRights.push_back({into.To, Position, landing});
     if (PutRights.size() > MostPutRights)
         PutRights.erase(PutRights.begin());
 }
@@ -230,17 +271,19 @@ bool ClockLedger::IsJumpedWhileRunning(DateTime time) const
 TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now)
 {
     See(now);
+    const DateTime shown = Shown(now);
     // Stored by a clock that ran ahead and was put right since: it came as long before the landing as the clock ran
-    // on from there, and never later than now. It holds after a kill, and however far the clock has run since.
+    // on from there, and never later than the time that the clock stands for. It holds after a kill, and however far
+    // the clock has run since.
     for (const PutRight& each : PutRights)
     {
         if (stored < each.Above || stored > each.Upto)
             continue;
         const TimeSpan ranOn = SeenWithin(stored, each.Upto);
         const DateTime real = ranOn < each.Landing - DateTime::MinValue ? each.Landing - ranOn : DateTime::MinValue;
-        return stored > std::min(real, now) ? stored - std::min(real, now) : TimeSpan{};
+        return stored > std::min(real, shown) ? stored - std::min(real, shown) : TimeSpan{};
     }
-    return stored > now && IsUnseen(now) ? stored - now : TimeSpan{};
+    return stored > shown && IsUnseen(shown) ? stored - shown : TimeSpan{};
 }
 
 DateTime ClockLedger::AheadFrom(DateTime stored, DateTime now) const
@@ -250,7 +293,20 @@ DateTime ClockLedger::AheadFrom(DateTime stored, DateTime now) const
     for (const PutRight& each : PutRights)
         if (stored >= each.Above && stored <= each.Upto)
             return each.Above;
-    return stored > now && IsUnseen(now) ? stored : DateTime::MaxValue;
+    const DateTime shown = Shown(now);
+    return stored > shown && IsUnseen(shown) ? stored : DateTime::MaxValue;
+}
+
+bool ClockLedger::IsPutRight() const
+{
+    // Or put right past what it jumped over, and set back from there: the time that it stands for was jumped over.
+    const DateTime shown = Shown(Position);
+    return IsUnseen(Position) || (Behind > TimeSpan{} && shown < Latest && IsUnseen(shown));
+}
+
+DateTime ClockLedger::Shown(DateTime now) const
+{
+    return Behind < DateTime::MaxValue - now ? now + Behind : DateTime::MaxValue;
 }
 
 bool ClockLedger::JumpedBackUpTo(DateTime top) const

@@ -72,6 +72,10 @@ struct ClockLedger
     /// from real time counts.
     std::optional<TimeSpan> LastSteady;
     std::optional<std::pair<DateTime, TimeSpan>> DriftFrom;
+    /// Not kept: what the clock had seen above the reading from which the drift counts, when it began counting: all
+    /// but these stretches up to the latest then.
+    DateTime DriftLatest;
+    std::vector<Stretch> DriftUnseen;
     /// Not kept: set when the clock was put right, until taken.
     bool Leapt = false;
     /// Not kept: whether the clock's last jump forward came while the player was away, so that it may have been real
@@ -94,6 +98,10 @@ struct ClockLedger
     /// time that has passed since.
     bool JumpedBackUpTo(DateTime top) const;
     bool IsUnseen(DateTime time) const;
+    /// Whether the clock shows time that it jumped over, and so has been put right.
+    bool IsPutRight() const;
+    /// What the clock would show at `now` had it not been set back since: the time that it stands for.
+    DateTime Shown(DateTime now) const;
     /// Whether the clock jumped over `time` rather than ran over it: unseen, or skipped while behind.
     bool IsJumped(DateTime time) const;
     /// Whether the clock jumped over `time` in front of the player.
@@ -113,8 +121,13 @@ private:
     void Bound() { Bound(Unseen); }
     /// Notes that the clock was put right, from `Position` to `now` inside a stretch that it jumped over.
     void NotePutRight(DateTime now);
+    /// The same, from `Position` to `landing`, in `into`: what it showed from the top of that up to `Position` came
+    /// from a clock that ran ahead.
+    void NotePutRight(DateTime landing, const Stretch& into);
     /// Notes as unseen what the clock ran ahead of the steady clock, past a jump, since the drift began counting.
     void NoteDrift(DateTime now, TimeSpan steady);
+    /// Begins counting the drift from `now`.
+    void BeginDrift(DateTime now, TimeSpan steady);
 
 public:
     static void Describe(auto& fields, auto& self)

@@ -155,7 +155,8 @@ bool DailyRewardModel::SettleDates()
     const DateTime stored = began;
     if (clock.Settle(began) == TimeSpan{})
         return claimMoved;
-    const int shift = Today() - anchor;
+    // To today, or to the day it stands for when the clock has been set back since.
+    const int shift = DateTimeExtensions2::DaysSinceBeginning(began) - anchor;
     for (DailyRewardEntryData& entry : data.Entries)
         entry.Day = SaturatingAdd(entry.Day, shift);
     clock.NoteSettled(data.DaysSettled, stored, TimeSpan::FromTicks(std::int64_t{shift} * TimeSpan::TicksPerDay),
