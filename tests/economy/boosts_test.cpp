@@ -450,6 +450,35 @@ TEST_F(BoostTest, ABoostBegunAheadKeepsItsTimeWhenTheClockIsSetBackPastWhereItJu
     }
 }
 
+TEST_F(BoostTest, ABoostThatRanOutAheadRunsOnOnceTheClockIsSetBackPastWhereItJumpedFrom)
+{
+    // A boost of two hours, the clock three hours ahead in front of the player, where the boost runs out; then set
+    // back a day further than it jumped: put right, and a day behind, the boost runs on with what it had, and still
+    // does once the clock comes forward again.
+    constexpr double hour = 3600, day = 86400;
+    ClockLedger seen;
+    DateTimeProvider::Instance().KeepCount(&seen);
+    const std::shared_ptr<void> stopCounting(nullptr,
+                                             [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+    TimedBoostManagerData saved;
+    TimedBoostManager store{saved, CoroutineRunner::Instance()};
+    store.IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+    StepSeconds(1.1);
+    StayAway(3 * hour);
+    StepSeconds(1.1);
+    EXPECT_FALSE(store.IncomeBoost().GetBoost("advertised")) << "ran out ahead";
+    double passed = 2.2;
+    for (const double step : {-3 * hour - day, day})
+    {
+        StayAway(step);
+        StepSeconds(1.1);
+        passed += 1.1;
+        const SharedBoost boost = store.IncomeBoost().GetBoost("advertised");
+        ASSERT_TRUE(boost) << "gone after a step of " << step;
+        EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 5) << "after a step of " << step;
+    }
+}
+
 TEST_F(BoostTest, ABoostKeepsItsTimeOnAPathSetBackThenAheadAwayThenPutRightBetweenRuns)
 {
     // A boost of two hours; the clock set back three hours, then further in small steps, then sent ten years ahead in

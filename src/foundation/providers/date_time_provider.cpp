@@ -29,18 +29,7 @@ TimeSpan IDateTimeProvider::Settle(DateTime& anchor, std::vector<ClockSettlement
     }
     const DateTime stored = anchor;
     const TimeSpan shift = Settle(anchor, reckoned);
-    // A move made anew stands for those taken back, as the clock put right past where it ran ahead from, rather than
-    // into it, makes them again: it holds as long as they would have.
-    DateTime until = DateTime::MinValue;
-    if (shift != TimeSpan{})
-        std::erase_if(made, [&until](const ClockSettlement& each) {
-            until = each.Undone ? std::max(until, each.Until) : until;
-            return each.Undone;
-        });
-    const size_t before = made.size();
     NoteSettled(made, stored, shift, shown.value_or(stored));
-    if (made.size() > before)
-        made.back().Until = std::max(made.back().Until, until);
     return TimeSpan::FromTicks(SaturatingAdd(back.Ticks(), shift.Ticks()));
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
 #include <ranges>
 
 namespace Velmora
@@ -25,9 +24,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         Skipped.clear();
         PutRights.clear();
         LastSteady = away ? std::nullopt : steady;
-        DriftFrom.reset();
-        if (LastSteady)
-            BeginDrift(now, *steady);
+        DriftFrom = LastSteady ? std::optional(std::pair{now, *steady}) : std::nullopt;
         return;
     }
     Tidy();
@@ -114,13 +111,9 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     std::erase_if(PutRights, [now](const PutRight& each) { return now >= each.Above; });
     // The drift counts from where the clock last came back, while the game runs and the clock is not behind.
     if (away || back || Behind > TimeSpan{})
-    {
-        DriftFrom.reset();
-        if (steady && !away && Behind == TimeSpan{})
-            BeginDrift(now, *steady);
-    }
+        DriftFrom = steady && !away && Behind == TimeSpan{} ? std::optional(std::pair{now, *steady}) : std::nullopt;
     else if (!DriftFrom && steady)
-        BeginDrift(now, *steady);
+        DriftFrom = {now, *steady};
 }
 
 void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
@@ -130,22 +123,9 @@ void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
     if (now - from <= real + Jump)
         return;
     // What the clock showed beyond the real time since the drift began did not pass: it is as if the clock had
-    // jumped over it. What it had seen before the drift began, it saw then, and stays seen.
-    const DateTime start = from + real;
-    for (const Stretch& each : DriftUnseen)
-        if (each.From < now && start < each.To)
-            Unseen.push_back({std::max(each.From, start), std::min(each.To, now), each.Away});
-    if (std::max(start, DriftLatest) < now)
-        Unseen.push_back({std::max(start, DriftLatest), now, false});
+    // jumped over it.
+    Unseen.push_back({from + real, now, false});
     Tidy();
-}
-
-void ClockLedger::BeginDrift(DateTime now, TimeSpan steady)
-{
-    DriftFrom = {now, steady};
-    DriftLatest = Latest;
-    DriftUnseen.clear();
-    std::ranges::copy_if(Unseen, std::back_inserter(DriftUnseen), [now](const Stretch& each) { return each.To > now; });
 }
 
 void ClockLedger::NotePutRight(DateTime now)

@@ -72,10 +72,6 @@ struct ClockLedger
     /// from real time counts.
     std::optional<TimeSpan> LastSteady;
     std::optional<std::pair<DateTime, TimeSpan>> DriftFrom;
-    /// Not kept: what the clock had seen above the reading from which the drift counts, when it began counting: all
-    /// but these stretches up to the latest then.
-    DateTime DriftLatest;
-    std::vector<Stretch> DriftUnseen;
     /// Not kept: set when the clock was put right, until taken.
     bool Leapt = false;
     /// Not kept: whether the clock's last jump forward came while the player was away, so that it may have been real
@@ -126,8 +122,6 @@ private:
     void NotePutRight(DateTime landing, const Stretch& into);
     /// Notes as unseen what the clock ran ahead of the steady clock, past a jump, since the drift began counting.
     void NoteDrift(DateTime now, TimeSpan steady);
-    /// Begins counting the drift from `now`.
-    void BeginDrift(DateTime now, TimeSpan steady);
 
 public:
     static void Describe(auto& fields, auto& self)
