@@ -396,9 +396,10 @@ TEST_F(BoostTest, ABoostBegunAheadAndPutRightKeepsItsTimeOnAPathThatGoesAndComes
 
 TEST_F(BoostTest, ABoostBegunAheadKeepsItsTimeWhenTheClockIsSetBackPastWhereItJumpedFrom)
 {
-    // Ahead in front of the player, a boost of two hours; then the clock set back past where it jumped from, into time
-    // seen before (each step read a second later, "|" a restart from the save), and brought forward again to where
-    // it was before the jump: the boost has its length, less the seconds that really passed, all the way.
+    // Ahead in front of the player (or in the background), a boost of two hours; then the clock set back past where it
+    // jumped from, into time seen before (each step read a second later, across restarts from the save or not), and
+    // brought forward again to where it was before the jump: the boost has its length, less the seconds that really
+    // passed, all the way.
     constexpr double hour = 3600, day = 86400, years = 3652 * day;
     struct Case
     {
@@ -412,6 +413,7 @@ TEST_F(BoostTest, ABoostBegunAheadKeepsItsTimeWhenTheClockIsSetBackPastWhereItJu
         {"three hours ahead, a day further back, forward", 3 * hour, {-3 * hour - day, day}, false},
         {"ten years ahead, a day further back, forward in two steps", years, {-years - day, day / 2, day / 2}, false},
         {"ten years ahead, a day further back, forward, across restarts", years, {-years - day, day}, true},
+        {"ten years ahead in the background, a day further back, forward", -years, {-years - day, day}, false},
     };
     for (const Case& each : cases)
     {
@@ -420,7 +422,10 @@ TEST_F(BoostTest, ABoostBegunAheadKeepsItsTimeWhenTheClockIsSetBackPastWhereItJu
         const std::shared_ptr<void> stopCounting(nullptr,
                                                  [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
         StepSeconds(1.1);
-        StayAway(each.Ahead);
+        // Ahead in the background, where the time may have passed, when the step is written as a step back.
+        DateTimeProvider::Instance().Away(each.Ahead < 0);
+        StayAway(std::abs(each.Ahead));
+        DateTimeProvider::Instance().Away(false);
         StepSeconds(1.1);
         auto saved = std::make_unique<TimedBoostManagerData>();
         auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());

@@ -212,6 +212,22 @@ TEST(ClockLedger, KnowsHowFarTheClockIsBehindTimeAlreadySeen)
     }
 }
 
+TEST(ClockLedger, AJumpInFrontOfThePlayerAfterOneInTheBackgroundIsKnownForWhatItIs)
+{
+    // Ten minutes in the background, some play, then a day ahead in front of the player: the day did not pass, as
+    // the ten minutes may have, and a clock set back past both is put right over the day alone.
+    const DateTime start(2026, 3, 2, 12);
+    ClockLedger ledger;
+    ledger.See(start);
+    ledger.See(start.AddSeconds(600), true);
+    ledger.See(start.AddSeconds(630));
+    ledger.See(start.AddSeconds(630 + 86400));
+    EXPECT_TRUE(ledger.IsJumpedWhileRunning(start.AddSeconds(300 + 86400)));
+    EXPECT_FALSE(ledger.IsJumpedWhileRunning(start.AddSeconds(300)));
+    ledger.See(start.AddSeconds(-3600));
+    EXPECT_EQ(ledger.Behind, TimeSpan::FromSeconds(3600 + 630));
+}
+
 TEST(ClockLedger, KnowsWhatTheClockJumpedOverWhileItWasBehind)
 {
     // Brought forward while behind, the clock makes up for what it was set back by, but it never showed the time it

@@ -157,10 +157,13 @@ void LocalTimedBoostProvider::FollowClock()
 {
     const IDateTimeProvider& clock = DateTimeProvider::Instance();
     // One begun while the clock ran ahead would otherwise run for years; the clock jumping back up to where it began
-    // has it begin there again. It settles first: a clock set back past where it ran ahead from is put right, and
-    // then set back by the rest.
-    for (const SharedBoost& boost : boosts)
-        clock.Settle(boost->StartDate, boost->StartSettled, {}, {}, true);
+    // has it begin there again. It settles before it follows a clock set back, as one set back past where it ran
+    // ahead from is put right first, and after, as one brought forward into time it jumped over is put right then.
+    const auto settle = [this, &clock] {
+        for (const SharedBoost& boost : boosts)
+            clock.Settle(boost->StartDate, boost->StartSettled, {}, {}, true);
+    };
+    settle();
     // Otherwise a clock set back a day would give every boost a day more, each time, and one brought forward again
     // would take it from them.
     if (const TimeSpan behind = clock.Behind(); behind != *followed)
@@ -169,6 +172,7 @@ void LocalTimedBoostProvider::FollowClock()
             for (const SharedBoost& boost : *list)
                 boost->StartDate -= behind - *followed;
         followed = behind;
+        settle();
     }
     const DateTime now = clock.UtcNow();
     const bool putRight = clock.IsPutRight();

@@ -27,6 +27,9 @@ TimeSpan IDateTimeProvider::Settle(DateTime& anchor, std::vector<ClockSettlement
         for (DateTime* each : reckoned)
             *each += back;
     }
+    // While the clock shows again what it showed ahead, what was stored then counts as it stood.
+    if (std::ranges::any_of(made, &ClockSettlement::Undone))
+        return back;
     const DateTime stored = anchor;
     const TimeSpan shift = Settle(anchor, reckoned);
     NoteSettled(made, stored, shift, shown.value_or(stored));

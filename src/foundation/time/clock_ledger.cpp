@@ -93,8 +93,12 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
             Tidy(Skipped);
         }
         Behind -= std::min(Behind, SeenWithin(Position, now));
+        // Apart from what lies beyond, which keeps how it was jumped over.
         if (now > Latest && now - Latest > Jump)
+        {
+            Cut(Latest, now);
             Unseen.push_back({Latest, now, away});
+        }
         Tidy();
         // In front of the player, the small steps that ran ahead before the jump did not pass either.
         if (steady && DriftFrom && real)
