@@ -48,6 +48,9 @@ void ReadComponents(const Value& value, std::string_view names, float* component
             if (!component)
                 value.Fail(fmt::format("the member \"{}\" is missing", names[i]));
             components[i] = component->AsFloat();
+            // Kept by the game itself, a component that is no number cannot have come from it.
+            if (options.Mend && !std::isfinite(components[i]))
+                component->Fail(fmt::format("{} is not a finite number", components[i]));
         }
 }
 

@@ -184,6 +184,14 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {"phone", Value::Object(), {}},
         {city + "analyticsData/queueUpgradeCount", -2, {}},
         {session + "findTobbinData/foundTobbinsInCycle", -1, {}},
+        // A mascot's place that is no place was drawn for no city, and he is drawn another where the player is.
+        {session + "findTobbinData/tobbinData",
+         Value::ParseJson(
+             R"({"mapId":2,"position":{"x":"NaN","y":2.5,"z":3.5},"spawnTimeUTC":"2026-01-02T03:04:05Z"})"),
+         Value::ParseJson(R"({"mapId":-1,"spawnTimeUTC":"2026-01-02T03:04:05Z"})")},
+        {session + "findTobbinData/tobbinData",
+         Value::ParseJson(R"({"mapId":2,"position":{"x":1.5,"z":3.5},"spawnTimeUTC":"2026-01-02T03:04:05Z"})"),
+         Value::ParseJson(R"({"mapId":-1,"spawnTimeUTC":"2026-01-02T03:04:05Z"})")},
         // What a gift paid, which its phone may take back.
         {session + "remoteRewardData/unsentGiftPaid/0/amount", "-500", {}},
         {session + "remoteRewardData/unsentGiftPaid/0/amount", "Infinity", {}},
