@@ -201,6 +201,9 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
          Unpaid(IdleRewardData::MostEarlierUnpaid)},
         {session + "dailyRewardData/entries/0/day", 99999999, 3652058},
         {session + "adPlacementsData/rewardedCount/investorReward", -5, 0},
+        // The quests on a city's screen: each once, and no more than the screen holds.
+        {session + "questData/visibleQuestIds/map2", Value::Array({9, 3, 9, 5}), Value::Array({9, 3, 5})},
+        {session + "questData/visibleQuestIds/map2", Value::Array({9, 3, 5, 7}), Value::Array({9, 3, 5})},
         {session + "tutorial/main/activeStep/substep", -1, {}},
         {session + "tutorial/main/activeStep/stepIndex", -9, -1},
         {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/duration", "-Infinity", {}},
