@@ -2,6 +2,7 @@
 #include "economy/production/currency_generation_info.h"
 #include "support/city_test.h"
 
+#include <limits>
 #include <set>
 
 using namespace Fennowick;
@@ -69,6 +70,20 @@ TEST_F(VenueTest, BonusLevelsPayOnceAndMilestonesAreReported)
     EXPECT_EQ(bonuses, 1);
     EXPECT_EQ(Venue().NextLevelBonus(), 3);
     EXPECT_THAT(save.Analytics.Sent, ElementsAre("ImprovedStadium 1", "ImprovedStadium 10", "QueueUpgraded 1"));
+}
+
+TEST_F(VenueTest, UpgradeCountsThatTheSaveHoldsAtTheirLimitStayThere)
+{
+    Give(1e6);
+    GameContextAnalyticsData& counts = save.Record(MapId::Map0).AnalyticsData;
+    constexpr int Most = std::numeric_limits<int>::max();
+    counts = {Most, Most, Most};
+    Venue().UpgradeIncome();
+    Venue().UpgradeQueue();
+    Venue().UpgradeCapacity();
+    EXPECT_EQ(counts.StadiumUpgradeCount, Most);
+    EXPECT_EQ(counts.QueueUpgradeCount, Most);
+    EXPECT_EQ(counts.CapacityUpgradeCount, Most);
 }
 
 TEST_F(VenueTest, ProductionFollowsBoostsEpicUpgradesAndTheBalance)

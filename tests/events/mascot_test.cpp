@@ -11,6 +11,8 @@
 #include "services/analytics/play_counters.h"
 #include "support/game_test.h"
 
+#include <limits>
+
 namespace Fennowick
 {
 namespace
@@ -105,6 +107,21 @@ TEST_F(MascotHuntTest, ACycleHoldsItsLimitAndANewOneTakesTheMascotAway)
     data.CycleStartTimerUTC = DateTime::MinValue;
     StepSeconds(1.1);
     EXPECT_TRUE(removed);
+}
+
+TEST_F(MascotHuntTest, CountsThatTheSaveHoldsAtTheirLimitStayThereAsAMascotIsDrawnAndFound)
+{
+    constexpr int Most = std::numeric_limits<int>::max();
+    data.CycleStartTimerUTC = DateTime::UtcNow();
+    data.SpawnedTobbinsInCycle = Most;
+    Session().Analytics->SetTotalTobbinsCollected(Most);
+    StartHunt();
+    BuildThirdVenue();
+    ASSERT_TRUE(StepUntil([this] { return hunt->IsTobbinActive(); }, 4));
+    EXPECT_EQ(data.SpawnedTobbinsInCycle, Most);
+    hunt->ActiveTobbin()->Interact();
+    EXPECT_EQ(Session().Analytics->TotalTobbinsCollected(), Most);
+    EXPECT_EQ(hunt->FoundTobbinsInCycle(), 1);
 }
 
 TEST_F(MascotHuntTest, ACycleBegunWhileTheClockRanAheadEndsInTimeOnceItIsPutRight)

@@ -2,6 +2,7 @@
 
 #include "city/map/city_analytics.h"
 #include "city/map/game_context_data.h"
+#include "foundation/util/saturate.h"
 
 #include <span>
 
@@ -20,6 +21,12 @@ struct Milestone
 constexpr Milestone StadiumMilestones[] = {{1, 10}, {100, 10}, {500, 100}, {1000, 500}, {5000, 1000}, {10000, 5000}};
 constexpr Milestone QueueAndCapacityMilestones[] = {{1, 1}, {10, 10}, {50, 50}, {100, 100}, {1000, 500}};
 
+/// One more; a count read from the save may already stand at the limit.
+int Counted(int& count)
+{
+    return count = SaturatingAdd(count, 1);
+}
+
 bool IsMilestone(std::span<const Milestone> table, int count)
 {
     Milestone current = table.front();
@@ -33,19 +40,19 @@ bool IsMilestone(std::span<const Milestone> table, int count)
 
 void MapAttractionModelAnalytics::ImprovedStadium()
 {
-    if (IsMilestone(StadiumMilestones, ++analyticsData.StadiumUpgradeCount))
+    if (IsMilestone(StadiumMilestones, Counted(analyticsData.StadiumUpgradeCount)))
         analytics.ImprovedStadium(analyticsData.StadiumUpgradeCount);
 }
 
 void MapAttractionModelAnalytics::QueueUpgraded()
 {
-    if (IsMilestone(QueueAndCapacityMilestones, ++analyticsData.QueueUpgradeCount))
+    if (IsMilestone(QueueAndCapacityMilestones, Counted(analyticsData.QueueUpgradeCount)))
         analytics.QueueUpgraded(analyticsData.QueueUpgradeCount);
 }
 
 void MapAttractionModelAnalytics::SeatsUpgraded()
 {
-    if (IsMilestone(QueueAndCapacityMilestones, ++analyticsData.CapacityUpgradeCount))
+    if (IsMilestone(QueueAndCapacityMilestones, Counted(analyticsData.CapacityUpgradeCount)))
         analytics.SeatsUpgraded(analyticsData.CapacityUpgradeCount);
 }
 

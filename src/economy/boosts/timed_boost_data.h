@@ -7,6 +7,9 @@
 #include "foundation/providers/date_time_provider.h"
 #include "foundation/time/date_time.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +71,14 @@ struct TimedBoostActivation
         fields("multiplier", self.Multiplier)("duration", self.Duration)("boostType", self.BoostType);
         fields("startDate", self.StartDate)("isPermanent", self.IsPermanent)("startSettled", self.StartSettled);
     }
+
+    /// A length is never negative, and a boost reaches as one of its kinds does.
+    static void Mend(auto& mending, TimedBoostActivation& self)
+    {
+        mending.NotNegative("duration", self.Duration);
+        mending.Unless(ParseEnum<TimedBoostType>(EnumName(self.BoostType)).has_value(), "boostType", self.BoostType,
+                       "is no kind of boost");
+    }
 };
 
 /// Boost records are shared, because listeners still read one after its store
@@ -102,6 +113,47 @@ struct TimedBoostManagerData
         fields("lapsedGuestMovespeedBoosts", self.LapsedGuestMovespeedBoosts);
         fields("incomeBehind", self.IncomeBehind)("guestRateBehind", self.GuestRateBehind);
         fields("roundTimeBehind", self.RoundTimeBehind)("guestMovespeedBehind", self.GuestMovespeedBehind);
+    }
+
+    /// A boost's multiplier stands in for the income while it runs: one that cannot be read, or that would stop the
+    /// income or turn it into debt, is no boost, and is left out. A store holds a boost once, and lengthens it when it
+    /// is taken again: one held twice would count twice, and is kept once, as the one of them that ends later.
+    static void Mend(auto& mending, TimedBoostManagerData& self)
+    {
+        const auto mend = [&](std::string_view name, BoostList& list) {
+            BoostList kept;
+            for (size_t index = 0; index < list.size(); ++index)
+            {
+                const SharedBoost& boost = list[index];
+                const std::string key = fmt::format("{}[{}]", name, index);
+                if (!(boost->Multiplier > 0))
+                {
+                    // One that could not be read has been reported as such.
+                    if (!mending.Mended(key + ".multiplier"))
+                        mending.Report(key + ".multiplier", "is no multiplier, and its boost is left out");
+                    continue;
+                }
+                const auto same =
+                    std::ranges::find_if(kept, [&](const SharedBoost& each) { return each->SameAs(*boost); });
+                if (same == kept.end())
+                {
+                    kept.push_back(boost);
+                    continue;
+                }
+                mending.Report(key, "is a boost held before it, and is kept once, as the one that ends later");
+                if ((*same)->EndDate() < boost->EndDate())
+                    *same = boost;
+            }
+            list = std::move(kept);
+        };
+        mend("activeIncomeBoosts", self.ActiveIncomeBoosts);
+        mend("activeGuestRateBoosts", self.ActiveGuestRateBoosts);
+        mend("activeRoundTimeBoosts", self.ActiveRoundTimeBoosts);
+        mend("activeGuestMovespeedBoosts", self.ActiveGuestMovespeedBoosts);
+        mend("lapsedIncomeBoosts", self.LapsedIncomeBoosts);
+        mend("lapsedGuestRateBoosts", self.LapsedGuestRateBoosts);
+        mend("lapsedRoundTimeBoosts", self.LapsedRoundTimeBoosts);
+        mend("lapsedGuestMovespeedBoosts", self.LapsedGuestMovespeedBoosts);
     }
 };
 } // namespace Fennowick

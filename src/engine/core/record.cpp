@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine
 {
@@ -47,7 +48,8 @@ void ReadComponents(const Value& value, std::string_view names, float* component
             const Value* component = value.FindIgnoringCase(names.substr(i, 1));
             if (!component)
                 value.Fail(fmt::format("the member \"{}\" is missing", names[i]));
-            components[i] = component->AsFloat();
+            components[i] =
+                options.Mend ? Detail::ReadFloat(*component, *options.Mend, names.substr(i, 1)) : component->AsFloat();
         }
 }
 
@@ -275,6 +277,15 @@ double ReadReal(const Value& value, Mending* mending)
     const double number = value.AsDouble();
     if (mending && !std::isfinite(number))
         value.Fail(fmt::format("{} is not a finite number", number));
+    return number;
+}
+
+float ReadFloat(const Value& value, Mending& mending, std::string_view key)
+{
+    const double real = ReadReal(value, &mending);
+    const float number = Value(real).AsFloat();
+    if (std::abs(real) > std::numeric_limits<float>::max())
+        mending.Report(key, fmt::format("was {}, and is now {}", real, number));
     return number;
 }
 

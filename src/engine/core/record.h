@@ -428,6 +428,8 @@ void AddEntry(Value& dictionary, Value key, Value value);
 int64_t ReadInteger(const Value& value, int64_t min, int64_t max, Mending* mending = nullptr);
 /// While mending, a number that is not finite fails, so that its member takes its default.
 double ReadReal(const Value& value, Mending* mending);
+/// The same for a float, whose range ends before a double's: beyond it, it is brought to its limit, and said so.
+float ReadFloat(const Value& value, Mending& mending, std::string_view key = {});
 /// While mending, runs `read` for the entry at `key`; one that fails is reported and left out.
 bool ReadEntry(Mending* mending, std::string key, void* context, void (*read)(void*));
 
@@ -469,7 +471,7 @@ struct Codec<T>
             if (!options.Mend)
                 number = std::same_as<T, float> ? value.AsFloat() : static_cast<T>(value.AsDouble());
             else if constexpr (std::same_as<T, float>)
-                number = Value(Detail::ReadReal(value, options.Mend)).AsFloat();
+                number = Detail::ReadFloat(value, *options.Mend);
             else
                 number = static_cast<T>(Detail::ReadReal(value, options.Mend));
         }

@@ -28,6 +28,13 @@ struct TobbinData
         fields("rotation", self.Rotation);
         fields("spawnTimeUTC", self.SpawnTimeUTC);
     }
+
+    /// A place that cannot be read was drawn for no city: he is given one of the hiding places of the city in play.
+    static void Mend(auto& mending, TobbinData& self)
+    {
+        if (mending.Mended("position"))
+            self.MapId = Fennowick::MapId::Invalid;
+    }
 };
 
 /// The running cycle of the mascot hunt.

@@ -5,6 +5,7 @@
 #include "city/management/management_center.h"
 #include "foundation/collections/list_extensions.h"
 #include "foundation/timers/yielder.h"
+#include "foundation/util/saturate.h"
 #include "services/analytics/analytics_manager_interface.h"
 #include "services/analytics/play_counters.h"
 
@@ -104,7 +105,7 @@ void FindTobbinSpawnerModel::ScheduleTobbin()
     next.MapId = managementCenter.Current()->CurrentMap();
     next.Position = GetRandomTobbinPosition(next.MapId);
     data.TobbinData = std::make_shared<TobbinData>(next);
-    ++data.SpawnedTobbinsInCycle;
+    data.SpawnedTobbinsInCycle = SaturatingAdd(data.SpawnedTobbinsInCycle, 1);
 }
 
 Routine FindTobbinSpawnerModel::AwaitSpawn()
@@ -119,7 +120,7 @@ void FindTobbinSpawnerModel::HandleFind()
 {
     find.Unsubscribe();
     data.TobbinData.reset();
-    const int found = ++data.FoundTobbinsInCycle;
+    const int found = data.FoundTobbinsInCycle = SaturatingAdd(data.FoundTobbinsInCycle, 1);
     const int left = settings->MaxTobbinsPerCycle - found;
 
     if (found == 1)
@@ -127,7 +128,7 @@ void FindTobbinSpawnerModel::HandleFind()
     else if (left == 0)
         analytics.FoundAllTobbins();
     analytics.FoundTobbin(activeTobbin->MapId(), positionIndex, left);
-    playCounters.SetTotalTobbinsCollected(playCounters.TotalTobbinsCollected() + 1);
+    playCounters.SetTotalTobbinsCollected(SaturatingAdd(playCounters.TotalTobbinsCollected(), 1));
     EvaluateTobbinState();
 }
 

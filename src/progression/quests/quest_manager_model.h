@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progression/quests/active_quest_model.h"
+#include "progression/quests/quest_progress_data.h"
 
 namespace Fennowick
 {
@@ -13,7 +14,7 @@ struct QuestProgressData;
 class QuestManagerModel final : public Disposable
 {
 public:
-    static constexpr size_t VISIBLE_QUEST_COUNT = 3;
+    static constexpr size_t VISIBLE_QUEST_COUNT = QuestProgressData::MostVisibleQuests;
 
     Event<> OnDisposed;
     Event<> OnInteraction;

@@ -126,6 +126,16 @@ Value Unpaid(size_t count)
     return stretches;
 }
 
+/// The boost that the full save keeps, with one member put to a value.
+Value Boost(std::string_view member = {}, Value value = {})
+{
+    const Value save = Value::ParseJson(FullSave);
+    Value boost = save["model"]["gameSessionData"]["timedBoostManagerData"]["lapsedIncomeBoosts"].Items().at(0);
+    if (!member.empty())
+        boost.Set(member, std::move(value));
+    return boost;
+}
+
 TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestStays)
 {
     struct Case
@@ -174,6 +184,14 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {"phone", Value::Object(), {}},
         {city + "analyticsData/queueUpgradeCount", -2, {}},
         {session + "findTobbinData/foundTobbinsInCycle", -1, {}},
+        // A mascot's place that is no place was drawn for no city, and he is drawn another where the player is.
+        {session + "findTobbinData/tobbinData",
+         Value::ParseJson(
+             R"({"mapId":2,"position":{"x":"NaN","y":2.5,"z":3.5},"spawnTimeUTC":"2026-01-02T03:04:05Z"})"),
+         Value::ParseJson(R"({"mapId":-1,"spawnTimeUTC":"2026-01-02T03:04:05Z"})")},
+        {session + "findTobbinData/tobbinData",
+         Value::ParseJson(R"({"mapId":2,"position":{"x":1.5,"z":3.5},"spawnTimeUTC":"2026-01-02T03:04:05Z"})"),
+         Value::ParseJson(R"({"mapId":-1,"spawnTimeUTC":"2026-01-02T03:04:05Z"})")},
         // What a gift paid, which its phone may take back.
         {session + "remoteRewardData/unsentGiftPaid/0/amount", "-500", {}},
         {session + "remoteRewardData/unsentGiftPaid/0/amount", "Infinity", {}},
@@ -183,10 +201,29 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
          Unpaid(IdleRewardData::MostEarlierUnpaid)},
         {session + "dailyRewardData/entries/0/day", 99999999, 3652058},
         {session + "adPlacementsData/rewardedCount/investorReward", -5, 0},
+        // The quests on a city's screen: each once, and no more than the screen holds.
+        {session + "questData/visibleQuestIds/map2", Value::Array({9, 3, 9, 5}), Value::Array({9, 3, 5})},
+        {session + "questData/visibleQuestIds/map2", Value::Array({9, 3, 5, 7}), Value::Array({9, 3, 5})},
         {session + "tutorial/main/activeStep/substep", -1, {}},
         {session + "tutorial/main/activeStep/stepIndex", -9, -1},
         {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/duration", "-Infinity", {}},
         {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/multiplier", -2.5, {}},
+        // A boost's multiplier stands in for the city's income while it runs: one that cannot be read, or that would
+        // stop the income or turn it into debt, is no boost. Its length is never negative, and its reach is one of
+        // three.
+        {session + "timedBoostManagerData/lapsedIncomeBoosts", Value::Array({Boost("multiplier", "NaN")}),
+         Value::Array()},
+        {session + "timedBoostManagerData/lapsedIncomeBoosts", Value::Array({Boost("multiplier", -2)}), Value::Array()},
+        {session + "timedBoostManagerData/activeIncomeBoosts", Value::Array({Boost("multiplier", 0)}), Value::Array()},
+        {session + "timedBoostManagerData/activeGuestRateBoosts", Value::Array({Boost("multiplier", "a text")}),
+         Value::Array()},
+        {session + "timedBoostManagerData/lapsedIncomeBoosts/0/duration", -600, {}},
+        {session + "timedBoostManagerData/lapsedIncomeBoosts/0/boostType", 7, {}},
+        // One boost kept twice would count twice: it is kept once, as long as the longer of the two.
+        {session + "timedBoostManagerData/activeIncomeBoosts", Value::Array({Boost(), Boost()}),
+         Value::Array({Boost()})},
+        {session + "timedBoostManagerData/activeRoundTimeBoosts", Value::Array({Boost(), Boost("duration", 900)}),
+         Value::Array({Boost("duration", 900)})},
         // Names that no member has.
         {city + "attractions/0/id", "Workstation9", {}},
         // A city record is the city that it is filed under, whatever other city its own id names. The first city's

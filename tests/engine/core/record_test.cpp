@@ -103,11 +103,14 @@ struct Depot
     OrderedMap<int, Stall> Numbered;
     ::Shelf Shelf;
     double Weight = 0;
+    float Share = 0;
+    Vector3 Place{0};
 
     static void Describe(auto& fields, auto& self)
     {
         fields("market", self.Market)("codes", self.Codes)("numbered", self.Numbered)("shelf", self.Shelf)("weight",
                                                                                                            self.Weight);
+        fields("share", self.Share)("place", self.Place);
     }
 };
 
@@ -136,6 +139,10 @@ TEST(Records, AStoredRecordIsMendedOneValueAtATimeAndSaysWhere)
         {R"({"market":{"home":"map9"}})", R"({"market":{}})", "market.home cannot be read"},
         {R"({"market":7,"weight":2})", R"({"weight":2})", "market cannot be read"},
         {R"({"codes":{"a":1}})", "{}", "codes cannot be read"},
+        {R"({"place":{"x":1,"y":"NaN","z":2}})", "{}", "place cannot be read (nan is not a finite number)"},
+        {R"({"share":-1e300})", R"({"share":-3.4028234663852886e38})", "share was -1e+300, and is now -3.4028235e+38"},
+        {R"({"place":{"x":1,"y":2,"z":1e300}})", R"({"place":{"x":1,"y":2,"z":3.4028234663852886e38}})",
+         "place.z was 1e+300, and is now 3.4028235e+38"},
         // An entry that cannot be read is left out, and a key is taken as it stands or not at all.
         {R"({"codes":[1,"x",3]})", R"({"codes":[1,3]})", "codes[1] cannot be read"},
         {R"({"shelf":{"stalls":[null,{"level":2}]}})", R"({"shelf":{"stalls":[{"level":2}]}})", "shelf.stalls[0]"},
