@@ -104,7 +104,10 @@ bool CalendarModel::BringBackLapsedSchedule()
         // Put right before its end, the earliest comes back, and those made after it were made in time that did not
         // pass. The time the clock spent ahead is not given back: at most the schedule has what it lost there. Those
         // before it stay: the clock may yet be put right further, before their ends.
-        if (putRight && settings.CycleEnd(each->Schedule->StartTime) > now)
+        // Only a clock that comes back into the same jump as the schedule's end shows again the time it had lost
+        // there: one set back into other time that it jumped over is set back, and what runs now waits as it stands.
+        const DateTime end = settings.CycleEnd(each->Schedule->StartTime);
+        if (putRight && end > now && clock.JumpedOverAll(now, end))
         {
             // Its time has one prize: one paid by a schedule made in the time that did not pass was paid for it.
             const auto paid = [](const auto& schedule) { return schedule && schedule->PrizeGranted; };

@@ -129,6 +129,12 @@ bool CountedClock::JumpedOver(DateTime moment) const
     return seen != nullptr && seen->IsJumped(moment);
 }
 
+bool CountedClock::JumpedOverAll(DateTime from, DateTime to) const
+{
+    const ClockLedger* seen = Seen();
+    return seen != nullptr && seen->IsJumpedThrough(from, to);
+}
+
 void DateTimeProvider::KeepCount(ClockLedger* record)
 {
     ledger = record;

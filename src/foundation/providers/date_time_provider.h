@@ -99,6 +99,9 @@ public:
     /// seen before while it was set back. A moment that stands for itself, rather than moving back with the clock,
     /// passed there only as the clock jumped, and comes back when the clock shows such time again. Main thread only.
     virtual bool JumpedOver(DateTime moment) const { return !Jumped(moment, moment + TimeSpan::FromTicks(1)).empty(); }
+    /// Whether the clock jumped over all the time from `from` up to `to`, as `JumpedOver` tells it of each moment:
+    /// a moment there came in the same jump as the other. Main thread only.
+    virtual bool JumpedOverAll(DateTime from, DateTime to) const { return JumpedOver(from) && JumpedOver(to); }
 };
 
 /// A clock that answers from its count of what it showed.
@@ -111,6 +114,7 @@ public:
     bool IsPutRight() const override;
     std::vector<ClockLedger::Stretch> Jumped(DateTime from, DateTime to) const override;
     bool JumpedOver(DateTime moment) const override;
+    bool JumpedOverAll(DateTime from, DateTime to) const override;
     DateTime AheadFrom(DateTime stored) const override;
     bool JumpedBackUpTo(DateTime until) const override;
 

@@ -247,6 +247,18 @@ bool ClockLedger::IsJumped(DateTime time) const
     return IsUnseen(time) || std::ranges::any_of(Skipped, [time](const Stretch& each) { return each.Holds(time); });
 }
 
+bool ClockLedger::IsJumpedThrough(DateTime from, DateTime to) const
+{
+    std::vector<Stretch> jumped = Unseen;
+    jumped.insert(jumped.end(), Skipped.begin(), Skipped.end());
+    std::ranges::sort(jumped, {}, &Stretch::From);
+    DateTime reached = from;
+    for (const Stretch& each : jumped)
+        if (each.From <= reached && each.To > reached)
+            reached = each.To;
+    return reached > to;
+}
+
 bool ClockLedger::IsJumpedWhileRunning(DateTime time) const
 {
     return std::ranges::any_of(Unseen, [time](const Stretch& each) { return !each.Away && each.Holds(time); });

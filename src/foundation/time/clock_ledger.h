@@ -100,6 +100,8 @@ struct ClockLedger
     DateTime Shown(DateTime now) const;
     /// Whether the clock jumped over `time` rather than ran over it: unseen, or skipped while behind.
     bool IsJumped(DateTime time) const;
+    /// Whether the clock jumped over all of the time from `from` up to `to`, in one stretch or in stretches that meet.
+    bool IsJumpedThrough(DateTime from, DateTime to) const;
     /// Whether the clock jumped over `time` in front of the player.
     bool IsJumpedWhileRunning(DateTime time) const;
     /// How much of the time from `from` to `to` has been seen.
