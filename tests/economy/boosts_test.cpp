@@ -3,6 +3,8 @@
 #include "foundation/providers/date_time_provider.h"
 #include "test_economy.h"
 
+#include <functional>
+
 namespace Fennowick
 {
 namespace
@@ -10,6 +12,21 @@ namespace
 using BoostTest = EconomyTest;
 using enum MapId;
 constexpr WorkstationId Second = WorkstationId::Workstation2, Third = WorkstationId::Workstation3;
+
+/// Stops the game and starts it again from its save, with `meanwhile` done between the two: the clock's count and the
+/// boosts come back together.
+void Relaunch(ClockLedger& seen, std::unique_ptr<TimedBoostManagerData>& saved,
+              std::unique_ptr<TimedBoostManager>& store, const std::function<void()>& meanwhile = {})
+{
+    const std::string clock = ToJson(seen), boosts = ToJson(*saved);
+    store.reset();
+    if (meanwhile)
+        meanwhile();
+    seen = FromJson<ClockLedger>(clock);
+    *saved = FromJson<TimedBoostManagerData>(boosts);
+    DateTimeProvider::Instance().KeepCount(&seen);
+    store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+}
 
 TEST_F(BoostTest, MultipliersAddUpWithinTheirScopes)
 {
@@ -227,12 +244,7 @@ TEST_F(BoostTest, AClockThatGoesAnywhereAndIsPutRightLeavesABoostTheTimeItHad)
                 // save together. A jump first seen at the start may be real time away, and pays no boost again.
                 StepSeconds(1.1);
                 passed += 1.1;
-                const std::string clock = ToJson(seen), boosts = ToJson(*saved);
-                store.reset();
-                seen = FromJson<ClockLedger>(clock);
-                *saved = FromJson<TimedBoostManagerData>(boosts);
-                DateTimeProvider::Instance().KeepCount(&seen);
-                store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+                Relaunch(seen, saved, store);
             }
             StepSeconds(1.1);
             passed += 1.1;
@@ -266,13 +278,7 @@ TEST_F(BoostTest, ABoostThatRanOutWhileThePlayerWasAwayGetsBackWhatItLostThereWh
             StepSeconds(1.1);
             if (killed)
             {
-                const std::string clock = ToJson(seen), boosts = ToJson(*saved);
-                store.reset();
-                StayAway(3 * 3600);
-                seen = FromJson<ClockLedger>(clock);
-                *saved = FromJson<TimedBoostManagerData>(boosts);
-                DateTimeProvider::Instance().KeepCount(&seen);
-                store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+                Relaunch(seen, saved, store, [&] { StayAway(3 * 3600); });
             }
             else
             {
@@ -439,12 +445,7 @@ TEST_F(BoostTest, ABoostBegunAheadKeepsItsTimeWhenTheClockIsSetBackPastWhereItJu
             {
                 StepSeconds(1.1);
                 passed += 1.1;
-                const std::string clock = ToJson(seen), boosts = ToJson(*saved);
-                store.reset();
-                seen = FromJson<ClockLedger>(clock);
-                *saved = FromJson<TimedBoostManagerData>(boosts);
-                DateTimeProvider::Instance().KeepCount(&seen);
-                store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+                Relaunch(seen, saved, store);
             }
             StepSeconds(1.1);
             passed += 1.1;
@@ -526,13 +527,7 @@ TEST_F(BoostTest, ABoostKeepsItsTimeOnAPathSetBackThenAheadAwayThenPutRightBetwe
         StepSeconds(1.1);
         passed += 1.1;
         step(5484);
-        const std::string clock = ToJson(seen), boosts = ToJson(*saved);
-        store.reset();
-        StayAway(-path);
-        seen = FromJson<ClockLedger>(clock);
-        *saved = FromJson<TimedBoostManagerData>(boosts);
-        DateTimeProvider::Instance().KeepCount(&seen);
-        store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+        Relaunch(seen, saved, store, [&] { StayAway(-path); });
         StepSeconds(1.1);
         passed += 1.1;
         const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
