@@ -169,6 +169,116 @@ TEST_F(MascotHuntTest, ACycleBegunAfterADayAwayRunsOnWhenTheClockIsSetBackIntoTh
     EXPECT_EQ(hunt->FoundTobbinsInCycle(), 1) << "the cycle runs on";
 }
 
+/// A cycle that ran out only as the clock jumped a day ahead over its end, in front of the player or in the background,
+/// with one mascot found in it and `FoundAhead` found in the cycle begun ahead.
+struct LapsedCycleCase
+{
+    const char* Name;
+    bool Background;
+    int FoundAhead;
+
+    friend void PrintTo(const LapsedCycleCase& each, std::ostream* out) { *out << each.Name; }
+};
+
+class MascotCycleLapseTest : public MascotHuntTest, public ::testing::WithParamInterface<LapsedCycleCase>
+{
+protected:
+    void Jump(int days) const
+    {
+        if (GetParam().Background)
+            DateTimeProvider::Instance().Away(true);
+        WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::days(days));
+        if (GetParam().Background)
+            DateTimeProvider::Instance().Away(false);
+    }
+
+    void FindOne()
+    {
+        ASSERT_TRUE(StepUntil([this] { return hunt->IsTobbinActive(); }, 4));
+        hunt->ActiveTobbin()->Interact();
+    }
+};
+
+TEST_P(MascotCycleLapseTest, ComesBackWithItsFindsWhenTheClockIsPutRightBeforeItsEndAndIsOverOncePassed)
+{
+    StartHunt();
+    BuildThirdVenue();
+    FindOne();
+    const DateTime start = data.CycleStartTimerUTC;
+    ASSERT_TRUE(data.TobbinData);
+    const DateTime due = data.TobbinData->SpawnTimeUTC;
+    StepSeconds(1.1);
+    Jump(1);
+    StepSeconds(1.1);
+    ASSERT_EQ(hunt->FoundTobbinsInCycle(), 0) << "a cycle begun ahead";
+    for (int found = 0; found < GetParam().FoundAhead; ++found)
+        FindOne();
+    const int paid = Session().Analytics->TotalTobbinsCollected();
+
+    Jump(-1);
+    StepSeconds(1.1);
+    // The same cycle, with its time left; the finds made in the cycle begun ahead were made in its time.
+    EXPECT_EQ(data.CycleStartTimerUTC, start);
+    const int found = std::min(1 + GetParam().FoundAhead, 3);
+    EXPECT_EQ(hunt->FoundTobbinsInCycle(), found);
+    if (found < 3)
+    {
+        ASSERT_TRUE(data.TobbinData);
+        EXPECT_EQ(data.TobbinData->SpawnTimeUTC, due) << "the next mascot is due when he was";
+    }
+    for (int more = found; more < 3; ++more)
+        FindOne();
+    StepSeconds(4);
+    EXPECT_FALSE(hunt->IsTobbinActive());
+    EXPECT_EQ(Session().Analytics->TotalTobbinsCollected(), paid + 3 - found) << "three finds in the cycle's time";
+
+    // Seen to pass its end, it is over, and stays so when the clock jumps again.
+    StepSeconds(20);
+    EXPECT_EQ(hunt->FoundTobbinsInCycle(), 0);
+    const DateTime next = data.CycleStartTimerUTC;
+    EXPECT_GT(next, start);
+    Jump(1);
+    StepSeconds(1.1);
+    Jump(-1);
+    StepSeconds(1.1);
+    EXPECT_EQ(data.CycleStartTimerUTC, next);
+    EXPECT_EQ(hunt->FoundTobbinsInCycle(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MascotHuntTest, MascotCycleLapseTest,
+                         ::testing::Values(LapsedCycleCase{"InFrontOfThePlayer", false, 0},
+                                           LapsedCycleCase{"InTheBackground", true, 0},
+                                           LapsedCycleCase{"WithAFindAhead", false, 1},
+                                           LapsedCycleCase{"WithAllFoundAhead", true, 3}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MascotHuntTest, CountsEachFindOnceAsTheClockGoesAheadAndIsPutRightAgainAndAgain)
+{
+    // One found in the cycle, one in that begun a day ahead; then the clock forward into that day again, where the
+    // cycle begun there runs on, and back.
+    const auto jump = [](int days) { WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::days(days)); };
+    const auto findOne = [this] {
+        ASSERT_TRUE(StepUntil([this] { return hunt->IsTobbinActive(); }, 4));
+        hunt->ActiveTobbin()->Interact();
+    };
+    StartHunt();
+    BuildThirdVenue();
+    findOne();
+    StepSeconds(1.1);
+    jump(1);
+    StepSeconds(1.1);
+    findOne();
+    jump(-1);
+    StepSeconds(1.1);
+    ASSERT_EQ(hunt->FoundTobbinsInCycle(), 2);
+    jump(1);
+    StepSeconds(1.1);
+    EXPECT_EQ(hunt->FoundTobbinsInCycle(), 1) << "the cycle begun ahead";
+    jump(-1);
+    StepSeconds(1.1);
+    EXPECT_EQ(hunt->FoundTobbinsInCycle(), 2);
+}
+
 TEST_F(MascotHuntTest, ASavedMoveThatNoPutRightCouldHaveMadeHoldsNoCycleForYears)
 {
     // All three found, and a move of the cycle's start that the save says a put-right made, damaged: a put-right only

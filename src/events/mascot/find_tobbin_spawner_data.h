@@ -6,6 +6,7 @@
 #include "foundation/time/date_time.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Fennowick
@@ -37,8 +38,8 @@ struct TobbinData
     }
 };
 
-/// The running cycle of the mascot hunt.
-struct FindTobbinSpawnerData
+/// One cycle of the mascot hunt.
+struct TobbinCycleData
 {
     int SpawnedTobbinsInCycle = 0;
     int FoundTobbinsInCycle = 0;
@@ -57,11 +58,45 @@ struct FindTobbinSpawnerData
         fields("cycleSettled", self.CycleSettled);
     }
 
-    static void Mend(auto& mending, FindTobbinSpawnerData& self)
+    static void Mend(auto& mending, TobbinCycleData& self)
     {
         mending.NotNegative("spawnedTobbinsInCycle", self.SpawnedTobbinsInCycle);
         mending.NotNegative("foundTobbinsInCycle", self.FoundTobbinsInCycle);
     }
+};
+
+/// A cycle that gave way because the clock jumped over its end: it may have ended only because the clock ran ahead,
+/// and comes back, with its finds, if the clock is put right before its end.
+struct LapsedTobbinCycle
+{
+    TobbinCycleData Cycle;
+    /// The clock's reading when it gave way. Once the clock, put right since, comes back up to it, the stretch that
+    /// the clock jumped over lies behind, and the cycle is over.
+    DateTime ReplacedAt;
+    bool SeenPutRight = false;
+
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("cycle", self.Cycle)("replacedAt", self.ReplacedAt)("seenPutRight", self.SeenPutRight);
+    }
+};
+
+/// The running cycle of the mascot hunt, and those that gave way to it as the clock jumped over their ends.
+struct FindTobbinSpawnerData : TobbinCycleData
+{
+    /// Earliest first; none in a save from before they were kept.
+    std::vector<LapsedTobbinCycle> LapsedCycles;
+    /// The cycle begun while the clock ran ahead that gave way to one brought back as the clock was put right. It
+    /// runs on, with what has been found since, once the clock shows again what it showed ahead.
+    std::optional<TobbinCycleData> PutAsideCycle;
+
+    static void Describe(auto& fields, auto& self)
+    {
+        TobbinCycleData::Describe(fields, self);
+        fields("lapsedCycles", self.LapsedCycles)("putAsideCycle", self.PutAsideCycle);
+    }
+
+    static void Mend(auto& mending, FindTobbinSpawnerData& self) { TobbinCycleData::Mend(mending, self); }
 };
 
 }

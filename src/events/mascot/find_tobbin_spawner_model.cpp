@@ -1,5 +1,6 @@
 #include "events/mascot/find_tobbin_spawner_model.h"
 
+#include <algorithm>
 #include <array>
 
 #include "city/management/management_center.h"
@@ -24,8 +25,7 @@ FindTobbinSpawnerModel::FindTobbinSpawnerModel(const IFindTobbinSettings& settin
 
 void FindTobbinSpawnerModel::Initialize()
 {
-    if (IsCycleOver())
-        RestartCycle();
+    FollowClock();
     EvaluateTobbinState();
     cycleRoutine.Start(WatchCycle());
 }
@@ -49,14 +49,61 @@ std::shared_ptr<TobbinModel> FindTobbinSpawnerModel::SpawnTutorialTobbin() const
     return modelFactory.Create(std::make_shared<TobbinData>());
 }
 
+bool FindTobbinSpawnerModel::FollowClock()
+{
+    bool changed = false;
+    if (std::optional<TobbinCycleData> back = BringBackLapsedCycle())
+    {
+        ReplaceCycle(std::move(*back));
+        changed = true;
+    }
+    // One put aside just now settles at once: put right, it begins now, and the clock showing again what it showed
+    // ahead takes that back.
+    if (std::optional<TobbinCycleData> ahead = TakeUpPutAsideCycle())
+    {
+        // The finds that it counts were counted in this cycle too, which keeps those of its own as it gives way: were
+        // it brought back again, it would count them twice.
+        data.FoundTobbinsInCycle = std::max(data.FoundTobbinsInCycle - ahead->FoundTobbinsInCycle, 0);
+        LapseCycle();
+        ReplaceCycle(std::move(*ahead));
+        changed = true;
+    }
+    if (!IsCycleOver())
+        return changed;
+    LapseCycle();
+    TobbinCycleData next;
+    next.CycleStartTimerUTC = clock.UtcNow();
+    ReplaceCycle(std::move(next));
+    return true;
+}
+
 bool FindTobbinSpawnerModel::IsCycleOver()
 {
-    // A cycle begun while the clock ran ahead begins now, once the clock is put right, and so does its mascot's wait.
-    if (data.TobbinData)
-        clock.Settle(data.CycleStartTimerUTC, data.CycleSettled, std::array{&data.TobbinData->SpawnTimeUTC});
-    else
-        clock.Settle(data.CycleStartTimerUTC, data.CycleSettled);
+    Settle(data);
     return (clock.UtcNow() - data.CycleStartTimerUTC).TotalSeconds() >= settings->CycleDuration;
+}
+
+TimeSpan FindTobbinSpawnerModel::Settle(TobbinCycleData& cycle) const
+{
+    // A cycle begun while the clock ran ahead begins now, once the clock is put right, and so does its mascot's wait.
+    if (cycle.TobbinData)
+        return clock.Settle(cycle.CycleStartTimerUTC, cycle.CycleSettled, std::array{&cycle.TobbinData->SpawnTimeUTC});
+    return clock.Settle(cycle.CycleStartTimerUTC, cycle.CycleSettled);
+}
+
+void FindTobbinSpawnerModel::AddFinds(TobbinCycleData& cycle, int finds) const
+{
+    const int most = std::max(settings->MaxTobbinsPerCycle, cycle.FoundTobbinsInCycle);
+    const int found = std::min(SaturatingAdd(cycle.FoundTobbinsInCycle, finds), most);
+    cycle.SpawnedTobbinsInCycle = SaturatingAdd(cycle.SpawnedTobbinsInCycle, found - cycle.FoundTobbinsInCycle);
+    cycle.FoundTobbinsInCycle = found;
+    if (found >= settings->MaxTobbinsPerCycle)
+        cycle.TobbinData.reset();
+}
+
+DateTime FindTobbinSpawnerModel::CycleEnd(const TobbinCycleData& cycle) const
+{
+    return cycle.CycleStartTimerUTC.AddSeconds(settings->CycleDuration);
 }
 
 Routine FindTobbinSpawnerModel::WatchCycle()
@@ -64,17 +111,87 @@ Routine FindTobbinSpawnerModel::WatchCycle()
     for (;;)
     {
         co_yield Yielder::WaitOneSecond;
-        if (!IsCycleOver())
-            continue;
-        RestartCycle();
-        EvaluateTobbinState();
+        if (FollowClock())
+            EvaluateTobbinState();
     }
 }
 
-void FindTobbinSpawnerModel::RestartCycle()
+void FindTobbinSpawnerModel::LapseCycle()
 {
-    data = {};
-    data.CycleStartTimerUTC = clock.UtcNow();
+    const DateTime end = CycleEnd(data);
+    const DateTime now = clock.UtcNow();
+    if (end > now || !clock.JumpedOver(end))
+        return;
+    LapsedTobbinCycle lapsed{data, now};
+    // The record of his model, which goes.
+    if (lapsed.Cycle.TobbinData)
+        lapsed.Cycle.TobbinData = std::make_shared<TobbinData>(*lapsed.Cycle.TobbinData);
+    std::vector<LapsedTobbinCycle>& cycles = data.LapsedCycles;
+    cycles.push_back(std::move(lapsed));
+    // Enough for any path of the clock that a player takes. The oldest stays, as the one that a clock put right in one
+    // step brings back; of the others, the latest.
+    constexpr size_t most = 8;
+    if (cycles.size() > most)
+        cycles.erase(std::next(cycles.begin()));
+}
+
+std::optional<TobbinCycleData> FindTobbinSpawnerModel::BringBackLapsedCycle()
+{
+    std::vector<LapsedTobbinCycle>& cycles = data.LapsedCycles;
+    if (cycles.empty())
+        return {};
+    const DateTime now = clock.UtcNow();
+    // Put right, or set back into a stretch that it jumped over while it was behind: either way it shows again time
+    // that it had only jumped over.
+    const bool putRight = clock.JumpedOver(now);
+    for (auto each = cycles.begin(); each != cycles.end(); ++each)
+    {
+        Settle(each->Cycle);
+        // Put right before its end, the earliest comes back, and those begun after it were begun in time that did not
+        // pass. Those before it stay: the clock may yet be put right further, before their ends.
+        if (putRight && CycleEnd(each->Cycle) > now)
+        {
+            TobbinCycleData back = std::move(each->Cycle);
+            // What was found in the time that did not pass was found in its time: it has no more finds for that.
+            int later = data.FoundTobbinsInCycle;
+            for (auto after = std::next(each); after != cycles.end(); ++after)
+                later = SaturatingAdd(later, after->Cycle.FoundTobbinsInCycle);
+            AddFinds(back, later);
+            cycles.erase(each, cycles.end());
+            // The clock may yet show again what it showed ahead: the cycle begun there is kept, without the record of
+            // his model, which goes.
+            TobbinCycleData& ahead = data.PutAsideCycle.emplace(data);
+            if (ahead.TobbinData)
+                ahead.TobbinData = std::make_shared<TobbinData>(*ahead.TobbinData);
+            return back;
+        }
+        each->SeenPutRight = each->SeenPutRight || putRight;
+    }
+    // Over once the clock has been seen to pass its end, or has come back up past the stretch it was put right over.
+    std::erase_if(cycles, [&](const LapsedTobbinCycle& each) {
+        return !clock.JumpedOver(CycleEnd(each.Cycle)) || (each.SeenPutRight && !putRight && now >= each.ReplacedAt);
+    });
+    return {};
+}
+
+std::optional<TobbinCycleData> FindTobbinSpawnerModel::TakeUpPutAsideCycle()
+{
+    std::optional<TobbinCycleData>& ahead = data.PutAsideCycle;
+    if (!ahead)
+        return {};
+    // Put right, it begins now; once the clock shows again what it showed ahead, it is where it was, and runs on. Over,
+    // either way, once the clock is past its end.
+    const bool shownAgain = Settle(*ahead) > TimeSpan{};
+    if ((clock.UtcNow() - ahead->CycleStartTimerUTC).TotalSeconds() >= settings->CycleDuration)
+        ahead.reset();
+    if (!shownAgain || !ahead)
+        return {};
+    return std::exchange(ahead, std::nullopt);
+}
+
+void FindTobbinSpawnerModel::ReplaceCycle(TobbinCycleData next)
+{
+    static_cast<TobbinCycleData&>(data) = std::move(next);
     find = {};
     if (const std::shared_ptr<TobbinModel> missed = std::exchange(activeTobbin, nullptr))
         missed->Destroy();
@@ -121,6 +238,9 @@ void FindTobbinSpawnerModel::HandleFind()
     find.Unsubscribe();
     data.TobbinData.reset();
     const int found = data.FoundTobbinsInCycle = SaturatingAdd(data.FoundTobbinsInCycle, 1);
+    // Found in its time too, if the time that the clock was put right over did pass.
+    if (data.PutAsideCycle)
+        AddFinds(*data.PutAsideCycle, 1);
     const int left = settings->MaxTobbinsPerCycle - found;
 
     if (found == 1)

@@ -3,6 +3,8 @@
 #include "events/mascot/tobbin_model.h"
 #include "foundation/timers/unique_coroutine.h"
 
+#include <optional>
+
 namespace Fennowick
 {
 
@@ -17,6 +19,7 @@ class FindTobbinSpawnerModel : public Disposable
 public:
     /// The cycle's mascot is due.
     Event<const std::shared_ptr<TobbinModel>&> OnSpawn;
+    /// A new cycle, or one brought back as the clock was put right.
     Event<> OnNewCycleStarted;
 
     FindTobbinSpawnerModel(const IFindTobbinSettings& settings, FindTobbinSpawnerData& data, ICoroutineRunner& runner,
@@ -35,10 +38,23 @@ public:
 
 private:
     void WhenDisposed() override;
+    /// Brings back a cycle that ran out only as the clock jumped over its end, once the clock is put right before it;
+    /// lets the cycle that this put aside run on once the clock shows again what it showed ahead; and begins a new
+    /// one once the cycle is over. Gives whether the cycle changed.
+    bool FollowClock();
     /// Also settles a cycle begun while the clock ran ahead.
     bool IsCycleOver();
     Routine WatchCycle();
-    void RestartCycle();
+    /// Keeps the cycle that is over, when the clock jumped over its end.
+    void LapseCycle();
+    std::optional<TobbinCycleData> BringBackLapsedCycle();
+    std::optional<TobbinCycleData> TakeUpPutAsideCycle();
+    void ReplaceCycle(TobbinCycleData next);
+    /// Gives how far the cycle's start moved.
+    TimeSpan Settle(TobbinCycleData& cycle) const;
+    /// Counts `finds` more in `cycle`, as far as it holds them.
+    void AddFinds(TobbinCycleData& cycle, int finds) const;
+    DateTime CycleEnd(const TobbinCycleData& cycle) const;
     void EvaluateTobbinState();
     void ScheduleTobbin();
     Routine AwaitSpawn();
