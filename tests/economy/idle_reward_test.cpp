@@ -2,6 +2,7 @@
 #include "economy/idle/idle_reward_calculator.h"
 #include "economy/idle/idle_reward_manager.h"
 #include "economy/ids/tutorial_step_state_provider.h"
+#include "engine/core/frame.h"
 #include "services/analytics/analytics_data.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/play_counters.h"
@@ -69,6 +70,17 @@ protected:
         venue.OnProductionChanged.Raise();
     }
 
+    /// One long frame, in which the clock runs as long as real time; the city makes nothing meanwhile.
+    void Live(double seconds)
+    {
+        const double perSecond = std::exchange(venue.PerSecond, 0);
+        venue.OnProductionChanged.Raise();
+        Engine::Frame::Step(seconds);
+        DateTimeProvider::Instance().See();
+        venue.PerSecond = perSecond;
+        venue.OnProductionChanged.Raise();
+    }
+
     struct Step
     {
         /// Seconds the clock moves while the game is away, or while it plays when `Playing`.
@@ -76,6 +88,8 @@ protected:
         /// What the return offers, and is collected.
         double Offered;
         bool Playing = false;
+        /// While `Playing`: the time passes for real, as the game runs, rather than the clock jumping.
+        bool Lived = false;
     };
     struct Path
     {
@@ -99,7 +113,10 @@ protected:
             {
                 if (step.Playing)
                 {
-                    StayAway(step.Move);
+                    if (step.Lived)
+                        Live(step.Move);
+                    else
+                        StayAway(step.Move);
                     Play();
                     continue;
                 }
@@ -276,6 +293,32 @@ TEST_F(IdleRewardTest, RealTimeAwayAfterTheClockIsPutRightIsPaidAtItsLength)
           {-36 * hour, 0},
           {36 * hour, 0},
           {day, 14400}}},
+    };
+    Walk(paths);
+}
+
+TEST_F(IdleRewardTest, TimeAwayWhileTheClockIsBehindIsPaidOnceWhenItComesForward)
+{
+    // A clock set back shows time already seen: time away there pays nothing while it stays so, and what the clock
+    // comes forward by pays only the real time away that it has not paid yet.
+    constexpr double hour = 3600, day = 86400;
+    const Path paths[] = {
+        {"a day back in front of the player, an hour away, a day forward in front of the player",
+         {{-day, 0, true}, {hour, 0}, {day, 0, true}, {600, 8400}, {600, 1200}}},
+        {"a day back in front of the player, an hour away, a day forward in the background, then a day ahead",
+         {{-day, 0, true}, {hour, 0}, {day, 7200}, {day, 0, true}, {600, 1200}}},
+        {"a day back and forward in front of the player around an hour away, then set back before the next",
+         {{-day, 0, true}, {hour, 0}, {day, 0, true}, {-hour, 0}, {2 * hour, 14400}, {600, 1200}}},
+        {"a day back and forward in front of the player around an hour away, then set back and forward again",
+         {{-day, 0, true}, {hour, 0}, {day, 0, true}, {600, 8400}, {-hour, 0}, {hour, 0}, {600, 1200}}},
+        {"an hour back, two hours played, an hour forward",
+         {{-hour, 0}, {2 * hour, 0, true, true}, {hour, 0}, {600, 1200}}},
+        {"an hour back, two hours played, an hour forward in front of the player",
+         {{-hour, 0}, {2 * hour, 0, true, true}, {hour, 0, true}, {600, 1200}}},
+        {"an hour away paid, set back past it and forward again, then ahead in front of the player",
+         {{hour, 7200}, {-2 * hour, 0}, {2 * hour, 0}, {day, 0, true}, {600, 1200}}},
+        {"a day back in front of the player, time away, and forward in front of the player in two halves",
+         {{-day, 0, true}, {hour, 0}, {day / 2, 0, true}, {600, 0}, {day / 2, 0, true}, {600, 9600}}},
     };
     Walk(paths);
 }

@@ -96,31 +96,52 @@ double IdleRewardData::SecondsAway(const IDateTimeProvider& clock) const
 {
     IdleRewardData data = *this;
     TakeOlderForm(data);
-    return Seconds(Unused(data, CountsFrom(data), clock.UtcNow()));
+    const DateTime now = clock.UtcNow();
+    return Seconds(Unused(data, CountsFrom(data), now)) + (data.LastActiveTime < now ? data.AwayDue : 0);
 }
 
 void IdleRewardData::Use(const IDateTimeProvider& clock, DateTime now, bool played, double paidSeconds)
 {
     TakeOlderForm(*this);
     const DateTime from = CountsFrom(*this);
-    if (from < now)
+    // A clock set back stands for time as much later, which the player has played: it comes forward over that without
+    // any time away.
+    const TimeSpan behind = clock.Behind();
+    const DateTime upTo = !played ? now : behind < DateTime::MaxValue - now ? now + behind : DateTime::MaxValue;
+    if (from < upTo)
     {
-        const std::vector<Stretch> unused = Unused(*this, from, now);
+        const std::vector<Stretch> unused = Unused(*this, from, upTo);
         std::vector<Stretch> unpaid;
         if (played)
         {
             // What the clock jumped over while the player played was not played: it stays unpaid, and so becomes what
             // lay beyond the latest time used.
-            for (const Stretch& jumped : clock.Jumped(from, now))
+            for (const Stretch& jumped : clock.Jumped(from, upTo))
                 for (const Stretch& each : unused)
                     if (std::max(each.From, jumped.From) < std::min(each.To, jumped.To))
                         unpaid.push_back({std::max(each.From, jumped.From), std::min(each.To, jumped.To)});
+            // Past the time used, it made up for as much time away as passed while the clock stood behind: that is
+            // time away, paid with the next, and no longer unpaid here.
+            for (size_t index = unpaid.size(); index-- > 0 && AwayWhileBehind > 0;)
+            {
+                Stretch& each = unpaid[index];
+                const DateTime past = std::max(each.From, LastActiveTime);
+                if (!(past < each.To))
+                    continue;
+                const double seconds = std::min(AwayWhileBehind, (each.To - past).TotalSeconds());
+                each.To = each.To.AddSeconds(-seconds);
+                AwayWhileBehind -= seconds;
+                AwayDue += seconds;
+            }
         }
         else
         {
             // A payment covers the end of the time away; what it leaves over before that may be a clock that ran
-            // ahead, and is paid when time away comes there after the clock is put right.
-            double left = Seconds(unused) - std::max(0.0, paidSeconds);
+            // ahead, and is paid when time away comes there after the clock is put right. Time away that a jump showed
+            // to have passed comes before it, and is forgotten beyond the maximum.
+            const double unusedSeconds = Seconds(unused);
+            const double paid = std::clamp(paidSeconds, 0.0, unusedSeconds);
+            double left = unusedSeconds - paid;
             for (const Stretch& each : unused)
             {
                 if (left <= 0)
@@ -129,11 +150,24 @@ void IdleRewardData::Use(const IDateTimeProvider& clock, DateTime now, bool play
                 unpaid.push_back({each.From, each.From.AddSeconds(seconds)});
                 left -= seconds;
             }
+            if (LastActiveTime < now)
+                AwayDue = 0;
+            AwayWhileBehind = std::max(0.0, AwayWhileBehind - paid);
+            // Time away on a clock set back, in time already seen, pays nothing yet.
+            if (behind > TimeSpan{})
+            {
+                const DateTime seen = std::min(now, LastActiveTime);
+                double away = from < seen ? (seen - from).TotalSeconds() : 0;
+                for (const Stretch& each : unused)
+                    if (each.From < seen)
+                        away -= (std::min(each.To, seen) - each.From).TotalSeconds();
+                AwayWhileBehind += std::max(0.0, away);
+            }
         }
-        Cut(EarlierUnpaid, from, now);
+        Cut(EarlierUnpaid, from, upTo);
         EarlierUnpaid.insert(EarlierUnpaid.end(), unpaid.begin(), unpaid.end());
     }
-    LastActiveTime = std::max(LastActiveTime, now);
+    LastActiveTime = std::max(LastActiveTime, upTo);
     AwayFrom = now < LastActiveTime ? now : DateTime{};
     Tidy(EarlierUnpaid, LastActiveTime);
 }

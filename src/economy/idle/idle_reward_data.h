@@ -25,6 +25,12 @@ struct IdleRewardData
     /// once it comes. In time order, the latest so many: forgetting one pays less, never twice.
     std::vector<Velmora::ClockLedger::Stretch> EarlierUnpaid;
     static constexpr size_t MostEarlierUnpaid = 64;
+    /// Seconds away that the clock spent set back, in time already seen, and that were not paid: they may have passed
+    /// for real. A jump in front of the player past the time used shows how much of them did, and is time away for as
+    /// much (`AwayDue`). What time away pays meanwhile uses them up, so that nothing is paid twice.
+    double AwayWhileBehind = 0;
+    /// Seconds away that such a jump has shown to have passed: paid with the next time away past `LastActiveTime`.
+    double AwayDue = 0;
     /// As older saves hold them: a stretch of the same kind kept apart, and whether time away counted from its start.
     DateTime UnpaidFrom;
     DateTime UnpaidTo;
@@ -32,20 +38,23 @@ struct IdleRewardData
 
     /// Seconds away by `clock` now: of the time since the player left, what was neither paid nor played.
     double SecondsAway(const Velmora::IDateTimeProvider& clock) const;
-    /// Counts the time up to `now` (UTC) as used: played, but for what the clock jumped over
-    /// meanwhile, or else paid, `paidSeconds` of it at its end.
+    /// Counts the time up to `now` (UTC) as used: played, but for what the clock jumped over meanwhile, or else paid,
+    /// `paidSeconds` of it at its end. Played on a clock set back, it is played up to the time that the clock stands
+    /// for: the clock comes forward over that without any time away.
     void Use(const Velmora::IDateTimeProvider& clock, DateTime now, bool played, double paidSeconds = 0);
 
     static void Describe(auto& fields, auto& self)
     {
         fields("lastActiveTime", self.LastActiveTime)("idleRewardClaimed", self.IdleRewardClaimed);
         fields("awayFrom", self.AwayFrom)("earlierUnpaid", self.EarlierUnpaid);
+        fields("awayWhileBehind", self.AwayWhileBehind)("awayDue", self.AwayDue);
         fields("unpaidFrom", self.UnpaidFrom)("unpaidTo", self.UnpaidTo)("countsInUnpaid", self.CountsInUnpaid);
     }
 
     static void Mend(auto& mending, IdleRewardData& self)
     {
         mending.AtMostEntries("earlierUnpaid", self.EarlierUnpaid, MostEarlierUnpaid);
+        mending.NotNegative("awayWhileBehind", self.AwayWhileBehind).NotNegative("awayDue", self.AwayDue);
     }
 };
 } // namespace Fennowick

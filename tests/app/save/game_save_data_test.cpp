@@ -204,6 +204,9 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         // A city keeps the longest few stretches left unpaid.
         {city + "idleReward/earlierUnpaid", Unpaid(IdleRewardData::MostEarlierUnpaid + 1),
          Unpaid(IdleRewardData::MostEarlierUnpaid)},
+        // Time away that a city still owes is never less than none; none is not written.
+        {city + "idleReward/awayWhileBehind", -3600, {}},
+        {city + "idleReward/awayDue", -600, {}},
         {session + "dailyRewardData/entries/0/day", 99999999, 3652058},
         {session + "adPlacementsData/rewardedCount/investorReward", -5, 0},
         // The quests on a city's screen: each once, and no more than the screen holds.
