@@ -673,5 +673,90 @@ TEST_F(BoostTest, ABoostCountsTheTimeItHasRunUpToItsLength)
     guests.ActivateGlobalPermanentBoost("cards", 1);
     EXPECT_EQ(guests.GetBoost("cards")->FormattedDuration(), "\u221E");
 }
+
+TEST_F(BoostTest, ABoostKeepsItsLengthOnPathsSetBackPastTheJump)
+{
+    // A boost of two hours bought at a point of the path; each step is taken in front of the player and read a second
+    // later. (One bought between two jumps ahead and set back past both still runs as long as the clock is behind.)
+    // Wherever the clock shows no later than the real time (behind, or put right), the boost has its length less the
+    // seconds that really passed since it was bought.
+    constexpr double minute = 60, hour = 3600, day = 86400, years = 3652 * day;
+    struct Case
+    {
+        const char* Name;
+        std::vector<double> Steps;
+        /// Bought after this many steps.
+        size_t BuyAfter;
+        bool Restarts;
+    };
+    const Case cases[] = {
+        {"before the jump, a minute past it", {years, -years - minute, minute}, 0, false},
+        {"before the jump, an hour past it", {years, -years - hour, hour}, 0, false},
+        {"ahead, a minute past it", {years, -years - minute, minute}, 1, false},
+        {"ahead, an hour past it, across restarts", {years, -years - hour, hour}, 1, true},
+        {"ahead, into the jump, then past it", {years, -years + day, -2 * day, day}, 1, false},
+        {"ahead, past it, then further", {years, -years - day, -day, day, day}, 1, false},
+        {"ahead after two jumps, past both", {years, years, -2 * years - hour, hour}, 2, false},
+        {"ahead, past the jump in two steps", {years, years, -years - hour, -years, hour}, 2, false},
+        {"before two jumps, past both", {years, years, -2 * years - hour, hour}, 0, false},
+        {"before an hour's jump and one of ten years, past both", {hour, years, -years - 2 * hour, hour}, 0, false},
+        {"while behind", {years, -years - day, day}, 2, false},
+        {"while behind, forward in hours", {years, -years - day, 6 * hour, 6 * hour, 6 * hour, 6 * hour}, 2, false},
+        {"ahead, past it, forward, ahead again and put right", {years, -years - day, day, years, -years}, 1, false},
+        {"ahead, past it, forward, ahead again and past that",
+         {years, -years - day, day, years, -years - hour, hour},
+         1,
+         false},
+        {"three hours ahead, a minute past it", {3 * hour, -3 * hour - minute, minute}, 1, false},
+        {"three hours ahead, a minute past it in steps of seconds",
+         {3 * hour, -3 * hour - minute, 20, 20, 20},
+         1,
+         false},
+    };
+    for (const Case& each : cases)
+    {
+        ClockLedger seen;
+        DateTimeProvider::Instance().KeepCount(&seen);
+        const std::shared_ptr<void> stopCounting(nullptr,
+                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+        StepSeconds(1.1);
+        auto saved = std::make_unique<TimedBoostManagerData>();
+        auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+        double offset = 0, passed = 0;
+        bool bought = false;
+        for (size_t index = 0; index <= each.Steps.size(); ++index)
+        {
+            if (index == each.BuyAfter)
+            {
+                store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+                bought = true;
+                passed = 0;
+            }
+            if (index == each.Steps.size())
+                break;
+            const double step = each.Steps[index];
+            StayAway(step);
+            offset += step;
+            if (each.Restarts)
+            {
+                StepSeconds(1.1);
+                passed += 1.1;
+                const std::string clock = ToJson(seen), boosts = ToJson(*saved);
+                store.reset();
+                seen = FromJson<ClockLedger>(clock);
+                *saved = FromJson<TimedBoostManagerData>(boosts);
+                DateTimeProvider::Instance().KeepCount(&seen);
+                store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+            }
+            StepSeconds(1.1);
+            passed += 1.1;
+            if (!bought || offset > 0)
+                continue;
+            const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+            ASSERT_TRUE(boost) << each.Name << ": gone after step " << index;
+            EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 60) << each.Name << " after step " << index;
+        }
+    }
+}
 }
 }
