@@ -11,7 +11,7 @@ namespace Play
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Word, Text, Quoted)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(State, Values, AllowedErrors, ClockMicroseconds, Width, Height, FrameRate, Seed,
-                                   IsNewPlayer, Language, Result)
+                                   Throws, IsNewPlayer, Language, Result)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Message, State, Words, Failure)
 
 namespace

@@ -18,6 +18,7 @@ struct State
     int Height = 960;
     int FrameRate = 30;
     int Seed = 1;
+    std::uint64_t Throws = 0; // of the driver's dice, so that each draws anew
     std::string Language = "en";
     bool IsNewPlayer = false;
     std::string Result; // of the last condition: "true" or "false"

@@ -123,7 +123,6 @@ void Mutate(Call& call)
     const std::filesystem::path file = call.Path();
     const std::string bytes = Files::Read(file).value_or("");
     Dice dice(call.State);
-    ++call.State.ClockMicroseconds; // so that the next mutation differs
     if (file.extension() != ".gzip")
         Files::Replace(file, Mutated(bytes, dice));
     else if (dice.Chance(0.2f))
@@ -260,7 +259,6 @@ void DamageSaveMeaning(Call& call)
     const std::filesystem::path file = call.Path();
     Value document = Value::ParseJson(Files::Read(file).value_or(""));
     Dice dice(call.State);
-    ++call.State.ClockMicroseconds;
     std::string what;
     for (size_t count = 1 + dice.Below(3); count > 0; --count)
     {
@@ -374,7 +372,7 @@ const Probe probes[] = {
     {"copies FILE FOLDER", "how many files in the folder hold the same bytes", CountCopies, Needs::Nothing},
     {"own-city FILE", "true while the open city is the one that the save names, with no venue below its level there",
      OwnCity},
-    {"random COUNT", "a number below it, by the seed and the clock",
+    {"random COUNT", "a number below it, by the seed and the throws before it",
      [](Call& call) { return Answer(Dice(call.State).Below(call.Integer())); }, Needs::Nothing},
 };
 
