@@ -7,6 +7,7 @@
 #include "platform/phone/preferences.h"
 #include "platform/services/instance.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Platform
@@ -93,8 +94,18 @@ void RateBox::CountCustomEvent()
 
 bool RateBox::ConditionsHold() const
 {
-    const Statistics statistics = Statistics::Load();
+    // A time ahead of the clock was taken while the clock ran ahead, and it has been put right since: the waits count
+    // from now, as the clock cannot tell how far ahead it was, rather than from a moment that may lie years away.
     const double now = SecondsNow();
+    Statistics statistics = Statistics::Load();
+    if (statistics.InstalledAt > now || statistics.ShownAt > now)
+    {
+        Update([now](Statistics& stored) {
+            stored.InstalledAt = std::min(stored.InstalledAt, now);
+            stored.ShownAt = std::min(stored.ShownAt, now);
+        });
+        statistics = Statistics::Load();
+    }
     return statistics.AnsweredIn != Application::Version() && statistics.Sessions >= conditions.MinimumSessions &&
            statistics.CustomEvents >= conditions.MinimumCustomEvents &&
            std::max(0.0, now - statistics.InstalledAt) >= conditions.DelayAfterInstall &&
