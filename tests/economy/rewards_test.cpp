@@ -1,11 +1,17 @@
 #include "account/backend/remote_reward_handler.h"
 #include "account/backend/remote_reward_model.h"
 #include "app/session/game_context.h"
+#include "economy/catalog/catalog_model.h"
+#include "economy/catalog/inventory_model.h"
 #include "economy/open_city.h"
 #include "economy/rewards/reward_fulfillment.h"
+#include "events/cards/card_collection_model.h"
+#include "events/cards/card_factory.h"
+#include "events/cards/card_fulfillment.h"
 #include "foundation/cryptography/md5_hash.h"
 #include "foundation/notifiers/connection_verifier.h"
 #include "platform/cloud/documents.h"
+#include "support/fixture_city.h"
 #include "test_economy.h"
 #include "ui/reveals/earn_item_feedback.h"
 #include "ui/settings/auth_state.h"
@@ -20,13 +26,15 @@ namespace
 struct OtherPhone final : IGenericRewardFulfillment
 {
     void GrantReward(const GenericRewardSettings&) override { ++grants; }
-    void GrantTellingPaid(const GenericRewardSettings&, std::optional<AbsoluteCurrency>&) override { ++grants; }
+    void GrantTellingPaid(const GenericRewardSettings&, RewardsPaid&) override { ++grants; }
     bool TakeBack(const GenericRewardSettings&) override
     {
         --grants;
         return true;
     }
     void TakeBackPaid(CurrencyType, Number, MapId) override { --grants; }
+    void TakeBackPaid(const PaidCards&) override {}
+    void TakeBackPaid(const PaidBoost&) override {}
 
     RemoteRewardData saved;
     int grants = 0;
@@ -54,8 +62,24 @@ protected:
     void Show(const std::string&, ICatalogModel&) override {}
     void Show(std::shared_ptr<const IEarnableItem>) override {}
 
-    void GrantReward(const ICardDrawSettings&) override { throw InvalidOperationError("no card was drawn"); }
+    void GrantReward(const ICardDrawSettings& draw) override
+    {
+        if (!album)
+            throw InvalidOperationError("no card was drawn");
+        album->GrantReward(draw);
+    }
+    void GrantTellingDrawn(const ICardDrawSettings& draw, std::vector<PaidCards>& drawn) override
+    {
+        if (!album)
+            throw InvalidOperationError("no card was drawn");
+        album->GrantTellingDrawn(draw, drawn);
+    }
     void GrantReward(const ProductReward&) override { happened += "product, "; }
+    void TakeBack(const PaidCards& drawn) override
+    {
+        if (album)
+            album->TakeBack(drawn);
+    }
 
     Task<Rewards> GetRemoteRewardAsync(std::string id) override
     {
@@ -197,6 +221,8 @@ protected:
     void Initialize() override {}
 
     ICurrencyGenerationInfo* city = &production;
+    /// The album that the cards go to, when the test has one.
+    ICollectibleCardFulfillment* album = nullptr;
     CurrencyFulfillment currency{*this, *this};
     TimedBoostFulfillment boost{income};
     GenericRewardFulfillment rewards{currency, *this, boost};
@@ -1128,6 +1154,240 @@ TEST_F(GiftPhonesTest, ASoftGiftTakenBackTakesWhatTheWalletHoldsOfItAndASaveFrom
         EXPECT_EQ(Money(), step.left) << "never below zero, and what the production reads now in a save from before";
         EXPECT_TRUE(saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
     }
+}
+
+/// As `GiftPhonesTest`, around a gift of 25 gems, two rare cards and an income boost of two hours. The album holds a
+/// rare card and a common one, which are foil at three copies and raise income by a tenth and a hundredth, twice as
+/// much when foil.
+class GiftAlbumTest : public GiftPhonesTest
+{
+protected:
+    static constexpr const char* Gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"},
+        "collectibleCardReward":{"amountToReward":2,"rareCardDropChance":1},
+        "incomeBoostReward":{"id":"gift","multiplier":2,"duration":7200}}])";
+
+    void SetUp() override
+    {
+        GiftPhonesTest::SetUp();
+        albumModel.Initialize();
+        cardBoost.Initialize();
+        album = &cards;
+    }
+
+    static CatalogItemData Card(const std::string& athlete, CollectibleCardRarity rarity)
+    {
+        return FromJson<CatalogItemData>(fmt::format(
+            R"({{"id":"collectible_card_{}","name":"Main/tobbin_name","customData":{{"rarity":{},"country":"Savara","sportId":1}}}})",
+            athlete, static_cast<int>(rarity)));
+    }
+    const CollectibleCardCatalogData& RareCard() const { return *database.FindByCatalogId("collectible_card_rare"); }
+    int Copies() const { return inventory.GetItemCount("collectible_card_rare"); }
+    /// The multiplier that the album's cards add to income.
+    float AlbumBoost() const { return income.GetBoost(CollectibleCardBoostManager::BOOST_ID)->Multiplier; }
+
+    /// The first phone pays the gift and is stopped before the cloud copy holds it; `meanwhile` runs on its save. Half
+    /// an hour later on the backend, the other phone pays the gift from the cloud copy, and the first phone comes back.
+    void PaidOnBothPhones(const std::function<void()>& meanwhile = {})
+    {
+        Send(Gift);
+        PayAndStop(false);
+        ASSERT_EQ(gems.Current(), 25);
+        ASSERT_TRUE(income.GetBoost("gift"));
+        if (meanwhile)
+            meanwhile();
+        AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
+        OtherPhone other;
+        other.saved = cloud;
+        OtherSession(other);
+        ASSERT_EQ(other.grants, 1);
+        SessionHereAs("here");
+    }
+
+    ICatalogSettings items{
+        {{Card("rare", CollectibleCardRarity::Rare), Card("common", CollectibleCardRarity::Common)}}};
+    CatalogModel catalog{items};
+    CollectibleCardDatabase database{catalog};
+    InventoryData owned;
+    InventoryModel inventory{owned};
+    CollectibleCardCollectionData albumData;
+    ICollectibleCardSettings cardSettings{{3, 4}};
+    ICollectibleCardBoostSettings cardBoosts{{2, {0.01f, 1}, {0.1f, 10}, {}, {}}};
+    FixtureAnalytics analytics;
+    CollectibleCardCollectionModel albumModel{albumData, inventory, database, cardSettings, analytics, cardBoosts};
+    CollectibleCardFactory factory{database, RandomProvider::Instance()};
+    CollectibleCardFulfillment cards{factory, *this, albumModel};
+    CollectibleCardBoostManager cardBoost{cardBoosts, income, albumModel};
+};
+
+TEST_F(GiftAlbumTest, AGiftsCardsAndBoostTakenBackAreWhatItAddedAndNoMore)
+{
+    // The player holds a copy of the rare card. The first phone pays the gift, which makes the card foil, and its paid
+    // save never reaches the cloud; the other phone pays the gift too. Meanwhile, on the first phone, the player's own
+    // boost of the gift's id ran before the gift, or is taken again after it, another copy of the card comes from
+    // elsewhere, or the gift's boost runs out and the player takes one of its id anew. The first phone takes back what
+    // the gift added, and only that: the boost's time that is left of it, and the copies that it drew.
+    struct Case
+    {
+        const char* what;
+        std::function<void()> before, meanwhile;
+        double away;
+        int copies;
+        /// Of the boost of the gift's id; none when it is 0.
+        double secondsLeft;
+        float multiplier;
+    };
+    const double lapse = RemoteRewardModel::ClaimLapseSeconds + 1;
+    const std::vector<Case> cases{
+        {"the gift alone", {}, {}, 0, 1, 0, 0},
+        {"the player's boost of that id ran before",
+         [this] { income.ActivateGlobalBoost("gift", 1.5f, 3600); },
+         {},
+         0,
+         1,
+         3600 - lapse,
+         1.5f},
+        {"the player took it again after", {}, [this] { income.ActivateGlobalBoost("gift", 3, 600); }, 0, 1, 600, 3},
+        {"another copy came from elsewhere", {}, [this] { albumModel.AddCard(RareCard(), 1); }, 0, 2, 0, 0},
+        {"the gift's boost ran out and the player took one anew", {}, {}, 7200, 1, 3600, 1.5f},
+    };
+    for (const Case& step : cases)
+    {
+        SCOPED_TRACE(step.what);
+        saved = {};
+        owned.Items.clear();
+        income.ClearBoost("gift");
+        gems.SpendSilent(gems.Current());
+        albumModel.AddCard(RareCard(), 1);
+        ASSERT_FLOAT_EQ(AlbumBoost(), 1.1f);
+        if (step.before)
+            step.before();
+        const int takenBefore = CountLogged("is taken back");
+        PaidOnBothPhones([&] {
+            ASSERT_EQ(Copies(), 3);
+            ASSERT_FLOAT_EQ(AlbumBoost(), 1.2f) << "foil";
+            if (step.meanwhile)
+                step.meanwhile();
+            if (step.away > 0)
+            {
+                AwayFor(step.away);
+                StepSeconds(2);
+                ASSERT_FALSE(income.GetBoost("gift"));
+                income.ActivateGlobalBoost("gift", 1.5f, 3600 + lapse);
+            }
+        });
+        EXPECT_EQ(CountLogged("is taken back"), takenBefore + 1);
+        EXPECT_EQ(gems.Current(), 0);
+        EXPECT_EQ(Copies(), step.copies) << "the copies that the gift drew, and no more";
+        EXPECT_FLOAT_EQ(AlbumBoost(), step.copies >= 3 ? 1.2f : 1 + 0.1f * static_cast<float>(step.copies > 0));
+        const SharedBoost boost = income.GetBoost("gift");
+        EXPECT_EQ(static_cast<bool>(boost), step.secondsLeft > 0) << "the gift's boost is over";
+        if (boost && step.secondsLeft > 0)
+        {
+            EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), step.secondsLeft, 1) << "the player's own time is kept";
+            EXPECT_EQ(boost->Multiplier, step.multiplier);
+        }
+    }
+}
+
+TEST_F(GiftAlbumTest, ANoteOfTheCardsAndBoostsTakesBackNoMoreThanTheGiftAddedWhateverTheDiskHolds)
+{
+    // The first phone pays the gift and is stopped before the cloud copy holds it; the other phone pays it too. Between
+    // the two, the first phone's note of what the gift's cards and boost added is read back from the disk: sound,
+    // damaged, or from a save from before it was noted, which keeps them, as before.
+    struct Case
+    {
+        const char* what;
+        const char* pattern;
+        const char* replacement;
+        int copies;
+        bool boostStays;
+    };
+    for (const Case& step : {
+             Case{"sound", "", "", 1, false},
+             {"more copies than the gift drew", R"("copies":2)", R"("copies":3)", 3, false},
+             {"fewer copies", R"("copies":2)", R"("copies":1)", 2, false},
+             {"copies below zero", R"("copies":2)", R"("copies":-2)", 3, false},
+             {"more copies held before", R"("before":1)", R"("before":2)", 2, false},
+             {"a card that the album lacks", "collectible_card_rare", "collectible_card_gone", 3, false},
+             {"cards that cannot be read", R"("unsentGiftCards":\[[^\]]*\])", R"("unsentGiftCards":"x")", 3, false},
+             {"another boost", R"("unsentGiftBoosts":\[\{"id":"gift")", R"("unsentGiftBoosts":[{"id":"other")", 1,
+              true},
+             {"a longer boost", R"("seconds":7200)", R"("seconds":9000)", 1, true},
+             {"another start", R"("start":"[^"]*")", R"("start":"2026-01-01T00:00:00Z")", 1, true},
+             {"a length before below zero", R"(("unsentGiftBoosts":\[\{))", R"($1"before":-60,)", 1, false},
+             {"a multiplier before that is none", R"(("unsentGiftBoosts":\[\{))", R"($1"multiplierBefore":-1,)", 1,
+              false},
+             {"a boost that cannot be read", R"("unsentGiftBoosts":\[[^\]]*\])", R"("unsentGiftBoosts":7)", 1, true},
+             {"a save from before the cards and boosts were noted", R"re(,"unsentGift(Cards|Boosts)":\[[^\]]*\])re", "",
+              3, true},
+             {"a save from before anything paid was noted", R"re(,"unsentGift(Paid|Cards|Boosts)":\[[^\]]*\])re", "", 3,
+              true},
+         })
+    {
+        SCOPED_TRACE(step.what);
+        saved = {};
+        owned.Items.clear();
+        income.ClearBoost("gift");
+        gems.SpendSilent(gems.Current());
+        albumModel.AddCard(RareCard(), 1);
+        PaidOnBothPhones([&] {
+            const std::string kept = ToJson(saved);
+            ASSERT_TRUE(std::regex_search(kept, std::regex(step.pattern))) << kept;
+            saved = FromStoredJson<RemoteRewardData>(
+                std::regex_replace(kept, std::regex(step.pattern), step.replacement), "the gift's note");
+        });
+        EXPECT_EQ(gems.Current(), 0);
+        EXPECT_EQ(Copies(), step.copies);
+        EXPECT_EQ(static_cast<bool>(income.GetBoost("gift")), step.boostStays);
+        EXPECT_TRUE(saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
+    }
+}
+
+TEST_F(GiftAlbumTest, AGiftWhoseRewardsLengthenOneBoostOrFailTakesBackWhatEachAdded)
+{
+    // Two rewards of the gift draw a copy each and lengthen the player's own boost of their id in turn, each with a
+    // multiplier of its own: the copies and both lengths go, and the boost runs on at the player's own multiplier.
+    albumModel.AddCard(RareCard(), 1);
+    income.ActivateGlobalBoost("gift", 1.5f, 3600);
+    Send(R"([{"collectibleCardReward":{"amountToReward":1,"rareCardDropChance":1},
+             "incomeBoostReward":{"id":"gift","multiplier":2,"duration":3600}},
+            {"collectibleCardReward":{"amountToReward":1,"rareCardDropChance":1},
+             "incomeBoostReward":{"id":"gift","multiplier":3,"duration":1800}}])");
+    PayAndStop(false);
+    ASSERT_EQ(Copies(), 3);
+    ASSERT_EQ(income.GetBoost("gift")->Multiplier, 3);
+    ASSERT_EQ(saved.UnsentGiftCards, (std::vector<PaidCards>{{"collectible_card_rare", 2, 1}}));
+    AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
+    OtherPhone other;
+    other.saved = cloud;
+    OtherSession(other);
+    SessionHereAs("here");
+    EXPECT_EQ(Copies(), 1);
+    const SharedBoost own = income.GetBoost("gift");
+    ASSERT_TRUE(own);
+    EXPECT_NEAR(own->TimeLeft().TotalSeconds(), 3600 - RemoteRewardModel::ClaimLapseSeconds - 1, 1);
+    EXPECT_EQ(own->Multiplier, 1.5f);
+
+    // The cards of the first reward cannot be drawn, and its boost is not granted; the second one's is, and only that
+    // one is taken back.
+    saved = {};
+    album = nullptr;
+    income.ClearBoost("gift");
+    ExpectLogError("no card was drawn");
+    Send(R"([{"collectibleCardReward":{"amountToReward":1,"rareCardDropChance":1},
+             "incomeBoostReward":{"id":"first","multiplier":2,"duration":3600}},
+            {"incomeBoostReward":{"id":"second","multiplier":2,"duration":3600}}])");
+    PayAndStop(false);
+    ASSERT_FALSE(income.GetBoost("first"));
+    ASSERT_TRUE(income.GetBoost("second"));
+    AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
+    OtherPhone another;
+    another.saved = cloud;
+    OtherSession(another);
+    SessionHereAs("here");
+    EXPECT_EQ(CountLogged("no boost is taken back"), 0);
+    EXPECT_FALSE(income.GetBoost("second"));
+    EXPECT_TRUE(saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
 }
 
 }

@@ -21,12 +21,11 @@ protected:
             throw InvalidOperationError("no such product");
         granted.push_back(reward);
     }
-    void GrantTellingPaid(const GenericRewardSettings& reward, std::optional<AbsoluteCurrency>&) override
-    {
-        GrantReward(reward);
-    }
+    void GrantTellingPaid(const GenericRewardSettings& reward, RewardsPaid&) override { GrantReward(reward); }
     bool TakeBack(const GenericRewardSettings&) override { return true; }
     void TakeBackPaid(CurrencyType, Number, MapId) override {}
+    void TakeBackPaid(const PaidCards&) override {}
+    void TakeBackPaid(const PaidBoost&) override {}
 
     static DailyRewardSettings Calendar(size_t days, bool dayReset)
     {

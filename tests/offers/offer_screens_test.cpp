@@ -12,9 +12,11 @@ class OfferScreens : public InterfaceTest, public IGenericRewardFulfillment
 {
 protected:
     void GrantReward(const GenericRewardSettings&) override {}
-    void GrantTellingPaid(const GenericRewardSettings&, std::optional<AbsoluteCurrency>&) override {}
+    void GrantTellingPaid(const GenericRewardSettings&, RewardsPaid&) override {}
     bool TakeBack(const GenericRewardSettings&) override { return true; }
     void TakeBackPaid(CurrencyType, Number, MapId) override {}
+    void TakeBackPaid(const PaidCards&) override {}
+    void TakeBackPaid(const PaidBoost&) override {}
 };
 
 TEST_F(OfferScreens, TheCalendarRemakesACellThatGainedRewardsAndHidesDaysThatAreGone)

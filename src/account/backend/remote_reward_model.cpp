@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace Fennowick
 {
@@ -302,7 +303,7 @@ Task<> RemoteRewardModel::Settle(std::string playerId, IFirestoreRemoteRewardHan
         }
         if (gift.Confirmed && saved.Owes(digest, gift.ClaimId))
         {
-            std::vector<PaidCurrency> paid = Grant(gift.Rewards);
+            RewardsPaid paid = Grant(gift.Rewards);
             saved.OwedGift.clear();
             saved.OwedGiftClaim.clear();
             saved.GrantedGift = digest;
@@ -312,7 +313,9 @@ Task<> RemoteRewardModel::Settle(std::string playerId, IFirestoreRemoteRewardHan
                 saved.UnsentGiftClaim = gift.ClaimId;
                 saved.UnsentGiftPhone = phone;
                 saved.UnsentGift = gift.Rewards;
-                saved.UnsentGiftPaid = std::move(paid);
+                saved.UnsentGiftPaid = std::move(paid.Currency);
+                saved.UnsentGiftCards = std::move(paid.Cards);
+                saved.UnsentGiftBoosts = std::move(paid.Boosts);
                 saved.UnsentGiftClaimedAt = gift.ClaimedAt;
             }
             // The backend hears that the gift was taken only once the save that holds it is on the disk.
@@ -414,25 +417,18 @@ Task<> RemoteRewardModel::TakeBackThenFetch(std::string playerId)
             Log::Warning("The save's note of what the gift paid is not the gift that was granted, and nothing is taken "
                          "back.");
         }
-        else if (saved.UnsentGiftPaid)
-        {
-            // Exactly what was paid, from the wallet that took it: a soft amount read again now would count the
-            // production of another moment, or of another city.
-            for (const PaidCurrency& paid : *saved.UnsentGiftPaid)
-                Log::Guard([&] { fulfillment.TakeBackPaid(paid.CurrencyType, paid.Amount, paid.MapId); });
-            if (std::ranges::any_of(saved.UnsentGift, [](const GenericRewardSettings& reward) {
-                    return reward.CollectibleCardReward || reward.IncomeBoostReward;
-                }))
-                Log::Warning("The gift's cards and boosts cannot be taken back, and stay.");
-        }
         else
         {
-            // A save from before what was paid was noted can only read the amounts again.
-            bool whole = true;
-            for (const GenericRewardSettings& reward : saved.UnsentGift)
-                Log::Guard([&] { whole = fulfillment.TakeBack(reward) && whole; });
-            if (!whole)
-                Log::Warning("The gift's cards and boosts cannot be taken back, and stay.");
+            // Exactly what was paid, from the wallet that took it: a soft amount read again now would count the
+            // production of another moment, or of another city. A save from before that was noted can only read the
+            // amounts again.
+            if (saved.UnsentGiftPaid)
+                for (const PaidCurrency& paid : *saved.UnsentGiftPaid)
+                    Log::Guard([&] { fulfillment.TakeBackPaid(paid.CurrencyType, paid.Amount, paid.MapId); });
+            else
+                for (const GenericRewardSettings& reward : saved.UnsentGift)
+                    Log::Guard([&] { fulfillment.TakeBack(reward); });
+            TakeBackCardsAndBoosts();
         }
         saved.GrantedGift.clear();
         saved.GrantedGiftUpdateTime.clear();
@@ -469,17 +465,66 @@ Task<> RemoteRewardModel::Forget()
     }
 }
 
-std::vector<PaidCurrency> RemoteRewardModel::Grant(const std::vector<GenericRewardSettings>& rewards)
+RewardsPaid RemoteRewardModel::Grant(const std::vector<GenericRewardSettings>& rewards)
 {
     // A reward that fails must not hold back the others, or those before it would be paid again in every session.
-    std::vector<PaidCurrency> paid;
+    RewardsPaid paid;
     for (const GenericRewardSettings& reward : rewards)
-    {
-        std::optional<AbsoluteCurrency> amount;
-        Log::Guard([&] { fulfillment.GrantTellingPaid(reward, amount); });
-        if (amount)
-            paid.push_back({amount->Type, amount->Value, amount->MapId});
-    }
+        Log::Guard([&] { fulfillment.GrantTellingPaid(reward, paid); });
     return paid;
+}
+
+void RemoteRewardModel::TakeBackCardsAndBoosts()
+{
+    const std::vector<GenericRewardSettings>& gift = saved.UnsentGift;
+    // A note is taken at its word only as far as the gift could have paid it: one that the disk damaged would take
+    // what the player has of their own.
+    int64_t draws = 0, copies = 0;
+    bool boosts = false;
+    for (const GenericRewardSettings& reward : gift)
+    {
+        if (reward.CollectibleCardReward)
+            draws += std::max(reward.CollectibleCardReward->AmountToReward, 0);
+        boosts = boosts || reward.IncomeBoostReward;
+    }
+    if (const std::optional<std::vector<PaidCards>>& drawn = saved.UnsentGiftCards; !drawn)
+    {
+        if (draws > 0)
+            Log::Warning("The gift's cards were paid before the save noted which they were, and stay.");
+    }
+    else
+    {
+        for (const PaidCards& cards : *drawn)
+            copies += cards.Copies;
+        if (copies > draws)
+            Log::Warning("The save's note of the gift's cards holds more than it drew, and no card is taken back.");
+        else
+            for (const PaidCards& cards : *drawn)
+                Log::Guard([&] { fulfillment.TakeBackPaid(cards); });
+    }
+
+    if (const std::optional<std::vector<PaidBoost>>& added = saved.UnsentGiftBoosts; !added)
+    {
+        if (boosts)
+            Log::Warning("The gift's boosts were paid before the save noted what they added, and stay.");
+    }
+    else if (!NotedInOrder(*added))
+        Log::Warning("The save's note of the gift's boosts is not the gift's, and no boost is taken back.");
+    else
+        // The last one added ran last, after the others of its id.
+        for (const PaidBoost& boost : std::views::reverse(*added))
+            Log::Guard([&] { fulfillment.TakeBackPaid(boost); });
+}
+
+bool RemoteRewardModel::NotedInOrder(const std::vector<PaidBoost>& added) const
+{
+    // A boost reward that failed is not noted.
+    size_t next = 0;
+    for (const GenericRewardSettings& reward : saved.UnsentGift)
+        if (const std::optional<TimedBoostReward>& boost = reward.IncomeBoostReward;
+            boost && next < added.size() && added[next].Id == boost->Id &&
+            added[next].Multiplier == boost->Multiplier && added[next].Seconds == boost->Duration)
+            ++next;
+    return next == added.size();
 }
 } // namespace Fennowick

@@ -76,8 +76,12 @@ private:
     /// Takes that payment back, unless a cloud copy holds it after all, and looks at the gift again.
     Task<> TakeBackThenFetch(std::string playerId);
     Task<> Forget();
-    /// Gives what the rewards' currency paid.
-    std::vector<PaidCurrency> Grant(const std::vector<GenericRewardSettings>& rewards);
+    /// Gives what the rewards paid.
+    RewardsPaid Grant(const std::vector<GenericRewardSettings>& rewards);
+    /// Takes back the cards and boosts of the unsent payment, as far as the save noted what they added.
+    void TakeBackCardsAndBoosts();
+    /// Whether the boosts noted are those of the unsent gift, in its order.
+    bool NotedInOrder(const std::vector<PaidBoost>& added) const;
 
     IFirestoreRemoteRewardHandler& documents;
     IFirebaseAuthStateProvider& auth;

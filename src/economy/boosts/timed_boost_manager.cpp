@@ -123,6 +123,18 @@ bool LocalTimedBoostProvider::ActivateLocalBoost(std::string_view id, float mult
                     StartingNow(id, multiplier, duration, TimedBoostType::Local, map));
 }
 
+void LocalTimedBoostProvider::Shorten(const SharedBoost& boost, double seconds, float multiplier)
+{
+    if (!boost || std::ranges::find(boosts, boost) == boosts.end())
+        return;
+    boost->Duration = std::max(boost->Duration - std::max(seconds, 0.0), 0.0);
+    boost->Multiplier = multiplier;
+    if (HasExpired(*boost))
+        ClearBoost(boost);
+    else
+        OnBoostActivated.Raise(boost);
+}
+
 TimeSpan LocalTimedBoostProvider::GetMinimumDurationLeft(MapId map) const
 {
     return LeastTimeLeft(InScope(boosts, map));

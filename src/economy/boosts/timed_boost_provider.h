@@ -15,7 +15,7 @@ class ITimedBoostProvider
 public:
     virtual ~ITimedBoostProvider() = default;
 
-    /// After a record was created or lengthened.
+    /// After a record was created, lengthened or shortened.
     Event<const SharedBoost&> OnBoostActivated;
     /// After a record was removed.
     Event<const SharedBoost&> OnBoostExpired;
@@ -30,6 +30,8 @@ public:
     virtual bool ActivateGlobalPermanentBoost(std::string_view id, float multiplier) = 0;
     virtual bool ActivateGlobalBoost(std::string_view id, float multiplier, float duration) = 0;
     virtual bool ActivateLocalBoost(std::string_view id, float multiplier, float duration, MapId map) = 0;
+    /// Takes up to `seconds` off a record of this store, and gives it `multiplier`: one left without time is removed.
+    virtual void Shorten(const SharedBoost& boost, double seconds, float multiplier) = 0;
     virtual TimeSpan GetMinimumDurationLeft(MapId map) const = 0;
     virtual bool IsAnyBoostActive(MapId map) const = 0;
     virtual float GetTotalMultiplier(MapId map) const = 0;
@@ -79,6 +81,7 @@ public:
     bool ActivateGlobalPermanentBoost(std::string_view, float) override { return true; }
     bool ActivateGlobalBoost(std::string_view, float, float) override { return true; }
     bool ActivateLocalBoost(std::string_view, float, float, MapId) override { return true; }
+    void Shorten(const SharedBoost&, double, float) override {}
     TimeSpan GetMinimumDurationLeft(MapId) const override { return {}; }
     bool IsAnyBoostActive(MapId) const override { return false; }
     float GetTotalMultiplier(MapId) const override { return 1; }

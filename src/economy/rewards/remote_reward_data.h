@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/rewards/generic_reward_settings.h"
+#include "economy/rewards/reward_payment.h"
 #include "foundation/time/date_time.h"
 
 #include <algorithm>
@@ -10,24 +11,6 @@
 
 namespace Fennowick
 {
-
-/// What the currency of a reward paid, as it was paid: money or gems, and the city whose wallet took money.
-struct PaidCurrency
-{
-    Fennowick::CurrencyType CurrencyType{};
-    Number Amount;
-    Fennowick::MapId MapId{};
-
-    bool operator==(const PaidCurrency&) const = default;
-
-    static void Describe(auto& fields, auto& self)
-    {
-        fields("currencyType", self.CurrencyType)("amount", self.Amount)("mapId", self.MapId);
-    }
-
-    /// A payment is never below zero: taking one back would pay it.
-    static void Mend(auto& mending, PaidCurrency& self) { mending.NotNegative("amount", self.Amount); }
-};
 
 /// What the save knows of the backend's gifts.
 struct RemoteRewardData
@@ -53,6 +36,10 @@ struct RemoteRewardData
     /// What its currency rewards paid, in their order: a soft amount counts the production of the city of the
     /// moment, which no later moment tells again. Nothing in a save from before it was noted.
     std::optional<std::vector<PaidCurrency>> UnsentGiftPaid;
+    /// The copies that its card rewards drew, and what its boost rewards added, in their order: the draws are chance's,
+    /// and a boost may have lengthened one that the player had. Nothing in a save from before they were noted.
+    std::optional<std::vector<PaidCards>> UnsentGiftCards;
+    std::optional<std::vector<PaidBoost>> UnsentGiftBoosts;
     /// When the backend's clock had the claim made or confirmed, the earlier of the two as the phone heard them;
     /// nothing when the backend did not tell. No other phone may take the claim over before the lapse from then.
     std::optional<DateTime> UnsentGiftClaimedAt;
@@ -95,6 +82,8 @@ struct RemoteRewardData
         UnsentGiftPhone.clear();
         UnsentGift.clear();
         UnsentGiftPaid.reset();
+        UnsentGiftCards.reset();
+        UnsentGiftBoosts.reset();
         UnsentGiftClaimedAt.reset();
         UnsentGiftUnheard = false;
     }
@@ -119,6 +108,7 @@ struct RemoteRewardData
         fields("unsentGiftClaim", self.UnsentGiftClaim)("unsentGiftPhone", self.UnsentGiftPhone);
         fields("unsentGift", self.UnsentGift)("unsentGiftUnheard", self.UnsentGiftUnheard);
         fields("unsentGiftPaid", self.UnsentGiftPaid)("unsentGiftClaimedAt", self.UnsentGiftClaimedAt);
+        fields("unsentGiftCards", self.UnsentGiftCards)("unsentGiftBoosts", self.UnsentGiftBoosts);
         fields("arrivedGiftClaims", self.ArrivedGiftClaims);
     }
 

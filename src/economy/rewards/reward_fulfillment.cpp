@@ -4,6 +4,8 @@
 #include "economy/production/currency_generation_info.h"
 #include "economy/rewards/reward_reveal.h"
 
+#include <algorithm>
+
 namespace Fennowick
 {
 AbsoluteCurrency CurrencyFulfillment::GrantReward(const CurrencyReward& reward)
@@ -24,27 +26,52 @@ void CurrencyFulfillment::TakeBackPaid(CurrencyType type, Number amount, MapId p
     AbsoluteCurrency(city.CurrencyGenerationInfo().WalletsProvider(), amount, type, paidIn).TakeBack();
 }
 
-void TimedBoostFulfillment::GrantReward(const TimedBoostReward& reward)
+PaidBoost TimedBoostFulfillment::GrantReward(const TimedBoostReward& reward)
 {
+    PaidBoost added{.Id = reward.Id, .Multiplier = reward.Multiplier, .Seconds = reward.Duration};
+    if (const SharedBoost running = incomeBoosts.GetBoost(reward.Id))
+    {
+        added.Before = running->Duration;
+        added.MultiplierBefore = running->Multiplier;
+    }
     incomeBoosts.ActivateGlobalBoost(reward.Id, reward.Multiplier, reward.Duration);
+    if (const SharedBoost boost = incomeBoosts.GetBoost(reward.Id))
+        added.Start = boost->StartDate;
+    return added;
+}
+
+void TimedBoostFulfillment::TakeBack(const PaidBoost& added)
+{
+    // The boost that the reward began or lengthened, known by its start; it has only grown since.
+    const SharedBoost boost = incomeBoosts.GetBoost(added.Id);
+    if (!boost || boost->StartDate != added.Start || boost->Duration < added.Before + added.Seconds)
+        return;
+    // The reward's seconds ran after those that the boost had, and before any added since; what has been spent of
+    // them stays spent.
+    const double spent = (DateTime::UtcNow() - boost->StartDate).TotalSeconds();
+    const double left = std::clamp(added.Before + added.Seconds - spent, 0.0, added.Seconds);
+    const bool ownMultiplier = added.MultiplierBefore && boost->Multiplier == added.Multiplier;
+    incomeBoosts.Shorten(boost, left, ownMultiplier ? *added.MultiplierBefore : boost->Multiplier);
 }
 
 void GenericRewardFulfillment::GrantReward(const GenericRewardSettings& reward)
 {
-    std::optional<AbsoluteCurrency> paid;
+    RewardsPaid paid;
     GrantTellingPaid(reward, paid);
 }
 
-void GenericRewardFulfillment::GrantTellingPaid(const GenericRewardSettings& reward,
-                                                std::optional<AbsoluteCurrency>& paid)
+void GenericRewardFulfillment::GrantTellingPaid(const GenericRewardSettings& reward, RewardsPaid& paid)
 {
-    // Noted before the cards, which may fail after the currency is in the wallet.
+    // Each part is noted before the next, which may fail once it is granted.
     if (reward.CurrencyReward)
-        paid = currency.GrantReward(*reward.CurrencyReward);
+    {
+        const AbsoluteCurrency amount = currency.GrantReward(*reward.CurrencyReward);
+        paid.Currency.push_back({amount.Type, amount.Value, amount.MapId});
+    }
     if (reward.CollectibleCardReward)
-        cards.GrantReward(*reward.CollectibleCardReward);
+        cards.GrantTellingDrawn(*reward.CollectibleCardReward, paid.Cards);
     if (reward.IncomeBoostReward)
-        boosts.GrantReward(*reward.IncomeBoostReward);
+        paid.Boosts.push_back(boosts.GrantReward(*reward.IncomeBoostReward));
 }
 
 bool GenericRewardFulfillment::TakeBack(const GenericRewardSettings& reward)
@@ -57,6 +84,16 @@ bool GenericRewardFulfillment::TakeBack(const GenericRewardSettings& reward)
 void GenericRewardFulfillment::TakeBackPaid(CurrencyType type, Number amount, MapId city)
 {
     currency.TakeBackPaid(type, amount, city);
+}
+
+void GenericRewardFulfillment::TakeBackPaid(const PaidCards& drawn)
+{
+    cards.TakeBack(drawn);
+}
+
+void GenericRewardFulfillment::TakeBackPaid(const PaidBoost& added)
+{
+    boosts.TakeBack(added);
 }
 
 RewardFulfillmentModel::RewardFulfillmentModel(ICurrencyGenerationInfoProvider& city, IRewardReveal& reveals,

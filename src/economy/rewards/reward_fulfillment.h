@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/rewards/generic_reward_settings.h"
+#include "economy/rewards/reward_payment.h"
 
 #include <optional>
 
@@ -33,7 +34,13 @@ public:
     virtual ~ICollectibleCardFulfillment() = default;
 
     virtual void GrantReward(const ICardDrawSettings& draw) = 0;
+    /// Grants the draw as `GrantReward` does, and notes each copy in `drawn` as it is drawn: a card already noted
+    /// there counts one copy more.
+    virtual void GrantTellingDrawn(const ICardDrawSettings& draw, std::vector<PaidCards>& drawn) = 0;
     virtual void GrantReward(const ProductReward& product) = 0;
+    /// Takes back copies that a draw put into the album, without a reveal: no more than it put there, and never so
+    /// many that the album holds fewer than before them.
+    virtual void TakeBack(const PaidCards& drawn) = 0;
 };
 
 /// Starts or lengthens an income boost for every city, without a reveal.
@@ -42,7 +49,12 @@ class ITimedBoostFulfillment
 public:
     virtual ~ITimedBoostFulfillment() = default;
 
-    virtual void GrantReward(const TimedBoostReward& reward) = 0;
+    /// Gives what it added to the boost of the reward's id.
+    virtual PaidBoost GrantReward(const TimedBoostReward& reward) = 0;
+    /// Takes back what is left of what a reward added to a boost, and gives the boost the multiplier that it had
+    /// before, unless another has been given to it since. A boost of that id begun since, after the reward's one ran
+    /// out, keeps its time, and so does one whose start the clock has moved since.
+    virtual void TakeBack(const PaidBoost& added) = 0;
 };
 
 /// Grants the parts that a reward has: currency, then cards, then the boost.
@@ -52,14 +64,17 @@ public:
     virtual ~IGenericRewardFulfillment() = default;
 
     virtual void GrantReward(const GenericRewardSettings& reward) = 0;
-    /// Grants the reward as `GrantReward` does, and notes in `paid` what its currency paid as soon as it is paid, the
-    /// amount as it was paid and its wallet: a soft amount counts the city's production at that moment.
-    virtual void GrantTellingPaid(const GenericRewardSettings& reward, std::optional<AbsoluteCurrency>& paid) = 0;
-    /// Takes back what can be taken back of a reward that was granted: its currency. Gives whether that was all of
-    /// it; cards and boosts stay.
+    /// Grants the reward as `GrantReward` does, and adds to `paid` what each part paid as soon as it is paid: the
+    /// amount as it was paid and its wallet (a soft amount counts the city's production at that moment), the copies
+    /// that were drawn, and what the boost added.
+    virtual void GrantTellingPaid(const GenericRewardSettings& reward, RewardsPaid& paid) = 0;
+    /// Takes back what can be taken back of a reward that was granted, knowing nothing of what it paid: its currency.
+    /// Gives whether that was all of it; cards and boosts stay.
     virtual bool TakeBack(const GenericRewardSettings& reward) = 0;
-    /// Takes back currency that a reward paid, as `GrantTellingPaid` told it.
+    /// Takes back what a reward paid, as `GrantTellingPaid` told it.
     virtual void TakeBackPaid(CurrencyType type, Number amount, MapId city) = 0;
+    virtual void TakeBackPaid(const PaidCards& drawn) = 0;
+    virtual void TakeBackPaid(const PaidBoost& added) = 0;
 };
 
 /// The session's ways of granting rewards.
@@ -91,7 +106,8 @@ class TimedBoostFulfillment final : public ITimedBoostFulfillment
 public:
     explicit TimedBoostFulfillment(ITimedBoostProvider& incomeBoosts) : incomeBoosts(incomeBoosts) {}
 
-    void GrantReward(const TimedBoostReward& reward) override;
+    PaidBoost GrantReward(const TimedBoostReward& reward) override;
+    void TakeBack(const PaidBoost& added) override;
 
 private:
     ITimedBoostProvider& incomeBoosts;
@@ -107,9 +123,11 @@ public:
     }
 
     void GrantReward(const GenericRewardSettings& reward) override;
-    void GrantTellingPaid(const GenericRewardSettings& reward, std::optional<AbsoluteCurrency>& paid) override;
+    void GrantTellingPaid(const GenericRewardSettings& reward, RewardsPaid& paid) override;
     bool TakeBack(const GenericRewardSettings& reward) override;
     void TakeBackPaid(CurrencyType type, Number amount, MapId city) override;
+    void TakeBackPaid(const PaidCards& drawn) override;
+    void TakeBackPaid(const PaidBoost& added) override;
 
 private:
     ICurrencyFulfillment& currency;

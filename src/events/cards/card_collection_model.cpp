@@ -124,6 +124,12 @@ const Card* CollectibleCardCollectionModel::AddCard(const std::string& id, int a
     return card;
 }
 
+void CollectibleCardCollectionModel::RemoveCard(const Card& card, int amount)
+{
+    inventory.RemoveItem(card.CatalogItemData, amount);
+    OnCardRemoved.Raise();
+}
+
 void CollectibleCardCollectionModel::ReportCompletion(CollectibleCardRarity rarity)
 {
     const auto isOwned = [this](const Card* card) { return inventory.HasItem(card->CatalogItemData.Id); };
@@ -180,6 +186,7 @@ CollectibleCardBoostManager::CollectibleCardBoostManager(const ICollectibleCardB
     : settings(settings), incomeBoost(incomeBoost), album(album)
 {
     subscriptions += album.OnCardEarned.Subscribe([this] { Evaluate(); });
+    subscriptions += album.OnCardRemoved.Subscribe([this] { Evaluate(); });
 }
 
 void CollectibleCardBoostManager::Evaluate()

@@ -33,6 +33,8 @@ public:
     Event<> OnInteract;
     Event<> OnFilterUpdate;
     Event<> OnCardEarned;
+    /// Copies were taken out of the album.
+    Event<> OnCardRemoved;
 
     /// Each offers what occurs among the cards.
     CollectibleCardFilterModel<CollectibleCardRarity> RarityFilter;
@@ -61,6 +63,8 @@ public:
     void AddCard(const CollectibleCardCatalogData& card, int amount);
     /// By the card's own `Id`. An unknown one is logged, adds nothing and gives null.
     const CollectibleCardCatalogData* AddCard(const std::string& id, int amount);
+    /// Takes copies out, as many as the album holds at most. The milestones that were reported stay reported.
+    void RemoveCard(const CollectibleCardCatalogData& card, int amount);
 
     void ResetFilters();
     void ApplyFilters();

@@ -6,6 +6,7 @@
 namespace Fennowick
 {
 class IEarnItemFeedback;
+struct CollectibleCardInventoryItemModel;
 
 /// Puts the cards of a reward into the album, and reveals each.
 class CollectibleCardFulfillment final : public ICollectibleCardFulfillment
@@ -25,10 +26,15 @@ public:
     }
 
     void GrantReward(const ICardDrawSettings& draw) override;
+    void GrantTellingDrawn(const ICardDrawSettings& draw, std::vector<PaidCards>& drawn) override;
     void GrantReward(const ProductReward& product) override;
+    void TakeBack(const PaidCards& drawn) override;
     void GrantReward(const ICollectibleCardCatalogData& card, int amount, bool showFeedback = true);
 
 private:
+    /// By its catalog id, quietly.
+    const CollectibleCardInventoryItemModel* Find(const std::string& catalogId) const;
+
     Owned<ICollectibleCardFactory> ownFactory;
     ICollectibleCardFactory& factory;
     IEarnItemFeedback& reveals;
