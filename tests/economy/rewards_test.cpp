@@ -10,6 +10,7 @@
 #include "events/cards/card_fulfillment.h"
 #include "foundation/cryptography/md5_hash.h"
 #include "foundation/notifiers/connection_verifier.h"
+#include "foundation/providers/date_time_provider.h"
 #include "platform/cloud/documents.h"
 #include "support/fixture_city.h"
 #include "test_economy.h"
@@ -1313,7 +1314,12 @@ TEST_F(GiftAlbumTest, ANoteOfTheCardsAndBoostsTakesBackNoMoreThanTheGiftAddedWha
              {"another boost", R"("unsentGiftBoosts":\[\{"id":"gift")", R"("unsentGiftBoosts":[{"id":"other")", 1,
               true},
              {"a longer boost", R"("seconds":7200)", R"("seconds":9000)", 1, true},
-             {"another start", R"("start":"[^"]*")", R"("start":"2026-01-01T00:00:00Z")", 1, true},
+             {"another start, where the boost is known by when it was begun", R"("start":"[^"]*")",
+              R"("start":"2026-01-01T00:00:00Z")", 1, false},
+             {"another beginning", R"("begun":"[^"]*")", R"("begun":"2026-01-01T00:00:00Z")", 1, true},
+             {"a note from before the boost's beginning was kept", R"(,"begun":"[^"]*")", "", 1, false},
+             {"another start in a note from before the beginning was kept",
+              R"re("start":"[^"]*"([^}]*),"begun":"[^"]*")re", R"("start":"2026-01-01T00:00:00Z"$1)", 1, true},
              {"a length before below zero", R"(("unsentGiftBoosts":\[\{))", R"($1"before":-60,)", 1, false},
              {"a multiplier before that is none", R"(("unsentGiftBoosts":\[\{))", R"($1"multiplierBefore":-1,)", 1,
               false},
@@ -1388,6 +1394,68 @@ TEST_F(GiftAlbumTest, AGiftWhoseRewardsLengthenOneBoostOrFailTakesBackWhatEachAd
     EXPECT_EQ(CountLogged("no boost is taken back"), 0);
     EXPECT_FALSE(income.GetBoost("second"));
     EXPECT_TRUE(saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
+}
+
+TEST_F(GiftAlbumTest, AGiftsBoostIsTakenBackWhereverThePhonesClockWentMeanwhile)
+{
+    // The first phone pays the gift's two hours of boost, and its paid save never reaches the cloud; the other phone
+    // pays the gift too. Meanwhile the first phone's clock is set back a day, which moves the boost's start back with
+    // it, and is still behind when the payment is taken back, or comes forward again after. Nothing of the gift's
+    // boost is left on that phone; the player's own hour stays.
+    constexpr double hour = 3600, day = 86400;
+    struct Case
+    {
+        const char* what;
+        /// The player's own seconds of the gift's boost, before the gift.
+        double own;
+        std::vector<double> meanwhile, after;
+    };
+    for (const Case& step : {
+             Case{"set back a day", 0, {-day}, {}},
+             {"set back a day, with the player's own hour before", hour, {-day}, {}},
+             {"set back a day, and forward again after", 0, {-day}, {day}},
+         })
+    {
+        SCOPED_TRACE(step.what);
+        // Each case starts from a clock that the boosts have followed, and that has never been set back.
+        savedBoosts.IncomeBehind = TimeSpan{};
+        ClockLedger seen;
+        DateTimeProvider::Instance().KeepCount(&seen);
+        const std::shared_ptr<void> stopCounting(nullptr,
+                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+        saved = {};
+        income.ClearBoost("gift");
+        gems.SpendSilent(gems.Current());
+        if (step.own > 0)
+            income.ActivateGlobalBoost("gift", 1.5f, static_cast<float>(step.own));
+        const int takenBefore = CountLogged("is taken back");
+        PaidOnBothPhones([&] {
+            for (const double jump : step.meanwhile)
+            {
+                StayAway(jump);
+                StepSeconds(1.1);
+            }
+        });
+        for (const double jump : step.after)
+        {
+            StayAway(jump);
+            StepSeconds(1.1);
+        }
+        ASSERT_EQ(CountLogged("is taken back"), takenBefore + 1);
+        EXPECT_EQ(gems.Current(), 0);
+        const SharedBoost boost = income.GetBoost("gift");
+        if (step.own == 0)
+        {
+            EXPECT_FALSE(boost) << "the gift's boost stays, though the other phone paid it: "
+                                << boost->TimeLeft().TotalSeconds() << " seconds left";
+        }
+        else
+        {
+            ASSERT_TRUE(boost);
+            EXPECT_LE(boost->TimeLeft().TotalSeconds(), step.own) << "the gift's time stays";
+            EXPECT_EQ(boost->Multiplier, 1.5f);
+        }
+    }
 }
 
 }

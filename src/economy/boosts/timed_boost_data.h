@@ -40,6 +40,9 @@ struct TimedBoostActivation
     bool IsPermanent = false;
     /// How the clock's put-rights have moved the start; earliest first.
     std::vector<ClockSettlement> StartSettled;
+    /// When the record was begun, as the clock showed it then: no move of the clock changes it, so that it tells the
+    /// record apart from one of its id begun later. Nothing in a record from before it was kept.
+    std::optional<DateTime> Begun;
 
     TimeSpan DurationSpan() const;
     DateTime EndDate() const;
@@ -70,6 +73,7 @@ struct TimedBoostActivation
         fields("id", self.Id)("mapId", self.MapId)("workstationId", self.WorkstationId);
         fields("multiplier", self.Multiplier)("duration", self.Duration)("boostType", self.BoostType);
         fields("startDate", self.StartDate)("isPermanent", self.IsPermanent)("startSettled", self.StartSettled);
+        fields("begun", self.Begun);
     }
 
     /// A length is never negative, and a boost reaches as one of its kinds does.

@@ -51,7 +51,15 @@ bool HasExpired(const TimedBoostActivation& boost)
 TimedBoostActivation StartingNow(std::string_view id, float multiplier, double duration, TimedBoostType type,
                                  MapId map = MapId::Invalid, WorkstationId workstation = WorkstationId::Invalid)
 {
-    return {std::string(id), map, workstation, multiplier, duration, type, DateTime::UtcNow()};
+    const DateTime now = DateTime::UtcNow();
+    return {.Id = std::string(id),
+            .MapId = map,
+            .WorkstationId = workstation,
+            .Multiplier = multiplier,
+            .Duration = duration,
+            .BoostType = type,
+            .StartDate = now,
+            .Begun = now};
 }
 }
 

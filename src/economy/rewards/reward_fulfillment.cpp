@@ -36,15 +36,21 @@ PaidBoost TimedBoostFulfillment::GrantReward(const TimedBoostReward& reward)
     }
     incomeBoosts.ActivateGlobalBoost(reward.Id, reward.Multiplier, reward.Duration);
     if (const SharedBoost boost = incomeBoosts.GetBoost(reward.Id))
+    {
         added.Start = boost->StartDate;
+        added.Begun = boost->Begun;
+    }
     return added;
 }
 
 void TimedBoostFulfillment::TakeBack(const PaidBoost& added)
 {
-    // The boost that the reward began or lengthened, known by its start; it has only grown since.
+    // The boost that the reward began or lengthened; it has only grown since. The clock moves its start as it is set
+    // back or put right, and leaves when it was begun.
     const SharedBoost boost = incomeBoosts.GetBoost(added.Id);
-    if (!boost || boost->StartDate != added.Start || boost->Duration < added.Before + added.Seconds)
+    if (!boost || boost->Duration < added.Before + added.Seconds)
+        return;
+    if (added.Begun && boost->Begun ? *boost->Begun != *added.Begun : boost->StartDate != added.Start)
         return;
     // The reward's seconds ran after those that the boost had, and before any added since; what has been spent of
     // them stays spent.

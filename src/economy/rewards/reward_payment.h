@@ -55,7 +55,8 @@ struct PaidCards
 
 /// What a reward's income boost added to the boost of its id, which it began or lengthened: its seconds, which ran
 /// after the `Before` seconds that the boost begun at `Start` had, and its multiplier, which took the place of the one
-/// that boost had, when it ran.
+/// that boost had, when it ran. The boost is known by when it was `Begun`, which the clock's moves leave as it was,
+/// and by its start in a note or a boost from before that was kept.
 struct PaidBoost
 {
     std::string Id;
@@ -64,6 +65,7 @@ struct PaidBoost
     DateTime Start;
     double Before = 0;
     std::optional<float> MultiplierBefore;
+    std::optional<DateTime> Begun;
 
     bool operator==(const PaidBoost&) const = default;
 
@@ -71,6 +73,7 @@ struct PaidBoost
     {
         fields("id", self.Id)("multiplier", self.Multiplier)("seconds", self.Seconds);
         fields("start", self.Start)("before", self.Before)("multiplierBefore", self.MultiplierBefore);
+        fields("begun", self.Begun);
     }
 
     /// Lengths are never negative, and a multiplier that a boost could not hold is none.
