@@ -1248,6 +1248,9 @@ TEST_F(GiftAlbumTest, AGiftsCardsAndBoostTakenBackAreWhatItAddedAndNoMore)
          3600 - lapse,
          1.5f},
         {"the player took it again after", {}, [this] { income.ActivateGlobalBoost("gift", 3, 600); }, 0, 1, 600, 3},
+        {"the player's boost of that id ran before, and they took it again after at the gift's multiplier",
+         [this] { income.ActivateGlobalBoost("gift", 1.5f, 3600); },
+         [this] { income.ActivateGlobalBoost("gift", 2, 600); }, 0, 1, 3600 - lapse + 600, 2},
         {"another copy came from elsewhere", {}, [this] { albumModel.AddCard(RareCard(), 1); }, 0, 2, 0, 0},
         {"the gift's boost ran out and the player took one anew", {}, {}, 7200, 1, 3600, 1.5f},
     };

@@ -56,7 +56,11 @@ void TimedBoostFulfillment::TakeBack(const PaidBoost& added)
     // them stays spent.
     const double spent = (DateTime::UtcNow() - boost->StartDate).TotalSeconds();
     const double left = std::clamp(added.Before + added.Seconds - spent, 0.0, added.Seconds);
-    const bool ownMultiplier = added.MultiplierBefore && boost->Multiplier == added.Multiplier;
+    // Its multiplier is the boost's own one's again, unless the boost was taken again since, which gave it the
+    // multiplier that it has now, even one like the reward's. A thousandth of a second is what adding and taking
+    // away the same seconds may leave over.
+    const bool lengthenedSince = boost->Duration > added.Before + added.Seconds + 1e-3;
+    const bool ownMultiplier = added.MultiplierBefore && !lengthenedSince && boost->Multiplier == added.Multiplier;
     incomeBoosts.Shorten(boost, left, ownMultiplier ? *added.MultiplierBefore : boost->Multiplier);
 }
 
