@@ -44,13 +44,14 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // neither below now nor above it. Back into time already seen: the clock is set back by the whole step.
         // From time shown ahead back past what it jumped over in front of the player, into time seen before that:
         // put right over all that it jumped over there since, to where it would be had it not, and
-        // set back from there. What it showed from the top of that jump came from a clock that ran ahead. A clock at
-        // the latest reading shows time ahead; one below it in time it jumped over has been put right there already.
+        // set back from there. What it showed from the top of that jump came from a clock that ran ahead, and so did
+        // a reading that it had been put right to inside that jump: jumped over in front of the player, that time did
+        // not pass either.
         const auto lowest = std::ranges::find_if(
             Unseen, [&](const Stretch& each) { return !each.Away && each.From > now && each.From < Position; });
         if (IsUnseen(now))
             NotePutRight(now);
-        else if (lowest != Unseen.end() && (Position >= Latest || !IsUnseen(Position)))
+        else if (lowest != Unseen.end())
         {
             // What it jumped over in the background may have passed for real, and stays so.
             TimeSpan jumped;
