@@ -94,7 +94,10 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
             Tidy(Skipped);
         }
         Behind -= std::min(Behind, SeenWithin(Position, now));
-        // Apart from what lies beyond, which keeps how it was jumped over.
+        // Apart from what lies beyond. What it had jumped over in front of the player and now jumps over again in the
+        // background may have passed for real this time.
+        if (away)
+            Pass(std::min(now, Latest));
         if (now > Latest && now - Latest > Jump)
         {
             Cut(Latest, now);
@@ -119,6 +122,25 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         DriftFrom = steady && !away && Behind == TimeSpan{} ? std::optional(std::pair{now, *steady}) : std::nullopt;
     else if (!DriftFrom && steady)
         DriftFrom = {now, *steady};
+}
+
+void ClockLedger::Pass(DateTime to)
+{
+    std::vector<Stretch> passed;
+    for (const Stretch& each : Unseen)
+    {
+        if (each.Away || each.To <= Position || each.From >= to)
+        {
+            passed.push_back(each);
+            continue;
+        }
+        if (each.From < Position)
+            passed.push_back({each.From, Position});
+        passed.push_back({std::max(each.From, Position), std::min(each.To, to), true});
+        if (to < each.To)
+            passed.push_back({to, each.To});
+    }
+    Unseen = std::move(passed);
 }
 
 void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
