@@ -677,9 +677,8 @@ TEST_F(BoostTest, ABoostCountsTheTimeItHasRunUpToItsLength)
 TEST_F(BoostTest, ABoostKeepsItsLengthOnPathsSetBackPastTheJump)
 {
     // A boost of two hours bought at a point of the path; each step is taken in front of the player and read a second
-    // later. (One bought between two jumps ahead and set back past both still runs as long as the clock is behind.)
-    // Wherever the clock shows no later than the real time (behind, or put right), the boost has its length less the
-    // seconds that really passed since it was bought.
+    // later. Wherever the clock shows no later than the real time (behind, or put right), the boost has its length less
+    // the seconds that really passed since it was bought.
     constexpr double minute = 60, hour = 3600, day = 86400, years = 3652 * day;
     struct Case
     {
@@ -697,9 +696,31 @@ TEST_F(BoostTest, ABoostKeepsItsLengthOnPathsSetBackPastTheJump)
         {"ahead, into the jump, then past it", {years, -years + day, -2 * day, day}, 1, false},
         {"ahead, past it, then further", {years, -years - day, -day, day, day}, 1, false},
         {"ahead after two jumps, past both", {years, years, -2 * years - hour, hour}, 2, false},
+        {"ahead between two jumps, past both", {years, years, -2 * years - hour, hour}, 1, false},
         {"ahead, past the jump in two steps", {years, years, -years - hour, -years, hour}, 2, false},
+        {"ahead between two jumps, past both by a minute", {years, years, -2 * years - minute, minute}, 1, false},
+        {"ahead between two jumps, past both by a day", {years, years, -2 * years - day, day}, 1, false},
+        {"ahead between two jumps, past both, forward in steps",
+         {years, years, -2 * years - hour, 20 * minute, 20 * minute, 20 * minute},
+         1,
+         false},
+        {"ahead between two jumps, past both, across restarts", {years, years, -2 * years - hour, hour}, 1, true},
+        {"ahead between two jumps, past the second, then the first",
+         {years, years, -years - hour, -years, hour, hour},
+         1,
+         false},
         {"before two jumps, past both", {years, years, -2 * years - hour, hour}, 0, false},
         {"before an hour's jump and one of ten years, past both", {hour, years, -years - 2 * hour, hour}, 0, false},
+        {"between an hour's jump and one of ten years, past both", {hour, years, -years - 2 * hour, hour}, 1, false},
+        {"between two jumps, back into the second, past the first",
+         {years, years, -years + day, -years - day - hour, hour},
+         1,
+         false},
+        {"ahead between two short jumps, past both", {3 * hour, 3 * hour, -6 * hour - hour, hour}, 1, false},
+        {"ahead between two jumps, past both, then ahead again",
+         {years, years, -2 * years - hour, hour, years, -years},
+         1,
+         false},
         {"while behind", {years, -years - day, day}, 2, false},
         {"while behind, forward in hours", {years, -years - day, 6 * hour, 6 * hour, 6 * hour, 6 * hour}, 2, false},
         {"ahead, past it, forward, ahead again and put right", {years, -years - day, day, years, -years}, 1, false},

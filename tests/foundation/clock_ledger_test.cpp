@@ -228,6 +228,42 @@ TEST(ClockLedger, AJumpInFrontOfThePlayerAfterOneInTheBackgroundIsKnownForWhatIt
     EXPECT_EQ(ledger.Behind, TimeSpan::FromSeconds(3600 + 630));
 }
 
+TEST(ClockLedger, AClockSetBackPastAJumpInFrontOfThePlayerIsPutRightOverWhatDidNotPass)
+{
+    // Ten years ahead in front of the player and put right into that jump: set back from there past where it jumped
+    // from, it is put right over the jump, the reading it was put right to included, and set back by the rest; but
+    // time away in the background since, though the clock had jumped over it before, may have passed.
+    const DateTime start(2026, 3, 2, 12);
+    constexpr double hour = 3600, day = 86400, years = 3652 * day;
+    struct Reading
+    {
+        double At;
+        bool Away = false;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Reading> Readings;
+        double Behind;
+    };
+    const Case cases[] = {
+        {"put right a day in, set back an hour past the jump", {{0}, {30}, {years}, {30 + day}, {30 - hour}}, hour},
+        {"put right, a day away, set back an hour past the jump",
+         {{0}, {30}, {years}, {40}, {40 + day, true}, {40 - hour}},
+         day + hour},
+        {"put right, seven hours away, set back three days",
+         {{0}, {30}, {years}, {40}, {40 + 7 * hour, true}, {42 + 7 * hour}, {42 + 7 * hour - 3 * day}},
+         3 * day},
+    };
+    for (const Case& each : cases)
+    {
+        ClockLedger ledger;
+        for (const Reading& reading : each.Readings)
+            ledger.See(start.AddSeconds(reading.At), reading.Away);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
+    }
+}
+
 TEST(ClockLedger, KnowsWhatTheClockJumpedOverWhileItWasBehind)
 {
     // Brought forward while behind, the clock makes up for what it was set back by, but it never showed the time it

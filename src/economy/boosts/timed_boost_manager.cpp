@@ -179,9 +179,12 @@ void LocalTimedBoostProvider::FollowClock()
     // One begun while the clock ran ahead would otherwise run for years; the clock jumping back up to where it began
     // has it begin there again. It settles before it follows a clock set back, as one set back past where it ran
     // ahead from is put right first, and after, as one brought forward into time it jumped over is put right then.
+    // Those that wait in `lapsed` as well: one that ran out ahead would otherwise be moved back with the clock first,
+    // and settled only as it runs on, from where the clock stands, with all that it had been moved lost.
     const auto settle = [this, &clock] {
-        for (const SharedBoost& boost : boosts)
-            clock.Settle(boost->StartDate, boost->StartSettled, {}, {}, true);
+        for (const BoostList* list : {&boosts, &lapsed})
+            for (const SharedBoost& boost : *list)
+                clock.Settle(boost->StartDate, boost->StartSettled, {}, {}, true);
     };
     settle();
     // Otherwise a clock set back a day would give every boost a day more, each time, and one brought forward again

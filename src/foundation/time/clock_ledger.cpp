@@ -44,13 +44,14 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // neither below now nor above it. Back into time already seen: the clock is set back by the whole step.
         // From time shown ahead back past what it jumped over in front of the player, into time seen before that:
         // put right over all that it jumped over there since, to where it would be had it not, and
-        // set back from there. What it showed from the top of that jump came from a clock that ran ahead. A clock at
-        // the latest reading shows time ahead; one below it in time it jumped over has been put right there already.
+        // set back from there. What it showed from the top of that jump came from a clock that ran ahead, and so did
+        // a reading that it had been put right to inside that jump: jumped over in front of the player, that time did
+        // not pass either.
         const auto lowest = std::ranges::find_if(
             Unseen, [&](const Stretch& each) { return !each.Away && each.From > now && each.From < Position; });
         if (IsUnseen(now))
             NotePutRight(now);
-        else if (lowest != Unseen.end() && (Position >= Latest || !IsUnseen(Position)))
+        else if (lowest != Unseen.end())
         {
             // What it jumped over in the background may have passed for real, and stays so.
             TimeSpan jumped;
@@ -93,7 +94,10 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
             Tidy(Skipped);
         }
         Behind -= std::min(Behind, SeenWithin(Position, now));
-        // Apart from what lies beyond, which keeps how it was jumped over.
+        // Apart from what lies beyond. What it had jumped over in front of the player and now jumps over again in the
+        // background may have passed for real this time.
+        if (away)
+            Pass(std::min(now, Latest));
         if (now > Latest && now - Latest > Jump)
         {
             Cut(Latest, now);
@@ -118,6 +122,25 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         DriftFrom = steady && !away && Behind == TimeSpan{} ? std::optional(std::pair{now, *steady}) : std::nullopt;
     else if (!DriftFrom && steady)
         DriftFrom = {now, *steady};
+}
+
+void ClockLedger::Pass(DateTime to)
+{
+    std::vector<Stretch> passed;
+    for (const Stretch& each : Unseen)
+    {
+        if (each.Away || each.To <= Position || each.From >= to)
+        {
+            passed.push_back(each);
+            continue;
+        }
+        if (each.From < Position)
+            passed.push_back({each.From, Position});
+        passed.push_back({std::max(each.From, Position), std::min(each.To, to), true});
+        if (to < each.To)
+            passed.push_back({to, each.To});
+    }
+    Unseen = std::move(passed);
 }
 
 void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)

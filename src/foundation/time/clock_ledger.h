@@ -122,6 +122,9 @@ private:
     /// The same, from `Position` to `landing`, in `into`: what it showed from the top of that up to `Position` came
     /// from a clock that ran ahead.
     void NotePutRight(DateTime landing, const Stretch& into);
+    /// Marks what the clock jumped over in front of the player, from `Position` up to `to`, as jumped over while the
+    /// player was away.
+    void Pass(DateTime to);
     /// Notes as unseen what the clock ran ahead of the steady clock, past a jump, since the drift began counting.
     void NoteDrift(DateTime now, TimeSpan steady);
 
