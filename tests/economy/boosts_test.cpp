@@ -9,24 +9,64 @@ namespace Fennowick
 {
 namespace
 {
-using BoostTest = EconomyTest;
 using enum MapId;
 constexpr WorkstationId Second = WorkstationId::Workstation2, Third = WorkstationId::Workstation3;
 
-/// Stops the game and starts it again from its save, with `meanwhile` done between the two: the clock's count and the
-/// boosts come back together.
-void Relaunch(ClockLedger& seen, std::unique_ptr<TimedBoostManagerData>& saved,
-              std::unique_ptr<TimedBoostManager>& store, const std::function<void()>& meanwhile = {})
+class BoostTest : public EconomyTest
 {
-    const std::string clock = ToJson(seen), boosts = ToJson(*saved);
-    store.reset();
-    if (meanwhile)
-        meanwhile();
-    seen = FromJson<ClockLedger>(clock);
-    *saved = FromJson<TimedBoostManagerData>(boosts);
-    DateTimeProvider::Instance().KeepCount(&seen);
-    store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
-}
+protected:
+    /// The clock's count and a store of boosts as the game keeps them, on the stepped clock: a restart brings both back
+    /// from the save together.
+    class Game
+    {
+    public:
+        Game() { DateTimeProvider::Instance().KeepCount(&seen); }
+        Game(const Game&) = delete;
+        Game& operator=(const Game&) = delete;
+        ~Game()
+        {
+            store.reset();
+            DateTimeProvider::Instance().StopCount(&seen);
+        }
+
+        void Open() { store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance()); }
+        /// Stops the game and starts it again from its save, with `meanwhile` done between the two.
+        void Relaunch(const std::function<void()>& meanwhile = {})
+        {
+            const std::string clock = ToJson(seen), boosts = ToJson(*saved);
+            store.reset();
+            if (meanwhile)
+                meanwhile();
+            seen = FromJson<ClockLedger>(clock);
+            *saved = FromJson<TimedBoostManagerData>(boosts);
+            DateTimeProvider::Instance().KeepCount(&seen);
+            Open();
+        }
+        /// Moves the clock by `seconds` and reads it a second later, after a restart from the save if `restart`
+        /// (seen by the running game, then between runs). Gives the seconds that really passed.
+        double Step(double seconds, bool restart = false)
+        {
+            StayAway(seconds);
+            double passed = 0;
+            if (restart)
+            {
+                StepSeconds(1.1);
+                passed += 1.1;
+                Relaunch();
+            }
+            StepSeconds(1.1);
+            return passed + 1.1;
+        }
+        /// Two hours at twice the income in the first city.
+        void BuyAdvertised() { Income().ActivateLocalBoost("advertised", 2, 7200, Map1); }
+        SharedBoost Advertised() { return Income().GetBoost("advertised"); }
+        IWorkstationTimedBoostProvider& Income() { return store->IncomeBoost(); }
+
+        ClockLedger seen;
+        std::unique_ptr<TimedBoostManagerData> saved = std::make_unique<TimedBoostManagerData>();
+        std::unique_ptr<TimedBoostManager> store;
+    };
+};
 
 TEST_F(BoostTest, MultipliersAddUpWithinTheirScopes)
 {
@@ -165,11 +205,9 @@ TEST_F(BoostTest, ABoostTakenWhileTheClockRanAheadRunsItsLengthOnceTheClockIsPut
 
 TEST_F(BoostTest, AClockSetBackGivesABoostNoMoreTime)
 {
-    ClockLedger seen;
-    DateTimeProvider::Instance().KeepCount(&seen);
-    TimedBoostManagerData saved;
-    TimedBoostManager started{saved, CoroutineRunner::Instance()};
-    started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
+    Game game;
+    game.Open();
+    game.Income().ActivateLocalBoost("offer", 2, 600, Map1);
     // Away, where the time may have passed.
     DateTimeProvider::Instance().Away(true);
     StayAway(100);
@@ -177,11 +215,10 @@ TEST_F(BoostTest, AClockSetBackGivesABoostNoMoreTime)
     StepSeconds(1.1);
     StayAway(-86400);
     StepSeconds(1.1);
-    const double left = started.IncomeBoost().GetBoost("offer")->TimeLeft().TotalSeconds();
+    const double left = game.Income().GetBoost("offer")->TimeLeft().TotalSeconds();
     StayAway(-86400);
     StepSeconds(1.1);
-    const double afterAnother = started.IncomeBoost().GetBoost("offer")->TimeLeft().TotalSeconds();
-    DateTimeProvider::Instance().StopCount(&seen);
+    const double afterAnother = game.Income().GetBoost("offer")->TimeLeft().TotalSeconds();
     EXPECT_LT(left, 500);
     EXPECT_GT(left, 490);
     EXPECT_LT(afterAnother, left);
@@ -224,37 +261,24 @@ TEST_F(BoostTest, AClockThatGoesAnywhereAndIsPutRightLeavesABoostTheTimeItHad)
     };
     for (const Case& each : cases)
     {
-        ClockLedger seen;
-        DateTimeProvider::Instance().KeepCount(&seen);
-        const std::shared_ptr<void> stopCounting(nullptr,
-                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
-        auto saved = std::make_unique<TimedBoostManagerData>();
-        auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
-        store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+        Game game;
+        game.Open();
+        game.BuyAdvertised();
         StepSeconds(1.1);
         double passed = 1.1;
         double path = 0;
         for (const double step : each.Steps)
         {
-            StayAway(step);
+            // A jump first seen at a start may be real time away, and pays no boost again.
             path += step;
-            if (each.Restarts)
-            {
-                // Seen by the running game, then between runs: the clock's count and the boosts come back from the
-                // save together. A jump first seen at the start may be real time away, and pays no boost again.
-                StepSeconds(1.1);
-                passed += 1.1;
-                Relaunch(seen, saved, store);
-            }
-            StepSeconds(1.1);
-            passed += 1.1;
+            passed += game.Step(step, each.Restarts);
         }
         ASSERT_NEAR(path, 0, 1e-3) << each.Name;
-        const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+        const SharedBoost boost = game.Advertised();
         ASSERT_TRUE(boost) << each.Name << ": the boost is gone";
         EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 2.5) << each.Name;
-        EXPECT_EQ(store->IncomeBoost().GetTotalMultiplier(Map1), 2) << each.Name;
-        ASSERT_EQ(saved->ActiveIncomeBoosts.size(), 1u) << each.Name << ": one boost, not two";
+        EXPECT_EQ(game.Income().GetTotalMultiplier(Map1), 2) << each.Name;
+        ASSERT_EQ(game.saved->ActiveIncomeBoosts.size(), 1u) << each.Name << ": one boost, not two";
     }
 }
 
@@ -268,17 +292,13 @@ TEST_F(BoostTest, ABoostThatRanOutWhileThePlayerWasAwayGetsBackWhatItLostThereWh
         {
             const std::string name =
                 std::string(killed ? "killed" : "in the background") + (putRight ? ", then put right" : ", and left");
-            ClockLedger seen;
-            DateTimeProvider::Instance().KeepCount(&seen);
-            const std::shared_ptr<void> stopCounting(nullptr,
-                                                     [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
-            auto saved = std::make_unique<TimedBoostManagerData>();
-            auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
-            store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+            Game game;
+            game.Open();
+            game.BuyAdvertised();
             StepSeconds(1.1);
             if (killed)
             {
-                Relaunch(seen, saved, store, [&] { StayAway(3 * 3600); });
+                game.Relaunch([&] { StayAway(3 * 3600); });
             }
             else
             {
@@ -287,11 +307,11 @@ TEST_F(BoostTest, ABoostThatRanOutWhileThePlayerWasAwayGetsBackWhatItLostThereWh
                 DateTimeProvider::Instance().Away(false);
             }
             StepSeconds(1.1);
-            ASSERT_FALSE(store->IncomeBoost().GetBoost("advertised")) << name;
+            ASSERT_FALSE(game.Advertised()) << name;
             if (putRight)
                 StayAway(-2 * 3600);
             StepSeconds(1.1);
-            const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+            const SharedBoost boost = game.Advertised();
             if (!putRight)
             {
                 EXPECT_FALSE(boost) << name;
@@ -299,7 +319,7 @@ TEST_F(BoostTest, ABoostThatRanOutWhileThePlayerWasAwayGetsBackWhatItLostThereWh
             }
             ASSERT_TRUE(boost) << name << ": the hour lost in time that did not pass";
             EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 3600 - 3.3, 2) << name;
-            EXPECT_TRUE(saved->LapsedIncomeBoosts.empty()) << name;
+            EXPECT_TRUE(game.saved->LapsedIncomeBoosts.empty()) << name;
         }
 }
 
@@ -313,24 +333,20 @@ TEST_F(BoostTest, ABoostBegunAfterADayAwayKeepsItsTimeWhenTheClockIsSetBackIntoT
     for (const bool away : {true, false})
         for (const double forward : {day, day + 600})
         {
-            ClockLedger seen;
-            DateTimeProvider::Instance().KeepCount(&seen);
-            const std::shared_ptr<void> stopCounting(nullptr,
-                                                     [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+            Game game;
             StepSeconds(1.1);
             DateTimeProvider::Instance().Away(away);
             StayAway(day);
             DateTimeProvider::Instance().Away(false);
             StepSeconds(1.1);
-            auto saved = std::make_unique<TimedBoostManagerData>();
-            auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
-            store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+            game.Open();
+            game.BuyAdvertised();
             StepSeconds(1.1);
             StayAway(-day);
             StepSeconds(1.1);
             StayAway(forward);
             StepSeconds(1.1);
-            const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+            const SharedBoost boost = game.Advertised();
             ASSERT_TRUE(boost) << away << " " << forward << ": the boost is gone";
             EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - 3.3 - (forward - day), 2.5) << away << " " << forward;
         }
@@ -360,19 +376,15 @@ TEST_F(BoostTest, ABoostBegunAheadAndPutRightKeepsItsTimeOnAPathThatGoesAndComes
     };
     for (const Case& each : cases)
     {
-        ClockLedger seen;
-        DateTimeProvider::Instance().KeepCount(&seen);
-        const std::shared_ptr<void> stopCounting(nullptr,
-                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+        Game game;
         const double ahead = each.Away ? day : 3 * hour;
         StepSeconds(1.1);
         DateTimeProvider::Instance().Away(each.Away);
         StayAway(ahead);
         DateTimeProvider::Instance().Away(false);
         StepSeconds(1.1);
-        auto saved = std::make_unique<TimedBoostManagerData>();
-        auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
-        store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+        game.Open();
+        game.BuyAdvertised();
         StepSeconds(1.1);
         StayAway(-ahead);
         StepSeconds(1.1);
@@ -380,13 +392,11 @@ TEST_F(BoostTest, ABoostBegunAheadAndPutRightKeepsItsTimeOnAPathThatGoesAndComes
         double path = 0;
         for (const double step : each.Steps)
         {
-            StayAway(step);
             path += step;
-            StepSeconds(1.1);
-            passed += 1.1;
+            passed += game.Step(step);
             // Wherever the clock stands on the way, the boost runs with what it has: as the clock shows it ahead
             // again, as it moves back with a clock set back, and as it stands once the clock is right.
-            const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+            const SharedBoost boost = game.Advertised();
             EXPECT_TRUE(boost) << each.Name << ": gone after " << path;
             if (boost)
             {
@@ -394,7 +404,7 @@ TEST_F(BoostTest, ABoostBegunAheadAndPutRightKeepsItsTimeOnAPathThatGoesAndComes
             }
         }
         ASSERT_NEAR(path, 0, 1e-3) << each.Name;
-        const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+        const SharedBoost boost = game.Advertised();
         ASSERT_TRUE(boost) << each.Name << ": the boost is gone";
         EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 2.5) << each.Name;
     }
@@ -423,33 +433,21 @@ TEST_F(BoostTest, ABoostBegunAheadKeepsItsTimeWhenTheClockIsSetBackPastWhereItJu
     };
     for (const Case& each : cases)
     {
-        ClockLedger seen;
-        DateTimeProvider::Instance().KeepCount(&seen);
-        const std::shared_ptr<void> stopCounting(nullptr,
-                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+        Game game;
         StepSeconds(1.1);
         // Ahead in the background, where the time may have passed, when the step is written as a step back.
         DateTimeProvider::Instance().Away(each.Ahead < 0);
         StayAway(std::abs(each.Ahead));
         DateTimeProvider::Instance().Away(false);
         StepSeconds(1.1);
-        auto saved = std::make_unique<TimedBoostManagerData>();
-        auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
-        store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+        game.Open();
+        game.BuyAdvertised();
         StepSeconds(1.1);
         double passed = 1.1;
         for (const double step : each.Steps)
         {
-            StayAway(step);
-            if (each.Restarts)
-            {
-                StepSeconds(1.1);
-                passed += 1.1;
-                Relaunch(seen, saved, store);
-            }
-            StepSeconds(1.1);
-            passed += 1.1;
-            const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+            passed += game.Step(step, each.Restarts);
+            const SharedBoost boost = game.Advertised();
             ASSERT_TRUE(boost) << each.Name << ": gone after a step of " << step;
             EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 5) << each.Name << " after " << step;
         }
@@ -462,24 +460,18 @@ TEST_F(BoostTest, ABoostThatRanOutAheadRunsOnOnceTheClockIsSetBackPastWhereItJum
     // back a day further than it jumped: put right, and a day behind, the boost runs on with what it had, and still
     // does once the clock comes forward again.
     constexpr double hour = 3600, day = 86400;
-    ClockLedger seen;
-    DateTimeProvider::Instance().KeepCount(&seen);
-    const std::shared_ptr<void> stopCounting(nullptr,
-                                             [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
-    TimedBoostManagerData saved;
-    TimedBoostManager store{saved, CoroutineRunner::Instance()};
-    store.IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+    Game game;
+    game.Open();
+    game.BuyAdvertised();
     StepSeconds(1.1);
     StayAway(3 * hour);
     StepSeconds(1.1);
-    EXPECT_FALSE(store.IncomeBoost().GetBoost("advertised")) << "ran out ahead";
+    EXPECT_FALSE(game.Advertised()) << "ran out ahead";
     double passed = 2.2;
     for (const double step : {-3 * hour - day, day})
     {
-        StayAway(step);
-        StepSeconds(1.1);
-        passed += 1.1;
-        const SharedBoost boost = store.IncomeBoost().GetBoost("advertised");
+        passed += game.Step(step);
+        const SharedBoost boost = game.Advertised();
         ASSERT_TRUE(boost) << "gone after a step of " << step;
         EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 5) << "after a step of " << step;
     }
@@ -494,23 +486,17 @@ TEST_F(BoostTest, ABoostKeepsItsTimeOnAPathSetBackThenAheadAwayThenPutRightBetwe
     constexpr double hour = 3600, years = 3652 * 86400.0;
     for (const double behind : {0.0})
     {
-        ClockLedger seen;
-        DateTimeProvider::Instance().KeepCount(&seen);
-        const std::shared_ptr<void> stopCounting(nullptr,
-                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+        Game game;
         StepSeconds(1.1);
         StayAway(-behind);
         StepSeconds(1.1);
-        auto saved = std::make_unique<TimedBoostManagerData>();
-        auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
-        store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+        game.Open();
+        game.BuyAdvertised();
         StepSeconds(1.1);
         double passed = 1.1, path = 0;
         const auto step = [&](double seconds) {
-            StayAway(seconds);
             path += seconds;
-            StepSeconds(1.1);
-            passed += 1.1;
+            passed += game.Step(seconds);
         };
         step(-3 * hour);
         for (int small = 0; small < 40; ++small)
@@ -527,10 +513,10 @@ TEST_F(BoostTest, ABoostKeepsItsTimeOnAPathSetBackThenAheadAwayThenPutRightBetwe
         StepSeconds(1.1);
         passed += 1.1;
         step(5484);
-        Relaunch(seen, saved, store, [&] { StayAway(-path); });
+        game.Relaunch([&] { StayAway(-path); });
         StepSeconds(1.1);
         passed += 1.1;
-        const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+        const SharedBoost boost = game.Advertised();
         ASSERT_TRUE(boost) << "the boost is gone, " << behind << " s behind";
         EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 5) << behind << " s behind";
     }
@@ -568,10 +554,7 @@ TEST_F(BoostTest, AMomentStoredAheadAndPutRightIsTakenBackOnlyOnceTheClockShowsI
     // Stored after two minutes seen three hours ahead, where the clock jumped in the background, and put right. Forward
     // again to a minute short of it, the clock has not shown it again: taken back there, a boost begun then would have
     // more than its length.
-    ClockLedger seen;
-    DateTimeProvider::Instance().KeepCount(&seen);
-    const std::shared_ptr<void> stopCounting(nullptr,
-                                             [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+    Game game;
     const IDateTimeProvider& clock = DateTimeProvider::Instance();
     StepSeconds(1.1);
     DateTimeProvider::Instance().Away(true);
@@ -605,56 +588,48 @@ TEST_F(BoostTest, AMomentStoredAheadAndPutRightIsTakenBackOnlyOnceTheClockShowsI
 
 TEST_F(BoostTest, ABoostThatRanOutWhileTheClockJumpedIsOverOnceTheClockHasPassedItsEnd)
 {
-    ClockLedger seen;
-    DateTimeProvider::Instance().KeepCount(&seen);
-    const std::shared_ptr<void> stopCounting(nullptr,
-                                             [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
-    TimedBoostManagerData saved;
-    TimedBoostManager started{saved, CoroutineRunner::Instance()};
-    started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
+    Game game;
+    game.Open();
+    game.Income().ActivateLocalBoost("offer", 2, 600, Map1);
     StayAway(3600);
     StepSeconds(1.1);
-    EXPECT_FALSE(started.IncomeBoost().GetBoost("offer")) << "it looks over while the clock is ahead";
-    EXPECT_EQ(saved.LapsedIncomeBoosts.size(), 1u);
+    EXPECT_FALSE(game.Income().GetBoost("offer")) << "it looks over while the clock is ahead";
+    EXPECT_EQ(game.saved->LapsedIncomeBoosts.size(), 1u);
     // Taken again while the clock is ahead, it is one boost once the clock is put right, with both lengths.
-    started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
+    game.Income().ActivateLocalBoost("offer", 2, 600, Map1);
     StepSeconds(1.1);
     StayAway(-3600 + 300);
     StepSeconds(1.1);
-    ASSERT_EQ(saved.ActiveIncomeBoosts.size(), 1u);
-    EXPECT_NEAR(started.IncomeBoost().GetBoost("offer")->TimeLeft().TotalSeconds(), 600 + 300, 5);
-    EXPECT_TRUE(saved.LapsedIncomeBoosts.empty());
+    ASSERT_EQ(game.saved->ActiveIncomeBoosts.size(), 1u);
+    EXPECT_NEAR(game.Income().GetBoost("offer")->TimeLeft().TotalSeconds(), 600 + 300, 5);
+    EXPECT_TRUE(game.saved->LapsedIncomeBoosts.empty());
     // Run out in front of the game, it stays over, whatever the clock does after.
     StepSeconds(901);
-    EXPECT_FALSE(started.IncomeBoost().GetBoost("offer"));
-    EXPECT_TRUE(saved.LapsedIncomeBoosts.empty());
+    EXPECT_FALSE(game.Income().GetBoost("offer"));
+    EXPECT_TRUE(game.saved->LapsedIncomeBoosts.empty());
     StayAway(-600);
     StepSeconds(1.1);
-    EXPECT_FALSE(started.IncomeBoost().GetBoost("offer"));
+    EXPECT_FALSE(game.Income().GetBoost("offer"));
 }
 
 TEST_F(BoostTest, ABoostThatRanOutWhileTheClockRanAheadComesBackWithNoMoreThanItsLength)
 {
-    ClockLedger seen;
-    DateTimeProvider::Instance().KeepCount(&seen);
-    const std::shared_ptr<void> stopCounting(nullptr,
-                                             [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
-    TimedBoostManagerData saved;
-    TimedBoostManager started{saved, CoroutineRunner::Instance()};
+    Game game;
+    game.Open();
     constexpr double years = 3652 * 86400.0;
     StayAway(years);
     StepSeconds(1.1);
-    started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
+    game.Income().ActivateLocalBoost("offer", 2, 600, Map1);
     StayAway(3600);
     StepSeconds(1.1);
-    started.IncomeBoost().ActivateLocalBoost("offer", 2, 600, Map1);
+    game.Income().ActivateLocalBoost("offer", 2, 600, Map1);
     StepSeconds(1.1);
     StayAway(-years - 3600);
     StepSeconds(1.1);
-    ASSERT_TRUE(started.IncomeBoost().GetBoost("offer"));
-    EXPECT_LE(started.IncomeBoost().GetBoost("offer")->TimeLeft().TotalSeconds(), 1200)
+    ASSERT_TRUE(game.Income().GetBoost("offer"));
+    EXPECT_LE(game.Income().GetBoost("offer")->TimeLeft().TotalSeconds(), 1200)
         << "taken twice, it has two lengths, not ten years";
-    EXPECT_GT(started.IncomeBoost().GetBoost("offer")->TimeLeft().TotalSeconds(), 1190);
+    EXPECT_GT(game.Income().GetBoost("offer")->TimeLeft().TotalSeconds(), 1190);
 }
 
 TEST_F(BoostTest, ABoostCountsTheTimeItHasRunUpToItsLength)
@@ -736,44 +711,26 @@ TEST_F(BoostTest, ABoostKeepsItsLengthOnPathsSetBackPastTheJump)
     };
     for (const Case& each : cases)
     {
-        ClockLedger seen;
-        DateTimeProvider::Instance().KeepCount(&seen);
-        const std::shared_ptr<void> stopCounting(nullptr,
-                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+        Game game;
         StepSeconds(1.1);
-        auto saved = std::make_unique<TimedBoostManagerData>();
-        auto store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
+        game.Open();
         double offset = 0, passed = 0;
         bool bought = false;
         for (size_t index = 0; index <= each.Steps.size(); ++index)
         {
             if (index == each.BuyAfter)
             {
-                store->IncomeBoost().ActivateLocalBoost("advertised", 2, 7200, Map1);
+                game.BuyAdvertised();
                 bought = true;
                 passed = 0;
             }
             if (index == each.Steps.size())
                 break;
-            const double step = each.Steps[index];
-            StayAway(step);
-            offset += step;
-            if (each.Restarts)
-            {
-                StepSeconds(1.1);
-                passed += 1.1;
-                const std::string clock = ToJson(seen), boosts = ToJson(*saved);
-                store.reset();
-                seen = FromJson<ClockLedger>(clock);
-                *saved = FromJson<TimedBoostManagerData>(boosts);
-                DateTimeProvider::Instance().KeepCount(&seen);
-                store = std::make_unique<TimedBoostManager>(*saved, CoroutineRunner::Instance());
-            }
-            StepSeconds(1.1);
-            passed += 1.1;
+            offset += each.Steps[index];
+            passed += game.Step(each.Steps[index], each.Restarts);
             if (!bought || offset > 0)
                 continue;
-            const SharedBoost boost = store->IncomeBoost().GetBoost("advertised");
+            const SharedBoost boost = game.Advertised();
             ASSERT_TRUE(boost) << each.Name << ": gone after step " << index;
             EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 60) << each.Name << " after step " << index;
         }
