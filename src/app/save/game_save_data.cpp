@@ -5,6 +5,22 @@
 // Reading and writing the whole save is compiled here, once.
 namespace Velmora::Persistence
 {
+namespace
+{
+/// The clock's count alone, as the save holds it.
+struct CountOfTheClock
+{
+    struct Session
+    {
+        ClockLedger Clock;
+
+        static void Describe(auto& fields, auto& self) { fields("clock", self.Clock); }
+    };
+    Session GameSessionData;
+
+    static void Describe(auto& fields, auto& self) { fields("gameSessionData", self.GameSessionData); }
+};
+}
 
 template <class T>
 std::string GameSaveFile<T>::ToJson(int indent) const
@@ -21,6 +37,13 @@ std::shared_ptr<GameSaveFile<T>> GameSaveFile<T>::FromJson(std::string_view text
         throw FormatError("The text holds no save model.");
     // Past that, a value that the game cannot take costs that value alone, and never the player's city.
     Engine::Mending mending("The save");
+    // Its moments are read against the readings of the clock that it holds, which are read first, without a word: the
+    // whole says what it mends there.
+    Engine::Mending quietly("The save");
+    quietly.Quiet();
+    CountOfTheClock counted;
+    ReadStored(document["model"], counted, quietly);
+    mending.Know(counted.GameSessionData.Clock);
     auto save = std::make_shared<GameSaveFile>();
     ReadStored(document, *save, mending);
     return save;

@@ -2,6 +2,7 @@
 
 #include "app/save/game_save_data.h"
 #include "foundation/persistence/persistence_file_manager.h"
+#include "foundation/providers/date_time_provider.h"
 #include "platform/files.h"
 #include "platform/phone/application.h"
 #include "platform/phone/preferences.h"
@@ -187,6 +188,9 @@ Task<> Persistence::Flush(bool forceUpload)
         co_return;
 
     current->Model.UpdateVersion(applicationVersion);
+    // The clock's count sees the clock before the text is taken, so that no moment stored since its last reading lies
+    // beyond the latest reading that the save holds.
+    Velmora::DateTimeProvider::Instance().See();
     const Task<> write = WriteSaveToDisk(*current);
     Log::Guard([&] { OnFlush.Raise(forceUpload); });
     co_await write;

@@ -76,10 +76,11 @@ struct TimedBoostActivation
         fields("begun", self.Begun);
     }
 
-    /// A length is never negative, and a boost reaches as one of its kinds does.
+    /// A length is never negative, a boost reaches as one of its kinds does, and it began at a reading of the clock.
     static void Mend(auto& mending, TimedBoostActivation& self)
     {
         mending.NotNegative("duration", self.Duration);
+        Velmora::ClockLedger::MendReading(mending, "startDate", self.StartDate);
         mending.Unless(ParseEnum<TimedBoostType>(EnumName(self.BoostType)).has_value(), "boostType", self.BoostType,
                        "is no kind of boost");
     }

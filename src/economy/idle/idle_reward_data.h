@@ -51,8 +51,21 @@ struct IdleRewardData
         fields("unpaidFrom", self.UnpaidFrom)("unpaidTo", self.UnpaidTo)("countsInUnpaid", self.CountsInUnpaid);
     }
 
+    /// Every moment here was read from the clock: one beyond every reading of it that the save holds reads as the
+    /// latest of them, so that time away counts from there.
     static void Mend(auto& mending, IdleRewardData& self)
     {
+        using Velmora::ClockLedger;
+        ClockLedger::MendReading(mending, "lastActiveTime", self.LastActiveTime);
+        ClockLedger::MendReading(mending, "awayFrom", self.AwayFrom);
+        for (size_t index = 0; index < self.EarlierUnpaid.size(); ++index)
+        {
+            ClockLedger::MendReading(mending, fmt::format("earlierUnpaid[{}].from", index),
+                                     self.EarlierUnpaid[index].From);
+            ClockLedger::MendReading(mending, fmt::format("earlierUnpaid[{}].to", index), self.EarlierUnpaid[index].To);
+        }
+        ClockLedger::MendReading(mending, "unpaidFrom", self.UnpaidFrom);
+        ClockLedger::MendReading(mending, "unpaidTo", self.UnpaidTo);
         mending.AtMostEntries("earlierUnpaid", self.EarlierUnpaid, MostEarlierUnpaid);
         mending.NotNegative("awayWhileBehind", self.AwayWhileBehind).NotNegative("awayDue", self.AwayDue);
     }

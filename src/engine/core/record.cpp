@@ -138,7 +138,8 @@ void Mending::Report(std::string_view key, std::string_view how)
     if (std::exchange(lastReported, at) == at)
         return;
     ++count;
-    Log::Warning("{}: {} {}.", what, at.empty() ? "the value" : at, how);
+    if (!quiet)
+        Log::Warning("{}: {} {}.", what, at.empty() ? "the value" : at, how);
 }
 
 namespace Detail

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <any>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
@@ -189,6 +190,26 @@ public:
     /// How many values were mended.
     size_t Count() const { return count; }
 
+    /// Mends without a word: for a part that is read ahead of the whole, whose reading then says what it mends.
+    void Quiet() { quiet = true; }
+
+    /// What the rules of the records may read their values against from another part of the whole, such as the
+    /// clock's count beside the moments read from that clock. It is known by its type from here on, and must outlive
+    /// the reading; `Known` gives null for a type that is not known.
+    template <class T>
+    void Know(const T& part)
+    {
+        known.emplace_back(&part);
+    }
+    template <class T>
+    const T* Known() const
+    {
+        for (const std::any& each : known)
+            if (const auto* part = std::any_cast<const T*>(&each))
+                return *part;
+        return nullptr;
+    }
+
     /// Below `key` until the guard ends.
     class Below
     {
@@ -275,6 +296,8 @@ private:
     }
 
     std::string what;
+    bool quiet = false;
+    std::vector<std::any> known;
     std::vector<std::string> path;
     /// A value that could not be read, and then falls short of what its record needs, is reported once.
     std::string lastReported;

@@ -5,6 +5,7 @@
 #include "engine/resources/localization.h"
 #include "events/calendar/calendar_event_type.h"
 #include "foundation/prelude.h"
+#include "foundation/time/clock_ledger.h"
 #include "foundation/time/date_time.h"
 #include "foundation/time/time_span.h"
 
@@ -34,6 +35,7 @@ struct CalendarEventBoostData
 
     static void Mend(auto& mending, CalendarEventBoostData& self)
     {
+        Velmora::ClockLedger::MendReading(mending, "triggerTime", self.TriggerTime);
         mending.NotNegative("multiplier", self.Multiplier).NotNegative("duration", self.Duration);
     }
 };
@@ -91,10 +93,16 @@ struct CalendarScheduleData
     }
 
     /// Events follow their schedule: one that would begin before it is left out, as is one of a kind that the calendar
-    /// has not, and one whose city cannot be read. Any moment is taken as it is, as far as the ends of time: reckoned
-    /// from there, the calendar waits at most until that end.
+    /// has not, and one whose city cannot be read. The schedule began at a reading of the clock. Its events' moments
+    /// are reckoned ahead from there, and are taken as they are, as far as the ends of time: reckoned from there, the
+    /// calendar waits at most until that end.
     static void Mend(auto& mending, CalendarScheduleData& self)
     {
+        // Its events are reckoned from its start: a start that came from no clock was no later than the first.
+        DateTime first = DateTime::MaxValue;
+        for (const CalendarEventData& event : self.EventsData)
+            first = std::min(first, event.StartTime);
+        Velmora::ClockLedger::MendReading(mending, "startTime", self.StartTime, first);
         std::vector<CalendarEventData> kept;
         for (size_t index = 0; index < self.EventsData.size(); ++index)
         {
@@ -140,6 +148,11 @@ struct LapsedCalendarSchedule
     static void Describe(auto& fields, auto& self)
     {
         fields("schedule", self.Schedule)("replacedAt", self.ReplacedAt)("seenPutRight", self.SeenPutRight);
+    }
+
+    static void Mend(auto& mending, LapsedCalendarSchedule& self)
+    {
+        Velmora::ClockLedger::MendReading(mending, "replacedAt", self.ReplacedAt);
     }
 };
 

@@ -58,8 +58,10 @@ struct TobbinCycleData
         fields("cycleSettled", self.CycleSettled);
     }
 
+    /// A cycle began at a reading of the clock; the mascot's time is drawn ahead of one.
     static void Mend(auto& mending, TobbinCycleData& self)
     {
+        Velmora::ClockLedger::MendReading(mending, "cycleStartTimerUTC", self.CycleStartTimerUTC);
         mending.NotNegative("spawnedTobbinsInCycle", self.SpawnedTobbinsInCycle);
         mending.NotNegative("foundTobbinsInCycle", self.FoundTobbinsInCycle);
     }
@@ -78,6 +80,11 @@ struct LapsedTobbinCycle
     static void Describe(auto& fields, auto& self)
     {
         fields("cycle", self.Cycle)("replacedAt", self.ReplacedAt)("seenPutRight", self.SeenPutRight);
+    }
+
+    static void Mend(auto& mending, LapsedTobbinCycle& self)
+    {
+        Velmora::ClockLedger::MendReading(mending, "replacedAt", self.ReplacedAt);
     }
 };
 

@@ -260,6 +260,15 @@ TimeSpan ClockLedger::SeenWithin(DateTime from, DateTime to) const
     return seen;
 }
 
+DateTime ClockLedger::UnseenAboveFrom() const
+{
+    DateTime from = DateTime::MaxValue;
+    for (const Stretch& each : Unseen)
+        if (each.To == DateTime::MaxValue)
+            from = std::min(from, each.From);
+    return from != DateTime::MaxValue ? from : DateTime::MinValue;
+}
+
 bool ClockLedger::IsUnseen(DateTime time) const
 {
     return std::ranges::any_of(Unseen, [time](const Stretch& each) { return each.Holds(time); });

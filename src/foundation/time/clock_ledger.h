@@ -3,7 +3,11 @@
 #include "foundation/prelude.h"
 #include "foundation/time/date_time.h"
 
+#include <fmt/format.h>
+
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velmora
@@ -106,6 +110,9 @@ struct ClockLedger
     bool IsJumpedWhileRunning(DateTime time) const;
     /// How much of the time from `from` to `to` has been seen.
     TimeSpan SeenWithin(DateTime from, DateTime to) const;
+    /// Where the time above the latest, which nobody has seen, begins; the first moment when the count holds no such
+    /// stretch.
+    DateTime UnseenAboveFrom() const;
 
 private:
     /// Puts the stretches in time order and joins those that overlap.
@@ -133,6 +140,71 @@ public:
     {
         fields("latest", self.Latest)("position", self.Position)("unseen", self.Unseen)("behind", self.Behind)(
             "skipped", self.Skipped)("putRight", self.PutRights);
+    }
+
+    /// The furthest that a local clock runs ahead of UTC.
+    static constexpr TimeSpan MostAheadOfUtc = TimeSpan::FromTicks(14 * TimeSpan::TicksPerHour);
+
+    /// Every reading of the count lies no later than its latest: one beyond it came from no clock, and reads as the
+    /// latest. What lies beyond the latest unseen is unseen as it stands. The latest itself is taken as it stands: a
+    /// clock may have been set that far ahead, and the stretches that it jumped over, once joined beyond the most that
+    /// are kept, no longer show where it came from.
+    static void Mend(auto& mending, ClockLedger& self)
+    {
+        if (self.Latest == DateTime::MinValue)
+            return;
+        // A latest below where the time that nobody has seen begins is no reading to hold the others to.
+        if (self.Latest < self.UnseenAboveFrom())
+            return;
+        const auto reading = [&](const std::string& key, DateTime& moment) {
+            mending.Unless(moment <= self.Latest, key, moment, "lies beyond the latest reading of the clock",
+                           self.Latest);
+        };
+        reading("position", self.Position);
+        for (size_t index = 0; index < self.Skipped.size(); ++index)
+        {
+            reading(fmt::format("skipped[{}].from", index), self.Skipped[index].From);
+            reading(fmt::format("skipped[{}].to", index), self.Skipped[index].To);
+        }
+        for (size_t index = 0; index < self.PutRights.size(); ++index)
+        {
+            reading(fmt::format("putRight[{}].above", index), self.PutRights[index].Above);
+            reading(fmt::format("putRight[{}].upto", index), self.PutRights[index].Upto);
+            reading(fmt::format("putRight[{}].landing", index), self.PutRights[index].Landing);
+        }
+    }
+
+    /// Mends `moment`, a reading of the clock in UTC kept beside the count that the mending knows
+    /// (`Engine::Mending::Know`): one that lies beyond the latest reading that the count holds, but for the step of a
+    /// clock that runs, came from no clock, and reads as that reading, or as `before` when that is earlier. A clock set
+    /// ahead and read there has its latest reading as far ahead.
+    static void MendReading(auto& mending, std::string_view key, DateTime& moment, DateTime before = DateTime::MaxValue)
+    {
+        if (const ClockLedger* clock = mending.template Known<ClockLedger>())
+            clock->MendAgainst(mending, key, moment, std::min(clock->Latest, before));
+    }
+    static void MendReading(auto& mending, std::string_view key, std::optional<DateTime>& moment)
+    {
+        if (moment)
+            MendReading(mending, key, *moment);
+    }
+    /// The same for a reading in local time, which reads as the latest reading in the phone's zone.
+    static void MendLocalReading(auto& mending, std::string_view key, DateTime& moment)
+    {
+        if (const ClockLedger* clock = mending.template Known<ClockLedger>())
+            clock->MendAgainst(mending, key, moment, clock->Latest.ToLocalTime());
+    }
+
+private:
+    void MendAgainst(auto& mending, std::string_view key, DateTime& moment, DateTime to) const
+    {
+        if (Latest == DateTime::MinValue)
+            return;
+        // A time of another kind than UTC was read in a zone that it does not tell: it may lie as far ahead as a
+        // local clock runs.
+        const DateTime latest = moment.Kind() == DateTimeKind::Utc ? Latest : Latest + MostAheadOfUtc;
+        mending.Unless(moment <= latest + Jump, key, moment,
+                       "lies beyond the latest reading of the clock that the save holds", to);
     }
 };
 } // namespace Velmora

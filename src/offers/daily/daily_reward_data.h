@@ -41,6 +41,12 @@ struct DailyRewardData
         fields("entries", self.Entries)("lastRewardDate", self.LastRewardDate)("claimSettled", self.ClaimSettled)(
             "daysSettled", self.DaysSettled);
     }
+
+    /// A claim was made at a reading of the clock.
+    static void Mend(auto& mending, DailyRewardData& self)
+    {
+        Velmora::ClockLedger::MendLocalReading(mending, "lastRewardDate", self.LastRewardDate);
+    }
 };
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "foundation/time/clock_ledger.h"
 #include "foundation/time/date_time.h"
 
 #include <cstdint>
@@ -46,6 +47,7 @@ struct AnalyticsData
     {
         mending.Unless(DateTime::IsBinary(self.FirstPlayTimeUtcBinary), "firstPlayTimeUtcBinary",
                        self.FirstPlayTimeUtcBinary, "is no time");
+        Velmora::ClockLedger::MendReading(mending, "lastTimePlayedUtc", self.LastTimePlayedUtc);
         mending.NotNegative("totalTimePlayed", self.TotalTimePlayed);
         mending.NotNegative("sessionTimePlayed", self.SessionTimePlayed);
         mending.NotNegative("analyticsSessionTimePlayed", self.AnalyticsSessionTimePlayed);

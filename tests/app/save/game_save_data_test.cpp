@@ -47,7 +47,7 @@ constexpr char FullSave[] = R"({"model":{
       "cycleSettled":[{"shift":"-02:00:00","until":"2026-01-02T03:04:05Z","stored":"2026-01-02T05:04:05Z","undone":true}],
       "lapsedCycles":[{"cycle":{"spawnedTobbinsInCycle":1,"foundTobbinsInCycle":1,"cycleStartTimerUTC":"2026-01-01T03:04:05Z",
         "cycleSettled":[]},"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true}],
-      "putAsideCycle":{"spawnedTobbinsInCycle":3,"foundTobbinsInCycle":2,"cycleStartTimerUTC":"2026-01-03T03:04:05Z",
+      "putAsideCycle":{"spawnedTobbinsInCycle":3,"foundTobbinsInCycle":2,"cycleStartTimerUTC":"2026-01-02T03:04:05Z",
         "tobbinData":{"mapId":2,"position":{"x":1.5,"y":2.5,"z":3.5},"spawnTimeUTC":"2026-01-03T03:05:05Z"},
         "cycleSettled":[{"shift":"-1.00:00:00","until":"2026-01-03T03:04:05Z","stored":"2026-01-03T03:04:05Z"}]}},
     "cardCollectionData":{"completedRarities":[0,3],"triggeredMilestones":[5],"triggeredFoilMilestones":[1]},
@@ -153,6 +153,9 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
     const std::string wallet = "model/playerModel/softCurrencyWallets/0/";
     const std::string city = "model/gameContextModels/map2/";
     const std::string session = "model/gameSessionData/";
+    const DateTime latestReading(2026, 1, 2, 3, 4, 5, DateTimeKind::Utc);
+    const std::string latest = latestReading.ToIsoString();
+    const std::string latestHere = latestReading.ToLocalTime().ToIsoString();
     const Case cases[] = {
         // Gems: an int, never below zero.
         {"model/playerModel/hardCurrency/current", 2147483648, 2147483647},
@@ -257,6 +260,32 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "sportsCalendar/activeSchedule/eventsData/0/title", "Main/schedule_event_description_earnings", {}},
         {session + "sportsCalendar/activeSchedule/eventsData/0/description", "Main/tobbin_dialog", {}},
         {session + "sportsCalendar/activeSchedule/eventsData/0/description", "Main/event_tennis_title", {}},
+        // A moment read from the clock lies no later than the latest reading of the clock that the save holds, but
+        // for a minute's step: one beyond it came from no clock, and reads as that reading. Here that is
+        // 2026-01-02T03:04:05Z.
+        {city + "idleReward/lastActiveTime", "9999-12-31T23:59:59Z", latest},
+        {city + "idleReward/lastActiveTime", "2026-01-02T03:05:06Z", latest},
+        {city + "idleReward/lastActiveTime", "3026-01-02T03:04:05Z", latest},
+        {city + "idleReward/awayFrom", "9999-12-31T23:00:00Z", latest},
+        {city + "idleReward/earlierUnpaid/0/to", "9999-12-31T23:00:00Z", latest},
+        {city + "idleReward/unpaidTo", "9999-12-31T23:00:00Z", latest},
+        {session + "timedBoostManagerData/lapsedIncomeBoosts/0/startDate", "9999-12-31T23:00:00Z", latest},
+        {session + "findTobbinData/cycleStartTimerUTC", "9999-12-31T23:00:00Z", latest},
+        {session + "findTobbinData/putAsideCycle/cycleStartTimerUTC", "9999-12-31T23:00:00Z", latest},
+        {session + "findTobbinData/lapsedCycles/0/replacedAt", "9999-12-31T23:00:00Z", latest},
+        {session + "sportsCalendar/lapsedSchedules/0/replacedAt", "9999-12-31T23:00:00Z", latest},
+        {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/triggerTime", "9999-12-31T23:00:00Z", latest},
+        {"model/analyticsModel/lastTimePlayedUtc", "9999-12-31T23:00:00Z", latest},
+        // A schedule began no later than its first event, which is reckoned from its start.
+        {session + "sportsCalendar/activeSchedule/startTime", "9999-12-31T23:00:00Z", latest},
+        // The day's claim is kept in local time, read in a zone that it does not tell; it reads as the latest reading
+        // in the phone's zone.
+        {session + "dailyRewardData/lastRewardDate", "9999-12-31T23:00:00", latestHere},
+        {session + "dailyRewardData/lastRewardDate", "9999-12-31T23:00:00Z", latestHere},
+        // The clock's count itself: no reading in it lies beyond its latest.
+        {session + "clock/position", "9999-12-31T23:00:00Z", latest},
+        {session + "clock/skipped/0/to", "9999-12-31T23:00:00Z", latest},
+        {session + "clock/putRight/0/landing", "9999-12-31T23:00:00Z", latest},
     };
     for (const Case& each : cases)
     {
@@ -273,6 +302,55 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
 
         EXPECT_EQ(CountLogged("The save: "), before + 1) << each.Path;
         EXPECT_EQ(CountLogged(named), naming + 1) << "the line names " << named;
+    }
+}
+
+TEST_F(GameSaveDataTest, AMomentThatAReadingOfTheClockExplainsIsKeptAsItStands)
+{
+    struct Case
+    {
+        std::string Path;
+        Value Moment;
+    };
+    const std::string city = "model/gameContextModels/map2/";
+    const std::string session = "model/gameSessionData/";
+    const Case cases[] = {
+        // Within the step of a clock that runs past the latest reading, 2026-01-02T03:04:05Z.
+        {city + "idleReward/lastActiveTime", "2026-01-02T03:05:05Z"},
+        // A local time, read in a zone as far ahead as a local clock runs.
+        {session + "dailyRewardData/lastRewardDate", "2026-01-02T17:05:00"},
+        // Moments reckoned ahead of a reading: when the mascot is due, when an event begins.
+        {session + "findTobbinData/tobbinData/spawnTimeUTC", "9999-12-31T23:00:00Z"},
+        {session + "sportsCalendar/activeSchedule/eventsData/0/startTime", "9999-12-31T23:00:00Z"},
+        // When the backend's clock had a gift's claim made: another clock than the phone's.
+        {session + "remoteRewardData/unsentGiftClaimedAt", "9999-12-31T23:00:00Z"},
+    };
+    for (const Case& each : cases)
+    {
+        Value kept = Value::ParseJson(FullSave);
+        Put(kept, each.Path, each.Moment);
+        const int before = CountLogged("The save");
+        const std::string read = GameSave::FromJson(kept.ToJson())->ToJson();
+        EXPECT_EQ(Value::ParseJson(read)["model"], kept["model"]) << each.Path << "\n" << read;
+        EXPECT_EQ(CountLogged("The save"), before) << each.Path;
+    }
+
+    // A save whose count of the clock has seen nothing, as one from before the game kept it, tells nothing of its
+    // moments. A latest reading far ahead is taken as it stands, as a clock set there leaves it, and the moments up to
+    // it with it: the stretches that the clock jumped over, once joined beyond the most that are kept, no longer show
+    // where it came from.
+    Value uncounted = Value::ParseJson(FullSave);
+    Put(uncounted, session + "clock", Value());
+    Put(uncounted, city + "idleReward/lastActiveTime", "9999-12-31T23:00:00Z");
+    Value ahead = Value::ParseJson(FullSave);
+    Put(ahead, session + "clock/latest", "9999-12-31T23:00:00Z");
+    Put(ahead, city + "idleReward/lastActiveTime", "9999-12-31T23:00:00Z");
+    for (const Value& save : {uncounted, ahead})
+    {
+        const int before = CountLogged("The save");
+        const std::string read = GameSave::FromJson(save.ToJson())->ToJson();
+        EXPECT_EQ(Value::ParseJson(read)["model"]["gameContextModels"], save["model"]["gameContextModels"]) << read;
+        EXPECT_EQ(CountLogged("The save"), before);
     }
 }
 

@@ -168,6 +168,59 @@ TEST(Records, AStoredRecordIsMendedOneValueAtATimeAndSaysWhere)
     }
 }
 
+namespace
+{
+
+struct Ceiling
+{
+    int Most = 0;
+};
+
+/// A level that lies no higher than a ceiling that another part of the whole holds.
+struct Gauge
+{
+    int Level = 0;
+
+    static void Describe(auto& fields, auto& self) { fields("level", self.Level); }
+    static void Mend(Mending& mending, Gauge& self)
+    {
+        if (const Ceiling* ceiling = mending.Known<Ceiling>())
+            mending.Within("level", self.Level, 0, ceiling->Most);
+    }
+};
+
+}
+
+TEST(Records, ARuleReadsAgainstWhatTheMendingKnowsOfTheWholeAndAQuietMendingSaysNothing)
+{
+    std::vector<std::string> lines;
+    const Subscription listening =
+        Log::OnEntry().Subscribe([&](const LogEntry& entry) { lines.push_back(entry.Message); });
+    const Value stored = Value::ParseJson(R"({"level":7})");
+
+    Mending unknowing("The gauge");
+    Gauge gauge;
+    ReadStored(stored, gauge, unknowing);
+    EXPECT_EQ(gauge.Level, 7);
+    EXPECT_EQ(unknowing.Known<Ceiling>(), nullptr);
+
+    const Ceiling ceiling{5};
+    Mending knowing("The gauge");
+    knowing.Know(ceiling);
+    ReadStored(stored, gauge, knowing);
+    EXPECT_EQ(gauge.Level, 5);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "The gauge: level was 7, and is now 5.");
+
+    Mending quietly("The gauge");
+    quietly.Quiet();
+    quietly.Know(ceiling);
+    ReadStored(stored, gauge, quietly);
+    EXPECT_EQ(gauge.Level, 5);
+    EXPECT_EQ(quietly.Count(), 1u);
+    EXPECT_EQ(lines.size(), 1u);
+}
+
 TEST(Records, OnlyAStoredTextThatIsNoRecordAtAllFails)
 {
     for (const char* text : {"", "{", "[]", "7", "null", "\"{}\""})
