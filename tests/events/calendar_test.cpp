@@ -292,6 +292,34 @@ TEST_F(CalendarTest, AReplacedScheduleStaysOverOnceTheClockIsPutRightPastItsEndO
     EXPECT_NE(calendar->ActiveSchedule()->StartTime(), start);
 }
 
+/// A schedule comes back only into the jump that its end was lost in: a jump made later over the same time, when it
+/// had given way already, passed nothing of its own.
+TEST_F(CalendarTest, AReplacedScheduleStaysOverInAJumpMadeAfterItGaveWay)
+{
+    constexpr double day = 86400, years = 3652 * day;
+    KeepCount();
+    Plan({600, 3000, 6000});
+    Open();
+    RunClockTo(100);
+    ComeBackAt(day, false);
+    const DateTime second = calendar->ActiveSchedule()->StartTime();
+    ASSERT_GT(second, start);
+    ASSERT_EQ(data.LapsedSchedules.size(), 1u);
+    // Ten years back and forward again: the clock jumped over those years, and over the first schedule's end, while
+    // it was behind.
+    PlayUntil(day + 10 - years);
+    PlayUntil(day + 20);
+    ASSERT_TRUE(JumpedOverAll(UtcNow().AddSeconds(30 - years), start.AddSeconds(9000)));
+
+    PlayUntil(day + 30 - years + 3600);
+    EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), second) << "set back into the years jumped over";
+    PlayUntil(day + 40);
+    EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), second);
+    ASSERT_EQ(data.LapsedSchedules.size(), 1u);
+    PlayUntil(5000);
+    EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), start) << "put right into the day that its end was lost in";
+}
+
 /// The schedules made while the clock ran ahead stood in time that did not pass: once the clock is put right and the
 /// schedule that they replaced comes back, the stretch of time that it covers has one prize, whichever of them paid it.
 TEST_F(CalendarTest, AScheduleThatComesBackPaysNoPrizeForItsTimeOnceOneWasPaidThere)

@@ -81,7 +81,7 @@ void CalendarModel::LapseSchedule()
     const DateTime end = settings.CycleEnd(data.ActiveSchedule->StartTime);
     const DateTime now = clock.UtcNow();
     if (end <= now && JumpedOver(end))
-        data.LapsedSchedules.push_back({data.ActiveSchedule, now});
+        data.LapsedSchedules.push_back({data.ActiveSchedule, now, false, clock.JumpedFrom(end)});
     // Enough for any path of the clock that a player takes. The oldest stays, as the one that a clock put right in one
     // step brings back; of the others, the latest.
     constexpr size_t most = 8;
@@ -106,8 +106,11 @@ bool CalendarModel::BringBackLapsedSchedule()
         // before it stay: the clock may yet be put right further, before their ends.
         // Only a clock that comes back into the same jump as the schedule's end shows again the time it had lost
         // there: one set back into other time that it jumped over is set back, and what runs now waits as it stands.
+        // So is one set back below where that jump began, into a jump made later over the same time, when the
+        // schedule had given way already: that is not the schedule's to count as put right either.
         const DateTime end = settings.CycleEnd(each->Schedule->StartTime);
-        if (putRight && end > now && clock.JumpedOverAll(now, end))
+        const bool intoItsJump = putRight && now >= each->JumpedFrom;
+        if (intoItsJump && end > now && clock.JumpedOverAll(now, end))
         {
             // Its time has one prize: one paid by a schedule made in the time that did not pass was paid for it.
             const auto paid = [](const auto& schedule) { return schedule && schedule->PrizeGranted; };
@@ -118,7 +121,7 @@ bool CalendarModel::BringBackLapsedSchedule()
             data.LapsedSchedules.erase(each, data.LapsedSchedules.end());
             return true;
         }
-        each->SeenPutRight = each->SeenPutRight || putRight;
+        each->SeenPutRight = each->SeenPutRight || intoItsJump;
     }
     // Over once the clock has been seen to pass its end, or has come back up past the stretch it was put right over.
     std::erase_if(data.LapsedSchedules, [&](const LapsedCalendarSchedule& each) {

@@ -144,10 +144,15 @@ struct LapsedCalendarSchedule
     /// the clock jumped over lies behind, and the schedule is over.
     DateTime ReplacedAt;
     bool SeenPutRight = false;
+    /// Where the jump that its end was lost in began, as the clock counted it when it gave way: only a clock that
+    /// comes back into that jump shows again the time that it lost. A jump made later, over time that it had already
+    /// given way in, passed nothing of its own. The start of time in a save from before it was kept: any jump.
+    DateTime JumpedFrom = DateTime::MinValue;
 
     static void Describe(auto& fields, auto& self)
     {
         fields("schedule", self.Schedule)("replacedAt", self.ReplacedAt)("seenPutRight", self.SeenPutRight);
+        fields("jumpedFrom", self.JumpedFrom);
     }
 
     static void Mend(auto& mending, LapsedCalendarSchedule& self)

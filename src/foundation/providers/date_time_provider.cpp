@@ -135,6 +135,23 @@ bool CountedClock::JumpedOverAll(DateTime from, DateTime to) const
     return seen != nullptr && seen->IsJumpedThrough(from, to);
 }
 
+DateTime CountedClock::JumpedFrom(DateTime moment) const
+{
+    const ClockLedger* seen = Seen();
+    if (seen == nullptr || !seen->IsJumped(moment))
+        return DateTime::MaxValue;
+    // Down through the stretches that meet, unseen or skipped alike, as `IsJumpedThrough` goes up through them: taken
+    // by their tops, latest first, one that ends below where the way down has come cannot lead further.
+    std::vector<ClockLedger::Stretch> jumped = seen->Unseen;
+    jumped.insert(jumped.end(), seen->Skipped.begin(), seen->Skipped.end());
+    std::ranges::sort(jumped, std::ranges::greater{}, &ClockLedger::Stretch::To);
+    DateTime reached = moment;
+    for (const ClockLedger::Stretch& each : jumped)
+        if (each.From < reached && each.To >= reached)
+            reached = each.From;
+    return reached;
+}
+
 void DateTimeProvider::KeepCount(ClockLedger* record)
 {
     ledger = record;

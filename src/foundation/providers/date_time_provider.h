@@ -102,6 +102,13 @@ public:
     /// Whether the clock jumped over all the time from `from` up to `to`, as `JumpedOver` tells it of each moment:
     /// a moment there came in the same jump as the other. Main thread only.
     virtual bool JumpedOverAll(DateTime from, DateTime to) const { return JumpedOver(from) && JumpedOver(to); }
+    /// Where the jump over `moment` began: the earliest time from which the clock has jumped over all the time up to
+    /// `moment`, as `JumpedOverAll` tells it; the end of time when it has not jumped over `moment`. A jump made later
+    /// that meets this one from below, or takes it in, reaches further down. Main thread only.
+    virtual DateTime JumpedFrom(DateTime moment) const
+    {
+        return JumpedOver(moment) ? DateTime::MinValue : DateTime::MaxValue;
+    }
 };
 
 /// A clock that answers from its count of what it showed.
@@ -115,6 +122,7 @@ public:
     std::vector<ClockLedger::Stretch> Jumped(DateTime from, DateTime to) const override;
     bool JumpedOver(DateTime moment) const override;
     bool JumpedOverAll(DateTime from, DateTime to) const override;
+    DateTime JumpedFrom(DateTime moment) const override;
     DateTime AheadFrom(DateTime stored) const override;
     bool JumpedBackUpTo(DateTime until) const override;
 
