@@ -273,6 +273,17 @@ protected:
     }
 
     /// A session of another phone over its own save, which goes to the cloud as it stands afterwards when `uploads`.
+    /// The claim made here lapses on the backend, and the other phone, starting from the cloud copy, pays the gift.
+    /// Gives how often it paid it.
+    int ClaimLapsesAndTheOtherPhonePays()
+    {
+        AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
+        OtherPhone other;
+        other.saved = cloud;
+        OtherSession(other);
+        return other.grants;
+    }
+
     void OtherSession(OtherPhone& other, const std::string& phone = "other", bool uploads = true)
     {
         RemoteRewardModel next{*this, *this, *this, *this, other, other.saved, phone, [] { return CompletedTask(); }};
@@ -856,11 +867,7 @@ TEST_F(RewardTest, APaymentThatNeverReachedTheCloudIsTakenBackThoughTheBackendHa
 
     // Half an hour on the backend, the next phone takes the claim over from the cloud copy that owes it, pays, and
     // takes the document away.
-    AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
-    OtherPhone other;
-    other.saved = cloud;
-    OtherSession(other);
-    ASSERT_EQ(other.grants, 1);
+    ASSERT_EQ(ClaimLapsesAndTheOtherPhonePays(), 1);
     ASSERT_EQ(gift, "null");
 
     // The backend then sends another gift, before the first phone comes back.
@@ -892,11 +899,7 @@ TEST_F(RewardTest, ANoteOfWhatTheGiftPaidThatTheDiskDamagedTakesNothingBack)
         saved = FromStoredJson<RemoteRewardData>(std::regex_replace(kept, paid, R"("currencyAmount":)" + amount),
                                                  "the gift's note");
 
-        AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
-        OtherPhone other;
-        other.saved = cloud;
-        OtherSession(other);
-        EXPECT_EQ(other.grants, 1);
+        EXPECT_EQ(ClaimLapsesAndTheOtherPhonePays(), 1);
 
         NextSession();
         EXPECT_EQ(gems.Current(), sound ? before : before + 25) << "a damaged note takes back neither more nor less";
@@ -1098,11 +1101,7 @@ TEST_F(GiftPhonesTest, ASoftGiftTakenBackTakesNoMoreThanItPaidAndOnlyWhereItPaid
         PayAndStop(false);
         ASSERT_EQ(Money(), before + 120);
 
-        AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
-        OtherPhone other;
-        other.saved = cloud;
-        OtherSession(other);
-        ASSERT_EQ(other.grants, 1);
+        ASSERT_EQ(ClaimLapsesAndTheOtherPhonePays(), 1);
 
         venue.PerSecond = step.grownPerSecond;
         venue.Boost = step.boost;
@@ -1146,11 +1145,7 @@ TEST_F(GiftPhonesTest, ASoftGiftTakenBackTakesWhatTheWalletHoldsOfItAndASaveFrom
                 std::regex_replace(ToJson(saved), std::regex(R"("unsentGiftPaid":\[[^\]]*\],?)"), ""), "the save");
         ASSERT_EQ(saved.UnsentGiftPaid.has_value(), step.noted);
 
-        AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
-        OtherPhone other;
-        other.saved = cloud;
-        OtherSession(other);
-        ASSERT_EQ(other.grants, 1);
+        ASSERT_EQ(ClaimLapsesAndTheOtherPhonePays(), 1);
         SessionHereAs("here");
         EXPECT_EQ(Money(), step.left) << "never below zero, and what the production reads now in a save from before";
         EXPECT_TRUE(saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
@@ -1183,6 +1178,15 @@ protected:
     }
     const CollectibleCardCatalogData& RareCard() const { return *database.FindByCatalogId("collectible_card_rare"); }
     int Copies() const { return inventory.GetItemCount("collectible_card_rare"); }
+    /// A phone that holds one rare card and nothing of the gift: no save of it, no boost, no gems.
+    void HoldingOneRareCard()
+    {
+        saved = {};
+        owned.Items.clear();
+        income.ClearBoost("gift");
+        gems.SpendSilent(gems.Current());
+        albumModel.AddCard(RareCard(), 1);
+    }
     /// The multiplier that the album's cards add to income.
     float AlbumBoost() const { return income.GetBoost(CollectibleCardBoostManager::BOOST_ID)->Multiplier; }
 
@@ -1196,11 +1200,7 @@ protected:
         ASSERT_TRUE(income.GetBoost("gift"));
         if (meanwhile)
             meanwhile();
-        AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
-        OtherPhone other;
-        other.saved = cloud;
-        OtherSession(other);
-        ASSERT_EQ(other.grants, 1);
+        ASSERT_EQ(ClaimLapsesAndTheOtherPhonePays(), 1);
         SessionHereAs("here");
     }
 
@@ -1257,11 +1257,7 @@ TEST_F(GiftAlbumTest, AGiftsCardsAndBoostTakenBackAreWhatItAddedAndNoMore)
     for (const Case& step : cases)
     {
         SCOPED_TRACE(step.what);
-        saved = {};
-        owned.Items.clear();
-        income.ClearBoost("gift");
-        gems.SpendSilent(gems.Current());
-        albumModel.AddCard(RareCard(), 1);
+        HoldingOneRareCard();
         ASSERT_FLOAT_EQ(AlbumBoost(), 1.1f);
         if (step.before)
             step.before();
@@ -1334,11 +1330,7 @@ TEST_F(GiftAlbumTest, ANoteOfTheCardsAndBoostsTakesBackNoMoreThanTheGiftAddedWha
          })
     {
         SCOPED_TRACE(step.what);
-        saved = {};
-        owned.Items.clear();
-        income.ClearBoost("gift");
-        gems.SpendSilent(gems.Current());
-        albumModel.AddCard(RareCard(), 1);
+        HoldingOneRareCard();
         PaidOnBothPhones([&] {
             const std::string kept = ToJson(saved);
             ASSERT_TRUE(std::regex_search(kept, std::regex(step.pattern))) << kept;
@@ -1366,10 +1358,7 @@ TEST_F(GiftAlbumTest, AGiftWhoseRewardsLengthenOneBoostOrFailTakesBackWhatEachAd
     ASSERT_EQ(Copies(), 3);
     ASSERT_EQ(income.GetBoost("gift")->Multiplier, 3);
     ASSERT_EQ(saved.UnsentGiftCards, (std::vector<PaidCards>{{"collectible_card_rare", 2, 1}}));
-    AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
-    OtherPhone other;
-    other.saved = cloud;
-    OtherSession(other);
+    ClaimLapsesAndTheOtherPhonePays();
     SessionHereAs("here");
     EXPECT_EQ(Copies(), 1);
     const SharedBoost own = income.GetBoost("gift");
@@ -1389,10 +1378,7 @@ TEST_F(GiftAlbumTest, AGiftWhoseRewardsLengthenOneBoostOrFailTakesBackWhatEachAd
     PayAndStop(false);
     ASSERT_FALSE(income.GetBoost("first"));
     ASSERT_TRUE(income.GetBoost("second"));
-    AwayFor(RemoteRewardModel::ClaimLapseSeconds + 1);
-    OtherPhone another;
-    another.saved = cloud;
-    OtherSession(another);
+    ClaimLapsesAndTheOtherPhonePays();
     SessionHereAs("here");
     EXPECT_EQ(CountLogged("no boost is taken back"), 0);
     EXPECT_FALSE(income.GetBoost("second"));
