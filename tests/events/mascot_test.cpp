@@ -252,6 +252,56 @@ INSTANTIATE_TEST_SUITE_P(MascotHuntTest, MascotCycleLapseTest,
                                            LapsedCycleCase{"WithAllFoundAhead", true, 3}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+/// A cycle comes back only into the jump that its end was lost in: a jump made later over the same time, when it had
+/// given way already, passed nothing of its own.
+TEST_F(MascotHuntTest, ACycleThatRanOutInADayAwayStaysOverInAJumpMadeAfterItGaveWay)
+{
+    FindTobbinSettings settings = *RemoteTobbinSettings::Instance().Value();
+    settings.CycleDuration = 7200;
+    RemoteTobbinSettings::Instance().Replace(settings);
+    const auto jump = [](int days) { WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::days(days)); };
+    const auto findOne = [this] {
+        ASSERT_TRUE(StepUntil([this] { return hunt->IsTobbinActive(); }, 4));
+        hunt->ActiveTobbin()->Interact();
+    };
+    StartHunt();
+    BuildThirdVenue();
+    findOne();
+    const DateTime first = data.CycleStartTimerUTC;
+    StepSeconds(1.1);
+    DateTimeProvider::Instance().Away(true);
+    jump(1);
+    DateTimeProvider::Instance().Away(false);
+    StepSeconds(1.1);
+    const DateTime second = data.CycleStartTimerUTC;
+    ASSERT_GT(second, first);
+    ASSERT_EQ(data.LapsedCycles.size(), 1u);
+    // Ten years back and forward again: the clock jumped over those years, and over the first cycle's end, while it
+    // was behind.
+    jump(-3652);
+    StepSeconds(1.1);
+    jump(3652);
+    StepSeconds(1.1);
+    findOne();
+    findOne();
+    ASSERT_EQ(hunt->FoundTobbinsInCycle(), 2);
+    ASSERT_TRUE(data.TobbinData);
+    const DateTime due = data.TobbinData->SpawnTimeUTC;
+    ASSERT_TRUE(DateTimeProvider::Instance().JumpedOverAll(DateTimeProvider::Instance().UtcNow().AddDays(-3651),
+                                                           first.AddSeconds(7200)));
+
+    jump(-3652);
+    StepSeconds(1.1);
+    EXPECT_EQ(data.CycleStartTimerUTC, second) << "set back into the years jumped over";
+    EXPECT_EQ(hunt->FoundTobbinsInCycle(), 2);
+    jump(3652);
+    StepSeconds(1.1);
+    EXPECT_EQ(data.CycleStartTimerUTC, second) << "put right";
+    EXPECT_EQ(hunt->FoundTobbinsInCycle(), 2);
+    ASSERT_TRUE(data.TobbinData);
+    EXPECT_EQ(data.TobbinData->SpawnTimeUTC, due) << "the next mascot is due when he was";
+}
+
 TEST_F(MascotHuntTest, CountsEachFindOnceAsTheClockGoesAheadAndIsPutRightAgainAndAgain)
 {
     // One found in the cycle, one in that begun a day ahead; then the clock forward into that day again, where the

@@ -81,7 +81,7 @@ void CalendarModel::LapseSchedule()
     const DateTime end = settings.CycleEnd(data.ActiveSchedule->StartTime);
     const DateTime now = clock.UtcNow();
     if (end <= now && JumpedOver(end))
-        data.LapsedSchedules.push_back({data.ActiveSchedule, now, false, clock.JumpedFrom(end)});
+        data.LapsedSchedules.push_back({ClockLapse::Now(clock, end), data.ActiveSchedule});
     // Enough for any path of the clock that a player takes. The oldest stays, as the one that a clock put right in one
     // step brings back; of the others, the latest.
     constexpr size_t most = 8;
@@ -109,7 +109,7 @@ bool CalendarModel::BringBackLapsedSchedule()
         // So is one set back below where that jump began, into a jump made later over the same time, when the
         // schedule had given way already: that is not the schedule's to count as put right either.
         const DateTime end = settings.CycleEnd(each->Schedule->StartTime);
-        const bool intoItsJump = putRight && now >= each->JumpedFrom;
+        const bool intoItsJump = each->IntoItsJump(putRight, now);
         if (intoItsJump && end > now && clock.JumpedOverAll(now, end))
         {
             // Its time has one prize: one paid by a schedule made in the time that did not pass was paid for it.
@@ -125,8 +125,7 @@ bool CalendarModel::BringBackLapsedSchedule()
     }
     // Over once the clock has been seen to pass its end, or has come back up past the stretch it was put right over.
     std::erase_if(data.LapsedSchedules, [&](const LapsedCalendarSchedule& each) {
-        return !JumpedOver(settings.CycleEnd(each.Schedule->StartTime)) ||
-               (each.SeenPutRight && !putRight && now >= each.ReplacedAt);
+        return each.IsOver(clock, settings.CycleEnd(each.Schedule->StartTime), putRight, now);
     });
     return false;
 }

@@ -5,6 +5,7 @@
 #include "engine/resources/localization.h"
 #include "events/calendar/calendar_event_type.h"
 #include "foundation/prelude.h"
+#include "foundation/providers/date_time_provider.h"
 #include "foundation/time/clock_ledger.h"
 #include "foundation/time/date_time.h"
 #include "foundation/time/time_span.h"
@@ -137,28 +138,17 @@ namespace Fennowick
 
 /// A schedule that gave way because the clock jumped over its end, unseen: it may have ended only because the clock ran
 /// ahead, and comes back if the clock is put right before its end.
-struct LapsedCalendarSchedule
+struct LapsedCalendarSchedule : Velmora::ClockLapse
 {
     std::shared_ptr<CalendarScheduleData> Schedule;
-    /// The clock's reading when it gave way. Once the clock, put right since, comes back up to it, the stretch that
-    /// the clock jumped over lies behind, and the schedule is over.
-    DateTime ReplacedAt;
-    bool SeenPutRight = false;
-    /// Where the jump that its end was lost in began, as the clock counted it when it gave way: only a clock that
-    /// comes back into that jump shows again the time that it lost. A jump made later, over time that it had already
-    /// given way in, passed nothing of its own. The start of time in a save from before it was kept: any jump.
-    DateTime JumpedFrom = DateTime::MinValue;
 
     static void Describe(auto& fields, auto& self)
     {
-        fields("schedule", self.Schedule)("replacedAt", self.ReplacedAt)("seenPutRight", self.SeenPutRight);
-        fields("jumpedFrom", self.JumpedFrom);
+        fields("schedule", self.Schedule);
+        ClockLapse::Describe(fields, self);
     }
 
-    static void Mend(auto& mending, LapsedCalendarSchedule& self)
-    {
-        Velmora::ClockLedger::MendReading(mending, "replacedAt", self.ReplacedAt);
-    }
+    static void Mend(auto& mending, LapsedCalendarSchedule& self) { ClockLapse::Mend(mending, self); }
 };
 
 /// The sports calendar as the save keeps it. There is one schedule for all cities.

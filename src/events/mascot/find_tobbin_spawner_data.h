@@ -69,23 +69,17 @@ struct TobbinCycleData
 
 /// A cycle that gave way because the clock jumped over its end: it may have ended only because the clock ran ahead,
 /// and comes back, with its finds, if the clock is put right before its end.
-struct LapsedTobbinCycle
+struct LapsedTobbinCycle : Velmora::ClockLapse
 {
     TobbinCycleData Cycle;
-    /// The clock's reading when it gave way. Once the clock, put right since, comes back up to it, the stretch that
-    /// the clock jumped over lies behind, and the cycle is over.
-    DateTime ReplacedAt;
-    bool SeenPutRight = false;
 
     static void Describe(auto& fields, auto& self)
     {
-        fields("cycle", self.Cycle)("replacedAt", self.ReplacedAt)("seenPutRight", self.SeenPutRight);
+        fields("cycle", self.Cycle);
+        ClockLapse::Describe(fields, self);
     }
 
-    static void Mend(auto& mending, LapsedTobbinCycle& self)
-    {
-        Velmora::ClockLedger::MendReading(mending, "replacedAt", self.ReplacedAt);
-    }
+    static void Mend(auto& mending, LapsedTobbinCycle& self) { ClockLapse::Mend(mending, self); }
 };
 
 /// The running cycle of the mascot hunt, and those that gave way to it as the clock jumped over their ends.

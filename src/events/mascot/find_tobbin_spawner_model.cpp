@@ -122,7 +122,7 @@ void FindTobbinSpawnerModel::LapseCycle()
     const DateTime now = clock.UtcNow();
     if (end > now || !clock.JumpedOver(end))
         return;
-    LapsedTobbinCycle lapsed{data, now};
+    LapsedTobbinCycle lapsed{ClockLapse::Now(clock, end), data};
     // The record of his model, which goes.
     if (lapsed.Cycle.TobbinData)
         lapsed.Cycle.TobbinData = std::make_shared<TobbinData>(*lapsed.Cycle.TobbinData);
@@ -148,8 +148,11 @@ std::optional<TobbinCycleData> FindTobbinSpawnerModel::BringBackLapsedCycle()
     {
         Settle(each->Cycle);
         // Put right before its end, the earliest comes back, and those begun after it were begun in time that did not
-        // pass. Those before it stay: the clock may yet be put right further, before their ends.
-        if (putRight && CycleEnd(each->Cycle) > now)
+        // pass. Those before it stay: the clock may yet be put right further, before their ends. A clock set back below
+        // where the jump over its end began, into a jump made later over the same time, when the cycle had given way
+        // already, is set back, not put right: what runs now runs on.
+        const bool intoItsJump = each->IntoItsJump(putRight, now);
+        if (intoItsJump && CycleEnd(each->Cycle) > now)
         {
             TobbinCycleData back = std::move(each->Cycle);
             // What was found in the time that did not pass was found in its time: it has no more finds for that.
@@ -165,12 +168,11 @@ std::optional<TobbinCycleData> FindTobbinSpawnerModel::BringBackLapsedCycle()
                 ahead.TobbinData = std::make_shared<TobbinData>(*ahead.TobbinData);
             return back;
         }
-        each->SeenPutRight = each->SeenPutRight || putRight;
+        each->SeenPutRight = each->SeenPutRight || intoItsJump;
     }
     // Over once the clock has been seen to pass its end, or has come back up past the stretch it was put right over.
-    std::erase_if(cycles, [&](const LapsedTobbinCycle& each) {
-        return !clock.JumpedOver(CycleEnd(each.Cycle)) || (each.SeenPutRight && !putRight && now >= each.ReplacedAt);
-    });
+    std::erase_if(
+        cycles, [&](const LapsedTobbinCycle& each) { return each.IsOver(clock, CycleEnd(each.Cycle), putRight, now); });
     return {};
 }
 

@@ -111,6 +111,48 @@ public:
     }
 };
 
+/// What a record that gave way because the clock jumped over its end keeps of the clock: it may have ended only
+/// because the clock ran ahead, and comes back if the clock is put right into that jump before its end.
+struct ClockLapse
+{
+    /// The clock's reading when it gave way. Once the clock, put right since, comes back up to it, the stretch that
+    /// the clock jumped over lies behind, and the record is over.
+    DateTime ReplacedAt;
+    bool SeenPutRight = false;
+    /// Where the jump that its end was lost in began, as the clock counted it when it gave way: only a clock that
+    /// comes back into that jump shows again the time that it lost. A jump made later, over time that it had already
+    /// given way in, passed nothing of its own. The start of time in a save from before it was kept: any jump.
+    DateTime JumpedFrom = DateTime::MinValue;
+
+    /// One giving way now, as the clock jumped over `end`. Main thread only.
+    static ClockLapse Now(const IDateTimeProvider& clock, DateTime end)
+    {
+        return {clock.UtcNow(), false, clock.JumpedFrom(end)};
+    }
+
+    /// Whether the clock at `now`, put right or set back into time that it jumped over (`putRight`, as
+    /// `JumpedOver(now)` tells it), is back in the jump that the end was lost in: below where that jump began, it is
+    /// in a jump made later over the same time, and set back, not put right.
+    bool IntoItsJump(bool putRight, DateTime now) const { return putRight && now >= JumpedFrom; }
+
+    /// Over once the clock has been seen to pass `end`, or has come back up past the stretch it was put right over.
+    /// Main thread only.
+    bool IsOver(const IDateTimeProvider& clock, DateTime end, bool putRight, DateTime now) const
+    {
+        return !clock.JumpedOver(end) || (SeenPutRight && !putRight && now >= ReplacedAt);
+    }
+
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("replacedAt", self.ReplacedAt)("seenPutRight", self.SeenPutRight)("jumpedFrom", self.JumpedFrom);
+    }
+
+    static void Mend(auto& mending, ClockLapse& self)
+    {
+        ClockLedger::MendReading(mending, "replacedAt", self.ReplacedAt);
+    }
+};
+
 /// A clock that answers from its count of what it showed.
 class CountedClock : public IDateTimeProvider
 {

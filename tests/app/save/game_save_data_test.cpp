@@ -46,7 +46,7 @@ constexpr char FullSave[] = R"({"model":{
       "tobbinData":{"mapId":2,"position":{"x":1.5,"y":2.5,"z":3.5},"spawnTimeUTC":"2026-01-02T03:04:05Z"},
       "cycleSettled":[{"shift":"-02:00:00","until":"2026-01-02T03:04:05Z","stored":"2026-01-02T05:04:05Z","undone":true}],
       "lapsedCycles":[{"cycle":{"spawnedTobbinsInCycle":1,"foundTobbinsInCycle":1,"cycleStartTimerUTC":"2026-01-01T03:04:05Z",
-        "cycleSettled":[]},"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true}],
+        "cycleSettled":[]},"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true,"jumpedFrom":"2026-01-01T04:00:00Z"}],
       "putAsideCycle":{"spawnedTobbinsInCycle":3,"foundTobbinsInCycle":2,"cycleStartTimerUTC":"2026-01-02T03:04:05Z",
         "tobbinData":{"mapId":2,"position":{"x":1.5,"y":2.5,"z":3.5},"spawnTimeUTC":"2026-01-03T03:05:05Z"},
         "cycleSettled":[{"shift":"-1.00:00:00","until":"2026-01-03T03:04:05Z","stored":"2026-01-03T03:04:05Z"}]}},
