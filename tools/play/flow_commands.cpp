@@ -119,7 +119,12 @@ const Command commands[] = {
     {"resume", "come back", [](Call& call) { SetPaused(call, false); }},
     {"language CODE", "the device's language: en, ja", [](Call& call) { call.State.Language = call.Text(); },
      Needs::Nothing},
-    {"seed NUMBER", "for the next launch", [](Call& call) { call.State.Seed = call.Integer(); }, Needs::Nothing},
+    {"seed NUMBER", "for the next launch, and the driver's dice start again from it",
+     [](Call& call) {
+         call.State.Seed = call.Integer();
+         call.State.Throws = 0;
+     },
+     Needs::Nothing},
     {"frame-rate COUNT", "frames a second (30 at first); fewer play faster", FrameRate, Needs::Nothing},
     {"allow-error TEXT", "from now on, errors that contain it do not fail the script",
      [](Call& call) { call.State.AllowedErrors.push_back(call.Text()); }, Needs::Nothing},
