@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Velmora;
 
@@ -261,6 +262,75 @@ TEST(ClockLedger, AClockSetBackPastAJumpInFrontOfThePlayerIsPutRightOverWhatDidN
         for (const Reading& reading : each.Readings)
             ledger.See(start.AddSeconds(reading.At), reading.Away);
         EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
+    }
+}
+
+TEST(ClockLedger, AClockThatRunsWhileBehindIntoTimeItJumpedOverInFrontOfThePlayerIsBehindStill)
+{
+    // Ahead and put right, then seven hours away in the background: the clock shows real time there, though it had
+    // jumped over it once. Set back three days and run for three days of play and a minute, it is still three days
+    // behind: running on from where it was set back, into time that it once jumped over, it is not being put right.
+    // What it jumped over in the background may have passed: set back past that and run into it, it is put right, as
+    // it would be had it been set back into it.
+    const DateTime start(2026, 5, 4, 12, 10);
+    constexpr double hour = 3600, day = 86400, years = 3652 * day;
+    /// A reading, in seconds after the start, and the real time since the one before, in front of the player; `Away`
+    /// for one seen first on coming back, after time in the background.
+    struct Reading
+    {
+        double At;
+        double Real = 1;
+        bool Away = false;
+    };
+    const auto played = [&](double ahead, double away) {
+        const double at = 40 + away, back = at + 2 - 3 * day;
+        return std::vector<Reading>{
+            {0},
+            {30, 30},
+            {ahead},
+            {40},
+            {at, 0, true},
+            {at + 2, 2},
+            {back, 1},
+            {back + day, day},
+            {back + 2 * day, day},
+            {back + 3 * day, day},
+            {back + 3 * day + 30, 30},
+            {back + 3 * day + 60, 30},
+        };
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Reading> Readings;
+        double Behind;
+        /// Whether the clock then counts as put right, where the case tells.
+        std::optional<bool> PutRight;
+    };
+    const Case cases[] = {
+        {"ten years ahead, seven hours away", played(years, 7 * hour), 3 * day},
+        {"a day ahead, seven hours away", played(day, 7 * hour), 3 * day, false},
+        {"ten years ahead, then play", played(years, 0), 3 * day},
+        {"ten years away, set back a day past them, a day and a minute played",
+         {{0}, {30, 30}, {30 + years, 0, true}, {32 + years, 2}, {32 - day, 1}, {32, day}, {92, 60}},
+         0,
+         true},
+    };
+    for (const Case& each : cases)
+    {
+        ClockLedger ledger;
+        double steady = 100;
+        for (const Reading& reading : each.Readings)
+        {
+            steady += reading.Real;
+            ledger.See(start.AddSeconds(reading.At), reading.Away,
+                       reading.Away ? std::nullopt : std::optional(TimeSpan::FromSeconds(steady)));
+        }
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
+        if (each.PutRight)
+        {
+            EXPECT_EQ(ledger.IsPutRight(), *each.PutRight) << each.Name;
+        }
     }
 }
 

@@ -38,6 +38,8 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     if (away || steady)
         LastSteady = away ? std::nullopt : steady;
     const bool back = now < Position;
+    // Whether the clock ran on while it was behind: running, it moves no further from the time that it stands for.
+    bool ranBehind = false;
     if (back)
     {
         // Back into time that nobody saw: the clock ran ahead and is being put right, and nothing is seen by that,
@@ -74,6 +76,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         Cut(Skipped, Position, now);
         if (Behind > TimeSpan{})
         {
+            ranBehind = true;
             const TimeSpan lived = std::min(real.value_or(step), AllOfTime);
             const DateTime latest = lived < DateTime::MaxValue - Latest ? Latest + lived : DateTime::MaxValue;
             Cut(Latest, latest);
@@ -108,8 +111,11 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         if (steady && DriftFrom && real)
             NoteDrift(now, *steady);
     }
-    // A clock that shows time nobody saw has been put right, and is behind no more, however it came there.
-    if (IsUnseen(now))
+    // A clock that shows time nobody saw has been put right, and is behind no more, however it jumped there. One that
+    // ran while behind into what it jumped over in front of the player, time that did not pass, shows it only because
+    // it is behind, and is so still; what it jumped over in the background may have passed, and running into that
+    // puts it right as coming back into it does.
+    if (IsUnseen(now) && !(ranBehind && IsJumpedWhileRunning(now)))
         Behind = {};
     Bound();
     Bound(Skipped);
@@ -327,9 +333,12 @@ DateTime ClockLedger::AheadFrom(DateTime stored, DateTime now) const
 
 bool ClockLedger::IsPutRight() const
 {
-    // Or put right past what it jumped over, and set back from there: the time that it stands for was jumped over.
+    // Or put right past what it jumped over, and set back from there: the time that it stands for was jumped over. A
+    // clock that is behind and has run on into time that it once jumped over shows that only as it is behind.
     const DateTime shown = Shown(Position);
-    return IsUnseen(Position) || (Behind > TimeSpan{} && shown < Latest && IsUnseen(shown));
+    if (Behind > TimeSpan{})
+        return shown < Latest && IsUnseen(shown);
+    return IsUnseen(Position);
 }
 
 DateTime ClockLedger::Shown(DateTime now) const
