@@ -1389,8 +1389,10 @@ TEST_F(GiftAlbumTest, AGiftsBoostIsTakenBackWhereverThePhonesClockWentMeanwhile)
 {
     // The first phone pays the gift's two hours of boost, and its paid save never reaches the cloud; the other phone
     // pays the gift too. Meanwhile the first phone's clock is set back a day, which moves the boost's start back with
-    // it, and is still behind when the payment is taken back, or comes forward again after. Nothing of the gift's
-    // boost is left on that phone; the player's own hour stays.
+    // it, and is still behind when the payment is taken back, or comes forward again after. Or it runs a day ahead,
+    // over the boost's end: the boost waits to run on if the clock is put right, which it is before the payment is
+    // taken back, or after, while the player may have taken a boost of the gift's id anew. Nothing of the gift's
+    // boost is left on that phone; the player's own time stays.
     constexpr double hour = 3600, day = 86400;
     struct Case
     {
@@ -1398,11 +1400,18 @@ TEST_F(GiftAlbumTest, AGiftsBoostIsTakenBackWhereverThePhonesClockWentMeanwhile)
         /// The player's own seconds of the gift's boost, before the gift.
         double own;
         std::vector<double> meanwhile, after;
+        /// Seconds of the gift's id that the player takes anew after the clock's moves meanwhile.
+        double anew = 0;
     };
     for (const Case& step : {
              Case{"set back a day", 0, {-day}, {}},
              {"set back a day, with the player's own hour before", hour, {-day}, {}},
              {"set back a day, and forward again after", 0, {-day}, {day}},
+             {"a day ahead, and put right after", 0, {day}, {-day}},
+             {"a day ahead, with the player's own hour before, and put right after", hour, {day}, {-day}},
+             {"a day ahead, and put right before", 0, {day, -day}, {}},
+             {"a day ahead, with the player's own hour before, and put right before", hour, {day, -day}, {}},
+             {"a day ahead, the player takes the boost anew, and put right after", 0, {day}, {-day}, hour},
          })
     {
         SCOPED_TRACE(step.what);
@@ -1424,6 +1433,8 @@ TEST_F(GiftAlbumTest, AGiftsBoostIsTakenBackWhereverThePhonesClockWentMeanwhile)
                 StayAway(jump);
                 StepSeconds(1.1);
             }
+            if (step.anew > 0)
+                income.ActivateGlobalBoost("gift", 1.5f, static_cast<float>(step.anew));
         });
         for (const double jump : step.after)
         {
@@ -1433,7 +1444,9 @@ TEST_F(GiftAlbumTest, AGiftsBoostIsTakenBackWhereverThePhonesClockWentMeanwhile)
         ASSERT_EQ(CountLogged("is taken back"), takenBefore + 1);
         EXPECT_EQ(gems.Current(), 0);
         const SharedBoost boost = income.GetBoost("gift");
-        if (step.own == 0)
+        // The player's own seconds, of which the half hour away and the seconds played are spent.
+        const double own = step.own + step.anew;
+        if (own == 0)
         {
             EXPECT_FALSE(boost) << "the gift's boost stays, though the other phone paid it: "
                                 << boost->TimeLeft().TotalSeconds() << " seconds left";
@@ -1441,9 +1454,12 @@ TEST_F(GiftAlbumTest, AGiftsBoostIsTakenBackWhereverThePhonesClockWentMeanwhile)
         else
         {
             ASSERT_TRUE(boost);
-            EXPECT_LE(boost->TimeLeft().TotalSeconds(), step.own) << "the gift's time stays";
+            EXPECT_LE(boost->TimeLeft().TotalSeconds(), own) << "the gift's time stays";
+            EXPECT_GE(boost->TimeLeft().TotalSeconds(), own - RemoteRewardModel::ClaimLapseSeconds - 10)
+                << "the player's own time is lost";
             EXPECT_EQ(boost->Multiplier, 1.5f);
         }
+        EXPECT_TRUE(savedBoosts.LapsedIncomeBoosts.empty()) << "a boost waits to run on";
     }
 }
 

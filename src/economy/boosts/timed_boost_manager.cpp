@@ -86,6 +86,11 @@ SharedBoost LocalTimedBoostProvider::GetBoost(std::string_view id) const
     return FirstWithId(boosts, id);
 }
 
+SharedBoost LocalTimedBoostProvider::GetLapsedBoost(std::string_view id) const
+{
+    return FirstWithId(lapsed, id);
+}
+
 void LocalTimedBoostProvider::ClearBoost(std::string_view id)
 {
     // Cleared, it does not come back when the clock is put right.
@@ -133,11 +138,18 @@ bool LocalTimedBoostProvider::ActivateLocalBoost(std::string_view id, float mult
 
 void LocalTimedBoostProvider::Shorten(const SharedBoost& boost, double seconds, float multiplier)
 {
-    if (!boost || std::ranges::find(boosts, boost) == boosts.end())
+    const bool running = boost && std::ranges::find(boosts, boost) != boosts.end();
+    if (!running && (!boost || std::ranges::find(lapsed, boost) == lapsed.end()))
         return;
     boost->Duration = std::max(boost->Duration - std::max(seconds, 0.0), 0.0);
     boost->Multiplier = multiplier;
-    if (HasExpired(*boost))
+    // A lapsed one runs on with what it has left if the clock is put right, and not at all with nothing.
+    if (!running)
+    {
+        if (boost->Duration <= 0)
+            std::erase(lapsed, boost);
+    }
+    else if (HasExpired(*boost))
         ClearBoost(boost);
     else
         OnBoostActivated.Raise(boost);

@@ -18,6 +18,7 @@ public:
 
     const BoostList& ActiveBoosts() const override { return boosts; }
     SharedBoost GetBoost(std::string_view id) const override;
+    SharedBoost GetLapsedBoost(std::string_view id) const override;
     void ClearBoost(std::string_view id) override;
     void ClearBoost(SharedBoost boost);
     void ClearAllBoosts() override;

@@ -24,13 +24,17 @@ public:
     virtual const BoostList& ActiveBoosts() const = 0;
     /// Null when no boost has that id.
     virtual SharedBoost GetBoost(std::string_view id) const = 0;
+    /// The record of that id that ran out while the clock jumped over its end, and waits to run on if the clock is put
+    /// right; null when none does.
+    virtual SharedBoost GetLapsedBoost(std::string_view id) const = 0;
     virtual void ClearBoost(std::string_view id) = 0;
     /// Permanent boosts stay.
     virtual void ClearAllBoosts() = 0;
     virtual bool ActivateGlobalPermanentBoost(std::string_view id, float multiplier) = 0;
     virtual bool ActivateGlobalBoost(std::string_view id, float multiplier, float duration) = 0;
     virtual bool ActivateLocalBoost(std::string_view id, float multiplier, float duration, MapId map) = 0;
-    /// Takes up to `seconds` off a record of this store, and gives it `multiplier`: one left without time is removed.
+    /// Takes up to `seconds` off a record of this store, running or lapsed, and gives it `multiplier`: one left
+    /// without time is removed.
     virtual void Shorten(const SharedBoost& boost, double seconds, float multiplier) = 0;
     virtual TimeSpan GetMinimumDurationLeft(MapId map) const = 0;
     virtual bool IsAnyBoostActive(MapId map) const = 0;
@@ -76,6 +80,7 @@ public:
 
     const BoostList& ActiveBoosts() const override { return none; }
     SharedBoost GetBoost(std::string_view) const override { return nullptr; }
+    SharedBoost GetLapsedBoost(std::string_view) const override { return nullptr; }
     void ClearBoost(std::string_view) override {}
     void ClearAllBoosts() override {}
     bool ActivateGlobalPermanentBoost(std::string_view, float) override { return true; }

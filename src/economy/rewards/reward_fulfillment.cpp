@@ -3,6 +3,7 @@
 #include "economy/boosts/timed_boost_provider.h"
 #include "economy/production/currency_generation_info.h"
 #include "economy/rewards/reward_reveal.h"
+#include "foundation/providers/date_time_provider.h"
 
 #include <algorithm>
 
@@ -47,14 +48,26 @@ void TimedBoostFulfillment::TakeBack(const PaidBoost& added)
 {
     // The boost that the reward began or lengthened; it has only grown since. The clock moves its start as it is set
     // back or put right, and leaves when it was begun.
-    const SharedBoost boost = incomeBoosts.GetBoost(added.Id);
-    if (!boost || boost->Duration < added.Before + added.Seconds)
-        return;
-    if (added.Begun && boost->Begun ? *boost->Begun != *added.Begun : boost->StartDate != added.Start)
+    const auto paidInto = [&added](const SharedBoost& boost) {
+        if (!boost || boost->Duration < added.Before + added.Seconds)
+            return false;
+        return added.Begun && boost->Begun ? *boost->Begun == *added.Begun : boost->StartDate == added.Start;
+    };
+    // Run out only as the clock jumped over its end, it waits to run on with all that it had once the clock is put
+    // right: one of its id may run meanwhile, taken anew.
+    SharedBoost boost = incomeBoosts.GetBoost(added.Id);
+    const bool lapsed = !paidInto(boost);
+    if (lapsed)
+        boost = incomeBoosts.GetLapsedBoost(added.Id);
+    if (!paidInto(boost))
         return;
     // The reward's seconds ran after those that the boost had, and before any added since; what has been spent of
-    // them stays spent.
-    const double spent = (DateTime::UtcNow() - boost->StartDate).TotalSeconds();
+    // them stays spent. Of a lapsed one, a clock still ahead tells only what it spent up to where the clock jumped
+    // over its end; what passed since, the clock tells by where it is put right to, and the boost runs on from there.
+    const IDateTimeProvider& clock = DateTimeProvider::Instance();
+    const DateTime now = clock.UtcNow();
+    const DateTime spentUpTo = lapsed ? std::min(clock.JumpedFrom(boost->EndDate()), now) : now;
+    const double spent = (spentUpTo - boost->StartDate).TotalSeconds();
     const double left = std::clamp(added.Before + added.Seconds - spent, 0.0, added.Seconds);
     // Its multiplier is the boost's own one's again, unless the boost was taken again since, which gave it the
     // multiplier that it has now, even one like the reward's. A thousandth of a second is what adding and taking
