@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/balance/balance_data.h"
 #include "foundation/prelude.h"
 
 namespace Fennowick
@@ -21,10 +22,13 @@ struct MapEntranceData
         fields("roundTimeLevel", self.RoundTimeLevel)("queueLevel", self.QueueLevel);
     }
 
-    /// The balance has no row for a level below the first, so a lower one would keep the city from ever opening.
+    /// The balance has no row for a level below the first, so a lower one would keep the city from ever opening. No
+    /// balance opens more queues than the gate has lanes, and the city counts its throughput from this level in an int.
+    /// A round-time level is read only through its table, which reads one past its end as its last.
     static void Mend(auto& mending, MapEntranceData& self)
     {
-        mending.AtLeast("roundTimeLevel", self.RoundTimeLevel, 1).AtLeast("queueLevel", self.QueueLevel, 1);
+        mending.AtLeast("roundTimeLevel", self.RoundTimeLevel, 1);
+        mending.Within("queueLevel", self.QueueLevel, 1, EntranceBalanceData::Lanes);
     }
 };
 

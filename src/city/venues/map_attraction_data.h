@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/balance/balance_data.h"
 #include "economy/ids/workstation_id.h"
 
 namespace Fennowick
@@ -33,13 +34,16 @@ struct MapAttractionData
         fields("capacityLevel", self.CapacityLevel)("queueLevel", self.QueueLevel);
     }
 
-    /// The balance has no row for a level below the first, so a lower one would keep the city from ever opening.
+    /// The balance has no row for a level below the first, so a lower one would keep the city from ever opening; nor
+    /// has it more levels than a table holds. A level above the balance's highest is kept up to that, as a later
+    /// balance may reach it.
     static void Mend(auto& mending, MapAttractionData& self)
     {
         const MapAttractionData lowest(self.Id);
-        mending.AtLeast("incomeLevel", self.IncomeLevel, lowest.IncomeLevel);
-        mending.AtLeast("capacityLevel", self.CapacityLevel, lowest.CapacityLevel);
-        mending.AtLeast("queueLevel", self.QueueLevel, lowest.QueueLevel);
+        constexpr int most = WorkstationBalanceData::MostLevels;
+        mending.Within("incomeLevel", self.IncomeLevel, lowest.IncomeLevel, most);
+        mending.Within("capacityLevel", self.CapacityLevel, lowest.CapacityLevel, most);
+        mending.Within("queueLevel", self.QueueLevel, lowest.QueueLevel, most);
     }
 };
 

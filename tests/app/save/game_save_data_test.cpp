@@ -175,6 +175,13 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {city + "attractions/0/capacityLevel", 0, 1},
         {city + "entrance/queueLevel", "two", 1},
         {city + "entrance/roundTimeLevel", 0, 1},
+        // Nor above the highest that any balance gives: a queue for each lane of the gate, a table's levels.
+        {city + "entrance/queueLevel", 2147483648, EntranceBalanceData::Lanes},
+        {city + "entrance/queueLevel", 300000000, EntranceBalanceData::Lanes},
+        {city + "entrance/queueLevel", EntranceBalanceData::Lanes + 1, EntranceBalanceData::Lanes},
+        {city + "attractions/0/incomeLevel", 2147483648, WorkstationBalanceData::MostLevels},
+        {city + "attractions/0/capacityLevel", 300000000, WorkstationBalanceData::MostLevels},
+        {city + "attractions/0/queueLevel", WorkstationBalanceData::MostLevels + 1, WorkstationBalanceData::MostLevels},
         {city + "epicUpgrades/upgrades/4", -1, 0},
         // Counts and times.
         {"model/analyticsModel/totalTimePlayed", -60, {}},

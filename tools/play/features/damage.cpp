@@ -225,7 +225,10 @@ void DamageMeaning(Place& place, Dice& dice)
         return;
     }
     static const Value NotFinite[] = {"NaN", "-NaN", "Infinity", "-Infinity", "1E+999999999999"};
-    static const Value Huge[] = {2147483648, 4294967296.0, INT64_MAX, INT64_MIN, 1e300, -1e300, 9.9e18};
+    // Whole numbers that an int holds, too, which the reader keeps as they stand unless they mean too much: a level far
+    // beyond any that a balance gives.
+    static const Value Huge[] = {2147483648, 4294967296.0, INT64_MAX, INT64_MIN, 1e300,
+                                 -1e300,     9.9e18,       INT32_MAX, 300000000};
     static const Value OtherKinds[] = {"a text", "", true, Value::Array(), Value::Object(), Value::Array({1, 2})};
     switch (dice.Below(8))
     {
@@ -274,7 +277,13 @@ void DamageSaveMeaning(Call& call)
             return place.Key == "id" || place.Key == "mapId" || place.Key == "activeMapId" ||
                    place.Key == "workstationId";
         });
-        Place& place = !ids.empty() && dice.Chance(0.25f) ? dice.Among(ids) : dice.Among(places);
+        // And as often one of the levels, which are fewer still, and which the city multiplies.
+        std::vector<Place> levels;
+        std::ranges::copy_if(places, std::back_inserter(levels),
+                             [](const Place& place) { return place.Key.ends_with("Level"); });
+        Place& place = !ids.empty() && dice.Chance(0.25f)      ? dice.Among(ids)
+                       : !levels.empty() && dice.Chance(0.25f) ? dice.Among(levels)
+                                                               : dice.Among(places);
         what += (what.empty() ? "" : " ") + place.Pointer;
         DamageMeaning(place, dice);
     }
