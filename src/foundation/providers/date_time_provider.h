@@ -150,6 +150,10 @@ struct ClockLapse
     static void Mend(auto& mending, ClockLapse& self)
     {
         ClockLedger::MendReading(mending, "replacedAt", self.ReplacedAt);
+        // The jump began before it gave way. One said to begin after is not known, and any jump counts, as in a save
+        // from before it was kept.
+        mending.Unless(self.JumpedFrom <= self.ReplacedAt, "jumpedFrom", self.JumpedFrom, "lies after it gave way",
+                       DateTime::MinValue);
     }
 };
 

@@ -281,6 +281,10 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "findTobbinData/putAsideCycle/cycleStartTimerUTC", "9999-12-31T23:00:00Z", latest},
         {session + "findTobbinData/lapsedCycles/0/replacedAt", "9999-12-31T23:00:00Z", latest},
         {session + "sportsCalendar/lapsedSchedules/0/replacedAt", "9999-12-31T23:00:00Z", latest},
+        // Where the jump over its end began, no later than when it gave way, here 2026-01-02T03:00:00Z: one later is
+        // not known, and reads as any jump, which the save leaves unwritten.
+        {session + "findTobbinData/lapsedCycles/0/jumpedFrom", "2026-01-02T03:01:00Z", {}},
+        {session + "sportsCalendar/lapsedSchedules/0/jumpedFrom", "9999-12-31T23:00:00Z", {}},
         {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/triggerTime", "9999-12-31T23:00:00Z", latest},
         {"model/analyticsModel/lastTimePlayedUtc", "9999-12-31T23:00:00Z", latest},
         // A schedule began no later than its first event, which is reckoned from its start.
