@@ -167,7 +167,8 @@ TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
         bool DayReset;
         /// "c" claims, "o" opens the calendar, "A" passes a day in the background and "N" between runs, "R" lets a day
         /// of real time pass in front of the player, "+" jumps the clock a day ahead in front of them, "h" 23 hours,
-        /// and "-" sets it back a day; "s" plays on for a second.
+        /// and "-" sets it back a day; "s" plays on for a second. In the background, "<" sets the clock back an hour
+        /// and "v" a day.
         std::string_view Steps, Cells;
     };
     for (const Case& each : {
@@ -205,6 +206,18 @@ TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
              // A calendar begun two days ahead and put right a day, then the clock set right and a day ahead again in
              // front of the player, where a day is claimed: the next day of real time is still to claim.
              {true, "c++o-sos-s+socR", "x!."},
+             // Set back an hour, a day of play, then a day ahead between runs and back in the background: the clock
+             // shows what it showed before those two steps, where the day could be claimed, and it still can; once
+             // claimed, it is not claimed again.
+             {true, "<RoNv", "!.."},
+             {true, "RoNv", "!.."},
+             {true, "<RocNv", "x.."},
+             {false, "<RocNv", "x.."},
+             // A day ahead between runs again, and a day may have passed.
+             {true, "<RocNvNo", "x!."},
+             // Set back in front of the player, then a day ahead between runs and back: the day that had come is
+             // claimed once.
+             {true, "-oNvcNc", "x.."},
          })
     {
         data = {};
@@ -235,6 +248,13 @@ TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
                 break;
             case 'h': WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::hours(23)); break;
             case 's': Engine::Frame::Step(1.1); break;
+            case '<':
+            case 'v':
+                DateTimeProvider::Instance().Away(true);
+                WallClock::FollowFramesFrom(WallClock::UtcNow() -
+                                            (letter == '<' ? std::chrono::hours(1) : std::chrono::hours(24)));
+                DateTimeProvider::Instance().Away(false);
+                break;
             default: PassDays(letter == '+' ? 1 : -1);
             }
         EXPECT_EQ(Look(), each.Cells) << each.DayReset << " " << each.Steps;
