@@ -323,6 +323,64 @@ TEST_F(IdleRewardTest, TimeAwayWhileTheClockIsBehindIsPaidOnceWhenItComesForward
     Walk(paths);
 }
 
+TEST_F(IdleRewardTest, TimePlayedIsNeverPaidAsTimeAwayHoweverOftenThePlayerWasAway)
+{
+    // More stays away than the clock keeps apart, each paid and followed by time played; then the clock is set back
+    // over all of it and brought forward again in the background, which pays nothing, and a real stretch away after
+    // that pays its length.
+    constexpr double hour = 3600;
+    struct Case
+    {
+        const char* Name;
+        int Stays;
+        double Played;
+    };
+    const Case cases[] = {
+        {"a few stays", 10, 600},          {"as many as the clock keeps apart", 63, 600}, {"more", 66, 600},
+        {"more, played longer", 66, 1200}, {"many more, played briefly", 150, 90},
+    };
+    std::vector<Path> paths;
+    for (const Case& each : cases)
+    {
+        Path& path = paths.emplace_back(Path{each.Name, {}});
+        for (int stay = 0; stay < each.Stays; ++stay)
+        {
+            path.Steps.push_back({hour, 7200});
+            path.Steps.push_back({each.Played, 0, true, true});
+        }
+        // Past the first reading, into time seen before.
+        const double all = each.Stays * (hour + each.Played + 10) + hour;
+        path.Steps.push_back({-all, 0});
+        path.Steps.push_back({all, 0});
+        path.Steps.push_back({600, 1200});
+    }
+    Walk(paths);
+}
+
+TEST_F(IdleRewardTest, WhatTheClockJumpedOverIsOnlyTheTimeAwayHoweverOftenThePlayerWasAway)
+{
+    // Time away asks the clock what nobody played: beyond the stretches that the clock keeps apart, that is still the
+    // stays away alone, not the time played between them.
+    constexpr double hour = 3600;
+    for (const int stays : {10, 63, 66, 150})
+    {
+        seen = {};
+        DateTimeProvider::Instance().KeepCount(&seen);
+        Play();
+        const DateTime start = clock.UtcNow();
+        for (int stay = 0; stay < stays; ++stay)
+        {
+            Leave(hour);
+            Play();
+            Live(600);
+        }
+        double jumped = 0;
+        for (const ClockLedger::Stretch& each : clock.Jumped(start, clock.UtcNow()))
+            jumped += (each.To - each.From).TotalSeconds();
+        EXPECT_NEAR(jumped, stays * hour, 1) << stays << " stays";
+    }
+}
+
 TEST_F(IdleRewardTest, ABookmarkAsOlderSavesHoldItCountsTimeAwayInItsUnpaidStretch)
 {
     // Put right into a stretch that an earlier absence left unpaid, and counting in it from now.

@@ -89,6 +89,56 @@ TEST(ClockLedger, ForgetsNoJumpHoweverMany)
     }
 }
 
+TEST(ClockLedger, CountsTheTimeSeenBetweenItsStretchesHoweverManyItHasJoined)
+{
+    // Stays away of an hour, each followed by a while of the clock running; then the clock is set back over all of it
+    // and brought forward again, in the background, to a little before where it was. Beyond the stretches kept apart,
+    // the count still tells the time seen from the time jumped over, and the clock is behind by as much as after a few.
+    const DateTime start(2026, 3, 2, 12);
+    constexpr double hour = 3600;
+    struct Case
+    {
+        size_t Stays;
+        double Played;
+    };
+    const Case cases[] = {{10, 600}, {63, 600}, {64, 600}, {66, 600}, {66, 1200}, {200, 600}, {200, 90}};
+    for (const Case& each : cases)
+    {
+        const std::string name = fmt::format("{} stays, {} s played after each", each.Stays, each.Played);
+        ClockLedger ledger;
+        ledger.See(start);
+        DateTime now = start;
+        for (size_t stay = 0; stay < each.Stays; ++stay)
+        {
+            now = now.AddSeconds(hour);
+            ledger.See(now, true);
+            for (double played = 0; played < each.Played; played += 10)
+            {
+                now = now.AddSeconds(10);
+                ledger.See(now);
+            }
+        }
+        EXPECT_LE(ledger.Unseen.size(), ClockLedger::MostStretches) << name;
+        // The time above the latest begins there, and what the clock ran over since its last jump was seen.
+        EXPECT_EQ(ledger.UnseenAboveFrom(), now) << name;
+        EXPECT_FALSE(ledger.IsUnseen(now.AddSeconds(-5))) << name;
+        EXPECT_FALSE(ledger.IsUnseen(now.AddSeconds(-each.Played + 5))) << name;
+        EXPECT_EQ(ledger.SeenWithin(start, now).TotalSeconds(), static_cast<double>(each.Stays) * each.Played) << name;
+        // No stay is forgotten.
+        for (size_t stay = 0; stay < each.Stays; ++stay)
+            EXPECT_TRUE(ledger.IsJumped(start.AddSeconds(static_cast<double>(stay) * (hour + each.Played) + hour / 2)))
+                << name << ", " << stay;
+        // As after a kill: what the joined stretches took in is kept with the count, and a count that joined none is
+        // written as before.
+        const std::string saved = ToJson(ledger);
+        EXPECT_EQ(saved.find("\"seen\"") != std::string::npos, each.Stays >= ClockLedger::MostStretches) << name;
+        ledger = FromJson<ClockLedger>(saved);
+        ledger.See(start.AddSeconds(-60), true);
+        ledger.See(now.AddSeconds(-5), true);
+        EXPECT_EQ(ledger.Behind.TotalSeconds(), static_cast<double>(each.Stays) * hour + 5) << name;
+    }
+}
+
 TEST(ClockLedger, AClockThatRunsAheadOfRealTimeInSmallStepsHasRunOverTimeNobodySaw)
 {
     // Each reading is a step of the clock and one of the steady clock of the running game, both in seconds; then the

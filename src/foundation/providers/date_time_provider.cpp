@@ -118,8 +118,13 @@ std::vector<ClockLedger::Stretch> CountedClock::Jumped(DateTime from, DateTime t
     std::vector<ClockLedger::Stretch> jumped;
     if (const ClockLedger* seen = Seen())
         for (const ClockLedger::Stretch& each : seen->Unseen)
-            if (each.From < to && from < each.To)
-                jumped.push_back({std::max(each.From, from), std::min(each.To, to), each.Away});
+        {
+            // Less the time seen that a joined stretch took in, as far as it fits here: that was played.
+            const DateTime lower = std::max(each.From, from);
+            const DateTime upper = std::min(each.To, to) - each.SeenWithin(from, to);
+            if (lower < upper)
+                jumped.push_back({lower, upper, each.Away});
+        }
     return jumped;
 }
 

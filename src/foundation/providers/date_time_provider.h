@@ -93,7 +93,8 @@ public:
     /// Whether the clock shows time that it jumped over unseen, and so has been put right.
     virtual bool IsPutRight() const { return false; }
     /// The stretches from `from` to `to` (UTC) that the clock jumped over unseen, in time order and cut to that span:
-    /// time that nobody played, whether or not it passed for real. Main thread only.
+    /// time that nobody played, whether or not it passed for real. One that took in time seen, joined beyond the most
+    /// kept apart, comes as much shorter at its end. Main thread only.
     virtual std::vector<ClockLedger::Stretch> Jumped(DateTime, DateTime) const { return {}; }
     /// Whether the clock jumped over `moment`, as it stands, rather than ran over it: unseen, or forward over time
     /// seen before while it was set back. A moment that stands for itself, rather than moving back with the clock,

@@ -140,11 +140,14 @@ void ClockLedger::Pass(DateTime to)
             passed.push_back(each);
             continue;
         }
+        const auto piece = [&](DateTime from, DateTime upTo, bool away) {
+            passed.push_back({from, upTo, away, each.SeenWithin(from, upTo)});
+        };
         if (each.From < Position)
-            passed.push_back({each.From, Position});
-        passed.push_back({std::max(each.From, Position), std::min(each.To, to), true});
+            piece(each.From, Position, false);
+        piece(std::max(each.From, Position), std::min(each.To, to), true);
         if (to < each.To)
-            passed.push_back({to, each.To});
+            piece(to, each.To, false);
     }
     Unseen = std::move(passed);
 }
@@ -194,10 +197,11 @@ void ClockLedger::Cut(std::vector<Stretch>& stretches, DateTime from, DateTime t
             left.push_back(each);
             continue;
         }
+        // What was taken in may have lain in either piece.
         if (each.From < from)
-            left.push_back({each.From, from, each.Away});
+            left.push_back({each.From, from, each.Away, each.SeenWithin(each.From, from)});
         if (to < each.To)
-            left.push_back({to, each.To, each.Away});
+            left.push_back({to, each.To, each.Away, each.SeenWithin(to, each.To)});
     }
     stretches = std::move(left);
 }
@@ -207,6 +211,8 @@ void ClockLedger::Tidy(std::vector<Stretch>& stretches)
     // What this game writes is in time order and apart; a record from elsewhere may be anything.
     const auto apart = [](const Stretch& earlier, const Stretch& later) { return earlier.To <= later.From; };
     std::erase_if(stretches, [](const Stretch& each) { return !(each.From < each.To); });
+    for (Stretch& each : stretches)
+        each.Seen = each.SeenWithin(each.From, each.To);
     if (std::ranges::adjacent_find(stretches, std::not_fn(apart)) == stretches.end())
         return;
     std::ranges::sort(stretches, {}, &Stretch::From);
@@ -215,9 +221,11 @@ void ClockLedger::Tidy(std::vector<Stretch>& stretches)
     {
         if (!joined.empty() && !apart(joined.back(), each))
         {
-            // Time that may have passed for real stays so when joined.
-            joined.back().To = std::max(joined.back().To, each.To);
-            joined.back().Away = joined.back().Away || each.Away;
+            // Time that may have passed for real stays so when joined, and so does time seen, as far as it fits.
+            Stretch& into = joined.back();
+            into.To = std::max(into.To, each.To);
+            into.Away = into.Away || each.Away;
+            into.Seen = std::min(into.Seen + each.Seen, into.To - into.From);
         }
         else
             joined.push_back(each);
@@ -229,11 +237,28 @@ void ClockLedger::Bound(std::vector<Stretch>& stretches)
 {
     if (stretches.size() <= MostStretches)
         return;
+    // The time above the latest stays apart: joined with the stretch below, it would take in the clock's own reading,
+    // and all that the clock runs over from there would be taken in as it is seen.
+    if (stretches.back().To == DateTime::MaxValue)
+    {
+        const Stretch above = stretches.back();
+        stretches.pop_back();
+        Bound(stretches, MostStretches - 1);
+        stretches.push_back(above);
+    }
+    else
+        Bound(stretches, MostStretches);
+}
+
+void ClockLedger::Bound(std::vector<Stretch>& stretches, size_t most)
+{
+    if (stretches.size() <= most)
+        return;
     // In one pass, since a record from elsewhere may bring any number: the widest gaps stay, the others are joined.
     std::vector<TimeSpan> gaps;
     for (size_t index = 1; index < stretches.size(); ++index)
         gaps.push_back(stretches[index].From - stretches[index - 1].To);
-    constexpr size_t kept = MostStretches - 1;
+    const size_t kept = most - 1;
     std::vector<TimeSpan> widest = gaps;
     std::ranges::nth_element(widest, widest.begin() + (kept - 1), std::ranges::greater{});
     const TimeSpan least = widest[kept - 1];
@@ -250,11 +275,24 @@ void ClockLedger::Bound(std::vector<Stretch>& stretches)
         }
         else
         {
-            joined.back().To = stretches[index].To;
-            joined.back().Away = joined.back().Away || stretches[index].Away;
+            // The time seen between them is taken in, and kept as an amount.
+            Stretch& into = joined.back();
+            into.Seen += gap + stretches[index].Seen;
+            into.To = stretches[index].To;
+            into.Away = into.Away || stretches[index].Away;
         }
     }
     stretches = std::move(joined);
+}
+
+TimeSpan ClockLedger::Stretch::SeenWithin(DateTime from, DateTime to) const
+{
+    const DateTime lower = std::max(From, from);
+    const DateTime upper = std::min(To, to);
+    if (!(lower < upper))
+        return {};
+    // A record from elsewhere may hold any amount.
+    return std::clamp(Seen, TimeSpan{}, upper - lower);
 }
 
 TimeSpan ClockLedger::SeenWithin(DateTime from, DateTime to) const
@@ -262,7 +300,7 @@ TimeSpan ClockLedger::SeenWithin(DateTime from, DateTime to) const
     TimeSpan seen = to - from;
     for (const Stretch& each : Unseen)
         if (each.From < to && each.To > from)
-            seen -= std::min(each.To, to) - std::max(each.From, from);
+            seen -= std::min(each.To, to) - std::max(each.From, from) - each.SeenWithin(from, to);
     return seen;
 }
 

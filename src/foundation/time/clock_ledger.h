@@ -23,7 +23,9 @@ struct ClockLedger
     /// A step forward longer than this is a jump over time that nobody saw; a shorter one is the clock running.
     static constexpr TimeSpan Jump = TimeSpan::FromTicks(60 * TimeSpan::TicksPerSecond);
     /// Stretches kept apart. Beyond that the two that lie closest are joined, so that no jump is ever forgotten: the
-    /// little time seen between them counts as unseen from then on.
+    /// little time seen between them is jumped over from then on, moment by moment, but the joined stretch keeps how
+    /// much it took in, so that what counts the time seen or played counts that too. The time above the latest is
+    /// never joined with what lies below it: the clock's own reading would then be time that nobody saw.
     static constexpr size_t MostStretches = 64;
 
     struct Stretch
@@ -33,10 +35,20 @@ struct ClockLedger
         /// Jumped over while the player was away, between runs or in the background, rather than in front of them: it
         /// may be real time that passed, so nothing that ran out in it can be told to have run out early.
         bool Away = false;
+        /// Time seen between stretches that were joined into this one, beyond the most kept apart: where in it that
+        /// lies is not kept. None in an older save.
+        TimeSpan Seen;
 
         bool Holds(DateTime time) const { return time >= From && time < To; }
+        /// How much of the time from `from` to `to` in this stretch may have been seen: what it took in, as far as it
+        /// fits there. Whatever asks how much was seen, or played, counts it so, and so never counts what was seen
+        /// as jumped.
+        TimeSpan SeenWithin(DateTime from, DateTime to) const;
 
-        static void Describe(auto& fields, auto& self) { fields("from", self.From)("to", self.To)("away", self.Away); }
+        static void Describe(auto& fields, auto& self)
+        {
+            fields("from", self.From)("to", self.To)("away", self.Away)("seen", self.Seen);
+        }
     };
 
     /// Where the clock was put right into a stretch that it had jumped over: what it showed from the top of that
@@ -108,7 +120,7 @@ struct ClockLedger
     bool IsJumpedThrough(DateTime from, DateTime to) const;
     /// Whether the clock jumped over `time` in front of the player.
     bool IsJumpedWhileRunning(DateTime time) const;
-    /// How much of the time from `from` to `to` has been seen.
+    /// How much of the time from `from` to `to` has been seen, with what joined stretches took in.
     TimeSpan SeenWithin(DateTime from, DateTime to) const;
     /// Where the time above the latest, which nobody has seen, begins; the first moment when the count holds no such
     /// stretch.
@@ -121,8 +133,9 @@ private:
     /// Takes what the clock ran over out of the stretches.
     static void Cut(std::vector<Stretch>& stretches, DateTime from, DateTime to);
     void Cut(DateTime from, DateTime to) { Cut(Unseen, from, to); }
-    /// Joins the closest stretches until no more than the most are left.
+    /// Joins the closest stretches until no more than the most are left, apart from the time above the latest.
     static void Bound(std::vector<Stretch>& stretches);
+    static void Bound(std::vector<Stretch>& stretches, size_t most);
     void Bound() { Bound(Unseen); }
     /// Notes that the clock was put right, from `Position` to `now` inside a stretch that it jumped over.
     void NotePutRight(DateTime now);
