@@ -384,6 +384,30 @@ TEST(ClockLedger, AClockThatRunsWhileBehindIntoTimeItJumpedOverInFrontOfThePlaye
     }
 }
 
+TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindIsBehindByAsMuchAsBefore)
+{
+    // An hour back and played on, then a day ahead, which makes up for the hour and jumps over the rest, then a day
+    // back: the clock is back in that jump, an hour below where it jumped over time nobody saw, and is behind by the
+    // hour that it was behind before, as it is when it comes back into that time itself.
+    const DateTime start(2026, 3, 2, 12);
+    constexpr double hour = 3600, day = 86400;
+    struct Case
+    {
+        const char* Name;
+        bool Away;
+    };
+    for (const Case& each : {Case{"between runs", true}, Case{"in front of the player", false}})
+    {
+        ClockLedger ledger;
+        for (const double at : {0.0, 30.0, 30 - hour, 80 - hour})
+            ledger.See(start.AddSeconds(at));
+        ledger.See(start.AddSeconds(80 - hour + day), each.Away);
+        EXPECT_EQ(ledger.Behind, TimeSpan{}) << each.Name;
+        ledger.See(start.AddSeconds(80 - hour));
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), hour, 60) << each.Name;
+    }
+}
+
 TEST(ClockLedger, KnowsWhatTheClockJumpedOverWhileItWasBehind)
 {
     // Brought forward while behind, the clock makes up for what it was set back by, but it never showed the time it

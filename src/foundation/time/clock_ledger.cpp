@@ -49,8 +49,15 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // set back from there. What it showed from the top of that jump came from a clock that ran ahead, and so did
         // a reading that it had been put right to inside that jump: jumped over in front of the player, that time did
         // not pass either.
+        // Back into what a jump forward made up for while the clock was behind, below what the same jump went on to
+        // jump over in the background: back into that jump, as coming back into what it jumped over would be, and
+        // set back by as much as it had made up for.
+        const auto skipped = std::ranges::find_if(Skipped, [&](const Stretch& each) { return each.Holds(now); });
+        const auto putRightOver = [&](const Stretch& each) {
+            return !each.Away || (skipped != Skipped.end() && each.From == skipped->To);
+        };
         const auto lowest = std::ranges::find_if(
-            Unseen, [&](const Stretch& each) { return !each.Away && each.From > now && each.From < Position; });
+            Unseen, [&](const Stretch& each) { return putRightOver(each) && each.From > now && each.From < Position; });
         if (IsUnseen(now))
             NotePutRight(now);
         else if (lowest != Unseen.end())
@@ -58,7 +65,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
             // What it jumped over in the background may have passed for real, and stays so.
             TimeSpan jumped;
             for (const Stretch& each : Unseen)
-                if (!each.Away && each.From >= lowest->From && each.From < Position)
+                if (putRightOver(each) && each.From >= lowest->From && each.From < Position)
                     jumped += std::min(each.To, Position) - each.From;
             const DateTime landing = Position - jumped;
             NotePutRight(landing, {lowest->From, std::min(lowest->To, Position)});

@@ -153,26 +153,14 @@ bool DailyRewardModel::SettleDates()
         return claimMoved;
     DateTime began(std::int64_t{anchor} * TimeSpan::TicksPerDay, DateTimeKind::Local);
     const DateTime stored = began;
-    const bool settled = clock.Settle(began) != TimeSpan{};
-    // Or its day began in time that nobody saw, and the clock is back in the jump that passed over it, also one made
-    // while the clock was set back: that day has not come, and the calendar counts from today as well.
-    const DateTime beganUtc = stored.ToUniversalTime();
-    const bool jumpedBack = !settled && !clock.Jumped(beganUtc, beganUtc + TimeSpan::FromTicks(1)).empty() &&
-                            clock.JumpedOverAll(clock.UtcNow(), beganUtc);
-    if (!settled && !jumpedBack)
+    if (clock.Settle(began) == TimeSpan{})
         return claimMoved;
-    if (jumpedBack)
-        began = clock.Now();
     // To today, or to the day it stands for when the clock has been set back since.
     const int shift = DateTimeExtensions2::DaysSinceBeginning(began) - anchor;
     for (DailyRewardEntryData& entry : data.Entries)
         entry.Day = SaturatingAdd(entry.Day, shift);
-    const TimeSpan moved = TimeSpan::FromTicks(std::int64_t{shift} * TimeSpan::TicksPerDay);
-    // Until the clock comes up to that day again: a clock that jumps there shows again the day that it had come to.
-    if (jumpedBack)
-        data.DaysSettled.push_back({moved, beganUtc, beganUtc});
-    else
-        clock.NoteSettled(data.DaysSettled, stored, moved, stored);
+    clock.NoteSettled(data.DaysSettled, stored, TimeSpan::FromTicks(std::int64_t{shift} * TimeSpan::TicksPerDay),
+                      stored);
     return true;
 }
 
