@@ -197,6 +197,38 @@ TEST(ClockLedger, AClockThatRunsAheadOfRealTimeInSmallStepsHasRunOverTimeNobodyS
     }
 }
 
+TEST(ClockLedger, WhatTheClockRunsOverAfterAJumpInFrontOfThePlayerIsSeen)
+{
+    // A jump ahead while the game runs, after some running, then five minutes of running as real time does: the jump
+    // was not time that passed, and the five minutes after it were seen, every second of them.
+    const DateTime start(2026, 3, 2, 12);
+    constexpr double day = 86400;
+    for (const double jump : {120.0, 3600.0, day, 3652 * day})
+    {
+        ClockLedger ledger;
+        double steady = 100;
+        DateTime now = start;
+        const auto run = [&](int seconds) {
+            for (int second = 0; second < seconds; ++second)
+            {
+                now = now.AddSeconds(1);
+                steady += 1;
+                ledger.See(now, false, TimeSpan::FromSeconds(steady));
+            }
+        };
+        ledger.See(now, false, TimeSpan::FromSeconds(steady));
+        run(30);
+        now = now.AddSeconds(jump);
+        steady += 0.1;
+        ledger.See(now, false, TimeSpan::FromSeconds(steady));
+        const DateTime landed = now;
+        run(300);
+        EXPECT_TRUE(ledger.IsJumpedWhileRunning(landed.AddSeconds(-jump / 2))) << jump;
+        EXPECT_EQ(ledger.SeenWithin(landed, now).TotalSeconds(), 300) << jump;
+        EXPECT_FALSE(ledger.IsUnseen(now.AddSeconds(-1))) << jump;
+    }
+}
+
 TEST(ClockLedger, WhatWasStoredAheadCountsFromWhereTheClockWasPutRightHoweverLongAfter)
 {
     // The day claimed ten years ahead between runs, the clock put right, then real days pass with the game killed

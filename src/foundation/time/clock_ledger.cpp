@@ -114,9 +114,11 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
             Unseen.push_back({Latest, now, away});
         }
         Tidy();
-        // In front of the player, the small steps that ran ahead before the jump did not pass either.
+        // In front of the player, the small steps that ran ahead before the jump did not pass either. The drift
+        // counts again from where the jump landed: the jump is known for what it is, and what follows it is not.
         if (steady && DriftFrom && real)
             NoteDrift(now, *steady);
+        DriftFrom.reset();
     }
     // A clock that shows time nobody saw has been put right, and is behind no more, however it jumped there. One that
     // ran while behind into what it jumped over in front of the player, time that did not pass, shows it only because
