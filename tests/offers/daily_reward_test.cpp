@@ -66,6 +66,48 @@ protected:
         WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::microseconds(step.Ticks() / 10));
     }
 
+    /// Plays `steps`: "c" claims, "o" opens the calendar, "A" passes a day in the background and "N" between runs, "R"
+    /// lets a day of real time pass in front of the player, "+" jumps the clock a day ahead in front of them, "h" 23
+    /// hours, and "-" sets it back a day; "s" plays on for a second. In the background, "<" sets the clock back an hour
+    /// and "v" a day.
+    void Play(std::string_view steps, bool dayReset)
+    {
+        for (const char letter : steps)
+            switch (letter)
+            {
+            case 'c': model->AcceptOffer({}); break;
+            case 'o': model->Interact(); break;
+            case 'A':
+                DateTimeProvider::Instance().Away(true);
+                PassDays(1);
+                DateTimeProvider::Instance().Away(false);
+                break;
+            case 'N':
+                model = {};
+                DateTimeProvider::Instance().StopCount(&seen);
+                PassDays(1);
+                DateTimeProvider::Instance().KeepCount(&seen);
+                Start(Calendar(3, dayReset));
+                break;
+            case 'R':
+                // The game plays on for a few seconds, then for a day in one frame.
+                for (int frame = 0; frame < 10; ++frame)
+                    Engine::Frame::Step(0.5);
+                Engine::Frame::Step(24 * 3600.0 - 5);
+                break;
+            case 'h': WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::hours(23)); break;
+            case 's': Engine::Frame::Step(1.1); break;
+            case '<':
+            case 'v':
+                DateTimeProvider::Instance().Away(true);
+                WallClock::FollowFramesFrom(WallClock::UtcNow() -
+                                            (letter == '<' ? std::chrono::hours(1) : std::chrono::hours(24)));
+                DateTimeProvider::Instance().Away(false);
+                break;
+            default: PassDays(letter == '+' ? 1 : -1);
+            }
+    }
+
     /// What the game has seen of the clock, as the save keeps it.
     ClockLedger seen;
     IDailyRewardSettings settings{DailyRewardSettings{}};
@@ -135,8 +177,9 @@ TEST_F(DailyRewards, FollowTheDatesOrTheStreak)
           {false, "FcHoHo+", "x!."},
           {false, "FcHH+o+", "x!."},
           {false, "FcHoHo+c", "xx."},
-          {true, "cFoB", "..."},
-          {true, "cFoHH", "..."},
+          // Looked at ahead, where the day to claim has gone by, and put right: the calendar is the one it was.
+          {true, "cFoB", "x.."},
+          {true, "cFoHH", "x.."},
           // Put right, ahead again past the claim, then set back before where it was: the claim keeps its day.
           {true, "FocBoFoXo+o", "x.."},
           {true, "FocBoFoXo++o", "x!."},
@@ -203,9 +246,10 @@ TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
              // claim.
              {true, "c+c-R", "xx!"},
              {false, "c+c-R", "xx!"},
-             // A calendar begun two days ahead and put right a day, then the clock set right and a day ahead again in
+             // A calendar looked at two days ahead and put right a day, then the clock set right and a day ahead again
+             // in
              // front of the player, where a day is claimed: the next day of real time is still to claim.
-             {true, "c++o-sos-s+socR", "x!."},
+             {true, "c++o-sos-s+socR", "xx!"},
              // Set back an hour, a day of play, then a day ahead between runs and back in the background: the clock
              // shows what it showed before those two steps, where the day could be claimed, and it still can; once
              // claimed, it is not claimed again.
@@ -223,43 +267,45 @@ TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
         data = {};
         seen = {};
         Start(Calendar(3, each.DayReset));
-        for (const char letter : each.Steps)
-            switch (letter)
-            {
-            case 'c': model->AcceptOffer({}); break;
-            case 'o': model->Interact(); break;
-            case 'A':
-                DateTimeProvider::Instance().Away(true);
-                PassDays(1);
-                DateTimeProvider::Instance().Away(false);
-                break;
-            case 'N':
-                model = {};
-                DateTimeProvider::Instance().StopCount(&seen);
-                PassDays(1);
-                DateTimeProvider::Instance().KeepCount(&seen);
-                Start(Calendar(3, each.DayReset));
-                break;
-            case 'R':
-                // The game plays on for a few seconds, then for a day in one frame.
-                for (int frame = 0; frame < 10; ++frame)
-                    Engine::Frame::Step(0.5);
-                Engine::Frame::Step(24 * 3600.0 - 5);
-                break;
-            case 'h': WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::hours(23)); break;
-            case 's': Engine::Frame::Step(1.1); break;
-            case '<':
-            case 'v':
-                DateTimeProvider::Instance().Away(true);
-                WallClock::FollowFramesFrom(WallClock::UtcNow() -
-                                            (letter == '<' ? std::chrono::hours(1) : std::chrono::hours(24)));
-                DateTimeProvider::Instance().Away(false);
-                break;
-            default: PassDays(letter == '+' ? 1 : -1);
-            }
+        Play(each.Steps, each.DayReset);
         EXPECT_EQ(Look(), each.Cells) << each.DayReset << " " << each.Steps;
         Start(Calendar(3, each.DayReset));
         EXPECT_EQ(Look(), each.Cells) << "after a restart: " << each.DayReset << " " << each.Steps;
+    }
+}
+
+TEST_F(DailyRewards, ALookAtTheCalendarWhileTheClockRanAheadKeepsTheStreakOnceItIsPutRight)
+{
+    // Day one claimed and a day played; then the clock a day ahead, where the day to claim has gone by and the
+    // calendar, opened there, begins anew. Put right into that day, the calendar is the one it was.
+    struct Case
+    {
+        /// As `Play` takes them.
+        std::string_view Steps, Cells;
+    };
+    for (const Case& each : {
+             Case{"cRo+o-", "x!."},
+             // Put right in the background.
+             {"cRo+ov", "x!."},
+             // Its day is claimed once.
+             {"cRo+o-c", "xx."},
+             {"cRo+o-cc", "xx."},
+             // A claim made ahead on the new calendar stands, and the day is not claimed again.
+             {"cRo+oc-", "x.."},
+             {"cRo+oc-c", "x.."},
+             // A day of real time since, the day to claim has gone by.
+             {"cRo+o-R", "!.."},
+             // Forward again, the clock shows what it showed ahead.
+             {"cRo+o-o+", "!.."},
+         })
+    {
+        data = {};
+        seen = {};
+        Start(Calendar(3, true));
+        Play(each.Steps, true);
+        EXPECT_EQ(Look(), each.Cells) << each.Steps;
+        Start(Calendar(3, true));
+        EXPECT_EQ(Look(), each.Cells) << "after a restart: " << each.Steps;
     }
 }
 

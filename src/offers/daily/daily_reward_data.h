@@ -25,6 +25,22 @@ struct DailyRewardEntryData
     }
 };
 
+/// A calendar that gave way because the clock jumped over the end of a day that it had to claim: that day may have
+/// gone by only because the clock ran ahead, and the calendar comes back if the clock is put right before its end.
+struct LapsedDailyCalendar : Velmora::ClockLapse
+{
+    std::deque<DailyRewardEntryData> Entries;
+    std::vector<ClockSettlement> DaysSettled;
+
+    static void Describe(auto& fields, auto& self)
+    {
+        fields("entries", self.Entries)("daysSettled", self.DaysSettled);
+        ClockLapse::Describe(fields, self);
+    }
+
+    static void Mend(auto& mending, LapsedDailyCalendar& self) { ClockLapse::Mend(mending, self); }
+};
+
 /// The daily reward calendar as the save keeps it.
 struct DailyRewardData
 {
@@ -35,11 +51,13 @@ struct DailyRewardData
     /// How the clock's put-rights have moved the last claim, and the entries' days, in whole days; earliest first.
     std::vector<ClockSettlement> ClaimSettled;
     std::vector<ClockSettlement> DaysSettled;
+    /// Earliest first; none in an older save.
+    std::vector<LapsedDailyCalendar> LapsedCalendars;
 
     static void Describe(auto& fields, auto& self)
     {
         fields("entries", self.Entries)("lastRewardDate", self.LastRewardDate)("claimSettled", self.ClaimSettled)(
-            "daysSettled", self.DaysSettled);
+            "daysSettled", self.DaysSettled)("lapsedCalendars", self.LapsedCalendars);
     }
 
     /// A claim was made at a reading of the clock.

@@ -54,7 +54,10 @@ void DailyRewardModel::Initialize()
 {
     SettleDates();
     if (IsCurrentCalendarExpired())
+    {
+        LapseCalendar();
         CreateNewCalendar();
+    }
     else
         RestoreCalendar();
     badgeRoutine.Start(BadgeRoutine());
@@ -99,7 +102,10 @@ void DailyRewardModel::Interact()
 {
     SettleDates();
     if (IsCurrentCalendarExpired())
+    {
+        LapseCalendar();
         CreateNewCalendar();
+    }
     EvaluateOverrideStatus();
     if (ActiveEntry())
         remoteAnalytics.DailyCalendarOpen();
@@ -114,6 +120,7 @@ void DailyRewardModel::DismissOffer()
 
 void DailyRewardModel::Reset()
 {
+    data.LapsedCalendars.clear();
     CreateNewCalendar();
     EvaluateBadgeState();
 }
@@ -131,6 +138,18 @@ bool DailyRewardModel::ClaimedToday() const
 }
 
 bool DailyRewardModel::SettleDates()
+{
+    const bool back = BringBackLapsedCalendar();
+    const bool moved = SettleDays();
+    if (!back)
+        return moved;
+    // Asked for on the calendar that gave way to it, an advertisement pays nothing.
+    ++calendar;
+    RestoreCalendar();
+    return true;
+}
+
+bool DailyRewardModel::SettleDays()
 {
     // What a put-right moved counts as it stood again once the clock has jumped back up to where it ran ahead from.
     // Within an int: the longest span is some ten million days.
@@ -162,6 +181,63 @@ bool DailyRewardModel::SettleDates()
     clock.NoteSettled(data.DaysSettled, stored, TimeSpan::FromTicks(std::int64_t{shift} * TimeSpan::TicksPerDay),
                       stored);
     return true;
+}
+
+DateTime DailyRewardModel::CalendarEnd(const std::deque<DailyRewardEntryData>& entries) const
+{
+    const auto open = std::ranges::find(entries, false, &DailyRewardEntryData::RewardCollected);
+    const int last = open != entries.end() ? open->Day : entries.back().Day;
+    if (last >= DateTime::MaxValue.Ticks() / TimeSpan::TicksPerDay)
+        return DateTime::MaxValue;
+    return DateTime(std::int64_t{last + 1} * TimeSpan::TicksPerDay, DateTimeKind::Local).ToUniversalTime();
+}
+
+void DailyRewardModel::LapseCalendar()
+{
+    // A streak waits for its claims, whatever the clock shows.
+    if (!settings->DayReset || data.Entries.empty())
+        return;
+    const DateTime end = CalendarEnd(data.Entries);
+    if (end > clock.UtcNow() || !clock.JumpedOver(end))
+        return;
+    data.LapsedCalendars.push_back({ClockLapse::Now(clock, end), data.Entries, data.DaysSettled});
+    // Enough for any path of the clock that a player takes. The oldest stays, as the one that a clock put right in one
+    // step brings back; of the others, the latest.
+    constexpr size_t most = 8;
+    if (data.LapsedCalendars.size() > most)
+        data.LapsedCalendars.erase(std::next(data.LapsedCalendars.begin()));
+}
+
+bool DailyRewardModel::BringBackLapsedCalendar()
+{
+    std::vector<LapsedDailyCalendar>& lapsed = data.LapsedCalendars;
+    std::erase_if(lapsed, [](const LapsedDailyCalendar& each) { return each.Entries.empty(); });
+    if (lapsed.empty())
+        return false;
+    const DateTime now = clock.UtcNow();
+    // Put right, or set back into a stretch that it jumped over while it was behind: either way it shows again time
+    // that it had only jumped over.
+    const bool putRight = clock.JumpedOver(now);
+    for (auto each = lapsed.begin(); each != lapsed.end(); ++each)
+    {
+        // Put right into the jump over its end, before that end, the earliest comes back, and those made after it were
+        // made in time that did not pass. No claim was made on them: a claim lets go of what gave way.
+        const DateTime end = CalendarEnd(each->Entries);
+        const bool intoItsJump = each->IntoItsJump(putRight, now);
+        if (intoItsJump && end > now && clock.JumpedOverAll(now, end))
+        {
+            data.Entries = std::move(each->Entries);
+            data.DaysSettled = std::move(each->DaysSettled);
+            lapsed.erase(each, lapsed.end());
+            return true;
+        }
+        each->SeenPutRight = each->SeenPutRight || intoItsJump;
+    }
+    // Over once the clock has been seen to pass its end, or has come back up past the stretch it was put right over.
+    std::erase_if(lapsed, [&](const LapsedDailyCalendar& each) {
+        return each.IsOver(clock, CalendarEnd(each.Entries), putRight, now);
+    });
+    return false;
 }
 
 DailyRewardEntryModel* DailyRewardModel::ActiveEntry()
@@ -230,6 +306,8 @@ void DailyRewardModel::Grant(DailyRewardEntryModel& entry, bool isAdReward, int 
     // The calendar's days now stand with a claim read from the clock as it is.
     data.ClaimSettled.clear();
     data.DaysSettled.clear();
+    // A claim made on a calendar begun while the clock ran ahead stands: the one that gave way to it is over.
+    data.LapsedCalendars.clear();
     DismissOffer();
     OnPurchased.Raise({});
 }

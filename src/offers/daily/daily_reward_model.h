@@ -83,8 +83,14 @@ private:
     int Today() const;
     bool ClaimedToday() const;
     /// Dates stored while the clock ran ahead, once it has been put right.
-    /// Tells whether anything moved.
+    /// Tells whether anything moved, or a calendar came back.
     bool SettleDates();
+    bool SettleDays();
+    /// When the calendar runs out by its dates (UTC): at the end of its first day not claimed, or of its last day.
+    DateTime CalendarEnd(const std::deque<DailyRewardEntryData>& entries) const;
+    /// Keeps the calendar, which is to be replaced, when it ran out only as the clock jumped over its end.
+    void LapseCalendar();
+    bool BringBackLapsedCalendar();
     DailyRewardEntryModel* ActiveEntry();
     bool IsCurrentCalendarExpired() const;
     void CreateNewCalendar();
