@@ -81,12 +81,7 @@ void CalendarModel::LapseSchedule()
     const DateTime end = settings.CycleEnd(data.ActiveSchedule->StartTime);
     const DateTime now = clock.UtcNow();
     if (end <= now && JumpedOver(end))
-        data.LapsedSchedules.push_back({ClockLapse::Now(clock, end), data.ActiveSchedule});
-    // Enough for any path of the clock that a player takes. The oldest stays, as the one that a clock put right in one
-    // step brings back; of the others, the latest.
-    constexpr size_t most = 8;
-    if (data.LapsedSchedules.size() > most)
-        data.LapsedSchedules.erase(std::next(data.LapsedSchedules.begin()));
+        ClockLapse::Keep(data.LapsedSchedules, {ClockLapse::Now(clock, end), data.ActiveSchedule});
 }
 
 bool CalendarModel::BringBackLapsedSchedule()

@@ -126,13 +126,7 @@ void FindTobbinSpawnerModel::LapseCycle()
     // The record of his model, which goes.
     if (lapsed.Cycle.TobbinData)
         lapsed.Cycle.TobbinData = std::make_shared<TobbinData>(*lapsed.Cycle.TobbinData);
-    std::vector<LapsedTobbinCycle>& cycles = data.LapsedCycles;
-    cycles.push_back(std::move(lapsed));
-    // Enough for any path of the clock that a player takes. The oldest stays, as the one that a clock put right in one
-    // step brings back; of the others, the latest.
-    constexpr size_t most = 8;
-    if (cycles.size() > most)
-        cycles.erase(std::next(cycles.begin()));
+    ClockLapse::Keep(data.LapsedCycles, std::move(lapsed));
 }
 
 std::optional<TobbinCycleData> FindTobbinSpawnerModel::BringBackLapsedCycle()

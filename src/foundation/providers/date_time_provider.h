@@ -131,6 +131,18 @@ struct ClockLapse
         return {clock.UtcNow(), false, clock.JumpedFrom(end)};
     }
 
+    /// Keeps `record`, which gave way, among the `lapsed` records of its kind: enough for any path of the clock that a
+    /// player takes. The oldest stays, as the one that a clock put right in one step brings back; of the others, the
+    /// latest.
+    template <typename Record>
+    static void Keep(std::vector<Record>& lapsed, Record record)
+    {
+        constexpr size_t most = 8;
+        lapsed.push_back(std::move(record));
+        if (lapsed.size() > most)
+            lapsed.erase(std::next(lapsed.begin()));
+    }
+
     /// Whether the clock at `now`, put right or set back into time that it jumped over (`putRight`, as
     /// `JumpedOver(now)` tells it), is back in the jump that the end was lost in: below where that jump began, it is
     /// in a jump made later over the same time, and set back, not put right.

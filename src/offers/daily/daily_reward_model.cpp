@@ -200,12 +200,7 @@ void DailyRewardModel::LapseCalendar()
     const DateTime end = CalendarEnd(data.Entries);
     if (end > clock.UtcNow() || !clock.JumpedOver(end))
         return;
-    data.LapsedCalendars.push_back({ClockLapse::Now(clock, end), data.Entries, data.DaysSettled});
-    // Enough for any path of the clock that a player takes. The oldest stays, as the one that a clock put right in one
-    // step brings back; of the others, the latest.
-    constexpr size_t most = 8;
-    if (data.LapsedCalendars.size() > most)
-        data.LapsedCalendars.erase(std::next(data.LapsedCalendars.begin()));
+    ClockLapse::Keep(data.LapsedCalendars, {ClockLapse::Now(clock, end), data.Entries, data.DaysSettled});
 }
 
 bool DailyRewardModel::BringBackLapsedCalendar()
