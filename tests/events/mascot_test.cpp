@@ -302,6 +302,41 @@ TEST_F(MascotHuntTest, ACycleThatRanOutInADayAwayStaysOverInAJumpMadeAfterItGave
     EXPECT_EQ(data.TobbinData->SpawnTimeUTC, due) << "the next mascot is due when he was";
 }
 
+/// Nor into a jump made before it gave way, below seen time that lies between that jump and the one that its end was
+/// lost in: there the clock shows time that it did not lose the cycle in. So also with a cycle kept by a save that did
+/// not note where the jump over its end began, which any jump may have been.
+TEST_F(MascotHuntTest, ACycleStaysOverInAnEarlierJumpThatSeenTimeSetsApartFromTheJumpOverItsEnd)
+{
+    FindTobbinSettings settings = *RemoteTobbinSettings::Instance().Value();
+    settings.CycleDuration = 7200;
+    RemoteTobbinSettings::Instance().Replace(settings);
+    const auto jump = [](std::chrono::seconds by) { WallClock::FollowFramesFrom(WallClock::UtcNow() + by); };
+    BuildThirdVenue();
+    for (const bool noted : {true, false})
+    {
+        data = {};
+        hunt = {};
+        StartHunt();
+        ASSERT_TRUE(StepUntil([this] { return hunt->IsTobbinActive(); }, 4));
+        hunt->ActiveTobbin()->Interact();
+        const DateTime first = data.CycleStartTimerUTC;
+        StepSeconds(1.1);
+        // An hour ahead, short of the cycle's end; a few seconds of play; then a day ahead, over its end.
+        jump(std::chrono::hours(1));
+        StepSeconds(3.3);
+        jump(std::chrono::days(1));
+        StepSeconds(1.1);
+        ASSERT_GT(data.CycleStartTimerUTC, first);
+        ASSERT_EQ(data.LapsedCycles.size(), 1u);
+        if (!noted)
+            data.LapsedCycles.front().JumpedFrom = DateTime::MinValue;
+        // Back into the hour ahead.
+        jump(-std::chrono::hours(24) - std::chrono::minutes(30));
+        StepSeconds(1.1);
+        EXPECT_NE(data.CycleStartTimerUTC, first) << (noted ? "noted" : "from an older save");
+    }
+}
+
 TEST_F(MascotHuntTest, CountsEachFindOnceAsTheClockGoesAheadAndIsPutRightAgainAndAgain)
 {
     // One found in the cycle, one in that begun a day ahead; then the clock forward into that day again, where the

@@ -89,40 +89,26 @@ bool CalendarModel::BringBackLapsedSchedule()
     std::erase_if(data.LapsedSchedules, [](const LapsedCalendarSchedule& each) { return !each.Schedule; });
     if (data.LapsedSchedules.empty())
         return false;
-    const DateTime now = clock.UtcNow();
-    // Put right, or set back into a stretch that it jumped over while it was behind: either way it shows again time
-    // that it had only jumped over.
-    const bool putRight = JumpedOver(now);
-    for (auto each = data.LapsedSchedules.begin(); each != data.LapsedSchedules.end(); ++each)
-    {
-        SettleSchedule(*each->Schedule);
-        // Put right before its end, the earliest comes back, and those made after it were made in time that did not
-        // pass. The time the clock spent ahead is not given back: at most the schedule has what it lost there. Those
-        // before it stay: the clock may yet be put right further, before their ends.
-        // Only a clock that comes back into the same jump as the schedule's end shows again the time it had lost
-        // there: one set back into other time that it jumped over is set back, and what runs now waits as it stands.
-        // So is one set back below where that jump began, into a jump made later over the same time, when the
-        // schedule had given way already: that is not the schedule's to count as put right either.
-        const DateTime end = settings.CycleEnd(each->Schedule->StartTime);
-        const bool intoItsJump = each->IntoItsJump(putRight, now);
-        if (intoItsJump && end > now && clock.JumpedOverAll(now, end))
-        {
-            // Its time has one prize: one paid by a schedule made in the time that did not pass was paid for it.
-            const auto paid = [](const auto& schedule) { return schedule && schedule->PrizeGranted; };
-            each->Schedule->PrizeGranted = each->Schedule->PrizeGranted || paid(data.ActiveSchedule) ||
-                                           std::ranges::any_of(std::next(each), data.LapsedSchedules.end(),
-                                                               [&](const auto& later) { return paid(later.Schedule); });
-            data.ActiveSchedule = each->Schedule;
-            data.LapsedSchedules.erase(each, data.LapsedSchedules.end());
-            return true;
-        }
-        each->SeenPutRight = each->SeenPutRight || intoItsJump;
-    }
-    // Over once the clock has been seen to pass its end, or has come back up past the stretch it was put right over.
-    std::erase_if(data.LapsedSchedules, [&](const LapsedCalendarSchedule& each) {
-        return each.IsOver(clock, settings.CycleEnd(each.Schedule->StartTime), putRight, now);
-    });
-    return false;
+    // Those made after the one that comes back were made in time that did not pass. The time the clock spent ahead is
+    // not given back: at most the schedule has what it lost there. Only a clock that comes back into the same jump as
+    // the schedule's end shows again the time it had lost there: one set back into other time that it jumped over is
+    // set back, and what runs now waits as it stands. So is one set back below where that jump began, into a jump
+    // made later over the same time, when the schedule had given way already.
+    std::vector<LapsedCalendarSchedule>& lapsed = data.LapsedSchedules;
+    const auto each = ClockLapse::ComingBack(
+        clock, lapsed,
+        [this](const LapsedCalendarSchedule& schedule) { return settings.CycleEnd(schedule.Schedule->StartTime); },
+        [this](LapsedCalendarSchedule& schedule) { SettleSchedule(*schedule.Schedule); });
+    if (each == lapsed.end())
+        return false;
+    // Its time has one prize: one paid by a schedule made in the time that did not pass was paid for it.
+    const auto paid = [](const auto& schedule) { return schedule && schedule->PrizeGranted; };
+    each->Schedule->PrizeGranted =
+        each->Schedule->PrizeGranted || paid(data.ActiveSchedule) ||
+        std::ranges::any_of(std::next(each), lapsed.end(), [&](const auto& later) { return paid(later.Schedule); });
+    data.ActiveSchedule = each->Schedule;
+    lapsed.erase(each, lapsed.end());
+    return true;
 }
 
 bool CalendarModel::IsNewScheduleDue()

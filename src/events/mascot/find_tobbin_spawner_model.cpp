@@ -134,40 +134,27 @@ std::optional<TobbinCycleData> FindTobbinSpawnerModel::BringBackLapsedCycle()
     std::vector<LapsedTobbinCycle>& cycles = data.LapsedCycles;
     if (cycles.empty())
         return {};
-    const DateTime now = clock.UtcNow();
-    // Put right, or set back into a stretch that it jumped over while it was behind: either way it shows again time
-    // that it had only jumped over.
-    const bool putRight = clock.JumpedOver(now);
-    for (auto each = cycles.begin(); each != cycles.end(); ++each)
-    {
-        Settle(each->Cycle);
-        // Put right before its end, the earliest comes back, and those begun after it were begun in time that did not
-        // pass. Those before it stay: the clock may yet be put right further, before their ends. A clock set back below
-        // where the jump over its end began, into a jump made later over the same time, when the cycle had given way
-        // already, is set back, not put right: what runs now runs on.
-        const bool intoItsJump = each->IntoItsJump(putRight, now);
-        if (intoItsJump && CycleEnd(each->Cycle) > now)
-        {
-            TobbinCycleData back = std::move(each->Cycle);
-            // What was found in the time that did not pass was found in its time: it has no more finds for that.
-            int later = data.FoundTobbinsInCycle;
-            for (auto after = std::next(each); after != cycles.end(); ++after)
-                later = SaturatingAdd(later, after->Cycle.FoundTobbinsInCycle);
-            AddFinds(back, later);
-            cycles.erase(each, cycles.end());
-            // The clock may yet show again what it showed ahead: the cycle begun there is kept, without the record of
-            // his model, which goes.
-            TobbinCycleData& ahead = data.PutAsideCycle.emplace(data);
-            if (ahead.TobbinData)
-                ahead.TobbinData = std::make_shared<TobbinData>(*ahead.TobbinData);
-            return back;
-        }
-        each->SeenPutRight = each->SeenPutRight || intoItsJump;
-    }
-    // Over once the clock has been seen to pass its end, or has come back up past the stretch it was put right over.
-    std::erase_if(
-        cycles, [&](const LapsedTobbinCycle& each) { return each.IsOver(clock, CycleEnd(each.Cycle), putRight, now); });
-    return {};
+    // Those begun after the one that comes back were begun in time that did not pass. A clock set back below where
+    // the jump over its end began, into a jump made later over the same time, when the cycle had given way already,
+    // is set back, not put right: what runs now runs on.
+    const auto each = ClockLapse::ComingBack(
+        clock, cycles, [this](const LapsedTobbinCycle& cycle) { return CycleEnd(cycle.Cycle); },
+        [this](LapsedTobbinCycle& cycle) { Settle(cycle.Cycle); });
+    if (each == cycles.end())
+        return {};
+    TobbinCycleData back = std::move(each->Cycle);
+    // What was found in the time that did not pass was found in its time: it has no more finds for that.
+    int later = data.FoundTobbinsInCycle;
+    for (auto after = std::next(each); after != cycles.end(); ++after)
+        later = SaturatingAdd(later, after->Cycle.FoundTobbinsInCycle);
+    AddFinds(back, later);
+    cycles.erase(each, cycles.end());
+    // The clock may yet show again what it showed ahead: the cycle begun there is kept, without the record of his
+    // model, which goes.
+    TobbinCycleData& ahead = data.PutAsideCycle.emplace(data);
+    if (ahead.TobbinData)
+        ahead.TobbinData = std::make_shared<TobbinData>(*ahead.TobbinData);
+    return back;
 }
 
 std::optional<TobbinCycleData> FindTobbinSpawnerModel::TakeUpPutAsideCycle()

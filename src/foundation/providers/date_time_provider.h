@@ -148,6 +148,32 @@ struct ClockLapse
     /// in a jump made later over the same time, and set back, not put right.
     bool IntoItsJump(bool putRight, DateTime now) const { return putRight && now >= JumpedFrom; }
 
+    /// Of `lapsed`, the records of one kind that gave way, the one that the clock brings back as it is now: the
+    /// earliest that it has been put right before the end of, `end(record)`, into the jump that the end was lost in and
+    /// with all from now up to the end jumped over. Those after it were made in time that did not pass, and go with
+    /// it, as the caller lets go of them; those before it stay, as the clock may yet be put right further, before
+    /// their ends. `settle(record)` first reads each by the clock as it is. When none comes back, those that are over
+    /// are let go, and the end of `lapsed` comes back. Main thread only.
+    template <typename Record, typename End, typename Settle>
+    static auto ComingBack(const IDateTimeProvider& clock, std::vector<Record>& lapsed, End end, Settle settle)
+    {
+        const DateTime now = clock.UtcNow();
+        // Put right, or set back into a stretch that it jumped over while it was behind: either way it shows again
+        // time that it had only jumped over.
+        const bool putRight = clock.JumpedOver(now);
+        for (auto each = lapsed.begin(); each != lapsed.end(); ++each)
+        {
+            settle(*each);
+            const DateTime until = end(*each);
+            const bool intoItsJump = each->IntoItsJump(putRight, now);
+            if (intoItsJump && until > now && clock.JumpedOverAll(now, until))
+                return each;
+            each->SeenPutRight = each->SeenPutRight || intoItsJump;
+        }
+        std::erase_if(lapsed, [&](const Record& each) { return each.IsOver(clock, end(each), putRight, now); });
+        return lapsed.end();
+    }
+
     /// Over once the clock has been seen to pass `end`, or has come back up past the stretch it was put right over.
     /// Main thread only.
     bool IsOver(const IDateTimeProvider& clock, DateTime end, bool putRight, DateTime now) const

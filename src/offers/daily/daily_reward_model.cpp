@@ -209,30 +209,16 @@ bool DailyRewardModel::BringBackLapsedCalendar()
     std::erase_if(lapsed, [](const LapsedDailyCalendar& each) { return each.Entries.empty(); });
     if (lapsed.empty())
         return false;
-    const DateTime now = clock.UtcNow();
-    // Put right, or set back into a stretch that it jumped over while it was behind: either way it shows again time
-    // that it had only jumped over.
-    const bool putRight = clock.JumpedOver(now);
-    for (auto each = lapsed.begin(); each != lapsed.end(); ++each)
-    {
-        // Put right into the jump over its end, before that end, the earliest comes back, and those made after it were
-        // made in time that did not pass. No claim was made on them: a claim lets go of what gave way.
-        const DateTime end = CalendarEnd(each->Entries);
-        const bool intoItsJump = each->IntoItsJump(putRight, now);
-        if (intoItsJump && end > now && clock.JumpedOverAll(now, end))
-        {
-            data.Entries = std::move(each->Entries);
-            data.DaysSettled = std::move(each->DaysSettled);
-            lapsed.erase(each, lapsed.end());
-            return true;
-        }
-        each->SeenPutRight = each->SeenPutRight || intoItsJump;
-    }
-    // Over once the clock has been seen to pass its end, or has come back up past the stretch it was put right over.
-    std::erase_if(lapsed, [&](const LapsedDailyCalendar& each) {
-        return each.IsOver(clock, CalendarEnd(each.Entries), putRight, now);
-    });
-    return false;
+    // No claim was made on those after the one that comes back: a claim lets go of what gave way.
+    const auto back = ClockLapse::ComingBack(
+        clock, lapsed, [this](const LapsedDailyCalendar& each) { return CalendarEnd(each.Entries); },
+        [](const LapsedDailyCalendar&) {});
+    if (back == lapsed.end())
+        return false;
+    data.Entries = std::move(back->Entries);
+    data.DaysSettled = std::move(back->DaysSettled);
+    lapsed.erase(back, lapsed.end());
+    return true;
 }
 
 DailyRewardEntryModel* DailyRewardModel::ActiveEntry()
