@@ -308,13 +308,43 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         const std::string named = each.Path.substr(each.Path.rfind('/') + 1);
         const int before = CountLogged("The save: ");
         const int naming = CountLogged(named);
+        const int keeping = each.Mended.IsNumber() ? CountLogged("is now " + each.Mended.ToJson() + ".") +
+                                                         CountLogged("reads as " + each.Mended.ToJson() + ".")
+                                                   : 0;
 
         const std::string read = GameSave::FromJson(damaged.ToJson())->ToJson();
         EXPECT_EQ(Value::ParseJson(read), expected) << each.Path << " = " << each.Damaged.ToJson() << "\n" << read;
 
         EXPECT_EQ(CountLogged("The save: "), before + 1) << each.Path;
         EXPECT_EQ(CountLogged(named), naming + 1) << "the line names " << named;
+        // The one line names the value that the game keeps, after every rule that the value went through.
+        if (each.Mended.IsNumber())
+        {
+            EXPECT_EQ(CountLogged("is now " + each.Mended.ToJson() + ".") +
+                          CountLogged("reads as " + each.Mended.ToJson() + "."),
+                      keeping + 1)
+                << each.Path << " = " << each.Damaged.ToJson();
+        }
     }
+}
+
+TEST_F(GameSaveDataTest, AValueThatTwoRulesMendGivesOneLineThatNamesWhatWasFoundAndWhatIsKept)
+{
+    // The queue level is held to the int's limit while it is read, and to the gate's lanes by its record, after the
+    // round-time level beside it has been mended.
+    Value damaged = Value::ParseJson(FullSave);
+    Put(damaged, "model/gameContextModels/map2/entrance",
+        Value::ParseJson(R"({"roundTimeLevel":0,"queueLevel":2147483648})"));
+    const int before = CountLogged("The save: ");
+
+    const auto save = GameSave::FromJson(damaged.ToJson());
+    EXPECT_EQ(save->Model.GameContextsData.at(MapId::Map2).Entrance,
+              (MapEntranceData{.RoundTimeLevel = 1, .QueueLevel = EntranceBalanceData::Lanes}));
+    EXPECT_EQ(CountLogged("The save: "), before + 2);
+    EXPECT_EQ(
+        CountLogged(fmt::format("entrance.queueLevel was 2147483648, and is now {}.", EntranceBalanceData::Lanes)), 1);
+    EXPECT_EQ(CountLogged("entrance.roundTimeLevel was 0, and is now 1."), 1);
+    EXPECT_EQ(CountLogged("2147483647"), 0) << "a value that the game does not keep";
 }
 
 TEST_F(GameSaveDataTest, AMomentThatAReadingOfTheClockExplainsIsKeptAsItStands)
