@@ -38,6 +38,35 @@ TEST_F(EntranceTest, TicketsAndProductionFollowTheVenues)
     EXPECT_THROW(Entrance().UpgradeRoundTime(), InvalidOperationError);
 }
 
+TEST_F(EntranceTest, ASavedLevelAboveWhatTheBalanceOpensCountsOnlyWhatItOpens)
+{
+    // A balance of two queues, after one of four: the save keeps its level, as a later balance may open it again. The
+    // fixture's round time has three levels.
+    GameBalanceData twoQueues = SmallBalance();
+    for (EntranceLevelBalanceData& row : twoQueues.Maps[0].EntranceBalance.LevelBalances)
+        if (row.Level > 2)
+            row.QueueSize = 0;
+    save.BalanceSettings.Replace(twoQueues);
+    save.IncomeSettings.Replace({1});
+    save.Record(MapId::Map0).Entrance = {.RoundTimeLevel = 1, .QueueLevel = 2};
+    Open(MapId::Map0);
+    const double open = double(Entrance().CurrentProductionPerSecond());
+    // Two queues at 4 seconds rate 5, below the guest rate.
+    ASSERT_NEAR(open, 0.4 * 5 / 4, 1e-6);
+
+    save.Record(MapId::Map0).Entrance.QueueLevel = 4;
+    Open(MapId::Map0);
+    EXPECT_NEAR(double(Entrance().CurrentProductionPerSecond()), open, 1e-6) << "two queues are open, not four";
+
+    save.Record(MapId::Map0).Entrance.RoundTimeLevel = 4;
+    Open(MapId::Map0);
+    EXPECT_EQ(Entrance().QueueLevel(), 2);
+    EXPECT_EQ(Entrance().CurrentQueueSize(), 2);
+    EXPECT_FLOAT_EQ(Entrance().CurrentRoundTime(), 1);
+    EXPECT_NEAR(double(Entrance().CurrentProductionPerSecond()), 0.4 * 2 * 10 / 1, 1e-4)
+        << "two queues at the third level's 1 second, not four, nor at a round time of none";
+}
+
 TEST_F(EntranceTest, AnOverflowIsSignalledAndThoseTurnedAwayLeave)
 {
     const int& bottlenecks = Count(Entrance().OnBottleneckDetected);

@@ -25,14 +25,20 @@ MapEntranceProductionStats::MapEntranceProductionStats(MapId mapId, const MapEnt
     updateEpicBonus();
 }
 
+int MapEntranceProductionStats::OpenQueues() const
+{
+    return std::min(data.QueueLevel, balance.MaxQueueLevel());
+}
+
 int MapEntranceProductionStats::CurrentQueueSize() const
 {
-    return balance.GetQueueSize(data.QueueLevel);
+    return balance.GetQueueSize(OpenQueues());
 }
 
 float MapEntranceProductionStats::CurrentRoundTime() const
 {
-    return balance.GetRoundTime(data.RoundTimeLevel);
+    // The rows past the last round-time level have no round time.
+    return balance.GetRoundTime(std::min(data.RoundTimeLevel, balance.MaxRoundTimeLevel()));
 }
 
 Number MapEntranceProductionStats::CurrentIncome() const
@@ -55,7 +61,7 @@ Number MapEntranceProductionStats::PerSecond(Number income) const
 {
     // A rating that rewards and offline earnings are tuned to, not a count of the guests who really pass.
     const float roundsPerSecond = 1 / CurrentRoundTime();
-    const float throughput = roundsPerSecond * static_cast<float>(EntranceQueueModel::QUEUE_CAPACITY * data.QueueLevel);
+    const float throughput = roundsPerSecond * static_cast<float>(EntranceQueueModel::QUEUE_CAPACITY * OpenQueues());
     return income * std::min(throughput, guestRate.GuestRatePerMinute()) * roundsPerSecond;
 }
 

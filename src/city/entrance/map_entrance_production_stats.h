@@ -34,6 +34,8 @@ public:
     Number CurrentProductionPerSecondNoBoost() const override { return PerSecond(CurrentIncomeNoBoost()); }
 
 private:
+    /// The saved level may lie above what the balance opens, which a later balance may open again.
+    int OpenQueues() const;
     Number TicketPrice(Number venueProduction) const;
     Number PerSecond(Number income) const;
 

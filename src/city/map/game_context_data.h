@@ -72,13 +72,21 @@ struct GameContextData
     /// Each venue has one record. The list names its venues by the records' own ids, so one whose id is damaged into
     /// another venue's would leave the one with the lower levels in play, perhaps the sound one, and keep the other
     /// as a venue more that stands: records that name the same venue are read as one, at the higher of their levels,
-    /// where the first of them lies. The venue whose id was lost starts at its first level.
+    /// where the first of them lies. A record whose id cannot be read, or names no venue, belongs to none: kept, it
+    /// would count as a venue more that stands, and it is left out. The venue whose id was lost starts at its first
+    /// level.
     static void Mend(auto& mending, GameContextData& self)
     {
         std::deque<MapAttractionData> kept;
         for (size_t index = 0; index < self.Attractions.size(); ++index)
         {
             const MapAttractionData& record = self.Attractions[index];
+            const std::string id = fmt::format("attractions[{}].id", index);
+            if (record.Id == WorkstationId::Invalid || mending.Mended(id))
+            {
+                mending.Report(id, "names no venue, and the record is left out");
+                continue;
+            }
             const auto same = std::ranges::find(kept, record.Id, &MapAttractionData::Id);
             if (same == kept.end())
             {
@@ -88,8 +96,7 @@ struct GameContextData
             same->IncomeLevel = std::max(same->IncomeLevel, record.IncomeLevel);
             same->CapacityLevel = std::max(same->CapacityLevel, record.CapacityLevel);
             same->QueueLevel = std::max(same->QueueLevel, record.QueueLevel);
-            mending.Report(fmt::format("attractions[{}].id", index),
-                           "names the same venue as an earlier record, and the two are read as one");
+            mending.Report(id, "names the same venue as an earlier record, and the two are read as one");
         }
         self.Attractions = std::move(kept);
     }

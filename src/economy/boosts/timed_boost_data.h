@@ -121,8 +121,9 @@ struct TimedBoostManagerData
     }
 
     /// A boost's multiplier stands in for the income while it runs: one that cannot be read, or that would stop the
-    /// income or turn it into debt, is no boost, and is left out. A store holds a boost once, and lengthens it when it
-    /// is taken again: one held twice would count twice, and is kept once, as the one of them that ends later.
+    /// income or turn it into debt, is no boost, and is left out, as is one whose city or venue cannot be read. A store
+    /// holds a boost once, and lengthens it when it is taken again: one held twice would count twice, and is kept once,
+    /// as the one of them that ends later.
     static void Mend(auto& mending, TimedBoostManagerData& self)
     {
         const auto mend = [&](std::string_view name, BoostList& list) {
@@ -131,6 +132,17 @@ struct TimedBoostManagerData
             {
                 const SharedBoost& boost = list[index];
                 const std::string key = fmt::format("{}[{}]", name, index);
+                // A city's boost whose city cannot be read, or a venue's whose venue cannot be read, would boost
+                // another one, or none.
+                const bool inCity = boost->BoostType != TimedBoostType::Global && mending.Mended(key + ".mapId");
+                const bool atVenue =
+                    boost->BoostType == TimedBoostType::Workstation && mending.Mended(key + ".workstationId");
+                if (inCity || atVenue)
+                {
+                    mending.Report(key + (inCity ? ".mapId" : ".workstationId"),
+                                   "names no place that the boost can reach, and its boost is left out");
+                    continue;
+                }
                 if (!(boost->Multiplier > 0))
                 {
                     // One that could not be read has been reported as such.

@@ -133,13 +133,29 @@ std::string Mending::At(std::string_view key) const
 
 void Mending::Report(std::string_view key, std::string_view how)
 {
-    const std::string at = At(key);
+    std::string at = At(key);
     mended.insert(at);
-    if (std::exchange(lastReported, at) == at)
-        return;
-    ++count;
-    if (!quiet)
-        Log::Warning("{}: {} {}.", what, at.empty() ? "the value" : at, how);
+    const size_t joint = how.rfind(", and ");
+    const std::string_view found = how.substr(0, joint);
+    const std::string_view kept = joint == std::string_view::npos ? std::string_view() : how.substr(joint + 6);
+    const auto same = std::ranges::find(lines.begin() + static_cast<std::ptrdiff_t>(said), lines.end(), at, &Line::At);
+    if (same == lines.end())
+    {
+        lines.push_back({std::move(at), std::string(found), std::string(kept)});
+        ++count;
+    }
+    else if (kept.empty())
+        *same = {std::move(at), std::string(found), {}};
+    else
+        same->Kept = kept;
+}
+
+void Mending::Say()
+{
+    for (; said < lines.size(); ++said)
+        if (const Line& line = lines[said]; !quiet)
+            Log::Warning("{}: {} {}{}{}.", what, line.At.empty() ? "the value" : line.At, line.Found,
+                         line.Kept.empty() ? "" : ", and ", line.Kept);
 }
 
 namespace Detail

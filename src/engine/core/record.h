@@ -181,6 +181,8 @@ std::vector<T> EnumValues()
 ///   as the member's default;
 /// - an entry of a list or a dictionary that cannot be read is left out, as is a null in a list.
 /// What a number means beyond that, a record states in `Mend` with the rules below, which name its own members.
+/// A value that more than one of these mends, such as a level held to the int's limit and then to its record's bound,
+/// is logged once, with what was found and what is kept in the end: the lines are logged when the reading ends.
 class Mending
 {
 public:
@@ -223,8 +225,11 @@ public:
         Mending* mending;
     };
 
-    /// The value at `key` below the current one, or the current one itself, was mended as `how` says.
+    /// The value at `key` below the current one, or the current one itself, was mended as `how` says: what was found,
+    /// then ", and " what it reads as. Mended again, it keeps what was found first and takes what it now reads as.
     void Report(std::string_view key, std::string_view how);
+    /// Logs a line for each value mended since the last time, as `ReadStored` does once the whole is read.
+    void Say();
     /// Whether the value at `key` below the current one has been mended, as one that could not be read is.
     bool Mended(std::string_view key) const { return mended.contains(At(key)); }
 
@@ -299,8 +304,15 @@ private:
     bool quiet = false;
     std::vector<std::any> known;
     std::vector<std::string> path;
-    /// A value that could not be read, and then falls short of what its record needs, is reported once.
-    std::string lastReported;
+    /// One for each value mended, in the order in which they were first mended.
+    struct Line
+    {
+        std::string At;
+        std::string Found;
+        std::string Kept;
+    };
+    std::vector<Line> lines;
+    size_t said = 0;
     std::set<std::string, std::less<>> mended;
 
     std::string At(std::string_view key) const;
@@ -682,6 +694,7 @@ void ReadStored(const Value& value, T& object, Mending& mending)
     ReadOptions options;
     options.Mend = &mending;
     Codec<T>::Read(value, object, options);
+    mending.Say();
 }
 
 /// The same from a text, whose mended values are logged under `what`. Throws `FormatError` only for a text that is no

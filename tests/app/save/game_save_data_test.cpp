@@ -132,14 +132,23 @@ Value Unpaid(size_t count)
     return stretches;
 }
 
-/// The boost that the full save keeps, with one member put to a value.
-Value Boost(std::string_view member = {}, Value value = {})
+/// The boost that the full save keeps, with members put to values; null takes a member away.
+Value Boost(std::initializer_list<std::pair<std::string_view, Value>> members)
 {
     const Value save = Value::ParseJson(FullSave);
     Value boost = save["model"]["gameSessionData"]["timedBoostManagerData"]["lapsedIncomeBoosts"].Items().at(0);
-    if (!member.empty())
-        boost.Set(member, std::move(value));
+    for (const auto& [member, value] : members)
+        if (value.IsNull())
+            boost.Remove(member);
+        else
+            boost.Set(member, value);
     return boost;
+}
+
+/// The same with one member put to a value.
+Value Boost(std::string_view member = {}, Value value = {})
+{
+    return member.empty() ? Boost({}) : Boost({{member, std::move(value)}});
 }
 
 TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestStays)
@@ -238,13 +247,28 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
          Value::Array()},
         {session + "timedBoostManagerData/lapsedIncomeBoosts/0/duration", -600, {}},
         {session + "timedBoostManagerData/lapsedIncomeBoosts/0/boostType", 7, {}},
+        // A city's boost whose city cannot be read, or a venue's whose venue cannot be read, would boost another, or
+        // none: it is left out.
+        {session + "timedBoostManagerData/lapsedIncomeBoosts", Value::Array({Boost("mapId", "a text")}),
+         Value::Array()},
+        {session + "timedBoostManagerData/lapsedIncomeBoosts", Value::Array({Boost("mapId", 1.5)}), Value::Array()},
+        {session + "timedBoostManagerData/activeIncomeBoosts", Value::Array({Boost("mapId", 2147483648)}),
+         Value::Array()},
+        {session + "timedBoostManagerData/activeRoundTimeBoosts",
+         Value::Array({Boost({{"boostType", 2}, {"workstationId", 2.5}})}), Value::Array()},
+        // A boost of the whole game reaches every city, whatever its own names.
+        {session + "timedBoostManagerData/activeIncomeBoosts",
+         Value::Array({Boost({{"boostType", 0}, {"mapId", "x"}})}),
+         Value::Array({Boost({{"boostType", Value()}, {"mapId", Value()}})})},
         // One boost kept twice would count twice: it is kept once, as long as the longer of the two.
         {session + "timedBoostManagerData/activeIncomeBoosts", Value::Array({Boost(), Boost()}),
          Value::Array({Boost()})},
         {session + "timedBoostManagerData/activeRoundTimeBoosts", Value::Array({Boost(), Boost("duration", 900)}),
          Value::Array({Boost("duration", 900)})},
-        // Names that no member has.
-        {city + "attractions/0/id", "Workstation9", {}},
+        // A venue's record whose id cannot be read belongs to no venue, and is left out.
+        {city + "attractions",
+         Value::ParseJson(R"([{"id":"Workstation9","incomeLevel":40,"capacityLevel":5,"queueLevel":6}])"),
+         Value::Array()},
         // A city record is the city that it is filed under, whatever other city its own id names. The first city's
         // record that names no city is no damage: the game starts over there, as after a prestige; a later city's is.
         {city + "id", Value(), 2},
@@ -308,13 +332,43 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         const std::string named = each.Path.substr(each.Path.rfind('/') + 1);
         const int before = CountLogged("The save: ");
         const int naming = CountLogged(named);
+        const int keeping = each.Mended.IsNumber() ? CountLogged("is now " + each.Mended.ToJson() + ".") +
+                                                         CountLogged("reads as " + each.Mended.ToJson() + ".")
+                                                   : 0;
 
         const std::string read = GameSave::FromJson(damaged.ToJson())->ToJson();
         EXPECT_EQ(Value::ParseJson(read), expected) << each.Path << " = " << each.Damaged.ToJson() << "\n" << read;
 
         EXPECT_EQ(CountLogged("The save: "), before + 1) << each.Path;
         EXPECT_EQ(CountLogged(named), naming + 1) << "the line names " << named;
+        // The one line names the value that the game keeps, after every rule that the value went through.
+        if (each.Mended.IsNumber())
+        {
+            EXPECT_EQ(CountLogged("is now " + each.Mended.ToJson() + ".") +
+                          CountLogged("reads as " + each.Mended.ToJson() + "."),
+                      keeping + 1)
+                << each.Path << " = " << each.Damaged.ToJson();
+        }
     }
+}
+
+TEST_F(GameSaveDataTest, AValueThatTwoRulesMendGivesOneLineThatNamesWhatWasFoundAndWhatIsKept)
+{
+    // The queue level is held to the int's limit while it is read, and to the gate's lanes by its record, after the
+    // round-time level beside it has been mended.
+    Value damaged = Value::ParseJson(FullSave);
+    Put(damaged, "model/gameContextModels/map2/entrance",
+        Value::ParseJson(R"({"roundTimeLevel":0,"queueLevel":2147483648})"));
+    const int before = CountLogged("The save: ");
+
+    const auto save = GameSave::FromJson(damaged.ToJson());
+    EXPECT_EQ(save->Model.GameContextsData.at(MapId::Map2).Entrance,
+              (MapEntranceData{.RoundTimeLevel = 1, .QueueLevel = EntranceBalanceData::Lanes}));
+    EXPECT_EQ(CountLogged("The save: "), before + 2);
+    EXPECT_EQ(
+        CountLogged(fmt::format("entrance.queueLevel was 2147483648, and is now {}.", EntranceBalanceData::Lanes)), 1);
+    EXPECT_EQ(CountLogged("entrance.roundTimeLevel was 0, and is now 1."), 1);
+    EXPECT_EQ(CountLogged("2147483647"), 0) << "a value that the game does not keep";
 }
 
 TEST_F(GameSaveDataTest, AMomentThatAReadingOfTheClockExplainsIsKeptAsItStands)
@@ -530,7 +584,7 @@ TEST_F(GameSaveDataTest, MoneyThatAGiftPaidIntoAWalletThatTheSaveDoesNotHoldIsNo
     }
 }
 
-TEST_F(GameSaveDataTest, RecordsThatNameTheSameVenueAreReadAsOneAtTheHigherOfTheirLevelsWithALineThatNamesTheId)
+TEST_F(GameSaveDataTest, RecordsThatNameTheSameVenueAreReadAsOneAndOneThatNamesNoVenueIsLeftOutWithALineThatNamesTheId)
 {
     struct Case
     {
@@ -557,6 +611,19 @@ TEST_F(GameSaveDataTest, RecordsThatNameTheSameVenueAreReadAsOneAtTheHigherOfThe
         // Named by the other's name, and an unbuilt venue's record naming a built one.
         {list({venue(2, 5), venue("Workstation1", 9)}), list({venue(2, 9)}), 1},
         {list({venue(2, 5), venue(3, 40), venue(3, 0)}), list({venue(2, 5), venue(3, 40)}), 2},
+        // A record whose id cannot be read, or that names no venue, belongs to none: brought to another id it would
+        // give
+        // its levels to that venue, and kept, it would count as a venue more that stands.
+        {list({venue(3, 5), venue(3.4, 40)}), list({venue(3, 5)}), 1},
+        {list({venue(2, 5), venue(2.5, 40)}), list({venue(2, 5)}), 1},
+        {list({venue(2, 5), venue(2147483648, 40)}), list({venue(2, 5)}), 1},
+        {list({venue("a text", 40), venue(3, 5)}), list({venue(3, 5)}), 0},
+        {list({venue(2, 5), venue(Value::Array(), 40)}), list({venue(2, 5)}), 1},
+        {list({venue(2, 5), venue("Workstation9", 40)}), list({venue(2, 5)}), 1},
+        {list({venue(2, 5), R"({"incomeLevel":40,"capacityLevel":1,"queueLevel":1})"}), list({venue(2, 5)}), 1},
+        {list({venue(2, 5), venue(0, 40)}), list({venue(2, 5)}), 1},
+        // A venue that this game does not list yet, and the entrance of an old save, are venues.
+        {list({venue(2, 5), venue(9, 40), venue(1, 3)}), list({venue(2, 5), venue(9, 40), venue(1, 3)})},
     };
     for (const Case& each : cases)
     {

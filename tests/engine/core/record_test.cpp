@@ -219,6 +219,16 @@ TEST(Records, ARuleReadsAgainstWhatTheMendingKnowsOfTheWholeAndAQuietMendingSays
     EXPECT_EQ(gauge.Level, 5);
     EXPECT_EQ(quietly.Count(), 1u);
     EXPECT_EQ(lines.size(), 1u);
+
+    // Held to the int's limit as it is read, and to the ceiling by its record: one line, from what was found to what
+    // is kept.
+    Mending twice("The gauge");
+    twice.Know(ceiling);
+    ReadStored(Value::ParseJson(R"({"level":3000000000})"), gauge, twice);
+    EXPECT_EQ(gauge.Level, 5);
+    EXPECT_EQ(twice.Count(), 1u);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "The gauge: level was 3000000000, and is now 5.");
 }
 
 TEST(Records, OnlyAStoredTextThatIsNoRecordAtAllFails)
