@@ -53,11 +53,15 @@ struct DailyRewardData
     std::vector<ClockSettlement> DaysSettled;
     /// Earliest first; none in an older save.
     std::vector<LapsedDailyCalendar> LapsedCalendars;
+    /// Whether the days and the last claim count the time that the clock stands for, rather than what it shows when
+    /// it has been set back; not so in an older save.
+    bool CountsTimeStoodFor = false;
 
     static void Describe(auto& fields, auto& self)
     {
         fields("entries", self.Entries)("lastRewardDate", self.LastRewardDate)("claimSettled", self.ClaimSettled)(
-            "daysSettled", self.DaysSettled)("lapsedCalendars", self.LapsedCalendars);
+            "daysSettled", self.DaysSettled)("lapsedCalendars", self.LapsedCalendars)("countsTimeStoodFor",
+                                                                                      self.CountsTimeStoodFor);
     }
 
     /// A claim was made at a reading of the clock.
