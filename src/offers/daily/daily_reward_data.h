@@ -12,7 +12,8 @@ namespace Fennowick
 
 struct DailyRewardEntryData
 {
-    /// The local date on which the entry is due, as `DaysSinceBeginning` counts it.
+    /// The local date on which the entry is due, as `DaysSinceBeginning` counts it, of the time that the clock stands
+    /// for.
     int Day = 0;
     bool RewardCollected = false;
 
@@ -46,7 +47,7 @@ struct DailyRewardData
 {
     /// Entry models refer to their entry while later ones are appended.
     std::deque<DailyRewardEntryData> Entries;
-    /// Local time.
+    /// Local time, that the clock stood for.
     DateTime LastRewardDate;
     /// How the clock's put-rights have moved the last claim, and the entries' days, in whole days; earliest first.
     std::vector<ClockSettlement> ClaimSettled;
@@ -64,7 +65,7 @@ struct DailyRewardData
                                                                                       self.CountsTimeStoodFor);
     }
 
-    /// A claim was made at a reading of the clock.
+    /// A claim was made at the time that the clock stood for, which lies no further on than its latest reading.
     static void Mend(auto& mending, DailyRewardData& self)
     {
         Velmora::ClockLedger::MendLocalReading(mending, "lastRewardDate", self.LastRewardDate);

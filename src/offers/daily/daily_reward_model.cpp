@@ -154,8 +154,8 @@ int DailyRewardModel::Today() const
 
 bool DailyRewardModel::ClaimedToday() const
 {
-    // A claim dated after today was made before the clock was set back: the next one waits for a day after it. One
-    // made while the clock ran ahead has been settled to now.
+    // A claim dated after today came from a clock that ran ahead and is still counted so: the next one waits for a day
+    // after it. One made while the clock ran ahead, and put right since, has been settled to now.
     return DateTimeExtensions2::DaysSinceBeginning(data.LastRewardDate) >= Today();
 }
 
