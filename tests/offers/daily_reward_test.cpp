@@ -262,6 +262,23 @@ TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
              // Set back in front of the player, then a day ahead between runs and back: the day that had come is
              // claimed once.
              {true, "-oNvcNc", "x.."},
+             // Set back three days and played for five, so that the calendar runs out unseen: a day ahead, where it
+             // would begin anew, and back, the calendar counts the day that the clock stands for, as it would had the
+             // clock not moved; that day is claimed once, however the clock comes forward again.
+             {true, "---RRRRRNv", "!.."},
+             {true, "---RRRRRN+vv", "!.."},
+             {true, "vvvRRRRRNv", "!.."},
+             {true, "---RRRRRNvc", "x.."},
+             {true, "---RRRRRNvcN", "x.."},
+             {true, "---RRRRRNvcNNR", "x!."},
+             {true, "---RRRRRNcv", "x.."},
+             // Nor does a set-back lock a day that could be claimed, or open one again.
+             {true, "vvv", "!.."},
+             {true, "---", "!.."},
+             {true, "c---", "x.."},
+             {true, "c---NNN", "x.."},
+             {true, "cRRNNvvv", "!.."},
+             {true, "cRRNNvvvcN", "x.."},
          })
     {
         data = {};
@@ -271,6 +288,31 @@ TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
         EXPECT_EQ(Look(), each.Cells) << each.DayReset << " " << each.Steps;
         Start(Calendar(3, each.DayReset));
         EXPECT_EQ(Look(), each.Cells) << "after a restart: " << each.DayReset << " " << each.Steps;
+    }
+}
+
+TEST_F(DailyRewards, ACalendarThatAnOlderSaveCountedByAClockSetBackStandsAsItStood)
+{
+    // Day one claimed and a day played, then the clock three days back in the background: a save from before counted
+    // the calendar by the clock as it showed, three days earlier. Read now, it is the same calendar, with the same day
+    // to claim.
+    for (const bool dayReset : {true, false})
+    {
+        data = {};
+        seen = {};
+        Start(Calendar(3, dayReset));
+        Play("cRvvv", dayReset);
+        ASSERT_EQ(Look(), "x!.");
+        model = {};
+        for (DailyRewardEntryData& entry : data.Entries)
+            entry.Day -= 3;
+        data.LastRewardDate = data.LastRewardDate.AddDays(-3);
+        data.CountsTimeStoodFor = false;
+        Start(Calendar(3, dayReset));
+        EXPECT_EQ(Look(), "x!.") << dayReset;
+        model->AcceptOffer({});
+        model->AcceptOffer({});
+        EXPECT_EQ(Look(), "xx.") << "claimed once: " << dayReset;
     }
 }
 

@@ -86,6 +86,14 @@ public:
     /// How far the clock has been set back into time already seen, and has not come forward again since. What runs
     /// for a length moves back with it, and forward again as it comes back, so that it has neither more time nor less.
     virtual TimeSpan Behind() const { return {}; }
+    /// The local time that the clock stands for: what it would show now had it not been set back since. What counts
+    /// days by the clock counts none again for a set-back, nor for coming forward again from one. Main thread only.
+    DateTime StandsFor() const
+    {
+        const DateTime now = Now();
+        const TimeSpan behind = Behind();
+        return behind < DateTime::MaxValue - now ? now + behind : DateTime::MaxValue;
+    }
     /// Whether the clock jumped over `time`, a moment as the clock shows it now, unseen: in front of the player, in the
     /// background or between runs. What ran out then may have run out only because the clock ran ahead, and comes
     /// back if the clock is put right before it: a stretch that the clock is put right over did not pass.

@@ -12,7 +12,8 @@ namespace Fennowick
 
 struct DailyRewardEntryData
 {
-    /// The local date on which the entry is due, as `DaysSinceBeginning` counts it.
+    /// The local date on which the entry is due, as `DaysSinceBeginning` counts it, of the time that the clock stands
+    /// for.
     int Day = 0;
     bool RewardCollected = false;
 
@@ -46,21 +47,25 @@ struct DailyRewardData
 {
     /// Entry models refer to their entry while later ones are appended.
     std::deque<DailyRewardEntryData> Entries;
-    /// Local time.
+    /// Local time, that the clock stood for.
     DateTime LastRewardDate;
     /// How the clock's put-rights have moved the last claim, and the entries' days, in whole days; earliest first.
     std::vector<ClockSettlement> ClaimSettled;
     std::vector<ClockSettlement> DaysSettled;
     /// Earliest first; none in an older save.
     std::vector<LapsedDailyCalendar> LapsedCalendars;
+    /// Whether the days and the last claim count the time that the clock stands for, rather than what it shows when
+    /// it has been set back; not so in an older save.
+    bool CountsTimeStoodFor = false;
 
     static void Describe(auto& fields, auto& self)
     {
         fields("entries", self.Entries)("lastRewardDate", self.LastRewardDate)("claimSettled", self.ClaimSettled)(
-            "daysSettled", self.DaysSettled)("lapsedCalendars", self.LapsedCalendars);
+            "daysSettled", self.DaysSettled)("lapsedCalendars", self.LapsedCalendars)("countsTimeStoodFor",
+                                                                                      self.CountsTimeStoodFor);
     }
 
-    /// A claim was made at a reading of the clock.
+    /// A claim was made at the time that the clock stood for, which lies no further on than its latest reading.
     static void Mend(auto& mending, DailyRewardData& self)
     {
         Velmora::ClockLedger::MendLocalReading(mending, "lastRewardDate", self.LastRewardDate);

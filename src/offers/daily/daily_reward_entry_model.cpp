@@ -37,8 +37,8 @@ DailyRewardStatus DailyRewardEntryModel::CurrentStatus() const
         return *OverrideStatus;
     if (data.RewardCollected)
         return DailyRewardStatus::Collected;
-    return DateTimeExtensions2::DaysSinceBeginning(clock.Now()) == data.Day ? DailyRewardStatus::Active
-                                                                            : DailyRewardStatus::Disabled;
+    return DateTimeExtensions2::DaysSinceBeginning(clock.StandsFor()) == data.Day ? DailyRewardStatus::Active
+                                                                                  : DailyRewardStatus::Disabled;
 }
 
 void DailyRewardEntryModel::GrantReward(int multiplier)

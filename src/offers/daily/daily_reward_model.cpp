@@ -39,7 +39,7 @@ DailyRewardModel::DailyRewardModel(IDailyRewardSettings& settings, DailyRewardDa
 
 TimeSpan DailyRewardModel::TimeLeft() const
 {
-    const DateTime now = clock.Now();
+    const DateTime now = clock.StandsFor();
     return now.Date().AddDays(1) - now;
 }
 
@@ -52,6 +52,7 @@ BoostList DailyRewardModel::ActiveBoosts() const
 
 void DailyRewardModel::Initialize()
 {
+    CountTimeStoodFor();
     SettleDates();
     if (IsCurrentCalendarExpired())
     {
@@ -68,7 +69,7 @@ void DailyRewardModel::AcceptBonusOffer()
     // The prize is that of the day on which it was asked for, also when the advertisement ends after midnight.
     std::optional<AskedClaim> asked;
     if (AllActive())
-        asked = AskedClaim{calendar, ActiveEntry()->Streak(), clock.Now()};
+        asked = AskedClaim{calendar, ActiveEntry()->Streak(), clock.StandsFor()};
     adManager.ShowRewardedAd(AdType::Rewarded, EnumName(Id), *this, [this, asked] { GrantBonusReward(asked); });
 }
 
@@ -125,15 +126,36 @@ void DailyRewardModel::Reset()
     EvaluateBadgeState();
 }
 
+void DailyRewardModel::CountTimeStoodFor()
+{
+    if (std::exchange(data.CountsTimeStoodFor, true))
+        return;
+    // As far as the clock is behind now: the days stand where they stood.
+    const DateTime now = clock.Now();
+    const int shift =
+        DateTimeExtensions2::DaysSinceBeginning(clock.StandsFor()) - DateTimeExtensions2::DaysSinceBeginning(now);
+    if (shift == 0)
+        return;
+    const auto move = [shift](std::deque<DailyRewardEntryData>& entries) {
+        for (DailyRewardEntryData& entry : entries)
+            entry.Day = SaturatingAdd(entry.Day, shift);
+    };
+    move(data.Entries);
+    for (LapsedDailyCalendar& each : data.LapsedCalendars)
+        move(each.Entries);
+    if (data.LastRewardDate != DateTime::MinValue && data.LastRewardDate < DateTime::MaxValue.AddDays(-shift))
+        data.LastRewardDate = data.LastRewardDate.AddDays(shift);
+}
+
 int DailyRewardModel::Today() const
 {
-    return DateTimeExtensions2::DaysSinceBeginning(clock.Now());
+    return DateTimeExtensions2::DaysSinceBeginning(clock.StandsFor());
 }
 
 bool DailyRewardModel::ClaimedToday() const
 {
-    // A claim dated after today was made before the clock was set back: the next one waits for a day after it. One
-    // made while the clock ran ahead has been settled to now.
+    // A claim dated after today came from a clock that ran ahead and is still counted so: the next one waits for a day
+    // after it. One made while the clock ran ahead, and put right since, has been settled to now.
     return DateTimeExtensions2::DaysSinceBeginning(data.LastRewardDate) >= Today();
 }
 
@@ -275,7 +297,7 @@ void DailyRewardModel::EvaluateOverrideStatus()
 void DailyRewardModel::GrantReward(bool isAdReward, int multiplier)
 {
     if (AllActive())
-        Grant(*ActiveEntry(), isAdReward, multiplier, clock.Now());
+        Grant(*ActiveEntry(), isAdReward, multiplier, clock.StandsFor());
 }
 
 void DailyRewardModel::Grant(DailyRewardEntryModel& entry, bool isAdReward, int multiplier, DateTime day)

@@ -82,6 +82,8 @@ private:
 
     int Today() const;
     bool ClaimedToday() const;
+    /// Moves what an older save counted by the clock as it showed, set back, to the time that it stands for.
+    void CountTimeStoodFor();
     /// Dates stored while the clock ran ahead, once it has been put right.
     /// Tells whether anything moved, or a calendar came back.
     bool SettleDates();
