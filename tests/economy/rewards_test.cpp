@@ -17,6 +17,7 @@
 #include "ui/reveals/earn_item_feedback.h"
 #include "ui/settings/auth_state.h"
 
+#include <limits>
 #include <regex>
 
 namespace Fennowick
@@ -1391,76 +1392,133 @@ TEST_F(GiftAlbumTest, AGiftsBoostIsTakenBackWhereverThePhonesClockWentMeanwhile)
     // pays the gift too. Meanwhile the first phone's clock is set back a day, which moves the boost's start back with
     // it, and is still behind when the payment is taken back, or comes forward again after. Or it runs a day ahead,
     // over the boost's end: the boost waits to run on if the clock is put right, which it is before the payment is
-    // taken back, or after, while the player may have taken a boost of the gift's id anew. Nothing of the gift's
-    // boost is left on that phone; the player's own time stays.
+    // taken back, or after, while the player may have lengthened the boost after the gift, or taken a boost of the
+    // gift's id anew while the clock ran ahead, which runs on with the gift's once the clock is put right. Nothing of
+    // the gift's boost is left on that phone; the player's own time stays, of which the time that passed is spent: of
+    // their hour before the gift, all of it; of the time bought after, what passed since the take-back, as the gift's
+    // seconds ran first.
     constexpr double hour = 3600, day = 86400;
     struct Case
     {
         const char* what;
-        /// The player's own seconds of the gift's boost, before the gift.
-        double own;
+        /// The player's own seconds of the gift's boost, before the gift, and those by which they lengthen it after.
+        double own, later;
         std::vector<double> meanwhile, after;
-        /// Seconds of the gift's id that the player takes anew after the clock's moves meanwhile.
+        /// Seconds of the gift's id that the player takes anew, each time after as many of the clock's moves meanwhile.
         double anew = 0;
+        std::vector<size_t> anewAfter{std::numeric_limits<size_t>::max()};
     };
-    for (const Case& step : {
-             Case{"set back a day", 0, {-day}, {}},
-             {"set back a day, with the player's own hour before", hour, {-day}, {}},
-             {"set back a day, and forward again after", 0, {-day}, {day}},
-             {"a day ahead, and put right after", 0, {day}, {-day}},
-             {"a day ahead, with the player's own hour before, and put right after", hour, {day}, {-day}},
-             {"a day ahead, and put right before", 0, {day, -day}, {}},
-             {"a day ahead, with the player's own hour before, and put right before", hour, {day, -day}, {}},
-             {"a day ahead, the player takes the boost anew, and put right after", 0, {day}, {-day}, hour},
-         })
-    {
-        SCOPED_TRACE(step.what);
-        // Each case starts from a clock that the boosts have followed, and that has never been set back.
-        savedBoosts.IncomeBehind = TimeSpan{};
-        ClockLedger seen;
-        DateTimeProvider::Instance().KeepCount(&seen);
-        const std::shared_ptr<void> stopCounting(nullptr,
-                                                 [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
-        saved = {};
-        income.ClearBoost("gift");
-        gems.SpendSilent(gems.Current());
-        if (step.own > 0)
-            income.ActivateGlobalBoost("gift", 1.5f, static_cast<float>(step.own));
-        const int takenBefore = CountLogged("is taken back");
-        PaidOnBothPhones([&] {
-            for (const double jump : step.meanwhile)
-            {
+    const std::vector<Case> cases{
+        Case{"set back a day", 0, 0, {-day}, {}},
+        {"set back a day, with the player's own hour before", hour, 0, {-day}, {}},
+        {"set back a day, and forward again after", 0, 0, {-day}, {day}},
+        {"set back a day, with the player's hour after, and forward again after", 0, hour, {-day}, {day}},
+        {"a day ahead, and put right after", 0, 0, {day}, {-day}},
+        {"a day ahead, with the player's own hour before, and put right after", hour, 0, {day}, {-day}},
+        {"a day ahead, with the player's hour after, and put right after", 0, hour, {day}, {-day}},
+        {"a day ahead, with the player's hours before and after, and put right after", hour, hour, {day}, {-day}},
+        {"a day ahead, and put right before", 0, 0, {day, -day}, {}},
+        {"a day ahead, with the player's own hour before, and put right before", hour, 0, {day, -day}, {}},
+        {"a day ahead, with the player's hour after, and put right before", 0, hour, {day, -day}, {}},
+        {"a day ahead, the player takes the boost anew, and put right after", 0, 0, {day}, {-day}, hour},
+        {"a day ahead, the player takes the boost anew, and put right before", 0, 0, {day, -day}, {}, hour, {1}},
+        {"a day ahead, with the player's own hour before, the player takes the boost anew, and put right before",
+         hour,
+         0,
+         {day, -day},
+         {},
+         hour,
+         {1}},
+        {"a day ahead, with the player's hour after, the player takes the boost anew, and put right before",
+         0,
+         hour,
+         {day, -day},
+         {},
+         hour,
+         {1}},
+        {"a day ahead twice, the player takes the boost anew each time, and put right before each time",
+         0,
+         0,
+         {day, -day, day, -day},
+         {},
+         hour,
+         {1, 3}},
+        {"a day ahead twice, the player takes the boost anew the second time, and put right after",
+         0,
+         0,
+         {day, -day, day},
+         {-day},
+         hour,
+         {3}},
+    };
+    // In front of the player, or while the game is in the background.
+    for (const bool background : {false, true})
+        for (const Case& step : cases)
+        {
+            SCOPED_TRACE(testing::Message() << step.what << (background ? ", in the background" : ""));
+            // Each case starts from a clock that the boosts have followed, and that has never been set back.
+            savedBoosts.IncomeBehind = TimeSpan{};
+            ClockLedger seen;
+            DateTimeProvider::Instance().KeepCount(&seen);
+            const std::shared_ptr<void> stopCounting(nullptr,
+                                                     [&seen](void*) { DateTimeProvider::Instance().StopCount(&seen); });
+            saved = {};
+            income.ClearBoost("gift");
+            gems.SpendSilent(gems.Current());
+            // The time that passed is what the clock ran, less its moves.
+            const DateTime begun = DateTime::UtcNow();
+            double moved = 0;
+            const auto move = [&moved, background](double jump) {
+                if (background)
+                    DateTimeProvider::Instance().Away(true);
                 StayAway(jump);
+                if (background)
+                    DateTimeProvider::Instance().Away(false);
+                moved += jump;
                 StepSeconds(1.1);
+            };
+            if (step.own > 0)
+                income.ActivateGlobalBoost("gift", 1.5f, static_cast<float>(step.own));
+            const int takenBefore = CountLogged("is taken back");
+            PaidOnBothPhones([&] {
+                if (step.later > 0)
+                    income.ActivateGlobalBoost("gift", 1.5f, static_cast<float>(step.later));
+                for (size_t index = 0; index <= step.meanwhile.size(); ++index)
+                {
+                    for (const size_t after : step.anewAfter)
+                        if (step.anew > 0 && index == std::min(after, step.meanwhile.size()))
+                            income.ActivateGlobalBoost("gift", 1.5f, static_cast<float>(step.anew));
+                    if (index < step.meanwhile.size())
+                        move(step.meanwhile[index]);
+                }
+            });
+            const DateTime takenBack = DateTime::UtcNow();
+            const double movedBefore = moved;
+            for (const double jump : step.after)
+                move(jump);
+            ASSERT_EQ(CountLogged("is taken back"), takenBefore + 1);
+            EXPECT_EQ(gems.Current(), 0);
+            const SharedBoost boost = income.GetBoost("gift");
+            const double own = step.own + step.later + step.anew * static_cast<double>(step.anewAfter.size());
+            if (own == 0)
+            {
+                EXPECT_FALSE(boost) << "the gift's boost stays, though the other phone paid it: "
+                                    << boost->TimeLeft().TotalSeconds() << " seconds left";
             }
-            if (step.anew > 0)
-                income.ActivateGlobalBoost("gift", 1.5f, static_cast<float>(step.anew));
-        });
-        for (const double jump : step.after)
-        {
-            StayAway(jump);
-            StepSeconds(1.1);
+            else
+            {
+                // The player's hour before ran from the start; what they bought after, only once the gift's seconds
+                // were taken back.
+                const double passed = step.own > 0
+                                          ? (DateTime::UtcNow() - begun).TotalSeconds() - moved
+                                          : (DateTime::UtcNow() - takenBack).TotalSeconds() - (moved - movedBefore);
+                ASSERT_TRUE(boost);
+                EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), own - passed, 2)
+                    << "more is the gift's time that stays, less the player's own time that is lost";
+                EXPECT_EQ(boost->Multiplier, 1.5f);
+            }
+            EXPECT_TRUE(savedBoosts.LapsedIncomeBoosts.empty()) << "a boost waits to run on";
         }
-        ASSERT_EQ(CountLogged("is taken back"), takenBefore + 1);
-        EXPECT_EQ(gems.Current(), 0);
-        const SharedBoost boost = income.GetBoost("gift");
-        // The player's own seconds, of which the half hour away and the seconds played are spent.
-        const double own = step.own + step.anew;
-        if (own == 0)
-        {
-            EXPECT_FALSE(boost) << "the gift's boost stays, though the other phone paid it: "
-                                << boost->TimeLeft().TotalSeconds() << " seconds left";
-        }
-        else
-        {
-            ASSERT_TRUE(boost);
-            EXPECT_LE(boost->TimeLeft().TotalSeconds(), own) << "the gift's time stays";
-            EXPECT_GE(boost->TimeLeft().TotalSeconds(), own - RemoteRewardModel::ClaimLapseSeconds - 10)
-                << "the player's own time is lost";
-            EXPECT_EQ(boost->Multiplier, 1.5f);
-        }
-        EXPECT_TRUE(savedBoosts.LapsedIncomeBoosts.empty()) << "a boost waits to run on";
-    }
 }
 
 }

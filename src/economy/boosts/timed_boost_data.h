@@ -26,6 +26,43 @@ enum class TimedBoostType
 };
 DESCRIBE_ENUM(TimedBoostType, Global, Local, Workstation)
 
+/// Where the seconds of a boost lie in another of its id that took it in: its seconds from `From` on are the other's
+/// from `At` on; those before were spent. A boost is known by when it was begun.
+struct BoostPart
+{
+    DateTime Begun;
+    double From = 0;
+    double At = 0;
+
+    bool operator==(const BoostPart&) const = default;
+
+    static void Describe(auto& fields, auto& self) { fields("begun", self.Begun)("from", self.From)("at", self.At); }
+
+    /// Counts of seconds.
+    static void Mend(auto& mending, BoostPart& self)
+    {
+        mending.NotNegative("from", self.From).NotNegative("at", self.At);
+    }
+};
+
+/// Seconds of a boost, counted from its start: from `From` up to `To`.
+struct BoostSeconds
+{
+    double From = 0;
+    double To = 0;
+
+    bool operator==(const BoostSeconds&) const = default;
+
+    static void Describe(auto& fields, auto& self) { fields("from", self.From)("to", self.To); }
+
+    /// Counts of seconds, which end where they begin or later.
+    static void Mend(auto& mending, BoostSeconds& self)
+    {
+        mending.NotNegative("from", self.From);
+        mending.Unless(self.To >= self.From, "to", self.To, "lies before where they begin", self.From);
+    }
+};
+
 /// One running boost, as it is saved. Taking it again lengthens it and never
 /// moves its start.
 struct TimedBoostActivation
@@ -43,6 +80,12 @@ struct TimedBoostActivation
     /// When the record was begun, as the clock showed it then: no move of the clock changes it, so that it tells the
     /// record apart from one of its id begun later. Nothing in a record from before it was kept.
     std::optional<DateTime> Begun;
+    /// Once it has taken in a boost of its id that ran on after the clock was put right, where the seconds of each of
+    /// them lie in it, its own as well; none before, or in a record from before it was kept.
+    std::vector<BoostPart> Parts;
+    /// Seconds taken back while it waited to run on: those of them that the time until it runs on has not spent come
+    /// off it then.
+    std::vector<BoostSeconds> TakenBack;
 
     TimeSpan DurationSpan() const;
     DateTime EndDate() const;
@@ -66,6 +109,17 @@ struct TimedBoostActivation
                BoostType == other.BoostType;
     }
 
+    /// Where the seconds of the boost begun at `begun` lie in this one, which began it or took it in; for a record or
+    /// a note from before beginnings were kept, those of the boost that started at `start`. None when it holds none.
+    std::optional<BoostPart> Holding(const std::optional<DateTime>& begun, DateTime start) const;
+    /// Takes `other`, a boost of its id that runs on as the clock is put right, in: what is left of it runs first, as
+    /// it would have run had the clock been right, and this one's own seconds still to run after it.
+    void TakeIn(const TimedBoostActivation& other);
+    /// Takes off the seconds from `from` up to `to` that are still to run, as many of them as it has.
+    void TakeOff(double from, double to);
+    /// Of the seconds that it waits to have taken back, those from `from` on.
+    double TakenBackFrom(double from) const;
+
     bool operator==(const TimedBoostActivation&) const = default;
 
     static void Describe(auto& fields, auto& self)
@@ -73,7 +127,7 @@ struct TimedBoostActivation
         fields("id", self.Id)("mapId", self.MapId)("workstationId", self.WorkstationId);
         fields("multiplier", self.Multiplier)("duration", self.Duration)("boostType", self.BoostType);
         fields("startDate", self.StartDate)("isPermanent", self.IsPermanent)("startSettled", self.StartSettled);
-        fields("begun", self.Begun);
+        fields("begun", self.Begun)("parts", self.Parts)("takenBack", self.TakenBack);
     }
 
     /// A length is never negative, a boost reaches as one of its kinds does, and it began at a reading of the clock.

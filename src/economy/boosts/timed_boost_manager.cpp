@@ -136,20 +136,21 @@ bool LocalTimedBoostProvider::ActivateLocalBoost(std::string_view id, float mult
                     StartingNow(id, multiplier, duration, TimedBoostType::Local, map));
 }
 
-void LocalTimedBoostProvider::Shorten(const SharedBoost& boost, double seconds, float multiplier)
+void LocalTimedBoostProvider::TakeBack(const SharedBoost& boost, double from, double to, float multiplier)
 {
     const bool running = boost && std::ranges::find(boosts, boost) != boosts.end();
     if (!running && (!boost || std::ranges::find(lapsed, boost) == lapsed.end()))
         return;
-    boost->Duration = std::max(boost->Duration - std::max(seconds, 0.0), 0.0);
     boost->Multiplier = multiplier;
-    // A lapsed one runs on with what it has left if the clock is put right, and not at all with nothing.
+    // A lapsed one runs on once the clock is put right, counting the time that passed meanwhile, which a clock still
+    // ahead does not tell: that time spends the seconds in their turn, and what it leaves of them comes off then.
     if (!running)
     {
-        if (boost->Duration <= 0)
-            std::erase(lapsed, boost);
+        boost->TakenBack.push_back({from, to});
+        return;
     }
-    else if (HasExpired(*boost))
+    boost->TakeOff(from, to);
+    if (HasExpired(*boost))
         ClearBoost(boost);
     else
         OnBoostActivated.Raise(boost);
@@ -234,7 +235,12 @@ void LocalTimedBoostProvider::RunOn(const SharedBoost& boost)
     // Begun after where the clock is put right to, it begins now, as a boost taken while the clock ran ahead does: it
     // never has more than its length left.
     DateTimeProvider::Instance().Settle(boost->StartDate, boost->StartSettled, {}, {}, true);
-    // Taken again meanwhile, it has what is left of it on top, as taking it again while it ran would have given.
+    for (const BoostSeconds& taken : boost->TakenBack)
+        boost->TakeOff(taken.From, taken.To);
+    boost->TakenBack.clear();
+    if (HasExpired(*boost))
+        return;
+    // Taken again meanwhile, it has the one taken again on top, as taking it again while it ran would have given.
     const auto same = std::ranges::find_if(boosts, [&](const SharedBoost& each) { return each->SameAs(*boost); });
     if (same == boosts.end())
     {
@@ -242,7 +248,7 @@ void LocalTimedBoostProvider::RunOn(const SharedBoost& boost)
         OnBoostActivated.Raise(boost);
         return;
     }
-    (*same)->IncreaseDuration(boost->TimeLeft().TotalSeconds());
+    (*same)->TakeIn(*boost);
     OnBoostActivated.Raise(*same);
 }
 

@@ -25,7 +25,7 @@ public:
     bool ActivateGlobalPermanentBoost(std::string_view id, float multiplier) override;
     bool ActivateGlobalBoost(std::string_view id, float multiplier, float duration) override;
     bool ActivateLocalBoost(std::string_view id, float multiplier, float duration, MapId map) override;
-    void Shorten(const SharedBoost& boost, double seconds, float multiplier) override;
+    void TakeBack(const SharedBoost& boost, double from, double to, float multiplier) override;
     TimeSpan GetMinimumDurationLeft(MapId map) const override;
     bool IsAnyBoostActive(MapId map) const override;
     float GetTotalMultiplier(MapId map) const override;

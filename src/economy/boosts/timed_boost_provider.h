@@ -33,9 +33,10 @@ public:
     virtual bool ActivateGlobalPermanentBoost(std::string_view id, float multiplier) = 0;
     virtual bool ActivateGlobalBoost(std::string_view id, float multiplier, float duration) = 0;
     virtual bool ActivateLocalBoost(std::string_view id, float multiplier, float duration, MapId map) = 0;
-    /// Takes up to `seconds` off a record of this store, running or lapsed, and gives it `multiplier`: one left
-    /// without time is removed.
-    virtual void Shorten(const SharedBoost& boost, double seconds, float multiplier) = 0;
+    /// Takes the seconds of a record of this store from `from` up to `to`, counted from its start, off it, those of
+    /// them that are still to run, and gives it `multiplier`. Off one that runs, at once, and one left without time is
+    /// removed; off one that waits to run on, as it runs on, and what the time until then spent of them stays spent.
+    virtual void TakeBack(const SharedBoost& boost, double from, double to, float multiplier) = 0;
     virtual TimeSpan GetMinimumDurationLeft(MapId map) const = 0;
     virtual bool IsAnyBoostActive(MapId map) const = 0;
     virtual float GetTotalMultiplier(MapId map) const = 0;
@@ -86,7 +87,7 @@ public:
     bool ActivateGlobalPermanentBoost(std::string_view, float) override { return true; }
     bool ActivateGlobalBoost(std::string_view, float, float) override { return true; }
     bool ActivateLocalBoost(std::string_view, float, float, MapId) override { return true; }
-    void Shorten(const SharedBoost&, double, float) override {}
+    void TakeBack(const SharedBoost&, double, double, float) override {}
     TimeSpan GetMinimumDurationLeft(MapId) const override { return {}; }
     bool IsAnyBoostActive(MapId) const override { return false; }
     float GetTotalMultiplier(MapId) const override { return 1; }

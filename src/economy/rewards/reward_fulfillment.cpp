@@ -3,7 +3,6 @@
 #include "economy/boosts/timed_boost_provider.h"
 #include "economy/production/currency_generation_info.h"
 #include "economy/rewards/reward_reveal.h"
-#include "foundation/providers/date_time_provider.h"
 
 #include <algorithm>
 
@@ -46,35 +45,28 @@ PaidBoost TimedBoostFulfillment::GrantReward(const TimedBoostReward& reward)
 
 void TimedBoostFulfillment::TakeBack(const PaidBoost& added)
 {
-    // The boost that the reward began or lengthened; it has only grown since. The clock moves its start as it is set
-    // back or put right, and leaves when it was begun.
-    const auto paidInto = [&added](const SharedBoost& boost) {
-        if (!boost || boost->Duration < added.Before + added.Seconds)
-            return false;
-        return added.Begun && boost->Begun ? *boost->Begun == *added.Begun : boost->StartDate == added.Start;
-    };
+    // The boost that the reward began or lengthened, or one that took it in as it ran on once the clock was put right;
+    // it has only grown since. The clock moves its start as it is set back or put right, and leaves when it was begun.
     // Run out only as the clock jumped over its end, it waits to run on with all that it had once the clock is put
     // right: one of its id may run meanwhile, taken anew.
-    SharedBoost boost = incomeBoosts.GetBoost(added.Id);
-    const bool lapsed = !paidInto(boost);
-    if (lapsed)
-        boost = incomeBoosts.GetLapsedBoost(added.Id);
-    if (!paidInto(boost))
+    for (const SharedBoost& boost : {incomeBoosts.GetBoost(added.Id), incomeBoosts.GetLapsedBoost(added.Id)})
+    {
+        const std::optional<BoostPart> part = boost ? boost->Holding(added.Begun, added.Start) : std::nullopt;
+        // The reward's seconds ran after those that the boost had, and before any added since, where the boost that
+        // holds them has them; what was spent of them before it took them in stays spent.
+        const double from = part ? std::max(added.Before, part->From) - part->From + part->At : 0;
+        const double to = part ? added.Before + added.Seconds - part->From + part->At : 0;
+        if (!part || boost->Duration < to)
+            continue;
+        // Its multiplier is the boost's own one's again, unless the boost was taken again since, which gave it the
+        // multiplier that it has now, even one like the reward's. A thousandth of a second is what adding and taking
+        // away the same seconds may leave over.
+        const bool lengthenedSince = boost->Duration - boost->TakenBackFrom(to) > to + 1e-3;
+        const bool ownMultiplier = added.MultiplierBefore && !lengthenedSince && boost->Multiplier == added.Multiplier;
+        if (from < to)
+            incomeBoosts.TakeBack(boost, from, to, ownMultiplier ? *added.MultiplierBefore : boost->Multiplier);
         return;
-    // The reward's seconds ran after those that the boost had, and before any added since; what has been spent of
-    // them stays spent. Of a lapsed one, a clock still ahead tells only what it spent up to where the clock jumped
-    // over its end; what passed since, the clock tells by where it is put right to, and the boost runs on from there.
-    const IDateTimeProvider& clock = DateTimeProvider::Instance();
-    const DateTime now = clock.UtcNow();
-    const DateTime spentUpTo = lapsed ? std::min(clock.JumpedFrom(boost->EndDate()), now) : now;
-    const double spent = (spentUpTo - boost->StartDate).TotalSeconds();
-    const double left = std::clamp(added.Before + added.Seconds - spent, 0.0, added.Seconds);
-    // Its multiplier is the boost's own one's again, unless the boost was taken again since, which gave it the
-    // multiplier that it has now, even one like the reward's. A thousandth of a second is what adding and taking
-    // away the same seconds may leave over.
-    const bool lengthenedSince = boost->Duration > added.Before + added.Seconds + 1e-3;
-    const bool ownMultiplier = added.MultiplierBefore && !lengthenedSince && boost->Multiplier == added.Multiplier;
-    incomeBoosts.Shorten(boost, left, ownMultiplier ? *added.MultiplierBefore : boost->Multiplier);
+    }
 }
 
 void GenericRewardFulfillment::GrantReward(const GenericRewardSettings& reward)

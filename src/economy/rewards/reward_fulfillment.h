@@ -51,10 +51,12 @@ public:
 
     /// Gives what it added to the boost of the reward's id.
     virtual PaidBoost GrantReward(const TimedBoostReward& reward) = 0;
-    /// Takes back what is left of what a reward added to a boost, running or lapsed while the clock ran ahead, and
-    /// gives the boost the multiplier that it had before, unless another has been given to it since. A boost of that id
-    /// begun since, after the reward's one ran out, keeps its time, and so does one whose start the clock has moved
-    /// since, when the note or the boost is from before the game kept when a boost was begun.
+    /// Takes back what is left of what a reward added to a boost, running, lapsed while the clock ran ahead, or taken
+    /// in by one of its id taken anew meanwhile as it ran on once the clock was put right, and gives the boost the
+    /// multiplier that it had before, unless another has been given to it since. Of a lapsed one, what is left is what
+    /// the time until it runs on leaves. A boost of that id begun since, after the reward's one ran out, keeps its
+    /// time, and so does one whose start the clock has moved since, when the note or the boost is from before the game
+    /// kept when a boost was begun.
     virtual void TakeBack(const PaidBoost& added) = 0;
 };
 
