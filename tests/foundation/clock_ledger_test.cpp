@@ -416,6 +416,62 @@ TEST(ClockLedger, AClockThatRunsWhileBehindIntoTimeItJumpedOverInFrontOfThePlaye
     }
 }
 
+TEST(ClockLedger, AClockPutRightIntoTimeAwayThenSetBackIsBehindStillWhenItRunsIntoThatTime)
+{
+    // Time away in the background, then the clock a minute back: that lands in the time away, and counts as put right
+    // from a clock that ran ahead there. Set back past the rest of it, the clock is behind by the whole step. Running
+    // on into that time, it shows it only because it is behind, as it does in time jumped over in front of the player,
+    // and it is behind by as much until it comes forward again. Whether the time away passed for real or not, what was
+    // begun after the minute back then runs for the real time that passes.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double minute = 60, hour = 3600, day = 86400;
+    /// As in the table above: seconds after the start, real time since the reading before, first after being away.
+    struct Reading
+    {
+        double At;
+        double Real = 1;
+        bool Away = false;
+    };
+    const auto putRight = [&](double away, std::vector<Reading> then) {
+        const double landing = 32 + away - minute;
+        std::vector<Reading> readings{{0}, {30, 30}, {30 + away, 0, true}, {32 + away, 2}, {landing, 1}};
+        for (Reading& each : then)
+            each.At += landing;
+        readings.insert(readings.end(), then.begin(), then.end());
+        return readings;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Reading> Readings;
+        double Behind;
+    };
+    const Case cases[] = {
+        {"ten minutes away, half an hour back, half an hour played",
+         putRight(10 * minute, {{-30 * minute}, {0, 30 * minute}}), 30 * minute},
+        {"and a minute more, past the time away",
+         putRight(10 * minute, {{-30 * minute}, {0, 30 * minute}, {minute, minute}}), 30 * minute},
+        {"set back between runs",
+         putRight(10 * minute, {{-30 * minute, 0, true}, {2 - 30 * minute, 2}, {2, 30 * minute}}), 30 * minute},
+        {"ten hours away, a day back, sixteen hours played into the time away",
+         putRight(10 * hour, {{-day}, {-8 * hour, 16 * hour}}), day},
+        {"and a day forward, to the time that it stands for",
+         putRight(10 * hour, {{-day}, {-8 * hour, 16 * hour}, {16 * hour}}), 0},
+    };
+    for (const Case& each : cases)
+    {
+        ClockLedger ledger;
+        double steady = 100;
+        for (const Reading& reading : each.Readings)
+        {
+            steady += reading.Real;
+            ledger.See(start.AddSeconds(reading.At), reading.Away,
+                       reading.Away ? std::nullopt : std::optional(TimeSpan::FromSeconds(steady)));
+        }
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
+    }
+}
+
 TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindIsBehindByAsMuchAsBefore)
 {
     // An hour back and played on, then a day ahead, which makes up for the hour and jumps over the rest, then a day

@@ -103,7 +103,21 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
             Skipped.push_back({Position, std::min(now, Latest), away});
             Tidy(Skipped);
         }
-        Behind -= std::min(Behind, SeenWithin(Position, now));
+        // What it jumps over in a stretch that it ran ahead over in the background, below the time that it stands for,
+        // passed as the clock stood behind it: it makes up for that as for time seen. That time stays unseen: the
+        // clock never showed it, and coming back into it puts it right as before.
+        TimeSpan madeUp = SeenWithin(Position, now);
+        if (Behind > TimeSpan{})
+        {
+            const DateTime upTo = std::min(now, Shown(Position));
+            for (const Stretch& each : Unseen)
+            {
+                const DateTime from = std::max(each.From, Position), to = std::min(each.To, upTo);
+                if (each.Away && from < to && RanAheadOver(from))
+                    madeUp += to - from - each.SeenWithin(from, to);
+            }
+        }
+        Behind -= std::min(Behind, madeUp);
         // Apart from what lies beyond. What it had jumped over in front of the player and now jumps over again in the
         // background may have passed for real this time.
         if (away)
@@ -121,10 +135,12 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         DriftFrom.reset();
     }
     // A clock that shows time nobody saw has been put right, and is behind no more, however it jumped there. One that
-    // ran while behind into what it jumped over in front of the player, time that did not pass, shows it only because
-    // it is behind, and is so still; what it jumped over in the background may have passed, and running into that
-    // puts it right as coming back into it does.
-    if (IsUnseen(now) && !(ranBehind && IsJumpedWhileRunning(now)))
+    // ran while behind into time that it ran ahead over shows it only because it is behind, and is so still. What it
+    // jumped over in the background may have passed, and running into that puts it right as coming back into it does;
+    // but not once the clock has been put right into that stretch: it ran ahead there, and showed the time that it
+    // stood for when it was put right, whether or not the time away passed, so what it shows there now is as far
+    // behind as it was set back since.
+    if (IsUnseen(now) && !(ranBehind && RanAheadOver(now)))
         Behind = {};
     Bound();
     Bound(Skipped);
@@ -347,6 +363,15 @@ bool ClockLedger::IsJumpedThrough(DateTime from, DateTime to) const
 bool ClockLedger::IsJumpedWhileRunning(DateTime time) const
 {
     return std::ranges::any_of(Unseen, [time](const Stretch& each) { return !each.Away && each.Holds(time); });
+}
+
+bool ClockLedger::RanAheadOver(DateTime time) const
+{
+    // A put-right into a stretch holds until the clock comes back up to its top.
+    const auto into = std::ranges::find_if(Unseen, [time](const Stretch& each) { return each.Holds(time); });
+    return into != Unseen.end() && (!into->Away || std::ranges::any_of(PutRights, [&](const PutRight& each) {
+               return each.Above == into->To;
+           }));
 }
 
 TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now)
