@@ -252,6 +252,38 @@ INSTANTIATE_TEST_SUITE_P(MascotHuntTest, MascotCycleLapseTest,
                                            LapsedCycleCase{"WithAllFoundAhead", true, 3}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+/// Set back past where the clock jumped from, in one step, the clock stands for time in that jump: the cycle that ran
+/// out there comes back with its find, and waits as long again as the clock is behind.
+TEST_F(MascotHuntTest, ACycleThatRanOutAheadComesBackWhenTheClockIsSetBackPastWhereItJumpedFrom)
+{
+    FindTobbinSettings settings = *RemoteTobbinSettings::Instance().Value();
+    settings.CycleDuration = 7200;
+    RemoteTobbinSettings::Instance().Replace(settings);
+    const auto jump = [](std::chrono::seconds by) { WallClock::FollowFramesFrom(WallClock::UtcNow() + by); };
+    BuildThirdVenue();
+    for (const bool background : {false, true})
+    {
+        data = {};
+        hunt = {};
+        StartHunt();
+        ASSERT_TRUE(StepUntil([this] { return hunt->IsTobbinActive(); }, 4));
+        hunt->ActiveTobbin()->Interact();
+        const DateTime first = data.CycleStartTimerUTC;
+        StepSeconds(1.1);
+        jump(std::chrono::days(1));
+        StepSeconds(1.1);
+        ASSERT_GT(data.CycleStartTimerUTC, first);
+        if (background)
+            DateTimeProvider::Instance().Away(true);
+        jump(-std::chrono::days(1) - std::chrono::hours(1));
+        if (background)
+            DateTimeProvider::Instance().Away(false);
+        StepSeconds(1.1);
+        EXPECT_EQ(data.CycleStartTimerUTC, first) << background;
+        EXPECT_EQ(hunt->FoundTobbinsInCycle(), 1) << background;
+    }
+}
+
 /// A cycle comes back only into the jump that its end was lost in: a jump made later over the same time, when it had
 /// given way already, passed nothing of its own.
 TEST_F(MascotHuntTest, ACycleThatRanOutInADayAwayStaysOverInAJumpMadeAfterItGaveWay)

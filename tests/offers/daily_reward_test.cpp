@@ -68,8 +68,8 @@ protected:
 
     /// Plays `steps`: "c" claims, "o" opens the calendar, "A" passes a day in the background and "N" between runs, "R"
     /// lets a day of real time pass in front of the player, "+" jumps the clock a day ahead in front of them, "h" 23
-    /// hours, and "-" sets it back a day; "s" plays on for a second. In the background, "<" sets the clock back an hour
-    /// and "v" a day.
+    /// hours, "-" sets it back a day and "b" a day and an hour; "s" plays on for a second. In the background, "<" sets
+    /// the clock back an hour and "v" a day.
     void Play(std::string_view steps, bool dayReset)
     {
         for (const char letter : steps)
@@ -96,6 +96,7 @@ protected:
                 Engine::Frame::Step(24 * 3600.0 - 5);
                 break;
             case 'h': WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::hours(23)); break;
+            case 'b': WallClock::FollowFramesFrom(WallClock::UtcNow() - std::chrono::hours(25)); break;
             case 's': Engine::Frame::Step(1.1); break;
             case '<':
             case 'v':
@@ -339,6 +340,14 @@ TEST_F(DailyRewards, ALookAtTheCalendarWhileTheClockRanAheadKeepsTheStreakOnceIt
              {"cRo+o-R", "!.."},
              // Forward again, the clock shows what it showed ahead.
              {"cRo+o-o+", "!.."},
+             // Put right past where it jumped from, in one step or two, before or after a look: the clock stands for
+             // time in the jump, and the calendar is the one it was.
+             {"cRo+ob", "x!."},
+             {"cRo+obc", "xx."},
+             {"cRo+o-<", "x!."},
+             {"cRo+o-o<", "x!."},
+             // Forward again to where it showed ahead, it shows that again.
+             {"cRo+ob+", "!.."},
          })
     {
         data = {};

@@ -165,9 +165,13 @@ struct ClockLapse
     template <typename Record, typename End, typename Settle>
     static auto ComingBack(const IDateTimeProvider& clock, std::vector<Record>& lapsed, End end, Settle settle)
     {
-        const DateTime now = clock.UtcNow();
         // Put right, or set back into a stretch that it jumped over while it was behind: either way it shows again
-        // time that it had only jumped over.
+        // time that it had only jumped over. Put right past what it jumped over and set back from there, it stands for
+        // time in that jump, and is asked there.
+        const DateTime reading = clock.UtcNow();
+        const TimeSpan behind = clock.Behind();
+        const DateTime now =
+            behind > TimeSpan{} && !clock.JumpedOver(reading) && clock.IsPutRight() ? reading + behind : reading;
         const bool putRight = clock.JumpedOver(now);
         for (auto each = lapsed.begin(); each != lapsed.end(); ++each)
         {
