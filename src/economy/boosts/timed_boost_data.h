@@ -134,6 +134,20 @@ struct TimedBoostActivation
     static void Mend(auto& mending, TimedBoostActivation& self)
     {
         mending.NotNegative("duration", self.Duration);
+        // Seconds counted from its start lie within its length: none past it were ever the boost's to take back, or
+        // to hold another's. A length that could not be read tells nothing of them.
+        const bool known = !mending.Mended("duration");
+        for (size_t index = 0; known && index < self.TakenBack.size(); ++index)
+        {
+            BoostSeconds& each = self.TakenBack[index];
+            mending.Unless(each.To <= self.Duration, fmt::format("takenBack[{}].to", index), each.To,
+                           "lies past the boost's length", self.Duration);
+            mending.Unless(each.From <= each.To, fmt::format("takenBack[{}].from", index), each.From,
+                           "lies past the boost's length", each.To);
+        }
+        for (size_t index = 0; known && index < self.Parts.size(); ++index)
+            mending.Unless(self.Parts[index].At <= self.Duration, fmt::format("parts[{}].at", index),
+                           self.Parts[index].At, "lies past the boost's length", self.Duration);
         Velmora::ClockLedger::MendReading(mending, "startDate", self.StartDate);
         mending.Unless(ParseEnum<TimedBoostType>(EnumName(self.BoostType)).has_value(), "boostType", self.BoostType,
                        "is no kind of boost");

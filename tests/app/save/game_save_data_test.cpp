@@ -266,6 +266,10 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
          Value::Array({Boost()})},
         {session + "timedBoostManagerData/activeRoundTimeBoosts", Value::Array({Boost(), Boost("duration", 900)}),
          Value::Array({Boost("duration", 900)})},
+        // A boost's seconds, counted from its start, lie within its length of 600 seconds.
+        {session + "timedBoostManagerData/lapsedIncomeBoosts/0/takenBack/0/to", 1e308, 600},
+        {session + "timedBoostManagerData/lapsedIncomeBoosts/0/takenBack/0/to", 1e12, 600},
+        {session + "timedBoostManagerData/lapsedIncomeBoosts/0/parts/0/at", 1e308, 600},
         // A venue's record whose id cannot be read belongs to no venue, and is left out.
         {city + "attractions",
          Value::ParseJson(R"([{"id":"Workstation9","incomeLevel":40,"capacityLevel":5,"queueLevel":6}])"),
