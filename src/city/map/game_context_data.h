@@ -82,7 +82,8 @@ struct GameContextData
         {
             const MapAttractionData& record = self.Attractions[index];
             const std::string id = fmt::format("attractions[{}].id", index);
-            if (record.Id == WorkstationId::Invalid || mending.Mended(id))
+            // Ids count up from none: one below names no venue of this game or of any later one.
+            if (record.Id <= WorkstationId::Invalid || mending.Mended(id))
             {
                 mending.Report(id, "names no venue, and the record is left out");
                 continue;

@@ -627,6 +627,8 @@ TEST_F(GameSaveDataTest, RecordsThatNameTheSameVenueAreReadAsOneAndOneThatNamesN
         {list({venue(2, 5), venue("Workstation9", 40)}), list({venue(2, 5)}), 1},
         {list({venue(2, 5), R"({"incomeLevel":40,"capacityLevel":1,"queueLevel":1})"}), list({venue(2, 5)}), 1},
         {list({venue(2, 5), venue(0, 40)}), list({venue(2, 5)}), 1},
+        {list({venue(2, 5), venue(-1, 40)}), list({venue(2, 5)}), 1},
+        {list({venue(-1000, 40), venue(3, 5)}), list({venue(3, 5)}), 0},
         // A venue that this game does not list yet, and the entrance of an old save, are venues.
         {list({venue(2, 5), venue(9, 40), venue(1, 3)}), list({venue(2, 5), venue(9, 40), venue(1, 3)})},
     };
