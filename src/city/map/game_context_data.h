@@ -81,13 +81,10 @@ struct GameContextData
         for (size_t index = 0; index < self.Attractions.size(); ++index)
         {
             const MapAttractionData& record = self.Attractions[index];
-            const std::string id = fmt::format("attractions[{}].id", index);
-            // Ids count up from none: one below names no venue of this game or of any later one.
-            if (record.Id <= WorkstationId::Invalid || mending.Mended(id))
-            {
-                mending.Report(id, "names no venue, and the record is left out");
+            // Reported as its own record was read: the list may have left out entries before it.
+            if (record.Id == WorkstationId::Invalid)
                 continue;
-            }
+            const std::string id = fmt::format("attractions[{}].id", index);
             const auto same = std::ranges::find(kept, record.Id, &MapAttractionData::Id);
             if (same == kept.end())
             {

@@ -37,8 +37,16 @@ struct MapAttractionData
     /// The balance has no row for a level below the first, so a lower one would keep the city from ever opening; nor
     /// has it more levels than a table holds. A level above the balance's highest is kept up to that, as a later
     /// balance may reach it.
+    /// A record whose id cannot be read, or lies below any venue's (ids count up from none), belongs to no venue of
+    /// this game or of a later one: it names none, and the city's list leaves it out.
     static void Mend(auto& mending, MapAttractionData& self)
     {
+        if (self.Id <= WorkstationId::Invalid || mending.Mended("id"))
+        {
+            mending.Report("id", "names no venue, and the record is left out");
+            self.Id = WorkstationId::Invalid;
+            return;
+        }
         const MapAttractionData lowest(self.Id);
         constexpr int most = WorkstationBalanceData::MostLevels;
         mending.Within("incomeLevel", self.IncomeLevel, lowest.IncomeLevel, most);

@@ -649,6 +649,26 @@ TEST_F(GameSaveDataTest, RecordsThatNameTheSameVenueAreReadAsOneAndOneThatNamesN
     }
 }
 
+TEST_F(GameSaveDataTest, AVenueRecordAfterOneLeftOutIsJudgedByItsOwnId)
+{
+    // An entry that is no record is left out of the list, and those after it move up: the record whose id could not
+    // be read is the one left out, not the one that comes to stand where it stood.
+    Value damaged = Value::ParseJson(FullSave);
+    Put(damaged, "model/gameContextModels/map2/attractions",
+        Value::ParseJson(R"([1,{"id":3,"incomeLevel":6,"capacityLevel":1,"queueLevel":1},)"
+                         R"({"id":"a text","incomeLevel":9,"capacityLevel":1,"queueLevel":1},)"
+                         R"({"id":5,"incomeLevel":2,"capacityLevel":1,"queueLevel":1}])"));
+    const int before = CountLogged("The save: ");
+    const auto save = GameSave::FromJson(damaged.ToJson());
+    const auto& read = save->Model.GameContextsData.at(MapId::Map2).Attractions;
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].Id, WorkstationId::Workstation2);
+    EXPECT_EQ(read[1].Id, WorkstationId::Workstation4);
+    EXPECT_EQ(read[1].IncomeLevel, 2);
+    EXPECT_EQ(CountLogged("The save: "), before + 2);
+    EXPECT_EQ(CountLogged("attractions[2].id"), 1);
+}
+
 TEST_F(GameSaveDataTest, MissingRecordsReadAsNewOnes)
 {
     const auto save = GameSave::FromJson(R"({"model":{"playerModel":null,"gameContextModels":{"map1":{"id":1}}}})");
