@@ -133,6 +133,23 @@ struct TimedBoostActivation
     /// A length is never negative, a boost reaches as one of its kinds does, and it began at a reading of the clock.
     static void Mend(auto& mending, TimedBoostActivation& self)
     {
+        mending.Unless(ParseEnum<TimedBoostType>(EnumName(self.BoostType)).has_value(), "boostType", self.BoostType,
+                       "is no kind of boost");
+        // A city's boost whose city cannot be read, or a venue's whose venue cannot be read, would boost another one,
+        // or none; a multiplier that would stop the income or turn it into debt is none. Either way it is no boost,
+        // and the store's list leaves it out.
+        const bool inCity = self.BoostType != TimedBoostType::Global && mending.Mended("mapId");
+        const bool atVenue = self.BoostType == TimedBoostType::Workstation && mending.Mended("workstationId");
+        if (inCity || atVenue)
+        {
+            mending.Report(inCity ? "mapId" : "workstationId",
+                           "names no place that the boost can reach, and its boost is left out");
+            self.Multiplier = 0;
+            return;
+        }
+        // One that could not be read has been reported as such.
+        if (!(self.Multiplier > 0) && !mending.Mended("multiplier"))
+            mending.Report("multiplier", "is no multiplier, and its boost is left out");
         mending.NotNegative("duration", self.Duration);
         // Seconds counted from its start lie within its length: none past it were ever the boost's to take back, or
         // to hold another's. A length that could not be read tells nothing of them.
@@ -149,8 +166,6 @@ struct TimedBoostActivation
             mending.Unless(self.Parts[index].At <= self.Duration, fmt::format("parts[{}].at", index),
                            self.Parts[index].At, "lies past the boost's length", self.Duration);
         Velmora::ClockLedger::MendReading(mending, "startDate", self.StartDate);
-        mending.Unless(ParseEnum<TimedBoostType>(EnumName(self.BoostType)).has_value(), "boostType", self.BoostType,
-                       "is no kind of boost");
     }
 };
 
@@ -200,24 +215,9 @@ struct TimedBoostManagerData
             {
                 const SharedBoost& boost = list[index];
                 const std::string key = fmt::format("{}[{}]", name, index);
-                // A city's boost whose city cannot be read, or a venue's whose venue cannot be read, would boost
-                // another one, or none.
-                const bool inCity = boost->BoostType != TimedBoostType::Global && mending.Mended(key + ".mapId");
-                const bool atVenue =
-                    boost->BoostType == TimedBoostType::Workstation && mending.Mended(key + ".workstationId");
-                if (inCity || atVenue)
-                {
-                    mending.Report(key + (inCity ? ".mapId" : ".workstationId"),
-                                   "names no place that the boost can reach, and its boost is left out");
-                    continue;
-                }
+                // Reported as its own record was read: the list may have left out entries before it.
                 if (!(boost->Multiplier > 0))
-                {
-                    // One that could not be read has been reported as such.
-                    if (!mending.Mended(key + ".multiplier"))
-                        mending.Report(key + ".multiplier", "is no multiplier, and its boost is left out");
                     continue;
-                }
                 const auto same =
                     std::ranges::find_if(kept, [&](const SharedBoost& each) { return each->SameAs(*boost); });
                 if (same == kept.end())

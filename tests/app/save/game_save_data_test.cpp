@@ -669,6 +669,22 @@ TEST_F(GameSaveDataTest, AVenueRecordAfterOneLeftOutIsJudgedByItsOwnId)
     EXPECT_EQ(CountLogged("attractions[2].id"), 1);
 }
 
+TEST_F(GameSaveDataTest, ABoostAfterOneLeftOutIsJudgedByItsOwnPlace)
+{
+    // The same in a store's list of boosts: the boost whose city could not be read is left out, and the sound one that
+    // comes to stand where it stood is kept.
+    Value damaged = Value::ParseJson(FullSave);
+    Put(damaged, "model/gameSessionData/timedBoostManagerData/activeIncomeBoosts",
+        Value::Array({Value(1), Boost("mapId", "a text"), Boost()}));
+    const int before = CountLogged("The save: ");
+    const auto save = GameSave::FromJson(damaged.ToJson());
+    const BoostList& read = save->Model.GameSessionData.TimedBoostManagerData.ActiveIncomeBoosts;
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0]->MapId, MapId::Map2);
+    EXPECT_EQ(CountLogged("The save: "), before + 2);
+    EXPECT_EQ(CountLogged("activeIncomeBoosts[1].mapId"), 1);
+}
+
 TEST_F(GameSaveDataTest, MissingRecordsReadAsNewOnes)
 {
     const auto save = GameSave::FromJson(R"({"model":{"playerModel":null,"gameContextModels":{"map1":{"id":1}}}})");
