@@ -58,6 +58,27 @@ protected:
         hunt->Initialize();
     }
 
+    static void UseCycleOf(float seconds)
+    {
+        FindTobbinSettings settings = *RemoteTobbinSettings::Instance().Value();
+        settings.CycleDuration = seconds;
+        RemoteTobbinSettings::Instance().Replace(settings);
+    }
+
+    static void Jump(std::chrono::seconds by) { WallClock::FollowFramesFrom(WallClock::UtcNow() + by); }
+
+    /// A hunt begun afresh, with the first mascot found: when its cycle began.
+    DateTime HuntWithAFind()
+    {
+        data = {};
+        hunt = {};
+        StartHunt();
+        EXPECT_TRUE(StepUntil([this] { return hunt->IsTobbinActive(); }, 4));
+        if (hunt->IsTobbinActive())
+            hunt->ActiveTobbin()->Interact();
+        return data.CycleStartTimerUTC;
+    }
+
     FindTobbinSpawnerData data;
     Owned<FindTobbinModel> hunt;
     Subscriptions heard;
@@ -256,26 +277,18 @@ INSTANTIATE_TEST_SUITE_P(MascotHuntTest, MascotCycleLapseTest,
 /// out there comes back with its find, and waits as long again as the clock is behind.
 TEST_F(MascotHuntTest, ACycleThatRanOutAheadComesBackWhenTheClockIsSetBackPastWhereItJumpedFrom)
 {
-    FindTobbinSettings settings = *RemoteTobbinSettings::Instance().Value();
-    settings.CycleDuration = 7200;
-    RemoteTobbinSettings::Instance().Replace(settings);
-    const auto jump = [](std::chrono::seconds by) { WallClock::FollowFramesFrom(WallClock::UtcNow() + by); };
+    UseCycleOf(7200);
     BuildThirdVenue();
     for (const bool background : {false, true})
     {
-        data = {};
-        hunt = {};
-        StartHunt();
-        ASSERT_TRUE(StepUntil([this] { return hunt->IsTobbinActive(); }, 4));
-        hunt->ActiveTobbin()->Interact();
-        const DateTime first = data.CycleStartTimerUTC;
+        const DateTime first = HuntWithAFind();
         StepSeconds(1.1);
-        jump(std::chrono::days(1));
+        Jump(std::chrono::days(1));
         StepSeconds(1.1);
         ASSERT_GT(data.CycleStartTimerUTC, first);
         if (background)
             DateTimeProvider::Instance().Away(true);
-        jump(-std::chrono::days(1) - std::chrono::hours(1));
+        Jump(-std::chrono::days(1) - std::chrono::hours(1));
         if (background)
             DateTimeProvider::Instance().Away(false);
         StepSeconds(1.1);
@@ -339,31 +352,23 @@ TEST_F(MascotHuntTest, ACycleThatRanOutInADayAwayStaysOverInAJumpMadeAfterItGave
 /// not note where the jump over its end began, which any jump may have been.
 TEST_F(MascotHuntTest, ACycleStaysOverInAnEarlierJumpThatSeenTimeSetsApartFromTheJumpOverItsEnd)
 {
-    FindTobbinSettings settings = *RemoteTobbinSettings::Instance().Value();
-    settings.CycleDuration = 7200;
-    RemoteTobbinSettings::Instance().Replace(settings);
-    const auto jump = [](std::chrono::seconds by) { WallClock::FollowFramesFrom(WallClock::UtcNow() + by); };
+    UseCycleOf(7200);
     BuildThirdVenue();
     for (const bool noted : {true, false})
     {
-        data = {};
-        hunt = {};
-        StartHunt();
-        ASSERT_TRUE(StepUntil([this] { return hunt->IsTobbinActive(); }, 4));
-        hunt->ActiveTobbin()->Interact();
-        const DateTime first = data.CycleStartTimerUTC;
+        const DateTime first = HuntWithAFind();
         StepSeconds(1.1);
         // An hour ahead, short of the cycle's end; a few seconds of play; then a day ahead, over its end.
-        jump(std::chrono::hours(1));
+        Jump(std::chrono::hours(1));
         StepSeconds(3.3);
-        jump(std::chrono::days(1));
+        Jump(std::chrono::days(1));
         StepSeconds(1.1);
         ASSERT_GT(data.CycleStartTimerUTC, first);
         ASSERT_EQ(data.LapsedCycles.size(), 1u);
         if (!noted)
             data.LapsedCycles.front().JumpedFrom = DateTime::MinValue;
         // Back into the hour ahead.
-        jump(-std::chrono::hours(24) - std::chrono::minutes(30));
+        Jump(-std::chrono::hours(24) - std::chrono::minutes(30));
         StepSeconds(1.1);
         EXPECT_NE(data.CycleStartTimerUTC, first) << (noted ? "noted" : "from an older save");
     }

@@ -347,6 +347,29 @@ TEST(ClockLedger, AClockSetBackPastAJumpInFrontOfThePlayerIsPutRightOverWhatDidN
     }
 }
 
+/// A reading, in seconds after a start, and the real time since the one before, in front of the player; `Away` for one
+/// seen first on coming back, after time in the background.
+struct PlayedReading
+{
+    double At;
+    double Real = 1;
+    bool Away = false;
+};
+
+/// A count that has seen `readings` after `start`, the steady clock running on by their real times.
+ClockLedger Played(DateTime start, const std::vector<PlayedReading>& readings)
+{
+    ClockLedger ledger;
+    double steady = 100;
+    for (const PlayedReading& reading : readings)
+    {
+        steady += reading.Real;
+        ledger.See(start.AddSeconds(reading.At), reading.Away,
+                   reading.Away ? std::nullopt : std::optional(TimeSpan::FromSeconds(steady)));
+    }
+    return ledger;
+}
+
 TEST(ClockLedger, AClockThatRunsWhileBehindIntoTimeItJumpedOverInFrontOfThePlayerIsBehindStill)
 {
     // Ahead and put right, then seven hours away in the background: the clock shows real time there, though it had
@@ -356,14 +379,7 @@ TEST(ClockLedger, AClockThatRunsWhileBehindIntoTimeItJumpedOverInFrontOfThePlaye
     // it would be had it been set back into it.
     const DateTime start(2026, 5, 4, 12, 10);
     constexpr double hour = 3600, day = 86400, years = 3652 * day;
-    /// A reading, in seconds after the start, and the real time since the one before, in front of the player; `Away`
-    /// for one seen first on coming back, after time in the background.
-    struct Reading
-    {
-        double At;
-        double Real = 1;
-        bool Away = false;
-    };
+    using Reading = PlayedReading;
     const auto played = [&](double ahead, double away) {
         const double at = 40 + away, back = at + 2 - 3 * day;
         return std::vector<Reading>{
@@ -400,14 +416,7 @@ TEST(ClockLedger, AClockThatRunsWhileBehindIntoTimeItJumpedOverInFrontOfThePlaye
     };
     for (const Case& each : cases)
     {
-        ClockLedger ledger;
-        double steady = 100;
-        for (const Reading& reading : each.Readings)
-        {
-            steady += reading.Real;
-            ledger.See(start.AddSeconds(reading.At), reading.Away,
-                       reading.Away ? std::nullopt : std::optional(TimeSpan::FromSeconds(steady)));
-        }
+        const ClockLedger ledger = Played(start, each.Readings);
         EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
         if (each.PutRight)
         {
@@ -425,13 +434,7 @@ TEST(ClockLedger, AClockPutRightIntoTimeAwayThenSetBackIsBehindStillWhenItRunsIn
     // begun after the minute back then runs for the real time that passes.
     const DateTime start(2026, 5, 4, 12);
     constexpr double minute = 60, hour = 3600, day = 86400;
-    /// As in the table above: seconds after the start, real time since the reading before, first after being away.
-    struct Reading
-    {
-        double At;
-        double Real = 1;
-        bool Away = false;
-    };
+    using Reading = PlayedReading;
     const auto putRight = [&](double away, std::vector<Reading> then) {
         const double landing = 32 + away - minute;
         std::vector<Reading> readings{{0}, {30, 30}, {30 + away, 0, true}, {32 + away, 2}, {landing, 1}};
@@ -460,14 +463,7 @@ TEST(ClockLedger, AClockPutRightIntoTimeAwayThenSetBackIsBehindStillWhenItRunsIn
     };
     for (const Case& each : cases)
     {
-        ClockLedger ledger;
-        double steady = 100;
-        for (const Reading& reading : each.Readings)
-        {
-            steady += reading.Real;
-            ledger.See(start.AddSeconds(reading.At), reading.Away,
-                       reading.Away ? std::nullopt : std::optional(TimeSpan::FromSeconds(steady)));
-        }
+        const ClockLedger ledger = Played(start, each.Readings);
         EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
     }
 }
