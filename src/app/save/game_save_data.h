@@ -74,8 +74,9 @@ struct GameSaveData : Velmora::Persistence::BaseSaveData
             {
                 const std::string key = fmt::format("gameSessionData.remoteRewardData.unsentGiftPaid[{}].mapId", index);
                 const PaidCurrency& each = (*paid)[index];
+                // One whose city could not be read names none, as it was read.
                 if (each.CurrencyType != CurrencyType::Soft ||
-                    (!mending.Mended(key) &&
+                    (each.MapId != MapId::Invalid &&
                      self.PlayerModel.SoftCurrencyWallets.contains(static_cast<int>(each.MapId))))
                     kept.push_back(each);
                 else

@@ -28,7 +28,13 @@ struct PaidCurrency
     }
 
     /// A payment is never below zero: taking one back would pay it.
-    static void Mend(auto& mending, PaidCurrency& self) { mending.NotNegative("amount", self.Amount); }
+    /// A city that could not be read is none: no wallet took the money.
+    static void Mend(auto& mending, PaidCurrency& self)
+    {
+        mending.NotNegative("amount", self.Amount);
+        if (mending.Mended("mapId"))
+            self.MapId = Fennowick::MapId::Invalid;
+    }
 };
 
 /// The copies of one card that a reward's draws put into the album: the card's catalog id, how many, and how many the

@@ -71,9 +71,17 @@ struct CalendarEventData
         fields("boostData", self.BoostData);
     }
 
-    /// A text of another kind holds places for what the calendar does not give it, and would show them empty.
+    /// A text of another kind holds places for what the calendar does not give it, and would show them empty. One
+    /// whose city could not be read names none, whatever its default is: hosted, it would open that; its schedule
+    /// leaves it out.
     static void Mend(auto& mending, CalendarEventData& self)
     {
+        if (mending.Mended("mapId") || self.MapId <= Fennowick::MapId::Invalid)
+        {
+            mending.Report("mapId", "names no city, and its event is left out");
+            self.MapId = Fennowick::MapId::Invalid;
+            return;
+        }
         mending.Unless(!self.Title || IsCalendarEventTitle(self.Title), "title", self.Title, "is no event's title")
             .Unless(!self.Description || IsCalendarEventDescription(self.Description), "description", self.Description,
                     "is no event's description");
@@ -109,10 +117,10 @@ struct CalendarScheduleData
         {
             CalendarEventData& event = self.EventsData[index];
             const std::string key = fmt::format("eventsData[{}]", index);
-            // One that could not be read as a city names none, whatever its default is: hosted, it would open that.
-            if (mending.Mended(key + ".mapId"))
-                mending.Report(key + ".mapId", "names no city, and its event is left out");
-            else if (event.StartTime < self.StartTime)
+            // One that names no city was reported as it was read: the list may have left out entries before it.
+            if (event.MapId == Fennowick::MapId::Invalid)
+                continue;
+            if (event.StartTime < self.StartTime)
                 mending.Report(key, "begins before its schedule, and is left out");
             else if (!ParseEnum<CalendarEventType>(EnumName(event.EventType)))
                 mending.Report(key, "is of no kind that the calendar has, and is left out");

@@ -685,6 +685,30 @@ TEST_F(GameSaveDataTest, ABoostAfterOneLeftOutIsJudgedByItsOwnPlace)
     EXPECT_EQ(CountLogged("activeIncomeBoosts[1].mapId"), 1);
 }
 
+TEST_F(GameSaveDataTest, AnEventOrAPaymentAfterOneLeftOutIsJudgedByItsOwnCity)
+{
+    // The same in a schedule's events and in what a gift paid: the entry whose city could not be read is left out, and
+    // the sound one that comes to stand where it stood is kept.
+    Value damaged = Value::ParseJson(FullSave);
+    const std::string events = "model/gameSessionData/sportsCalendar/activeSchedule/eventsData";
+    const Value event =
+        damaged["model"]["gameSessionData"]["sportsCalendar"]["activeSchedule"]["eventsData"].Items().at(0);
+    Value unplaced = event;
+    unplaced.Set("mapId", "a text");
+    Put(damaged, events, Value::Array({Value(1), unplaced, event}));
+    Put(damaged, "model/gameSessionData/remoteRewardData/unsentGiftPaid",
+        Value::ParseJson(
+            R"([1,{"currencyType":0,"amount":"5","mapId":"a text"},{"currencyType":0,"amount":"7","mapId":0}])"));
+    const auto save = GameSave::FromJson(damaged.ToJson());
+    const auto& kept = save->Model.GameSessionData.SportsCalendar.ActiveSchedule->EventsData;
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].MapId, MapId::Map2);
+    const auto& paid = save->Model.GameSessionData.RemoteRewardData.UnsentGiftPaid;
+    ASSERT_TRUE(paid);
+    ASSERT_EQ(paid->size(), 1u);
+    EXPECT_EQ(paid->at(0).Amount, Number(7));
+}
+
 TEST_F(GameSaveDataTest, MissingRecordsReadAsNewOnes)
 {
     const auto save = GameSave::FromJson(R"({"model":{"playerModel":null,"gameContextModels":{"map1":{"id":1}}}})");
