@@ -492,6 +492,58 @@ TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindIsBehindByAsM
     }
 }
 
+TEST(ClockLedger, AClockSetBackPastAJumpAndBroughtBackToWhereItWasShowsAgainWhatItShowedAhead)
+{
+    // Ahead in front of the player, then set back past where it jumped from and brought forward again, in the
+    // background, to where it was: that jump made up for what the clock was behind, and so did not pass for real; nor
+    // did the jump in front of the player that it came back over, and what was stored above it counts as it stood. Put
+    // right into the jump instead, and brought back up there in the background, the clock may have shown time away.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double minute = 60, hour = 3600, day = 86400, years = 3652 * day;
+    using Reading = PlayedReading;
+    const auto path = [&](double ahead, double back, bool backAway, double forward, bool forwardAway) {
+        const double top = 30 + ahead, at = top + 5;
+        return std::vector<Reading>{{0},
+                                    {30, 30},
+                                    {top, 0},
+                                    {at, 5},
+                                    {at - back, 0, backAway},
+                                    {at - back + 2, 2},
+                                    {at - back + 2 + forward, 0, forwardAway}};
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Reading> Readings;
+        double Ahead;
+        bool BackUp;
+    };
+    const Case cases[] = {
+        {"six minutes ahead, a day back and forward in the background", path(6 * minute, day, true, day, true),
+         6 * minute, true},
+        {"set back in front of the player", path(6 * minute, day, false, day, true), 6 * minute, true},
+        {"three hours ahead, a day back, forward between runs", path(3 * hour, day, true, day + 30, true), 3 * hour,
+         true},
+        {"ten years ahead, set back past them, forward again", path(years, years + day, true, years + day, true), years,
+         true},
+        {"brought forward in front of the player", path(6 * minute, day, true, day, false), 6 * minute, true},
+        {"brought forward only part of the way", path(6 * minute, day, true, day / 2, true), 6 * minute, false},
+        {"put right into the jump, then up there in the background",
+         path(6 * minute, 3 * minute + 5, false, 3 * minute, true), 6 * minute, false},
+    };
+    for (const Case& each : cases)
+    {
+        const ClockLedger ledger = Played(start, each.Readings);
+        const DateTime top = start.AddSeconds(30 + each.Ahead);
+        EXPECT_EQ(ledger.JumpedBackUpTo(top), each.BackUp) << each.Name;
+        if (each.BackUp)
+        {
+            EXPECT_EQ(ledger.Behind, TimeSpan{}) << each.Name;
+            EXPECT_TRUE(ledger.IsJumpedWhileRunning(top.AddSeconds(-1))) << each.Name;
+        }
+    }
+}
+
 TEST(ClockLedger, KnowsWhatTheClockJumpedOverWhileItWasBehind)
 {
     // Brought forward while behind, the clock makes up for what it was set back by, but it never showed the time it

@@ -97,7 +97,10 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     {
         // A jump forward first makes up for what the clock was set back by; beyond the latest, what it jumped over is
         // unseen. It sees nothing on the way: what it jumped over in time seen before is skipped.
-        JumpedAway = away;
+        // One that brings a clock that was behind back to where it was made up for that, whether or not it came while
+        // the player was away: it did not pass for real, nor did what it came back over.
+        const bool cameBack = Behind > TimeSpan{} && Position < Latest && now <= Latest + Jump && now + Jump >= Latest;
+        JumpedAway = away && !cameBack;
         if (Behind > TimeSpan{} && Position < Latest)
         {
             Skipped.push_back({Position, std::min(now, Latest), away});
@@ -120,7 +123,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         Behind -= std::min(Behind, madeUp);
         // Apart from what lies beyond. What it had jumped over in front of the player and now jumps over again in the
         // background may have passed for real this time.
-        if (away)
+        if (JumpedAway)
             Pass(std::min(now, Latest));
         if (now > Latest && now - Latest > Jump)
         {
