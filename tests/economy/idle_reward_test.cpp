@@ -301,7 +301,7 @@ TEST_F(IdleRewardTest, TimeAwayWhileTheClockIsBehindIsPaidOnceWhenItComesForward
 {
     // A clock set back shows time already seen: time away there pays nothing while it stays so, and what the clock
     // comes forward by pays only the real time away that it has not paid yet.
-    constexpr double hour = 3600, day = 86400;
+    constexpr double hour = 3600, day = 86400, years = 10 * 365.25 * 86400;
     const Path paths[] = {
         {"a day back in front of the player, an hour away, a day forward in front of the player",
          {{-day, 0, true}, {hour, 0}, {day, 0, true}, {600, 8400}, {600, 1200}}},
@@ -319,6 +319,10 @@ TEST_F(IdleRewardTest, TimeAwayWhileTheClockIsBehindIsPaidOnceWhenItComesForward
          {{hour, 7200}, {-2 * hour, 0}, {2 * hour, 0}, {day, 0, true}, {600, 1200}}},
         {"a day back in front of the player, time away, and forward in front of the player in two halves",
          {{-day, 0, true}, {hour, 0}, {day / 2, 0, true}, {600, 0}, {day / 2, 0, true}, {600, 9600}}},
+        // Put right from ten years ahead to where it stood for, the clock runs into what it jumped over there, and
+        // stands for time further in, which the player plays: coming forward over that pays nothing.
+        {"a day back, ten years ahead and put right, two days played, then forward in the background in two halves",
+         {{-day, 0}, {years, 14400}, {-years, 0}, {2 * day, 0, true, true}, {day / 2, 0}, {day / 2, 0}, {hour, 7200}}},
     };
     Walk(paths);
 }

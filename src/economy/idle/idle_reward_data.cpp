@@ -107,7 +107,8 @@ void IdleRewardData::Use(const IDateTimeProvider& clock, DateTime now, bool play
     // A clock set back stands for time as much later, which the player has played: it comes forward over that without
     // any time away.
     const TimeSpan behind = clock.Behind();
-    const DateTime upTo = !played ? now : behind < DateTime::MaxValue - now ? now + behind : DateTime::MaxValue;
+    const DateTime standsFor = behind < DateTime::MaxValue - now ? now + behind : DateTime::MaxValue;
+    const DateTime upTo = played ? standsFor : now;
     if (from < upTo)
     {
         const std::vector<Stretch> unused = Unused(*this, from, upTo);
@@ -115,11 +116,14 @@ void IdleRewardData::Use(const IDateTimeProvider& clock, DateTime now, bool play
         if (played)
         {
             // What the clock jumped over while the player played was not played: it stays unpaid, and so becomes what
-            // lay beyond the latest time used.
+            // lay beyond the latest time used. Above its reading, where it has shown nothing since, only what it
+            // jumped over before the time that it stood for at the last use: the rest it stood for while the player
+            // played.
             for (const Stretch& jumped : clock.Jumped(from, upTo))
                 for (const Stretch& each : unused)
                     if (std::max(each.From, jumped.From) < std::min(each.To, jumped.To))
                         unpaid.push_back({std::max(each.From, jumped.From), std::min(each.To, jumped.To)});
+            Cut(unpaid, std::max(now, StoodFor), upTo);
             // Past the time used, it made up for as much time away as passed while the clock stood behind: that is
             // time away, paid with the next, and no longer unpaid here.
             for (size_t index = unpaid.size(); index-- > 0 && AwayWhileBehind > 0;)
@@ -169,6 +173,7 @@ void IdleRewardData::Use(const IDateTimeProvider& clock, DateTime now, bool play
     }
     LastActiveTime = std::max(LastActiveTime, upTo);
     AwayFrom = now < LastActiveTime ? now : DateTime{};
+    StoodFor = standsFor;
     Tidy(EarlierUnpaid, LastActiveTime);
 }
 }

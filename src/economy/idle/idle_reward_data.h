@@ -31,6 +31,10 @@ struct IdleRewardData
     double AwayWhileBehind = 0;
     /// Seconds away that such a jump has shown to have passed: paid with the next time away past `LastActiveTime`.
     double AwayDue = 0;
+    /// The time that the clock stood for when this was last used: the clock's reading then, and as much later as it was
+    /// set back. Played on a clock set back, the time from here up to where it stands for was played as it stood for
+    /// it, jumped over before or not. Unset, from the clock's reading.
+    DateTime StoodFor;
     /// As older saves hold them: a stretch of the same kind kept apart, and whether time away counted from its start.
     DateTime UnpaidFrom;
     DateTime UnpaidTo;
@@ -47,7 +51,7 @@ struct IdleRewardData
     {
         fields("lastActiveTime", self.LastActiveTime)("idleRewardClaimed", self.IdleRewardClaimed);
         fields("awayFrom", self.AwayFrom)("earlierUnpaid", self.EarlierUnpaid);
-        fields("awayWhileBehind", self.AwayWhileBehind)("awayDue", self.AwayDue);
+        fields("awayWhileBehind", self.AwayWhileBehind)("awayDue", self.AwayDue)("stoodFor", self.StoodFor);
         fields("unpaidFrom", self.UnpaidFrom)("unpaidTo", self.UnpaidTo)("countsInUnpaid", self.CountsInUnpaid);
     }
 
@@ -58,6 +62,8 @@ struct IdleRewardData
         using Velmora::ClockLedger;
         ClockLedger::MendReading(mending, "lastActiveTime", self.LastActiveTime);
         ClockLedger::MendReading(mending, "awayFrom", self.AwayFrom);
+        // No later than the latest reading: the clock stands for no time that it has not shown.
+        ClockLedger::MendReading(mending, "stoodFor", self.StoodFor);
         for (size_t index = 0; index < self.EarlierUnpaid.size(); ++index)
         {
             ClockLedger::MendReading(mending, fmt::format("earlierUnpaid[{}].from", index),

@@ -304,6 +304,7 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {city + "idleReward/lastActiveTime", "2026-01-02T03:05:06Z", latest},
         {city + "idleReward/lastActiveTime", "3026-01-02T03:04:05Z", latest},
         {city + "idleReward/awayFrom", "9999-12-31T23:00:00Z", latest},
+        {city + "idleReward/stoodFor", "9999-12-31T23:00:00Z", latest},
         {city + "idleReward/earlierUnpaid/0/to", "9999-12-31T23:00:00Z", latest},
         {city + "idleReward/unpaidTo", "9999-12-31T23:00:00Z", latest},
         {session + "timedBoostManagerData/lapsedIncomeBoosts/0/startDate", "9999-12-31T23:00:00Z", latest},
