@@ -448,6 +448,29 @@ TEST_F(GameSaveDataTest, ARecordOrAnEntryOfTheWrongKindIsReadAsANewOneOrLeftOut)
     EXPECT_EQ(CountLogged("The save: "), 5);
 }
 
+TEST_F(GameSaveDataTest, AnEntryThatIsNoneInADictionaryOfTheOlderFormIsLeftOutAndTheOthersStay)
+{
+    // An older save writes its dictionaries as lists of entries with a key and a value.
+    Value damaged = Value::ParseJson(FullSave);
+    const Value city = damaged["model"]["gameContextModels"]["map2"];
+    Put(damaged, "model/gameContextModels",
+        Value::Array({7, Value::Object({{"key", "map2"}, {"value", city}}), Value::Object({{"value", city}})}));
+    Put(damaged, "model/playerModel/softCurrencyWallets",
+        Value::ParseJson(R"([{"key":{},"value":{"current":"9"}},{"key":0,"value":{"current":"150"}}])"));
+    const auto save = GameSave::FromJson(damaged.ToJson());
+
+    EXPECT_EQ(save->Model.GameSessionData.ActiveMapId, MapId::Map2);
+    ASSERT_EQ(save->Model.GameContextsData.size(), 1u);
+    ASSERT_EQ(save->Model.GameContextsData.at(MapId::Map2).Attractions.size(), 1u);
+    EXPECT_EQ(save->Model.GameContextsData.at(MapId::Map2).Attractions[0].IncomeLevel, 40);
+    ASSERT_EQ(save->Model.PlayerModel.SoftCurrencyWallets.size(), 1u);
+    EXPECT_EQ(save->Model.PlayerModel.SoftCurrencyWallets.at(0).Current, Number(150));
+    EXPECT_EQ(CountLogged("The save: "), 3);
+    EXPECT_EQ(CountLogged("model.gameContextModels[0] is no entry"), 1);
+    EXPECT_EQ(CountLogged("model.gameContextModels[2] is no entry"), 1);
+    EXPECT_EQ(CountLogged("model.playerModel.softCurrencyWallets[0] is no entry"), 1);
+}
+
 TEST_F(GameSaveDataTest, OnlyATextThatIsNoSaveAtAllIsRefused)
 {
     for (const char* text : {"", "{", "[]", "7", R"({"model":null})", R"({"model":[]})", R"({"playerModel":{}})"})

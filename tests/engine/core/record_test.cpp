@@ -150,6 +150,16 @@ TEST(Records, AStoredRecordIsMendedOneValueAtATimeAndSaysWhere)
          "market.stalls[map7] cannot be read"},
         {R"({"numbered":{"2.5":{},"1":{}}})", R"({"numbered":{"1":{}}})", "numbered[2.5] cannot be read"},
         {R"({"numbered":{"1":5}})", "{}", "numbered[1] cannot be read"},
+        // A dictionary in its older form, a list of entries, loses an entry that is none, and keeps the others.
+        {R"({"numbered":[7,{"key":1,"value":{"level":2}}]})", R"({"numbered":{"1":{"level":2}}})",
+         "numbered[0] is no entry with a key and a value, and is left out"},
+        {R"({"numbered":[{"key":1,"value":{}},{"value":{}}]})", R"({"numbered":{"1":{}}})", "numbered[1] is no entry"},
+        {R"({"numbered":[{"key":{},"value":{}},{"key":1,"value":{}}]})", R"({"numbered":{"1":{}}})",
+         "numbered[0] is no entry"},
+        {R"({"market":{"stalls":[{"key":null,"value":{}},{"key":"map1","value":{}}]}})",
+         R"({"market":{"stalls":{"map1":{}}}})", "market.stalls[0] is no entry"},
+        {R"({"numbered":[{"key":1,"value":{}},{"key":2.5,"value":{}}]})", R"({"numbered":{"1":{}}})",
+         "numbered[2.5] cannot be read"},
         // What the record says a number means.
         {R"({"shelf":{"count":-4}})", "{}", "shelf.count was -4, and is now 0"},
     };
