@@ -310,7 +310,10 @@ float ReadFloat(const Value& value, Mending& mending, std::string_view key)
 {
     const double real = ReadReal(value, &mending);
     const float number = Value(real).AsFloat();
-    if (std::abs(real) > std::numeric_limits<float>::max())
+    // Short of half a step beyond the largest float, a number rounds to it: so does the text that the largest float
+    // is written as.
+    constexpr double Beyond = 0x1.ffffffp+127;
+    if (std::abs(real) >= Beyond)
         mending.Report(key, fmt::format("was {}, and is now {}", real, number));
     return number;
 }

@@ -251,6 +251,20 @@ TEST(Records, OnlyAStoredTextThatIsNoRecordAtAllFails)
               ToJson(FromJson<Depot>(R"({"codes":[4]})")));
 }
 
+TEST(Records, AFloatAtItsLimitReadsBackAsItWasWrittenWithoutAWord)
+{
+    // The shortest text of the largest float reads as a double a little beyond it, which still rounds to it.
+    Depot depot;
+    depot.Share = std::numeric_limits<float>::max();
+    depot.Place = Vector3(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max(), 1);
+    const Subscription listening =
+        Log::OnEntry().Subscribe([](const LogEntry& entry) { ADD_FAILURE() << entry.Message; });
+    const auto read = FromStoredJson<Depot>(ToJson(depot), "The depot");
+    EXPECT_EQ(read.Share, depot.Share);
+    EXPECT_EQ(read.Place.x, depot.Place.x);
+    EXPECT_EQ(read.Place.y, depot.Place.y);
+}
+
 TEST(Records, CamelCaseLowersTheLeadingCapitals)
 {
     for (const auto& [name, expected] : {std::pair{"Map0", "map0"},
