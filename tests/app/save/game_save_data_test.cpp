@@ -612,6 +612,35 @@ TEST_F(GameSaveDataTest, MoneyThatAGiftPaidIntoAWalletThatTheSaveDoesNotHoldIsNo
     }
 }
 
+TEST_F(GameSaveDataTest, APaymentOfAGiftWhoseCurrencyCannotBeReadTakesNothingBack)
+{
+    // Gems that the gift paid, read as money, would take money back from the city and leave the gems where they went.
+    const std::string paid = "model/gameSessionData/remoteRewardData/unsentGiftPaid";
+    for (const Value& type : {Value("a text"), Value(1.5), Value(7), Value(-1), Value::Object()})
+    {
+        Value damaged = Value::ParseJson(FullSave);
+        Put(damaged, paid,
+            Value::Array({Value::Object({{"currencyType", type}, {"amount", "500"}, {"mapId", 0}}),
+                          Value::ParseJson(R"({"currencyType":1,"amount":"25","mapId":0})")}));
+        const int before = CountLogged("The save: ");
+        const int naming = CountLogged("unsentGiftPaid[0].currencyType");
+
+        const auto save = GameSave::FromJson(damaged.ToJson());
+        const auto& read = save->Model.GameSessionData.RemoteRewardData.UnsentGiftPaid;
+        ASSERT_TRUE(read) << type.ToJson();
+        const auto taking =
+            std::ranges::count_if(*read, [](const PaidCurrency& each) { return Number::Zero < each.Amount; });
+        EXPECT_EQ(taking, 1) << type.ToJson();
+        EXPECT_EQ(read->back(), (PaidCurrency{CurrencyType::Hard, Number(25), MapId::Map0})) << type.ToJson();
+        EXPECT_EQ(CountLogged("The save: "), before + 1) << type.ToJson();
+        EXPECT_EQ(CountLogged("unsentGiftPaid[0].currencyType"), naming + 1) << type.ToJson();
+        // Read again as the game writes it, it says nothing more.
+        const int again = CountLogged("The save: ");
+        GameSave::FromJson(save->ToJson());
+        EXPECT_EQ(CountLogged("The save: "), again) << type.ToJson();
+    }
+}
+
 TEST_F(GameSaveDataTest, RecordsThatNameTheSameVenueAreReadAsOneAndOneThatNamesNoVenueIsLeftOutWithALineThatNamesTheId)
 {
     struct Case
