@@ -519,6 +519,48 @@ TEST_F(GameSaveDataTest, TheCityInPlayIsOneThatTheSaveHoldsElseTheHighestItHolds
     }
 }
 
+TEST_F(GameSaveDataTest, ASportsEventHeldTwiceIsKeptOnceAndAnotherAtTheSameMomentStays)
+{
+    // Held twice, the one event could be accepted twice, lengthening its boost twice and counting twice towards the
+    // schedule's prize: it is kept once, as accepted if either copy was. Another event at the same moment, at another
+    // venue or of another kind, is no copy.
+    const std::string events = "model/gameSessionData/sportsCalendar/activeSchedule/eventsData";
+    const Value accepted =
+        Value::ParseJson(FullSave)["model"]["gameSessionData"]["sportsCalendar"]["activeSchedule"]["eventsData"]
+            .Items()
+            .at(0);
+    Value waiting = accepted;
+    waiting.Set("boostData", Value::ParseJson(R"({"multiplier":2.5,"duration":60.5})"));
+    Value elsewhere = accepted;
+    elsewhere.Set("workstationId", 2);
+    Value another = accepted;
+    another.Set("eventId", "Regatta");
+    struct Case
+    {
+        Value Events;
+        size_t Kept;
+    };
+    const Case cases[] = {
+        {Value::Array({accepted, accepted}), 1},
+        {Value::Array({waiting, accepted, waiting}), 1},
+        {Value::Array({accepted, elsewhere}), 2},
+        {Value::Array({accepted, another}), 2},
+    };
+    for (const Case& each : cases)
+    {
+        Value damaged = Value::ParseJson(FullSave);
+        Put(damaged, events, each.Events);
+        const int before = CountLogged("The save: ");
+        const auto save = GameSave::FromJson(damaged.ToJson());
+        const auto& kept = save->Model.GameSessionData.SportsCalendar.ActiveSchedule->EventsData;
+        EXPECT_EQ(kept.size(), each.Kept) << each.Events.ToJson();
+        EXPECT_EQ(CountLogged("The save: "), before + static_cast<int>(each.Events.Items().size() - each.Kept))
+            << each.Events.ToJson();
+        ASSERT_FALSE(kept.empty());
+        EXPECT_TRUE(kept[0].BoostData.TriggerTime) << each.Events.ToJson();
+    }
+}
+
 TEST_F(GameSaveDataTest, ASportsEventInACityThatTheSaveDoesNotHoldIsLeftOutWithALineThatNamesIt)
 {
     struct Case
