@@ -957,7 +957,7 @@ TEST_F(RewardTest, GemsThatTheNoteSaysWerePaidAreTakenBackWhateverTheirCount)
 {
     // Kept as a mantissa of thousands, a count of gems read back from the save may lie a little off the whole number
     // that was paid: it is still that number.
-    for (const int amount : {1, 999, 1234, 21474, 987654, std::numeric_limits<int>::max() - 1})
+    for (const int amount : {1, 999, 1234, 21474, 987654, 123456789, std::numeric_limits<int>::max() - 1})
     {
         SCOPED_TRACE(amount);
         saved = {};
