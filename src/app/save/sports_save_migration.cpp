@@ -178,7 +178,15 @@ void Version_1_1_0(Step step)
     {
         for (const auto& [upgrade, level] : city.EpicUpgrades.Upgrades)
         {
-            const std::vector<int>& costs = costsByUpgrade.at(upgrade);
+            const auto sold = costsByUpgrade.find(upgrade);
+            if (sold == costsByUpgrade.end())
+            {
+                Log::Warning("The save: gameContextModels[{}].epicUpgrades.upgrades[{}] is no upgrade that was sold, "
+                             "and is refunded nothing.",
+                             CamelCase(EnumName(id)), upgrade);
+                continue;
+            }
+            const std::vector<int>& costs = sold->second;
             refund = SaturatingAdd(
                 refund, std::accumulate(costs.begin(),
                                         costs.begin() + std::clamp(level, 0, static_cast<int>(costs.size())), 0));

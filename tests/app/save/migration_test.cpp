@@ -215,6 +215,19 @@ TEST_F(MigrationTest, TheFirstCityAndItsWalletOfAnOlderFormAreFoundByTheirKeysWh
     }
 }
 
+TEST_F(MigrationTest, AnEpicUpgradeThatTheRefundDoesNotKnowCostsItsRefundAlone)
+{
+    // An upgrade of an id that was never sold, as a damaged save holds it, is refunded nothing; the others are.
+    const GameSaveData* save = nullptr;
+    EXPECT_NO_THROW(save = &Migrate("1.0.0", R"("gameContextModels":[{"key":"map0","value":{"epicUpgrades":{"upgrades":
+        [{"key":9,"value":2},{"key":0,"value":1}]},"attractions":[{"id":2,"incomeLevel":5}]}}])"));
+    if (save)
+    {
+        EXPECT_EQ(save->PlayerModel.HardCurrency.Current, 25);
+        EXPECT_TRUE(save->GameContextsData.at(MapId::Map0).EpicUpgrades.Upgrades.empty());
+    }
+}
+
 TEST_F(MigrationTest, ASaveOlderThanTheMinimumIsReplaced)
 {
     GameSaveMigration strict({}, {2, 0, 0});
