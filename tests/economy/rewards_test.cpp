@@ -909,6 +909,73 @@ TEST_F(RewardTest, ANoteOfWhatTheGiftPaidThatTheDiskDamagedTakesNothingBack)
     }
 }
 
+TEST_F(RewardTest, ANoteOfWhatTheGiftsCurrencyPaidThatIsNotTheGiftsTakesNothingBack)
+{
+    // The same with the note of what the currency paid, the gift itself as it was: more gems than it paid, the payment
+    // twice, money in the place of the gems, or fewer gems, would take back what the player holds of their own, or
+    // take back less.
+    struct Case
+    {
+        const char* what;
+        const char* paid;
+        int takenBack;
+    };
+    for (const Case& step :
+         {Case{"as it was paid", R"([{"currencyType":1,"amount":"25"}])", 25},
+          Case{"more", R"([{"currencyType":1,"amount":"2500"}])", 0},
+          Case{"twice", R"([{"currencyType":1,"amount":"25"},{"currencyType":1,"amount":"25"}])", 0},
+          Case{"as money", R"([{"amount":"25"}])", 0}, Case{"fewer", R"([{"currencyType":1,"amount":"5"}])", 0},
+          Case{"none, as when the reward failed", "[]", 0}})
+    {
+        SCOPED_TRACE(step.what);
+        saved = {};
+        Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+        written.SetResult();
+        gems.Earn(100, CurrencyEarnSource::Shop);
+        wallets.GetSoftCurrencyWallet(MapId::Map0).EarnSilent(Number(100), CurrencyEarnSource::Shop);
+        const int before = gems.Current();
+        const double money = Money();
+        PayAndStop(false);
+        ASSERT_EQ(gems.Current(), before + 25);
+        const std::string kept = ToJson(saved);
+        const std::regex paid(R"("unsentGiftPaid":\[[^\]]*\])");
+        ASSERT_TRUE(std::regex_search(kept, paid)) << kept;
+        saved = FromStoredJson<RemoteRewardData>(
+            std::regex_replace(kept, paid, std::string(R"("unsentGiftPaid":)") + step.paid), "the gift's note");
+
+        EXPECT_EQ(ClaimLapsesAndTheOtherPhonePays(), 1);
+
+        NextSession();
+        EXPECT_EQ(gems.Current(), before + 25 - step.takenBack);
+        EXPECT_EQ(Money(), money) << "the gift paid no money";
+        EXPECT_TRUE(saved.GrantedGift.empty() && saved.UnsentGiftClaim.empty());
+        sessions.back()->Dispose();
+    }
+}
+
+TEST_F(RewardTest, GemsThatTheNoteSaysWerePaidAreTakenBackWhateverTheirCount)
+{
+    // Kept as a mantissa of thousands, a count of gems read back from the save may lie a little off the whole number
+    // that was paid: it is still that number.
+    for (const int amount : {1, 999, 1234, 21474, 987654, 123456789, std::numeric_limits<int>::max() - 1})
+    {
+        SCOPED_TRACE(amount);
+        saved = {};
+        gems.SpendSilent(gems.Current());
+        Send(fmt::format(R"([{{"currencyReward":{{"currencyType":1,"currencyAmount":"{}"}}}}])", amount));
+        written.SetResult();
+        PayAndStop(false);
+        ASSERT_EQ(gems.Current(), amount);
+        saved = FromStoredJson<RemoteRewardData>(ToJson(saved), "the gift's note");
+
+        EXPECT_EQ(ClaimLapsesAndTheOtherPhonePays(), 1);
+
+        NextSession();
+        EXPECT_EQ(gems.Current(), 0);
+        sessions.back()->Dispose();
+    }
+}
+
 TEST_F(RewardTest, APhoneWhoseClaimWasTakenOverOwesNothingWhateverBecomesOfTheOtherClaim)
 {
     Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");

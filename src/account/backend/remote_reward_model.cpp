@@ -422,7 +422,10 @@ Task<> RemoteRewardModel::TakeBackThenFetch(std::string playerId)
             // Exactly what was paid, from the wallet that took it: a soft amount read again now would count the
             // production of another moment, or of another city. A save from before that was noted can only read the
             // amounts again.
-            if (saved.UnsentGiftPaid)
+            if (saved.UnsentGiftPaid && !PaidInOrder(*saved.UnsentGiftPaid))
+                Log::Warning("The save's note of what the gift's currency paid is not the gift's, and no currency is "
+                             "taken back.");
+            else if (saved.UnsentGiftPaid)
                 for (const PaidCurrency& paid : *saved.UnsentGiftPaid)
                     Log::Guard([&] { fulfillment.TakeBackPaid(paid.CurrencyType, paid.Amount, paid.MapId); });
             else
@@ -514,6 +517,20 @@ void RemoteRewardModel::TakeBackCardsAndBoosts()
         // The last one added ran last, after the others of its id.
         for (const PaidBoost& boost : std::views::reverse(*added))
             Log::Guard([&] { fulfillment.TakeBackPaid(boost); });
+}
+
+bool RemoteRewardModel::PaidInOrder(const std::vector<PaidCurrency>& paid) const
+{
+    // A currency reward that failed is not noted. Gems are paid as the reward counts them, a whole number that the
+    // save's text of it may miss by a little; money as the city's production made it then, which nothing tells again.
+    size_t next = 0;
+    for (const GenericRewardSettings& reward : saved.UnsentGift)
+        if (const std::optional<CurrencyReward>& currency = reward.CurrencyReward;
+            currency && next < paid.size() && paid[next].CurrencyType == currency->CurrencyType &&
+            (currency->CurrencyType != CurrencyType::Hard ||
+             std::abs(static_cast<double>(paid[next].Amount) - static_cast<double>(currency->CurrencyAmount)) < 1))
+            ++next;
+    return next == paid.size();
 }
 
 bool RemoteRewardModel::NotedInOrder(const std::vector<PaidBoost>& added) const

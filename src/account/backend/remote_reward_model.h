@@ -82,6 +82,8 @@ private:
     void TakeBackCardsAndBoosts();
     /// Whether the boosts noted are those of the unsent gift, in its order.
     bool NotedInOrder(const std::vector<PaidBoost>& added) const;
+    /// Whether what the currency paid is what the gift's currency rewards pay, in their order.
+    bool PaidInOrder(const std::vector<PaidCurrency>& paid) const;
 
     IFirestoreRemoteRewardHandler& documents;
     IFirebaseAuthStateProvider& auth;

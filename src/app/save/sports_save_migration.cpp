@@ -89,16 +89,34 @@ T ReadOld(const Value& value)
     return read;
 }
 
-/// The entry of a dictionary that comes first, when it is written as an array of pairs.
-const Value& FirstValue(const Value& pairs)
+/// The value under `key` of a dictionary written as an array of pairs, wherever its entry stands among the others;
+/// nothing when none holds it. An entry that is none, or whose key is of another kind, is passed over.
+template <class Key>
+const Value& ValueUnder(const Value& pairs, Key key)
 {
-    return pairs.Items().at(0)["value"];
+    static const Value nothing;
+    if (!pairs.IsArray())
+        return nothing;
+    for (const Value& entry : pairs.Items())
+    {
+        const Value* named = entry.IsObject() ? entry.FindIgnoringCase("key") : nullptr;
+        try
+        {
+            if (named && ReadValue<Key>(*named) == key)
+                return entry["value"];
+        }
+        catch (const Error&)
+        {
+            // Not the key looked for.
+        }
+    }
+    return nothing;
 }
 
 /// The entrance used to be one of the first city's venues.
 void Version_0_10_0(Step step)
 {
-    const Value& attractions = FirstValue(step.Input["model"]["gameContextModels"])["attractions"];
+    const Value& attractions = ValueUnder(step.Input["model"]["gameContextModels"], MapId::Map0)["attractions"];
     const auto old = ReadOld<std::vector<MapAttractionData>>(attractions);
     const auto entrance = std::ranges::find(old, WorkstationId::Entrance, &MapAttractionData::Id);
     if (entrance == old.end())
@@ -160,7 +178,15 @@ void Version_1_1_0(Step step)
     {
         for (const auto& [upgrade, level] : city.EpicUpgrades.Upgrades)
         {
-            const std::vector<int>& costs = costsByUpgrade.at(upgrade);
+            const auto sold = costsByUpgrade.find(upgrade);
+            if (sold == costsByUpgrade.end())
+            {
+                Log::Warning("The save: gameContextModels[{}].epicUpgrades.upgrades[{}] is no upgrade that was sold, "
+                             "and is refunded nothing.",
+                             CamelCase(EnumName(id)), upgrade);
+                continue;
+            }
+            const std::vector<int>& costs = sold->second;
             refund = SaturatingAdd(
                 refund, std::accumulate(costs.begin(),
                                         costs.begin() + std::clamp(level, 0, static_cast<int>(costs.size())), 0));
@@ -176,7 +202,7 @@ void Version_1_12_6(Step step)
 {
     const Value& inModel = step.Input["model"]["playerModel"];
     const Value& wallets = (inModel.IsNull() ? step.Input["playerModel"] : inModel)["softCurrencyWallets"];
-    const Value& wallet = wallets.IsArray() && !wallets.Items().empty() ? FirstValue(wallets) : wallets["0"];
+    const Value& wallet = wallets.IsArray() ? ValueUnder(wallets, 0) : wallets["0"];
     if (wallet.IsObject())
         step.Save.PlayerModel.SoftCurrencyWallets[0] = ReadOld<CurrencyData<Number>>(wallet);
 }

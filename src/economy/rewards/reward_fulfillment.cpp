@@ -5,6 +5,7 @@
 #include "economy/rewards/reward_reveal.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Fennowick
 {
@@ -23,6 +24,10 @@ void CurrencyFulfillment::TakeBack(const CurrencyReward& reward)
 
 void CurrencyFulfillment::TakeBackPaid(CurrencyType type, Number amount, MapId paidIn)
 {
+    // Gems were paid as a whole number, which the save's text of it may miss by a little: cut to a whole number as it
+    // stands, it could be one short.
+    if (type == CurrencyType::Hard)
+        amount = Number(std::round(static_cast<double>(amount)));
     AbsoluteCurrency(city.CurrencyGenerationInfo().WalletsProvider(), amount, type, paidIn).TakeBack();
 }
 

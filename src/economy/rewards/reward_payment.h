@@ -29,11 +29,19 @@ struct PaidCurrency
 
     /// A payment is never below zero: taking one back would pay it.
     /// A city that could not be read is none: no wallet took the money.
+    /// A currency that could not be read, or is none, tells nothing of what was paid: taken back as another, gems
+    /// would be taken back as money.
     static void Mend(auto& mending, PaidCurrency& self)
     {
         mending.NotNegative("amount", self.Amount);
         if (mending.Mended("mapId"))
             self.MapId = Fennowick::MapId::Invalid;
+        if (mending.Mended("currencyType") || !ParseEnum<Fennowick::CurrencyType>(EnumName(self.CurrencyType)))
+        {
+            mending.Report("currencyType", "names no currency, and nothing is taken back for it");
+            self.CurrencyType = {};
+            self.Amount = Number::Zero;
+        }
     }
 };
 

@@ -223,7 +223,8 @@ void FieldReader::Finish() const
             member.Content.Fail(fmt::format("there is no field \"{}\"", member.Key));
 }
 
-void ForEachEntry(const Value& dictionary, void* context, void (*add)(void*, const Value&, const Value&))
+void ForEachEntry(const Value& dictionary, void* context, Mending* mending,
+                  void (*add)(void*, const Value&, const Value&))
 {
     if (!dictionary.IsArray())
     {
@@ -235,13 +236,21 @@ void ForEachEntry(const Value& dictionary, void* context, void (*add)(void*, con
         }
         return;
     }
-    for (const Value& entry : dictionary.Items())
+    for (size_t index = 0; index < dictionary.Items().size(); ++index)
     {
-        const Value* key = entry.FindIgnoringCase("key");
-        const Value* value = entry.FindIgnoringCase("value");
-        if (!key || !value)
+        const Value& entry = dictionary.Items()[index];
+        const Value* key = entry.IsObject() ? entry.FindIgnoringCase("key") : nullptr;
+        const Value* value = entry.IsObject() ? entry.FindIgnoringCase("value") : nullptr;
+        if (key && value && !key->IsArray() && !key->IsObject() && !key->IsNull())
+            add(context, *key, *value);
+        else if (!mending)
             entry.Fail("an entry needs \"key\" and \"value\"");
-        add(context, *key, *value);
+        else
+        {
+            // Its key, if any, tells nothing: the entry is named by its place in the list.
+            const Mending::Below below(mending, fmt::format("[{}]", index));
+            mending->Report("", "is no entry with a key and a value, and is left out");
+        }
     }
 }
 
@@ -301,7 +310,10 @@ float ReadFloat(const Value& value, Mending& mending, std::string_view key)
 {
     const double real = ReadReal(value, &mending);
     const float number = Value(real).AsFloat();
-    if (std::abs(real) > std::numeric_limits<float>::max())
+    // Short of half a step beyond the largest float, a number rounds to it: so does the text that the largest float
+    // is written as.
+    constexpr double Beyond = 0x1.ffffffp+127;
+    if (std::abs(real) >= Beyond)
         mending.Report(key, fmt::format("was {}, and is now {}", real, number));
     return number;
 }

@@ -456,8 +456,10 @@ private:
     std::vector<bool> taken;
 };
 
-/// Calls `add` with the key and the value of each entry, in either form of a dictionary.
-void ForEachEntry(const Value& dictionary, void* context, void (*add)(void*, const Value& key, const Value& value));
+/// Calls `add` with the key and the value of each entry, in either form of a dictionary. While mending, an entry of the
+/// older form that holds no key and value, or a key that is no text or number, is reported and left out.
+void ForEachEntry(const Value& dictionary, void* context, Mending* mending,
+                  void (*add)(void*, const Value& key, const Value& value));
 void AddEntry(Value& dictionary, Value key, Value value);
 /// While mending, a whole number out of range is brought to its limit and a fraction rounded.
 int64_t ReadInteger(const Value& value, int64_t min, int64_t max, Mending* mending = nullptr);
@@ -598,7 +600,7 @@ struct Codec<T>
     {
         dictionary.clear();
         std::pair<T&, const ReadOptions&> context(dictionary, options);
-        Detail::ForEachEntry(value, &context, [](void* erased, const Value& key, const Value& mapped) {
+        Detail::ForEachEntry(value, &context, options.Mend, [](void* erased, const Value& key, const Value& mapped) {
             auto& [target, how] = *static_cast<decltype(context)*>(erased);
             if (!how.Mend)
                 return void(target[ReadValue<Key>(key, how)] = ReadValue<Mapped>(mapped, how));

@@ -59,6 +59,13 @@ struct CalendarEventData
     DateTime StartTime;
     CalendarEventBoostData BoostData;
 
+    /// Whether the two are one event: of one kind, at one venue, from one moment.
+    bool SameAs(const CalendarEventData& other) const
+    {
+        return EventId == other.EventId && MapId == other.MapId && WorkstationId == other.WorkstationId &&
+               EventType == other.EventType && StartTime == other.StartTime;
+    }
+
     static void Describe(auto& fields, auto& self)
     {
         fields("eventId", self.EventId);
@@ -102,9 +109,9 @@ struct CalendarScheduleData
     }
 
     /// Events follow their schedule: one that would begin before it is left out, as is one of a kind that the calendar
-    /// has not, and one whose city cannot be read. The schedule began at a reading of the clock. Its events' moments
-    /// are reckoned ahead from there, and are taken as they are, as far as the ends of time: reckoned from there, the
-    /// calendar waits at most until that end.
+    /// has not, one whose city cannot be read, and a copy of one before it. The schedule began at a reading of the
+    /// clock. Its events' moments are reckoned ahead from there, and are taken as they are, as far as the ends of time:
+    /// reckoned from there, the calendar waits at most until that end.
     static void Mend(auto& mending, CalendarScheduleData& self)
     {
         // Its events are reckoned from its start: a start that came from no clock was no later than the first.
@@ -126,6 +133,15 @@ struct CalendarScheduleData
                 mending.Report(key, "is of no kind that the calendar has, and is left out");
             else if (!IsCalendarEventVenue(event.MapId, event.WorkstationId))
                 mending.Report(key, "is at no venue that the calendar has, and is left out");
+            else if (const auto held =
+                         std::ranges::find_if(kept, [&](const CalendarEventData& each) { return each.SameAs(event); });
+                     held != kept.end())
+            {
+                // Held twice, it could be accepted twice. Accepted as either copy, it was accepted.
+                mending.Report(key, "is an event held before it, and is kept once");
+                if (!held->BoostData.TriggerTime && event.BoostData.TriggerTime)
+                    held->BoostData = event.BoostData;
+            }
             else
                 kept.push_back(std::move(event));
         }

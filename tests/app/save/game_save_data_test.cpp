@@ -449,6 +449,29 @@ TEST_F(GameSaveDataTest, ARecordOrAnEntryOfTheWrongKindIsReadAsANewOneOrLeftOut)
     EXPECT_EQ(CountLogged("The save: "), 5);
 }
 
+TEST_F(GameSaveDataTest, AnEntryThatIsNoneInADictionaryOfTheOlderFormIsLeftOutAndTheOthersStay)
+{
+    // An older save writes its dictionaries as lists of entries with a key and a value.
+    Value damaged = Value::ParseJson(FullSave);
+    const Value city = damaged["model"]["gameContextModels"]["map2"];
+    Put(damaged, "model/gameContextModels",
+        Value::Array({7, Value::Object({{"key", "map2"}, {"value", city}}), Value::Object({{"value", city}})}));
+    Put(damaged, "model/playerModel/softCurrencyWallets",
+        Value::ParseJson(R"([{"key":{},"value":{"current":"9"}},{"key":0,"value":{"current":"150"}}])"));
+    const auto save = GameSave::FromJson(damaged.ToJson());
+
+    EXPECT_EQ(save->Model.GameSessionData.ActiveMapId, MapId::Map2);
+    ASSERT_EQ(save->Model.GameContextsData.size(), 1u);
+    ASSERT_EQ(save->Model.GameContextsData.at(MapId::Map2).Attractions.size(), 1u);
+    EXPECT_EQ(save->Model.GameContextsData.at(MapId::Map2).Attractions[0].IncomeLevel, 40);
+    ASSERT_EQ(save->Model.PlayerModel.SoftCurrencyWallets.size(), 1u);
+    EXPECT_EQ(save->Model.PlayerModel.SoftCurrencyWallets.at(0).Current, Number(150));
+    EXPECT_EQ(CountLogged("The save: "), 3);
+    EXPECT_EQ(CountLogged("model.gameContextModels[0] is no entry"), 1);
+    EXPECT_EQ(CountLogged("model.gameContextModels[2] is no entry"), 1);
+    EXPECT_EQ(CountLogged("model.playerModel.softCurrencyWallets[0] is no entry"), 1);
+}
+
 TEST_F(GameSaveDataTest, OnlyATextThatIsNoSaveAtAllIsRefused)
 {
     for (const char* text : {"", "{", "[]", "7", R"({"model":null})", R"({"model":[]})", R"({"playerModel":{}})"})
@@ -494,6 +517,48 @@ TEST_F(GameSaveDataTest, TheCityInPlayIsOneThatTheSaveHoldsElseTheHighestItHolds
         EXPECT_EQ(CountLogged("The save: "), all + (mended ? 1 : 0)) << text;
         EXPECT_EQ(save->Model.GameContextsData.size(), static_cast<size_t>(std::ranges::count(each.Cities, '{')))
             << "no city is given or taken away: " << text;
+    }
+}
+
+TEST_F(GameSaveDataTest, ASportsEventHeldTwiceIsKeptOnceAndAnotherAtTheSameMomentStays)
+{
+    // Held twice, the one event could be accepted twice, lengthening its boost twice and counting twice towards the
+    // schedule's prize: it is kept once, as accepted if either copy was. Another event at the same moment, at another
+    // venue or of another kind, is no copy.
+    const std::string events = "model/gameSessionData/sportsCalendar/activeSchedule/eventsData";
+    const Value accepted =
+        Value::ParseJson(FullSave)["model"]["gameSessionData"]["sportsCalendar"]["activeSchedule"]["eventsData"]
+            .Items()
+            .at(0);
+    Value waiting = accepted;
+    waiting.Set("boostData", Value::ParseJson(R"({"multiplier":2.5,"duration":60.5})"));
+    Value elsewhere = accepted;
+    elsewhere.Set("workstationId", 2);
+    Value another = accepted;
+    another.Set("eventId", "Regatta");
+    struct Case
+    {
+        Value Events;
+        size_t Kept;
+    };
+    const Case cases[] = {
+        {Value::Array({accepted, accepted}), 1},
+        {Value::Array({waiting, accepted, waiting}), 1},
+        {Value::Array({accepted, elsewhere}), 2},
+        {Value::Array({accepted, another}), 2},
+    };
+    for (const Case& each : cases)
+    {
+        Value damaged = Value::ParseJson(FullSave);
+        Put(damaged, events, each.Events);
+        const int before = CountLogged("The save: ");
+        const auto save = GameSave::FromJson(damaged.ToJson());
+        const auto& kept = save->Model.GameSessionData.SportsCalendar.ActiveSchedule->EventsData;
+        EXPECT_EQ(kept.size(), each.Kept) << each.Events.ToJson();
+        EXPECT_EQ(CountLogged("The save: "), before + static_cast<int>(each.Events.Items().size() - each.Kept))
+            << each.Events.ToJson();
+        ASSERT_FALSE(kept.empty());
+        EXPECT_TRUE(kept[0].BoostData.TriggerTime) << each.Events.ToJson();
     }
 }
 
@@ -587,6 +652,35 @@ TEST_F(GameSaveDataTest, MoneyThatAGiftPaidIntoAWalletThatTheSaveDoesNotHoldIsNo
         EXPECT_EQ(CountLogged("The save: "), before + (each.Kept ? 0 : 1)) << what;
         EXPECT_EQ(CountLogged("unsentGiftPaid[0].mapId"), naming + (!each.Kept ? 1 : 0)) << what;
         EXPECT_EQ(save->Model.PlayerModel.SoftCurrencyWallets.size(), 1u) << what;
+    }
+}
+
+TEST_F(GameSaveDataTest, APaymentOfAGiftWhoseCurrencyCannotBeReadTakesNothingBack)
+{
+    // Gems that the gift paid, read as money, would take money back from the city and leave the gems where they went.
+    const std::string paid = "model/gameSessionData/remoteRewardData/unsentGiftPaid";
+    for (const Value& type : {Value("a text"), Value(1.5), Value(7), Value(-1), Value::Object()})
+    {
+        Value damaged = Value::ParseJson(FullSave);
+        Put(damaged, paid,
+            Value::Array({Value::Object({{"currencyType", type}, {"amount", "500"}, {"mapId", 0}}),
+                          Value::ParseJson(R"({"currencyType":1,"amount":"25","mapId":0})")}));
+        const int before = CountLogged("The save: ");
+        const int naming = CountLogged("unsentGiftPaid[0].currencyType");
+
+        const auto save = GameSave::FromJson(damaged.ToJson());
+        const auto& read = save->Model.GameSessionData.RemoteRewardData.UnsentGiftPaid;
+        ASSERT_TRUE(read) << type.ToJson();
+        const auto taking =
+            std::ranges::count_if(*read, [](const PaidCurrency& each) { return Number::Zero < each.Amount; });
+        EXPECT_EQ(taking, 1) << type.ToJson();
+        EXPECT_EQ(read->back(), (PaidCurrency{CurrencyType::Hard, Number(25), MapId::Map0})) << type.ToJson();
+        EXPECT_EQ(CountLogged("The save: "), before + 1) << type.ToJson();
+        EXPECT_EQ(CountLogged("unsentGiftPaid[0].currencyType"), naming + 1) << type.ToJson();
+        // Read again as the game writes it, it says nothing more.
+        const int again = CountLogged("The save: ");
+        GameSave::FromJson(save->ToJson());
+        EXPECT_EQ(CountLogged("The save: "), again) << type.ToJson();
     }
 }
 

@@ -189,6 +189,45 @@ TEST_F(MigrationTest, AValueOfAnOlderFormThatTheGameCannotTakeIsMendedAndTheRest
     }
 }
 
+TEST_F(MigrationTest, TheFirstCityAndItsWalletOfAnOlderFormAreFoundByTheirKeysWhereverTheyStand)
+{
+    // Its dictionaries were lists of entries, in no order that the game relied on, and an entry among them may be
+    // none: the first city is the one under its own key, not the first entry, and the others keep theirs.
+    const std::string first = R"({"key":"map0","value":{"attractions":[{"id":1,"incomeLevel":7,"capacityLevel":2}]}})";
+    const std::string second = R"({"key":"map1","value":{"attractions":[{"id":2,"incomeLevel":5}]}})";
+    for (const std::string& cities : {"[7," + first + "]", "[" + second + "," + first + "]"})
+    {
+        SCOPED_TRACE(cities);
+        GameSaveData* save = nullptr;
+        EXPECT_NO_THROW(save = &Migrate("0.9.0", R"("gameContextModels":)" + cities));
+        if (save)
+        {
+            EXPECT_EQ(save->GameContextsData.at(MapId::Map0).Entrance, (MapEntranceData{7, 2}));
+        }
+    }
+    for (const char* wallets : {R"([{"key":1,"value":{"current":"5"}},{"key":0,"value":{"current":"9,5"}}])",
+                                R"([7,{"key":0,"value":{"current":"9,5"}}])"})
+    {
+        SCOPED_TRACE(wallets);
+        const GameSaveData& save =
+            Migrate("1.12.0", fmt::format(R"("playerModel":{{"softCurrencyWallets":{}}})", wallets));
+        EXPECT_EQ(save.PlayerModel.SoftCurrencyWallets.at(0).Current, Number(9.5));
+    }
+}
+
+TEST_F(MigrationTest, AnEpicUpgradeThatTheRefundDoesNotKnowCostsItsRefundAlone)
+{
+    // An upgrade of an id that was never sold, as a damaged save holds it, is refunded nothing; the others are.
+    const GameSaveData* save = nullptr;
+    EXPECT_NO_THROW(save = &Migrate("1.0.0", R"("gameContextModels":[{"key":"map0","value":{"epicUpgrades":{"upgrades":
+        [{"key":9,"value":2},{"key":0,"value":1}]},"attractions":[{"id":2,"incomeLevel":5}]}}])"));
+    if (save)
+    {
+        EXPECT_EQ(save->PlayerModel.HardCurrency.Current, 25);
+        EXPECT_TRUE(save->GameContextsData.at(MapId::Map0).EpicUpgrades.Upgrades.empty());
+    }
+}
+
 TEST_F(MigrationTest, ASaveOlderThanTheMinimumIsReplaced)
 {
     GameSaveMigration strict({}, {2, 0, 0});

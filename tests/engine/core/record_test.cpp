@@ -150,6 +150,16 @@ TEST(Records, AStoredRecordIsMendedOneValueAtATimeAndSaysWhere)
          "market.stalls[map7] cannot be read"},
         {R"({"numbered":{"2.5":{},"1":{}}})", R"({"numbered":{"1":{}}})", "numbered[2.5] cannot be read"},
         {R"({"numbered":{"1":5}})", "{}", "numbered[1] cannot be read"},
+        // A dictionary in its older form, a list of entries, loses an entry that is none, and keeps the others.
+        {R"({"numbered":[7,{"key":1,"value":{"level":2}}]})", R"({"numbered":{"1":{"level":2}}})",
+         "numbered[0] is no entry with a key and a value, and is left out"},
+        {R"({"numbered":[{"key":1,"value":{}},{"value":{}}]})", R"({"numbered":{"1":{}}})", "numbered[1] is no entry"},
+        {R"({"numbered":[{"key":{},"value":{}},{"key":1,"value":{}}]})", R"({"numbered":{"1":{}}})",
+         "numbered[0] is no entry"},
+        {R"({"market":{"stalls":[{"key":null,"value":{}},{"key":"map1","value":{}}]}})",
+         R"({"market":{"stalls":{"map1":{}}}})", "market.stalls[0] is no entry"},
+        {R"({"numbered":[{"key":1,"value":{}},{"key":2.5,"value":{}}]})", R"({"numbered":{"1":{}}})",
+         "numbered[2.5] cannot be read"},
         // What the record says a number means.
         {R"({"shelf":{"count":-4}})", "{}", "shelf.count was -4, and is now 0"},
     };
@@ -239,6 +249,20 @@ TEST(Records, OnlyAStoredTextThatIsNoRecordAtAllFails)
         Log::OnEntry().Subscribe([](const LogEntry& entry) { ADD_FAILURE() << entry.Message; });
     EXPECT_EQ(ToJson(FromStoredJson<Depot>(R"({"unknown":{"x":1},"codes":[4]})", "The depot")),
               ToJson(FromJson<Depot>(R"({"codes":[4]})")));
+}
+
+TEST(Records, AFloatAtItsLimitReadsBackAsItWasWrittenWithoutAWord)
+{
+    // The shortest text of the largest float reads as a double a little beyond it, which still rounds to it.
+    Depot depot;
+    depot.Share = std::numeric_limits<float>::max();
+    depot.Place = Vector3(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max(), 1);
+    const Subscription listening =
+        Log::OnEntry().Subscribe([](const LogEntry& entry) { ADD_FAILURE() << entry.Message; });
+    const auto read = FromStoredJson<Depot>(ToJson(depot), "The depot");
+    EXPECT_EQ(read.Share, depot.Share);
+    EXPECT_EQ(read.Place.x, depot.Place.x);
+    EXPECT_EQ(read.Place.y, depot.Place.y);
 }
 
 TEST(Records, CamelCaseLowersTheLeadingCapitals)
