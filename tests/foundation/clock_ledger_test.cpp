@@ -544,6 +544,30 @@ TEST(ClockLedger, AClockSetBackPastAJumpAndBroughtBackToWhereItWasShowsAgainWhat
     }
 }
 
+TEST(ClockLedger, StepsAheadFasterThanTheGameReadsTheClockAreOneJumpReadInPieces)
+{
+    // Moved on in steps of 50 s a fifth of a second apart, the clock is read once in a while: a jump of 250 s, a frame
+    // in which it barely runs, another jump. Together they are one jump, as far back as where the first began; a
+    // second of play between them keeps them apart.
+    const DateTime start(2026, 5, 4, 12);
+    struct Case
+    {
+        const char* Name;
+        double Between;
+        bool One;
+    };
+    for (const Case& each : {Case{"a frame apart", 0.1, true}, Case{"a second of play apart", 1.5, false}})
+    {
+        const ClockLedger ledger = Played(start, {{0},
+                                                  {30, 30},
+                                                  {280, 0.2},
+                                                  {280 + each.Between, each.Between},
+                                                  {530 + each.Between, 0.2},
+                                                  {531 + each.Between, 1}});
+        EXPECT_EQ(ledger.IsJumpedThrough(start.AddSeconds(40), start.AddSeconds(520)), each.One) << each.Name;
+    }
+}
+
 TEST(ClockLedger, KnowsWhatTheClockJumpedOverWhileItWasBehind)
 {
     // Brought forward while behind, the clock makes up for what it was set back by, but it never showed the time it

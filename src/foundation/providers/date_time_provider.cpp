@@ -145,14 +145,15 @@ DateTime CountedClock::JumpedFrom(DateTime moment) const
     const ClockLedger* seen = Seen();
     if (seen == nullptr || !seen->IsJumped(moment))
         return DateTime::MaxValue;
-    // Down through the stretches that meet, unseen or skipped alike, as `IsJumpedThrough` goes up through them: taken
-    // by their tops, latest first, one that ends below where the way down has come cannot lead further.
+    // Down through the stretches that meet or lie less than a reading apart, unseen or skipped alike, as
+    // `IsJumpedThrough` goes up through them: taken by their tops, latest first, one that ends below where the way down
+    // has come cannot lead further.
     std::vector<ClockLedger::Stretch> jumped = seen->Unseen;
     jumped.insert(jumped.end(), seen->Skipped.begin(), seen->Skipped.end());
     std::ranges::sort(jumped, std::ranges::greater{}, &ClockLedger::Stretch::To);
     DateTime reached = moment;
     for (const ClockLedger::Stretch& each : jumped)
-        if (each.From < reached && each.To >= reached)
+        if (each.From < reached && each.To + ClockLedger::Reading >= reached)
             reached = each.From;
     return reached;
 }

@@ -358,7 +358,7 @@ bool ClockLedger::IsJumpedThrough(DateTime from, DateTime to) const
     std::ranges::sort(jumped, {}, &Stretch::From);
     DateTime reached = from;
     for (const Stretch& each : jumped)
-        if (each.From <= reached && each.To > reached)
+        if (each.From <= reached + Reading && each.To > reached)
             reached = each.To;
     return reached > to;
 }

@@ -22,6 +22,9 @@ struct ClockLedger
 {
     /// A step forward longer than this is a jump over time that nobody saw; a shorter one is the clock running.
     static constexpr TimeSpan Jump = TimeSpan::FromTicks(60 * TimeSpan::TicksPerSecond);
+    /// Less than the time between two readings of the clock: jumps that lie no further apart than this are one jump
+    /// read in pieces, as when the clock is moved on in steps faster than the game reads it.
+    static constexpr TimeSpan Reading = TimeSpan::FromTicks(TimeSpan::TicksPerSecond / 2);
     /// Stretches kept apart. Beyond that the two that lie closest are joined, so that no jump is ever forgotten: the
     /// little time seen between them is jumped over from then on, moment by moment, but the joined stretch keeps how
     /// much it took in, so that what counts the time seen or played counts that too. The time above the latest is
@@ -116,7 +119,8 @@ struct ClockLedger
     DateTime Shown(DateTime now) const;
     /// Whether the clock jumped over `time` rather than ran over it: unseen, or skipped while behind.
     bool IsJumped(DateTime time) const;
-    /// Whether the clock jumped over all of the time from `from` up to `to`, in one stretch or in stretches that meet.
+    /// Whether the clock jumped over all of the time from `from` up to `to`, in one stretch or in stretches that meet,
+    /// or lie less than a `Reading` apart.
     bool IsJumpedThrough(DateTime from, DateTime to) const;
     /// Whether the clock jumped over `time` in front of the player.
     bool IsJumpedWhileRunning(DateTime time) const;
