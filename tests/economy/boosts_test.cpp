@@ -483,10 +483,10 @@ TEST_F(BoostTest, ABoostKeepsItsTimeOnAPathSetBackThenAheadAwayThenPutRightBetwe
 {
     // A boost of two hours; the clock set back three hours, then further in small steps, then sent ten years ahead in
     // the background, on in front of the player, and put right between runs: the boost has what it had, less the
-    // seconds that really passed. (A clock set back before the boost, and so left behind again at the end, is not
-    // told apart from one set back past years that passed in the background.)
+    // seconds that really passed. So too with the clock set back before the boost, and so left behind again at the
+    // end.
     constexpr double hour = 3600, years = 3652 * 86400.0;
-    for (const double behind : {0.0})
+    for (const double behind : {0.0, 3600.0, 45473.0})
     {
         Game game;
         StepSeconds(1.1);
@@ -804,4 +804,101 @@ TEST_F(BoostTest, ABoostBoughtBetweenTwoJumpsRunsNoLongerThanBoughtWhileTheClock
         << (boost ? boost->TimeLeft().TotalSeconds() : 0) << " s left";
 }
 }
+
+TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesBackToWhereItWas)
+{
+    // The clock set back before the boost, or not; then a path of legs in front of the player, in the background or
+    // between runs, that ends where the boost was bought. Wherever the path goes, the boost has what it had, less the
+    // seconds that really passed, and the clock is behind by as much as it was.
+    constexpr double hour = 3600, day = 86400, years = 3652 * day;
+    enum How
+    {
+        Run,
+        Background,
+        Kill,
+        /// In forty small steps in front of the player, each shorter than a jump, faster than real time.
+        Steps
+    };
+    struct Leg
+    {
+        double Seconds;
+        How Way;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Leg> Legs;
+        /// Taken before the boost is bought, with the clock right.
+        std::vector<Leg> Before;
+        /// How far short of where the boost was bought the path ends: the clock is behind by as much more.
+        double Short = 0;
+    };
+    const Case cases[] = {
+        // The time away before the boost counts in what the set-back puts the clock behind, and coming forward over it
+        // again makes up for it as for the rest.
+        {"after hours away, a day back past them and forward again to half an hour short",
+         {{-day, Run}, {day - 1800, Run}},
+         {{8 * hour, Background}},
+         1800},
+        {"after hours away, a day back past them and forward again between runs",
+         {{-day, Run}, {day - 1800, Kill}},
+         {{8 * hour, Background}},
+         1800},
+        {"after hours away, ten years back and forward in the background in two steps",
+         {{-years, Run}, {years / 2, Background}, {years / 2 - 1800, Background}},
+         {{8 * hour, Background}},
+         1800},
+        {"back ten years, forward in steps in the background, and up to it there",
+         {{-2000, Run},
+          {-years, Background},
+          {day, Background},
+          {3 * hour, Background},
+          {years - day - 3 * hour + 2000, Background}}},
+        {"back and forward in small steps, then ten years back and forward between runs",
+         {{-2000, Steps}, {2000, Steps}, {-years, Kill}, {years, Kill}}},
+    };
+    for (const Case& each : cases)
+        for (const double behind : each.Before.empty() ? std::vector{0.0, hour, 45473.0, 170922.0} : std::vector{0.0})
+        {
+            const std::string name = fmt::format("{}, {} s behind", each.Name, behind);
+            Game game;
+            StepSeconds(1.1);
+            game.Open();
+            double passed = 0;
+            const auto take = [&](const Leg& leg) {
+                if (leg.Way == Kill)
+                    game.Relaunch([&] { StayAway(leg.Seconds); });
+                else if (leg.Way == Steps)
+                    for (int step = 0; step < 40; ++step)
+                    {
+                        StayAway(leg.Seconds / 40);
+                        StepFrames(2);
+                        passed += 2 * FrameSeconds;
+                    }
+                else
+                {
+                    DateTimeProvider::Instance().Away(leg.Way == Background);
+                    StayAway(leg.Seconds);
+                    DateTimeProvider::Instance().Away(false);
+                }
+                StepSeconds(1.1);
+                passed += 1.1;
+            };
+            for (const Leg& leg : each.Before)
+                take(leg);
+            StayAway(-behind);
+            StepSeconds(1.1);
+            StepSeconds(1800);
+            game.BuyAdvertised();
+            StepSeconds(1.1);
+            passed = 1.1;
+            for (const Leg& leg : each.Legs)
+                take(leg);
+            const SharedBoost boost = game.Advertised();
+            ASSERT_TRUE(boost) << name;
+            EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 60) << name;
+            EXPECT_NEAR(game.seen.Behind.TotalSeconds(), behind + each.Short, 60) << name;
+        }
+}
+
 }

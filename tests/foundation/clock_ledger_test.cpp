@@ -93,25 +93,30 @@ TEST(ClockLedger, CountsTheTimeSeenBetweenItsStretchesHoweverManyItHasJoined)
 {
     // Stays away of an hour, each followed by a while of the clock running; then the clock is set back over all of it
     // and brought forward again, in the background, to a little before where it was. Beyond the stretches kept apart,
-    // the count still tells the time seen from the time jumped over, and the clock is behind by as much as after a few.
+    // the count still tells the time seen from the time jumped over, after a kill as well, and the clock is behind by
+    // as much as after a few.
     const DateTime start(2026, 3, 2, 12);
     constexpr double hour = 3600;
     struct Case
     {
         size_t Stays;
         double Played;
+        /// Jumps of the clock in front of the player rather than stays away.
+        bool Jumps = false;
     };
-    const Case cases[] = {{10, 600}, {63, 600}, {64, 600}, {66, 600}, {66, 1200}, {200, 600}, {200, 90}};
+    const Case cases[] = {{10, 600},  {63, 600}, {64, 600},       {66, 600},       {66, 1200},
+                          {200, 600}, {200, 90}, {10, 600, true}, {66, 600, true}, {200, 90, true}};
     for (const Case& each : cases)
     {
-        const std::string name = fmt::format("{} stays, {} s played after each", each.Stays, each.Played);
+        const std::string name =
+            fmt::format("{} {}, {} s played after each", each.Stays, each.Jumps ? "jumps" : "stays", each.Played);
         ClockLedger ledger;
         ledger.See(start);
         DateTime now = start;
         for (size_t stay = 0; stay < each.Stays; ++stay)
         {
             now = now.AddSeconds(hour);
-            ledger.See(now, true);
+            ledger.See(now, !each.Jumps);
             for (double played = 0; played < each.Played; played += 10)
             {
                 now = now.AddSeconds(10);
@@ -133,9 +138,12 @@ TEST(ClockLedger, CountsTheTimeSeenBetweenItsStretchesHoweverManyItHasJoined)
         const std::string saved = ToJson(ledger);
         EXPECT_EQ(saved.find("\"seen\"") != std::string::npos, each.Stays >= ClockLedger::MostStretches) << name;
         ledger = FromJson<ClockLedger>(saved);
+        EXPECT_EQ(ledger.SeenWithin(start, now).TotalSeconds(), static_cast<double>(each.Stays) * each.Played) << name;
+        // Set back over all of it and brought forward again to a little before where it was, the clock is behind by
+        // that little: it made up for the stays as it made up for the time seen between them.
         ledger.See(start.AddSeconds(-60), true);
         ledger.See(now.AddSeconds(-5), true);
-        EXPECT_EQ(ledger.Behind.TotalSeconds(), static_cast<double>(each.Stays) * hour + 5) << name;
+        EXPECT_EQ(ledger.Behind.TotalSeconds(), 5) << name;
     }
 }
 
@@ -465,6 +473,47 @@ TEST(ClockLedger, AClockPutRightIntoTimeAwayThenSetBackIsBehindStillWhenItRunsIn
     {
         const ClockLedger ledger = Played(start, each.Readings);
         EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
+    }
+}
+
+TEST(ClockLedger, AClockSetBackPastTimeAwayAndBroughtForwardAgainStandsForWhatItStoodForBefore)
+{
+    // Eight hours away in the background, an hour played, then the clock set back past the time away: it stands for
+    // where it was, the time away and all. Brought forward over the time away again, it makes that up as it makes up
+    // the rest of the set-back, and stands for no later than it did: otherwise what runs for a length would have the
+    // time away again, and the player's next time away would count from beyond the clock's reach.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double hour = 3600, day = 86400;
+    using Reading = PlayedReading;
+    const double played = 8 * hour + 30 + hour;
+    const std::vector<Reading> before{{0}, {30, 30}, {8 * hour + 30, 0, true}, {8 * hour + 32, 2}, {played, hour}};
+    struct Case
+    {
+        const char* Name;
+        std::vector<Reading> Then;
+        double Behind;
+    };
+    const Case cases[] = {
+        {"a day back", {{played - day}}, day},
+        {"a day back and a day forward", {{played - day}, {played}}, 0},
+        {"a day back and forward between runs", {{played - day}, {played, 0, true}}, 0},
+        {"a day back and half a day forward, short of the time away", {{played - day}, {played - day / 2}}, day / 2},
+        {"a day back and forward over the time away to half an hour short",
+         {{played - day}, {played - hour / 2}},
+         hour / 2},
+        {"the same between runs", {{played - day}, {played - hour / 2, 0, true}}, hour / 2},
+        {"ten years back and forward to half an hour short", {{played - 3652 * day}, {played - hour / 2}}, hour / 2},
+        {"a day back, run an hour, and forward to half an hour short",
+         {{played - day}, {played - day + hour, hour}, {played + hour / 2}},
+         hour / 2},
+    };
+    for (const Case& each : cases)
+    {
+        std::vector<Reading> readings = before;
+        readings.insert(readings.end(), each.Then.begin(), each.Then.end());
+        const ClockLedger ledger = Played(start, readings);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
+        EXPECT_LE(ledger.Shown(ledger.Position), ledger.Latest) << each.Name;
     }
 }
 

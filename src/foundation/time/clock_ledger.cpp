@@ -62,11 +62,15 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
             NotePutRight(now);
         else if (lowest != Unseen.end())
         {
-            // What it jumped over in the background may have passed for real, and stays so.
+            // What it jumped over in the background may have passed for real, and stays so. Of stretches joined
+            // beyond the most kept apart, only what they did not take in was jumped over.
             TimeSpan jumped;
             for (const Stretch& each : Unseen)
                 if (putRightOver(each) && each.From >= lowest->From && each.From < Position)
-                    jumped += std::min(each.To, Position) - each.From;
+                {
+                    const DateTime to = std::min(each.To, Position);
+                    jumped += to - each.From - each.SeenWithin(each.From, to);
+                }
             const DateTime landing = Position - jumped;
             NotePutRight(landing, {lowest->From, std::min(lowest->To, Position)});
             Behind = std::min(Behind + (landing - now), AllOfTime);
@@ -106,9 +110,10 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
             Skipped.push_back({Position, std::min(now, Latest), away});
             Tidy(Skipped);
         }
-        // What it jumps over in a stretch that it ran ahead over in the background, below the time that it stands for,
-        // passed as the clock stood behind it: it makes up for that as for time seen. That time stays unseen: the
-        // clock never showed it, and coming back into it puts it right as before.
+        // What it jumps over in a stretch that it jumped over in the background, below the time that it stands for,
+        // the set-back counted in what it is behind, as time that may have passed: it makes up for that as for time
+        // seen, or it would stand for that time twice. That time stays unseen: the clock never showed it, and coming
+        // back into it puts it right as before.
         TimeSpan madeUp = SeenWithin(Position, now);
         if (Behind > TimeSpan{})
         {
@@ -116,7 +121,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
             for (const Stretch& each : Unseen)
             {
                 const DateTime from = std::max(each.From, Position), to = std::min(each.To, upTo);
-                if (each.Away && from < to && RanAheadOver(from))
+                if (each.Away && from < to)
                     madeUp += to - from - each.SeenWithin(from, to);
             }
         }
