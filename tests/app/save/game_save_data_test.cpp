@@ -246,7 +246,6 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "timedBoostManagerData/activeIncomeBoosts", Value::Array({Boost("multiplier", 0)}), Value::Array()},
         {session + "timedBoostManagerData/activeGuestRateBoosts", Value::Array({Boost("multiplier", "a text")}),
          Value::Array()},
-        {session + "timedBoostManagerData/lapsedIncomeBoosts/0/duration", -600, {}},
         {session + "timedBoostManagerData/lapsedIncomeBoosts/0/boostType", 7, {}},
         // A city's boost whose city cannot be read, or a venue's whose venue cannot be read, would boost another, or
         // none: it is left out.
@@ -355,6 +354,46 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
                       keeping + 1)
                 << each.Path << " = " << each.Damaged.ToJson();
         }
+        // What was mended reads as sound on the next start: no value is mended twice.
+        const int mended = CountLogged("The save: ");
+        EXPECT_EQ(GameSave::FromJson(read)->ToJson(), read) << each.Path << " = " << each.Damaged.ToJson();
+        EXPECT_EQ(CountLogged("The save: "), mended) << "read again: " << each.Path << " = " << each.Damaged.ToJson();
+    }
+}
+
+TEST_F(GameSaveDataTest, ABoostWhoseLengthIsMendedHoldsNoSecondsPastTheLengthThatItKeeps)
+{
+    // The full save's boost takes back its seconds 10 to 300 and holds another's from its second 30. A length that is
+    // mended to none leaves none of them inside it: each is mended with a line of its own, and the boost then reads
+    // as sound on the next start.
+    for (const Value& length : {Value(-600), Value("a text"), Value("NaN"), Value::Array()})
+    {
+        Value damaged = Value::ParseJson(FullSave);
+        Put(damaged, "model/gameSessionData/timedBoostManagerData/lapsedIncomeBoosts/0/duration", length);
+        const int before = CountLogged("The save: ");
+        const int naming =
+            CountLogged("lapsedIncomeBoosts[0].duration") + CountLogged("lapsedIncomeBoosts[0].takenBack[0].to") +
+            CountLogged("lapsedIncomeBoosts[0].takenBack[0].from") + CountLogged("lapsedIncomeBoosts[0].parts[0].at");
+
+        const std::string read = GameSave::FromJson(damaged.ToJson())->ToJson();
+        const Value boost =
+            Value::ParseJson(read)["model"]["gameSessionData"]["timedBoostManagerData"]["lapsedIncomeBoosts"]
+                .Items()
+                .at(0);
+        EXPECT_EQ(boost, Boost({{"duration", Value()},
+                                {"takenBack", Value::ParseJson("[{}]")},
+                                {"parts", Value::ParseJson(R"([{"begun":"2026-01-02T03:00:05Z","from":60}])")}}))
+            << length.ToJson();
+        EXPECT_EQ(CountLogged("The save: "), before + 4) << length.ToJson();
+        EXPECT_EQ(CountLogged("lapsedIncomeBoosts[0].duration") + CountLogged("lapsedIncomeBoosts[0].takenBack[0].to") +
+                      CountLogged("lapsedIncomeBoosts[0].takenBack[0].from") +
+                      CountLogged("lapsedIncomeBoosts[0].parts[0].at"),
+                  naming + 4)
+            << length.ToJson();
+
+        const int mended = CountLogged("The save: ");
+        EXPECT_EQ(GameSave::FromJson(read)->ToJson(), read) << length.ToJson();
+        EXPECT_EQ(CountLogged("The save: "), mended) << "read again, with a length of " << length.ToJson();
     }
 }
 
