@@ -66,9 +66,9 @@ struct IdleRewardData
         ClockLedger::MendReading(mending, "stoodFor", self.StoodFor);
         for (size_t index = 0; index < self.EarlierUnpaid.size(); ++index)
         {
-            ClockLedger::MendReading(mending, fmt::format("earlierUnpaid[{}].from", index),
-                                     self.EarlierUnpaid[index].From);
-            ClockLedger::MendReading(mending, fmt::format("earlierUnpaid[{}].to", index), self.EarlierUnpaid[index].To);
+            const std::string entry = mending.Entry("earlierUnpaid", index);
+            ClockLedger::MendReading(mending, entry + ".from", self.EarlierUnpaid[index].From);
+            ClockLedger::MendReading(mending, entry + ".to", self.EarlierUnpaid[index].To);
         }
         ClockLedger::MendReading(mending, "unpaidFrom", self.UnpaidFrom);
         ClockLedger::MendReading(mending, "unpaidTo", self.UnpaidTo);

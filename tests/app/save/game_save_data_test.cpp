@@ -843,6 +843,64 @@ TEST_F(GameSaveDataTest, AnEventOrAPaymentAfterOneLeftOutIsJudgedByItsOwnCity)
     EXPECT_EQ(paid->at(0).Amount, Number(7));
 }
 
+TEST_F(GameSaveDataTest, AnEntryThatTheRulesOfItsListMendAfterOneLeftOutIsNamedByItsPlaceInTheStoredText)
+{
+    struct Case
+    {
+        std::string Path;
+        /// The list, with an entry that is none at its head.
+        std::string Damaged;
+        /// What the line of the entry after it names, by its place in the stored text.
+        std::string Named;
+    };
+    const std::string session = "model/gameSessionData/";
+    const std::string city = "model/gameContextModels/map2/";
+    const std::string boosts = session + "timedBoostManagerData/";
+    const std::string boost = Boost().ToJson();
+    const std::string event =
+        Value::ParseJson(FullSave)["model"]["gameSessionData"]["sportsCalendar"]["activeSchedule"]["eventsData"]
+            .Items()
+            .at(0)
+            .ToJson();
+    const std::string elsewhere = std::regex_replace(event, std::regex(R"("mapId":2)"), R"("mapId":3)");
+    const std::string later = R"({"from":"2025-01-01T00:00:00Z","to":"9999-12-31T23:00:00Z"})";
+    const Case cases[] = {
+        {city + "attractions",
+         R"([1,{"id":2,"incomeLevel":5,"capacityLevel":1,"queueLevel":1},{"id":2,"incomeLevel":40,"capacityLevel":1,"queueLevel":1}])",
+         "attractions[2].id names the same venue as an earlier record"},
+        {boosts + "activeIncomeBoosts", "[1," + boost + "," + boost + "]",
+         "activeIncomeBoosts[2] is a boost held before it"},
+        {boosts + "lapsedIncomeBoosts/0/takenBack", R"([1,{"from":10,"to":1e9}])", "takenBack[1].to lies past"},
+        {boosts + "lapsedIncomeBoosts/0/parts", R"([1,{"begun":"2026-01-02T03:00:05Z","from":60,"at":1e9}])",
+         "parts[1].at lies past"},
+        {session + "questData/visibleQuestIds/map2", R"(["a text",9,9])", "visibleQuestIds[map2][2] is a quest shown"},
+        {city + "idleReward/earlierUnpaid", "[1," + later + "]", "earlierUnpaid[1].to lies beyond"},
+        {session + "clock/skipped", "[1," + later + "]", "skipped[1].to lies beyond"},
+        {session + "clock/putRight",
+         R"([1,{"above":"2026-01-02T03:00:00Z","upto":"2026-01-02T03:04:05Z","landing":"9999-12-31T23:00:00Z"}])",
+         "putRight[1].landing lies beyond"},
+        {session + "sportsCalendar/activeSchedule/eventsData", "[1," + event + "," + event + "]",
+         "activeSchedule.eventsData[2] is an event held before it"},
+        // The schedule leaves out a copy before the city of the last one is judged.
+        {session + "sportsCalendar/activeSchedule/eventsData", "[1," + event + "," + event + "," + elsewhere + "]",
+         "activeSchedule.eventsData[3].mapId names no city that the save holds"},
+        {session + "sportsCalendar/lapsedSchedules",
+         R"([1,{"schedule":{"$type":"Fennowick.CalendarScheduleData, Harbourdale","startTime":"2026-01-01T03:04:05Z","eventsData":[1,)" +
+             elsewhere + R"(]},"replacedAt":"2026-01-02T03:00:00Z"}])",
+         "lapsedSchedules[1].schedule.eventsData[1].mapId names no city that the save holds"},
+        {session + "remoteRewardData/unsentGiftPaid", R"([1,{"currencyType":0,"amount":"5","mapId":3}])",
+         "unsentGiftPaid[1].mapId names no city whose wallet"},
+    };
+    for (const Case& each : cases)
+    {
+        Value damaged = Value::ParseJson(FullSave);
+        Put(damaged, each.Path, Value::ParseJson(each.Damaged));
+        const int naming = CountLogged(each.Named);
+        GameSave::FromJson(damaged.ToJson());
+        EXPECT_EQ(CountLogged(each.Named), naming + 1) << each.Path << " = " << each.Damaged;
+    }
+}
+
 TEST_F(GameSaveDataTest, MissingRecordsReadAsNewOnes)
 {
     const auto save = GameSave::FromJson(R"({"model":{"playerModel":null,"gameContextModels":{"map1":{"id":1}}}})");
