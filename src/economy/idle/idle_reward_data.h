@@ -72,7 +72,10 @@ struct IdleRewardData
         }
         ClockLedger::MendReading(mending, "unpaidFrom", self.UnpaidFrom);
         ClockLedger::MendReading(mending, "unpaidTo", self.UnpaidTo);
-        mending.AtMostEntries("earlierUnpaid", self.EarlierUnpaid, MostEarlierUnpaid);
+        // The game keeps the latest of them, in time order, and so does their reading.
+        if (self.EarlierUnpaid.size() > MostEarlierUnpaid)
+            std::ranges::stable_sort(self.EarlierUnpaid, {}, &ClockLedger::Stretch::From);
+        mending.AtMostLastEntries("earlierUnpaid", self.EarlierUnpaid, MostEarlierUnpaid);
         mending.NotNegative("awayWhileBehind", self.AwayWhileBehind).NotNegative("awayDue", self.AwayDue);
     }
 };

@@ -297,6 +297,17 @@ public:
         return *this;
     }
 
+    /// The same for a list that the game keeps the last `most` entries of, as it drops its earliest.
+    template <class List>
+    Mending& AtMostLastEntries(std::string_view key, List& list, size_t most)
+    {
+        if (list.size() <= most)
+            return *this;
+        Report(key, fmt::format("had {} entries, of which the last {} are kept", list.size(), most));
+        list.erase(list.begin(), std::prev(list.end(), static_cast<std::ptrdiff_t>(most)));
+        return *this;
+    }
+
 private:
     template <class T>
     static std::string Text(const T& value)

@@ -120,11 +120,11 @@ TEST_F(GameSaveDataTest, EveryStoredMomentAtEitherEndOfTimeIsReadAsItWasKept)
     }
 }
 
-/// As many stretches left unpaid as asked, a day each, one after the other.
-Value Unpaid(size_t count)
+/// As many stretches left unpaid as asked, a day each, one after the other, from the first on.
+Value Unpaid(size_t count, size_t first = 0)
 {
     Value stretches = Value::Array();
-    for (size_t each = 0; each < count; ++each)
+    for (size_t each = first; each < first + count; ++each)
     {
         const size_t month = each / 28 + 1, day = each % 28 + 1;
         stretches.Append(Value::ParseJson(fmt::format(
@@ -222,9 +222,9 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "remoteRewardData/unsentGiftPaid/0/amount", "-500", {}},
         {session + "remoteRewardData/unsentGiftPaid/0/amount", "Infinity", {}},
         {session + "remoteRewardData/unsentGiftClaimedAt", "soon", {}},
-        // A city keeps the longest few stretches left unpaid.
+        // A city keeps the latest few stretches left unpaid, as the game does when it adds one.
         {city + "idleReward/earlierUnpaid", Unpaid(IdleRewardData::MostEarlierUnpaid + 1),
-         Unpaid(IdleRewardData::MostEarlierUnpaid)},
+         Unpaid(IdleRewardData::MostEarlierUnpaid, 1)},
         // Time away that a city still owes is never less than none; none is not written.
         {city + "idleReward/awayWhileBehind", -3600, {}},
         {city + "idleReward/awayDue", -600, {}},
