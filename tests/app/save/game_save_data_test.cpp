@@ -235,6 +235,9 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "questData/visibleQuestIds/map2", Value::Array({9, 3, 5, 7}), Value::Array({9, 3, 5})},
         {session + "tutorial/main/activeStep/substep", -1, {}},
         {session + "tutorial/main/activeStep/stepIndex", -9, -1},
+        // A step past the last of the main sequence, whose steps are its ten ids, was past the whole of it.
+        {session + "tutorial/main/activeStep/stepIndex", 10, 9},
+        {session + "tutorial/main/activeStep/stepIndex", 2147483648, 9},
         {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/duration", "-Infinity", {}},
         {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/multiplier", -2.5, {}},
         // A boost's multiplier stands in for the city's income while it runs: one that cannot be read, or that would
