@@ -218,6 +218,20 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "findTobbinData/tobbinData",
          Value::ParseJson(R"({"mapId":2,"position":{"x":1.5,"z":3.5},"spawnTimeUTC":"2026-01-02T03:04:05Z"})"),
          Value::ParseJson(R"({"mapId":-1,"spawnTimeUTC":"2026-01-02T03:04:05Z"})")},
+        // So was one outside every city, further than a thousand units from its origin.
+        {session + "findTobbinData/tobbinData",
+         Value::ParseJson(R"({"mapId":2,"position":{"x":3e8,"y":0,"z":3.5},"spawnTimeUTC":"2026-01-02T03:04:05Z"})"),
+         Value::ParseJson(R"({"mapId":-1,"spawnTimeUTC":"2026-01-02T03:04:05Z"})")},
+        {session + "findTobbinData/tobbinData",
+         Value::ParseJson(R"({"mapId":2,"position":{"x":1.5,"y":0,"z":-3e8},"spawnTimeUTC":"2026-01-02T03:04:05Z"})"),
+         Value::ParseJson(R"({"mapId":-1,"spawnTimeUTC":"2026-01-02T03:04:05Z"})")},
+        {session + "findTobbinData/tobbinData",
+         Value::ParseJson(
+             R"({"mapId":2,"position":{"x":1.5,"y":1e308,"z":3.5},"spawnTimeUTC":"2026-01-02T03:04:05Z"})"),
+         Value::ParseJson(R"({"mapId":-1,"spawnTimeUTC":"2026-01-02T03:04:05Z"})")},
+        {session + "findTobbinData/putAsideCycle/tobbinData",
+         Value::ParseJson(R"({"mapId":2,"position":{"x":-1000.5,"y":0,"z":0},"spawnTimeUTC":"2026-01-03T03:05:05Z"})"),
+         Value::ParseJson(R"({"mapId":-1,"spawnTimeUTC":"2026-01-03T03:05:05Z"})")},
         // What a gift paid, which its phone may take back.
         {session + "remoteRewardData/unsentGiftPaid/0/amount", "-500", {}},
         {session + "remoteRewardData/unsentGiftPaid/0/amount", "Infinity", {}},
