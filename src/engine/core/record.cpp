@@ -366,9 +366,10 @@ Value Codec<std::string>::Write(const std::string& text, const WriteOptions&)
     return text;
 }
 
-void Codec<std::string>::Read(const Value& value, std::string& text, const ReadOptions&)
+void Codec<std::string>::Read(const Value& value, std::string& text, const ReadOptions& options)
 {
-    text = value.IsNull() ? "" : value.AsText();
+    // What the game kept as a text it wrote as one: a number or a truth value in its place is of another kind.
+    text = value.IsNull() ? "" : options.Mend ? value.AsString() : value.AsText();
 }
 
 Value Codec<Value>::Write(const Value& tree, const WriteOptions&)

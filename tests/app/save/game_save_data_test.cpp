@@ -208,6 +208,13 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         // The phone's name is a text: a list or a record names none, and the phone names the save anew.
         {"phone", Value::Array(), {}},
         {"phone", Value::Object(), {}},
+        {"phone", 5, {}},
+        // The backend's time of a granted gift is its own text, compared as it stands: a value of another kind tells
+        // none, and the save knows the gift by its digest alone.
+        {session + "remoteRewardData/grantedGiftUpdateTime", 1767000306, {}},
+        {session + "remoteRewardData/grantedGiftUpdateTime", true, {}},
+        {session + "remoteRewardData/grantedGiftUpdateTime", Value::Object(), {}},
+        {session + "remoteRewardData/unsentGiftClaim", 1767000306, {}},
         {city + "analyticsData/queueUpgradeCount", -2, {}},
         {session + "findTobbinData/foundTobbinsInCycle", -1, {}},
         // A mascot's place that is no place was drawn for no city, and he is drawn another where the player is.
