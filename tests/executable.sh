@@ -2,9 +2,6 @@
 # The real executable: it refuses bad input in one line and changes nothing, and a signal quits it in order.
 set -u
 game=$1
-# Closing the window unloads Mesa's driver, whose leaks then bear no name that could be suppressed. The play scripts look
-# for leaks in the same game.
-export ASAN_OPTIONS=detect_leaks=0
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$folder"' EXIT
 cd "$folder" || exit 1

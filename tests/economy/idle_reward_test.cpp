@@ -402,6 +402,33 @@ TEST_F(IdleRewardTest, ABookmarkAsOlderSavesHoldItCountsTimeAwayInItsUnpaidStret
     EXPECT_EQ(saved.UnpaidFrom, DateTime{}) << "kept in today's form";
 }
 
+TEST_F(IdleRewardTest, ABookmarkWithMoreUnpaidStretchesThanItKeepsKeepsTheLatestWhetherItIsReadOrUsed)
+{
+    // Hours a day apart, in time order and out of it: the earliest one is the one that goes.
+    const DateTime now = clock.UtcNow();
+    std::vector<Velmora::ClockLedger::Stretch> latest;
+    for (size_t day = 1; day <= IdleRewardData::MostEarlierUnpaid; ++day)
+    {
+        const DateTime from = now.AddSeconds(-86400.0 * static_cast<double>(day));
+        latest.insert(latest.begin(), {from, from.AddSeconds(3600)});
+    }
+    const DateTime earliest = now.AddSeconds(-86400.0 * static_cast<double>(IdleRewardData::MostEarlierUnpaid + 1));
+    std::vector<Velmora::ClockLedger::Stretch> inOrder = latest;
+    inOrder.insert(inOrder.begin(), {earliest, earliest.AddSeconds(3600)});
+    std::vector<Velmora::ClockLedger::Stretch> outOfOrder(inOrder.rbegin(), inOrder.rend());
+    std::swap(outOfOrder[3], outOfOrder[40]);
+    for (const auto& stretches : {inOrder, outOfOrder})
+    {
+        IdleRewardData bookmark{.LastActiveTime = now, .IdleRewardClaimed = true, .EarlierUnpaid = stretches};
+        const auto read = FromStoredJson<IdleRewardData>(ToJson(bookmark), "The save");
+        EXPECT_EQ(ToJson(read.EarlierUnpaid), ToJson(latest));
+        // Used at once, the game keeps its latest stretches in the same way.
+        bookmark.Use(clock, now, true);
+        EXPECT_EQ(ToJson(bookmark.EarlierUnpaid), ToJson(latest));
+    }
+    EXPECT_EQ(CountLogged("earlierUnpaid had 65 entries, of which the last 64 are kept"), 2);
+}
+
 TEST_F(IdleRewardTest, HardCurrencyMultipliesTheRewardOnlyIfItCanBePaid)
 {
     Leave(100);

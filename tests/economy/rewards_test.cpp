@@ -494,6 +494,33 @@ TEST_F(RewardTest, ANoteFromAnOlderSaveKnowsTheGrantedGiftByItsDigestAlone)
     EXPECT_EQ(gems.Current(), 25);
 }
 
+TEST_F(RewardTest, AGrantedGiftsTimeThatIsNoTextReadsAsNoneAndTheGiftIsKnownByItsDigest)
+{
+    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+    deletionFails = true;
+    written.SetResult();
+    ExpectLogError("the backend cannot be reached");
+    gifts.Initialize();
+    GameContext::OnGameContextInitialized.Raise();
+    EXPECT_EQ(gems.Current(), 25);
+
+    // The time is the backend's own text, compared as it stands: one damaged into a number or a truth value tells no
+    // time, and the save knows the gift by its digest alone.
+    for (const Value& damaged : {Value(1767000306), Value(true)})
+    {
+        Value stored = WriteValue(saved);
+        stored.Set("grantedGiftUpdateTime", damaged);
+        const int naming = CountLogged("grantedGiftUpdateTime cannot be read");
+        saved = FromStoredJson<RemoteRewardData>(stored.ToJson(), "The save");
+        EXPECT_EQ(CountLogged("grantedGiftUpdateTime cannot be read"), naming + 1) << damaged.ToJson();
+        EXPECT_EQ(saved.GrantedGiftUpdateTime, "") << damaged.ToJson();
+    }
+    Send(gift);
+    deletionFails = false;
+    EXPECT_EQ(NextSession(), "fetch ada, flush, claim here, flush, delete ada, flush, ");
+    EXPECT_EQ(gems.Current(), 25);
+}
+
 TEST_F(RewardTest, AGrantedGiftIsRememberedWhileTheBackendIsOutOfReach)
 {
     gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";

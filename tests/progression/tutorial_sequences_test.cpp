@@ -75,16 +75,44 @@ TEST_F(TutorialSequences, AStartFindsTheMainStepWhereTheSaveLeftIt)
     }
 }
 
-TEST_F(TutorialSequences, ASavedStepBeyondTheListCountsAsTheEndOfTheMainSequence)
+TEST_F(TutorialSequences, TheMainSequenceIsItsStepsInTheOrderOfTheirIdsAsTheSaveReadsThem)
 {
-    ExpectLogError("The saved tutorial step 12 does not exist.");
-    TutorialData tutorial = Taught();
-    tutorial.Main.Completed = false;
-    tutorial.Main.ActiveStep.StepIndex = 12;
-    LaunchWith(tutorial);
-    EXPECT_TRUE(Tutorial().Completed());
-    EXPECT_TRUE(Saved().Main.Completed);
-    EXPECT_TRUE(Tutorial().IsStepComplete(PrestigeCompleted));
+    std::vector<TutorialStepId> steps;
+    for (int id = 0; id < TutorialSequenceData::MainSteps; ++id)
+        steps.push_back(static_cast<TutorialStepId>(id));
+    EXPECT_EQ(TutorialConfig::Instance()->StepSequences, steps);
+}
+
+TEST_F(TutorialSequences, ASavedStepOutsideTheMainSequenceIsMendedAsItsEndWithALineThatNamesIt)
+{
+    // A step past the last one was past the whole sequence; one before the first, in a sequence that is not complete,
+    // names none, and a save from before the tutorial, which holds it, needs none.
+    const struct
+    {
+        int index;
+        const char* line;
+    } cases[] = {
+        {12, "tutorial.main.activeStep.stepIndex was 12, past the last step of the main sequence, which counts as "
+             "complete, and is now 9."},
+        {10, "tutorial.main.activeStep.stepIndex was 10, past the last step"},
+        {2147483647, "tutorial.main.activeStep.stepIndex was 2147483647, past the last step"},
+        {-1, "tutorial.main.completed is not, while no step of the main sequence is under way, and reads as true."},
+    };
+    for (const auto& [index, line] : cases)
+    {
+        TutorialData tutorial = Taught();
+        tutorial.Main.Completed = false;
+        tutorial.Main.ActiveStep.StepIndex = index;
+        const int before = CountLogged("The save: ");
+        const int naming = CountLogged(line);
+        LaunchWith(tutorial);
+        EXPECT_EQ(CountLogged("The save: "), before + 1) << index;
+        EXPECT_EQ(CountLogged(line), naming + 1) << index;
+        EXPECT_TRUE(Tutorial().Completed()) << index;
+        EXPECT_TRUE(Saved().Main.Completed) << index;
+        EXPECT_TRUE(Tutorial().IsStepComplete(PrestigeCompleted)) << index;
+        Quit();
+    }
 }
 
 TEST_F(TutorialSequences, LessonsWithoutARecordGetOneAndWaitForTheirFeature)

@@ -61,7 +61,7 @@ struct GameSaveData : Velmora::Persistence::BaseSaveData
                 if (CalendarEventData& event = schedule->EventsData[index]; held(event.MapId) || event.MapId == active)
                     kept.push_back(std::move(event));
                 else
-                    mending.Report(fmt::format("{}.eventsData[{}].mapId", key, index),
+                    mending.Report(mending.Entry(key + ".eventsData", index) + ".mapId",
                                    "names no city that the save holds, and its event is left out");
             schedule->EventsData = std::move(kept);
         };
@@ -72,7 +72,8 @@ struct GameSaveData : Velmora::Persistence::BaseSaveData
             std::vector<PaidCurrency> kept;
             for (size_t index = 0; index < paid->size(); ++index)
             {
-                const std::string key = fmt::format("gameSessionData.remoteRewardData.unsentGiftPaid[{}].mapId", index);
+                const std::string key =
+                    mending.Entry("gameSessionData.remoteRewardData.unsentGiftPaid", index) + ".mapId";
                 const PaidCurrency& each = (*paid)[index];
                 // One whose city could not be read names none, as it was read.
                 if (each.CurrencyType != CurrencyType::Soft ||
@@ -87,7 +88,7 @@ struct GameSaveData : Velmora::Persistence::BaseSaveData
         SportsCalendarData& calendar = self.GameSessionData.SportsCalendar;
         inHeldCities("gameSessionData.sportsCalendar.activeSchedule", calendar.ActiveSchedule.get());
         for (size_t index = 0; index < calendar.LapsedSchedules.size(); ++index)
-            inHeldCities(fmt::format("gameSessionData.sportsCalendar.lapsedSchedules[{}].schedule", index),
+            inHeldCities(mending.Entry("gameSessionData.sportsCalendar.lapsedSchedules", index) + ".schedule",
                          calendar.LapsedSchedules[index].Schedule.get());
     }
 };

@@ -113,16 +113,22 @@ const Value& ValueUnder(const Value& pairs, Key key)
     return nothing;
 }
 
-/// The entrance used to be one of the first city's venues.
+/// The entrance used to be one of the first city's venues. A first city that holds none of it keeps the entrance at
+/// its first levels.
 void Version_0_10_0(Step step)
 {
     const Value& attractions = ValueUnder(step.Input["model"]["gameContextModels"], MapId::Map0)["attractions"];
-    const auto old = ReadOld<std::vector<MapAttractionData>>(attractions);
+    const auto old =
+        attractions.IsArray() ? ReadOld<std::vector<MapAttractionData>>(attractions) : std::vector<MapAttractionData>();
     const auto entrance = std::ranges::find(old, WorkstationId::Entrance, &MapAttractionData::Id);
     if (entrance == old.end())
-        throw InvalidOperationError("The first city has no entrance to migrate.");
-    step.Save.GameContextsData.at(MapId::Map0)
-        .OverrideEntrance({.RoundTimeLevel = entrance->IncomeLevel, .QueueLevel = entrance->CapacityLevel});
+    {
+        Log::Warning("The save: gameContextModels[map0].attractions holds no entrance, and the entrance starts at its "
+                     "first levels.");
+        return;
+    }
+    if (GameContextData* firstCity = step.Save.GetGameContextModel(MapId::Map0))
+        firstCity->OverrideEntrance({.RoundTimeLevel = entrance->IncomeLevel, .QueueLevel = entrance->CapacityLevel});
 }
 
 /// Those who played before there was a tutorial do not need one.

@@ -84,7 +84,7 @@ struct GameContextData
             // Reported as its own record was read: the list may have left out entries before it.
             if (record.Id == WorkstationId::Invalid)
                 continue;
-            const std::string id = fmt::format("attractions[{}].id", index);
+            const std::string id = mending.Entry("attractions", index) + ".id";
             const auto same = std::ranges::find(kept, record.Id, &MapAttractionData::Id);
             if (same == kept.end())
             {

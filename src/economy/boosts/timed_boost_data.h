@@ -151,19 +151,19 @@ struct TimedBoostActivation
         if (!(self.Multiplier > 0) && !mending.Mended("multiplier"))
             mending.Report("multiplier", "is no multiplier, and its boost is left out");
         mending.NotNegative("duration", self.Duration);
-        // Seconds counted from its start lie within its length: none past it were ever the boost's to take back, or
-        // to hold another's. A length that could not be read tells nothing of them.
-        const bool known = !mending.Mended("duration");
-        for (size_t index = 0; known && index < self.TakenBack.size(); ++index)
+        // Seconds counted from its start lie within its length as it is kept, also one that was mended: none past it
+        // were ever the boost's to take back, or to hold another's, and kept past it they would be mended again at
+        // every start.
+        for (size_t index = 0; index < self.TakenBack.size(); ++index)
         {
             BoostSeconds& each = self.TakenBack[index];
-            mending.Unless(each.To <= self.Duration, fmt::format("takenBack[{}].to", index), each.To,
-                           "lies past the boost's length", self.Duration);
-            mending.Unless(each.From <= each.To, fmt::format("takenBack[{}].from", index), each.From,
-                           "lies past the boost's length", each.To);
+            const std::string entry = mending.Entry("takenBack", index);
+            mending.Unless(each.To <= self.Duration, entry + ".to", each.To, "lies past the boost's length",
+                           self.Duration);
+            mending.Unless(each.From <= each.To, entry + ".from", each.From, "lies past the boost's length", each.To);
         }
-        for (size_t index = 0; known && index < self.Parts.size(); ++index)
-            mending.Unless(self.Parts[index].At <= self.Duration, fmt::format("parts[{}].at", index),
+        for (size_t index = 0; index < self.Parts.size(); ++index)
+            mending.Unless(self.Parts[index].At <= self.Duration, mending.Entry("parts", index) + ".at",
                            self.Parts[index].At, "lies past the boost's length", self.Duration);
         Velmora::ClockLedger::MendReading(mending, "startDate", self.StartDate);
     }
@@ -214,7 +214,7 @@ struct TimedBoostManagerData
             for (size_t index = 0; index < list.size(); ++index)
             {
                 const SharedBoost& boost = list[index];
-                const std::string key = fmt::format("{}[{}]", name, index);
+                const std::string key = mending.Entry(name, index);
                 // Reported as its own record was read: the list may have left out entries before it.
                 if (!(boost->Multiplier > 0))
                     continue;

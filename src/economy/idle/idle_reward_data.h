@@ -66,13 +66,16 @@ struct IdleRewardData
         ClockLedger::MendReading(mending, "stoodFor", self.StoodFor);
         for (size_t index = 0; index < self.EarlierUnpaid.size(); ++index)
         {
-            ClockLedger::MendReading(mending, fmt::format("earlierUnpaid[{}].from", index),
-                                     self.EarlierUnpaid[index].From);
-            ClockLedger::MendReading(mending, fmt::format("earlierUnpaid[{}].to", index), self.EarlierUnpaid[index].To);
+            const std::string entry = mending.Entry("earlierUnpaid", index);
+            ClockLedger::MendReading(mending, entry + ".from", self.EarlierUnpaid[index].From);
+            ClockLedger::MendReading(mending, entry + ".to", self.EarlierUnpaid[index].To);
         }
         ClockLedger::MendReading(mending, "unpaidFrom", self.UnpaidFrom);
         ClockLedger::MendReading(mending, "unpaidTo", self.UnpaidTo);
-        mending.AtMostEntries("earlierUnpaid", self.EarlierUnpaid, MostEarlierUnpaid);
+        // The game keeps the latest of them, in time order, and so does their reading.
+        if (self.EarlierUnpaid.size() > MostEarlierUnpaid)
+            std::ranges::stable_sort(self.EarlierUnpaid, {}, &ClockLedger::Stretch::From);
+        mending.AtMostLastEntries("earlierUnpaid", self.EarlierUnpaid, MostEarlierUnpaid);
         mending.NotNegative("awayWhileBehind", self.AwayWhileBehind).NotNegative("awayDue", self.AwayDue);
     }
 };

@@ -150,6 +150,28 @@ void Mending::Report(std::string_view key, std::string_view how)
         same->Kept = kept;
 }
 
+std::string Mending::Entry(std::string_view key, size_t index) const
+{
+    const auto found = places.find(At(key));
+    const size_t place = found != places.end() && index < found->second.size() ? found->second[index] : index;
+    return fmt::format("{}[{}]", key, place);
+}
+
+void Mending::NotePlaces(std::vector<size_t> stood)
+{
+    places[At({})] = std::move(stood);
+}
+
+void Mending::KeptEntries(std::string_view key, std::span<const size_t> indexes)
+{
+    const std::string at = At(key);
+    const auto found = places.find(at);
+    std::vector<size_t> stood;
+    for (const size_t index : indexes)
+        stood.push_back(found != places.end() && index < found->second.size() ? found->second[index] : index);
+    places[at] = std::move(stood);
+}
+
 void Mending::Say()
 {
     for (; said < lines.size(); ++said)
@@ -344,9 +366,10 @@ Value Codec<std::string>::Write(const std::string& text, const WriteOptions&)
     return text;
 }
 
-void Codec<std::string>::Read(const Value& value, std::string& text, const ReadOptions&)
+void Codec<std::string>::Read(const Value& value, std::string& text, const ReadOptions& options)
 {
-    text = value.IsNull() ? "" : value.AsText();
+    // What the game kept as a text it wrote as one: a number or a truth value in its place is of another kind.
+    text = value.IsNull() ? "" : options.Mend ? value.AsString() : value.AsText();
 }
 
 Value Codec<Value>::Write(const Value& tree, const WriteOptions&)

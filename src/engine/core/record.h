@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -233,6 +234,17 @@ public:
     /// Whether the value at `key` below the current one has been mended, as one that could not be read is.
     bool Mended(std::string_view key) const { return mended.contains(At(key)); }
 
+    /// The key of the entry at `index` of the list at `key` below the current one, as "key[place]": named by its place
+    /// in the stored text, which is further on than its place in the list when entries before it could not be read
+    /// and were left out.
+    std::string Entry(std::string_view key, size_t index) const;
+    /// Notes where the entries of the list at the current value stood in the stored text, one place for each entry as
+    /// it was read; the list's reading does this when it leaves entries out.
+    void NotePlaces(std::vector<size_t> stood);
+    /// The list at `key` below the current one has kept only the entries that stood at these indexes, in this order,
+    /// and left out the others: `Entry` names those that it kept by their places in the stored text still.
+    void KeptEntries(std::string_view key, std::span<const size_t> indexes);
+
     /// Brings the member within the bounds.
     template <class N>
     Mending& Within(std::string_view key, N& value, const std::type_identity_t<N>& least,
@@ -285,6 +297,17 @@ public:
         return *this;
     }
 
+    /// The same for a list that the game keeps the last `most` entries of, as it drops its earliest.
+    template <class List>
+    Mending& AtMostLastEntries(std::string_view key, List& list, size_t most)
+    {
+        if (list.size() <= most)
+            return *this;
+        Report(key, fmt::format("had {} entries, of which the last {} are kept", list.size(), most));
+        list.erase(list.begin(), std::prev(list.end(), static_cast<std::ptrdiff_t>(most)));
+        return *this;
+    }
+
 private:
     template <class T>
     static std::string Text(const T& value)
@@ -314,6 +337,8 @@ private:
     std::vector<Line> lines;
     size_t said = 0;
     std::set<std::string, std::less<>> mended;
+    /// For each list that left entries out while it was read, where each entry that it kept stood in the stored text.
+    std::map<std::string, std::vector<size_t>, std::less<>> places;
 
     std::string At(std::string_view key) const;
     size_t count = 0;
@@ -556,6 +581,9 @@ struct Codec<T>
     {
         using Item = typename T::value_type;
         list.clear();
+        // Where each entry that is kept stood, should any before it be left out.
+        std::vector<size_t> stood;
+        bool leftOut = false;
         size_t index = 0;
         for (const Value& item : value.Items())
         {
@@ -564,15 +592,21 @@ struct Codec<T>
                 list.insert(list.end(), ReadValue<Item>(item, options));
                 continue;
             }
+            const size_t place = index++;
             std::tuple<T&, const Value&, const ReadOptions&> context(list, item, options);
-            Detail::ReadEntry(options.Mend, fmt::format("[{}]", index++), &context, [](void* erased) {
+            const bool read = Detail::ReadEntry(options.Mend, fmt::format("[{}]", place), &context, [](void* erased) {
                 auto& [into, read, how] = *static_cast<decltype(context)*>(erased);
                 if constexpr (Detail::Nullable<Item>)
                     if (read.IsNull())
                         read.Fail("a list of records holds no null");
                 into.insert(into.end(), ReadValue<Item>(read, how));
             });
+            if (read)
+                stood.push_back(place);
+            leftOut = leftOut || !read;
         }
+        if (leftOut)
+            options.Mend->NotePlaces(std::move(stood));
     }
 };
 

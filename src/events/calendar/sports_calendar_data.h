@@ -120,10 +120,11 @@ struct CalendarScheduleData
             first = std::min(first, event.StartTime);
         Velmora::ClockLedger::MendReading(mending, "startTime", self.StartTime, first);
         std::vector<CalendarEventData> kept;
+        std::vector<size_t> keptAt;
         for (size_t index = 0; index < self.EventsData.size(); ++index)
         {
             CalendarEventData& event = self.EventsData[index];
-            const std::string key = fmt::format("eventsData[{}]", index);
+            const std::string key = mending.Entry("eventsData", index);
             // One that names no city was reported as it was read: the list may have left out entries before it.
             if (event.MapId == Fennowick::MapId::Invalid)
                 continue;
@@ -143,9 +144,14 @@ struct CalendarScheduleData
                     held->BoostData = event.BoostData;
             }
             else
+            {
                 kept.push_back(std::move(event));
+                keptAt.push_back(index);
+            }
         }
         self.EventsData = std::move(kept);
+        // The save names those that it keeps by their places in the stored text.
+        mending.KeptEntries("eventsData", keptAt);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "economy/ids/map_id.h"
 #include "economy/rewards/card_draw_settings.h"
+#include "events/mascot/find_tobbin_spawner_data.h"
 #include "foundation/settings/remote_settings.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ struct FindTobbinSettings
         fields("rewardAmount", self.RewardAmount);
     }
 
-    /// The mascot hides in every city, at one of the places listed for it.
+    /// The mascot hides in every city, at one of the places listed for it, which lie within the city.
     static void Require(Needs& needs, const FindTobbinSettings& self)
     {
         needs.Unread("rewardAmount");
@@ -70,6 +71,13 @@ struct FindTobbinSettings
             needs.That(places != self.SpawnPositions.end() && !places->SpawnPositions.empty(), "spawnPositions",
                        fmt::format("must list places in {}", EnumName(city)));
         }
+        // A saved mascot further out than any city reaches is drawn another place.
+        for (size_t city = 0; city < self.SpawnPositions.size(); ++city)
+            for (size_t place = 0; place < self.SpawnPositions[city].SpawnPositions.size(); ++place)
+                needs.That(glm::all(glm::lessThanEqual(glm::abs(self.SpawnPositions[city].SpawnPositions[place]),
+                                                       Vector3(TobbinData::Reach))),
+                           fmt::format("spawnPositions[{}].spawnPositions[{}]", city, place),
+                           fmt::format("must lie within {} of the city's origin on every axis", TobbinData::Reach));
     }
 };
 

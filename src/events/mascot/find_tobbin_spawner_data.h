@@ -5,6 +5,7 @@
 #include "foundation/providers/date_time_provider.h"
 #include "foundation/time/date_time.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,9 +31,25 @@ struct TobbinData
         fields("spawnTimeUTC", self.SpawnTimeUTC);
     }
 
-    /// A place that cannot be read was drawn for no city: he is given one of the hiding places of the city in play.
+    /// No city reaches this far from its origin along any axis: the widest ends a few hundred units out, where its
+    /// ground stops 200 beyond the bounds of its camera. He hides where the camera shows him to be tapped, which is
+    /// nearer still.
+    static constexpr float Reach = 1000;
+
+    /// A place that cannot be read, or that lies outside every city, was drawn for no city: he is given one of the
+    /// hiding places of the city in play.
     static void Mend(auto& mending, TobbinData& self)
     {
+        for (int axis = 0; axis < 3 && !mending.Mended("position"); ++axis)
+            if (!(std::abs(self.Position[axis]) <= Reach))
+            {
+                mending.Report(fmt::format("position.{}", "xyz"[axis]),
+                               fmt::format("was {}, outside every city, and he is drawn a hiding place in the city in "
+                                           "play",
+                                           self.Position[axis]));
+                self.Position = Vector3(0);
+                self.MapId = Fennowick::MapId::Invalid;
+            }
         if (mending.Mended("position"))
             self.MapId = Fennowick::MapId::Invalid;
     }

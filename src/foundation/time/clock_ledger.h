@@ -183,14 +183,16 @@ public:
         reading("position", self.Position);
         for (size_t index = 0; index < self.Skipped.size(); ++index)
         {
-            reading(fmt::format("skipped[{}].from", index), self.Skipped[index].From);
-            reading(fmt::format("skipped[{}].to", index), self.Skipped[index].To);
+            const std::string entry = mending.Entry("skipped", index);
+            reading(entry + ".from", self.Skipped[index].From);
+            reading(entry + ".to", self.Skipped[index].To);
         }
         for (size_t index = 0; index < self.PutRights.size(); ++index)
         {
-            reading(fmt::format("putRight[{}].above", index), self.PutRights[index].Above);
-            reading(fmt::format("putRight[{}].upto", index), self.PutRights[index].Upto);
-            reading(fmt::format("putRight[{}].landing", index), self.PutRights[index].Landing);
+            const std::string entry = mending.Entry("putRight", index);
+            reading(entry + ".above", self.PutRights[index].Above);
+            reading(entry + ".upto", self.PutRights[index].Upto);
+            reading(entry + ".landing", self.PutRights[index].Landing);
         }
     }
 

@@ -12,6 +12,13 @@
 #include <csignal>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace Platform
 {
@@ -36,6 +43,27 @@ bool HasScreenOrWantsNone()
     return (asked && asked == driver) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
+/// The graphics driver keeps memory of its own for as long as it is loaded, and is unloaded as the window closes, with
+/// the libraries that loaded it. LeakSanitizer then finds that memory held by nothing, in a library that is gone and
+/// that no suppression can name. In a sanitized build every library stays loaded until the process ends, so that its
+/// memory stays held, and a library's own leaks are named, and suppressed by its name.
+void KeepLibrariesLoaded()
+{
+#ifdef __SANITIZE_ADDRESS__
+    std::vector<std::string> files;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* into) {
+            if (library->dlpi_name && *library->dlpi_name)
+                static_cast<std::vector<std::string>*>(into)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &files);
+    // Not while the list is walked, which holds the loader's lock.
+    for (const std::string& file : files)
+        dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
 }
 
 Window::Window(WindowSize size)
@@ -51,7 +79,7 @@ Window::Window(WindowSize size)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !HasScreenOrWantsNone())
     {
-        SDL_Quit();
+        Close();
         throw std::runtime_error("there is no display to open a window on (set DISPLAY, or use xvfb-run)");
     }
 
@@ -82,6 +110,7 @@ Window::~Window()
 
 void Window::Close()
 {
+    KeepLibrariesLoaded();
     if (context)
         SDL_GL_DeleteContext(context);
     if (window)

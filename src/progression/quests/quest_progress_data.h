@@ -40,7 +40,7 @@ struct QuestProgressData
                 if (std::ranges::find(kept, ids[index]) == kept.end())
                     kept.push_back(ids[index]);
                 else
-                    mending.Report(fmt::format("{}[{}]", key, index), "is a quest shown before it, and is left out");
+                    mending.Report(mending.Entry(key, index), "is a quest shown before it, and is left out");
             ids = std::move(kept);
             mending.AtMostEntries(key, ids, MostVisibleQuests);
         }

@@ -48,9 +48,31 @@ struct TutorialSequenceData
     SequenceTutorialStepData ActiveStep;
     bool Completed = false;
 
+    /// The steps of the main sequence, whose places are their ids, on which the save relies.
+    static constexpr int MainSteps = static_cast<int>(TutorialStepId::PrestigeCompleted) + 1;
+
     static void Describe(auto& fields, auto& self)
     {
         fields("activeStep", self.ActiveStep)("completed", self.Completed);
+    }
+
+    /// A step past the last one of the main sequence was past the whole of it, which counts as complete. One before
+    /// the first names none, as in a save from before the tutorial, whose player needs none: the sequence counts as
+    /// complete then too.
+    static void Mend(auto& mending, TutorialSequenceData& self)
+    {
+        int& index = self.ActiveStep.StepIndex;
+        if (index >= MainSteps)
+        {
+            mending.Report("activeStep.stepIndex",
+                           fmt::format("was {}, past the last step of the main sequence, which counts as complete, and "
+                                       "is now {}",
+                                       index, MainSteps - 1));
+            index = MainSteps - 1;
+            self.Completed = true;
+        }
+        mending.Unless(self.Completed || index >= 0, "completed", self.Completed,
+                       "is not, while no step of the main sequence is under way", true);
     }
 };
 

@@ -120,11 +120,11 @@ TEST_F(GameSaveDataTest, EveryStoredMomentAtEitherEndOfTimeIsReadAsItWasKept)
     }
 }
 
-/// As many stretches left unpaid as asked, a day each, one after the other.
-Value Unpaid(size_t count)
+/// As many stretches left unpaid as asked, a day each, one after the other, from the first on.
+Value Unpaid(size_t count, size_t first = 0)
 {
     Value stretches = Value::Array();
-    for (size_t each = 0; each < count; ++each)
+    for (size_t each = first; each < first + count; ++each)
     {
         const size_t month = each / 28 + 1, day = each % 28 + 1;
         stretches.Append(Value::ParseJson(fmt::format(
@@ -208,6 +208,13 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         // The phone's name is a text: a list or a record names none, and the phone names the save anew.
         {"phone", Value::Array(), {}},
         {"phone", Value::Object(), {}},
+        {"phone", 5, {}},
+        // The backend's time of a granted gift is its own text, compared as it stands: a value of another kind tells
+        // none, and the save knows the gift by its digest alone.
+        {session + "remoteRewardData/grantedGiftUpdateTime", 1767000306, {}},
+        {session + "remoteRewardData/grantedGiftUpdateTime", true, {}},
+        {session + "remoteRewardData/grantedGiftUpdateTime", Value::Object(), {}},
+        {session + "remoteRewardData/unsentGiftClaim", 1767000306, {}},
         {city + "analyticsData/queueUpgradeCount", -2, {}},
         {session + "findTobbinData/foundTobbinsInCycle", -1, {}},
         // A mascot's place that is no place was drawn for no city, and he is drawn another where the player is.
@@ -218,13 +225,27 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "findTobbinData/tobbinData",
          Value::ParseJson(R"({"mapId":2,"position":{"x":1.5,"z":3.5},"spawnTimeUTC":"2026-01-02T03:04:05Z"})"),
          Value::ParseJson(R"({"mapId":-1,"spawnTimeUTC":"2026-01-02T03:04:05Z"})")},
+        // So was one outside every city, further than a thousand units from its origin.
+        {session + "findTobbinData/tobbinData",
+         Value::ParseJson(R"({"mapId":2,"position":{"x":3e8,"y":0,"z":3.5},"spawnTimeUTC":"2026-01-02T03:04:05Z"})"),
+         Value::ParseJson(R"({"mapId":-1,"spawnTimeUTC":"2026-01-02T03:04:05Z"})")},
+        {session + "findTobbinData/tobbinData",
+         Value::ParseJson(R"({"mapId":2,"position":{"x":1.5,"y":0,"z":-3e8},"spawnTimeUTC":"2026-01-02T03:04:05Z"})"),
+         Value::ParseJson(R"({"mapId":-1,"spawnTimeUTC":"2026-01-02T03:04:05Z"})")},
+        {session + "findTobbinData/tobbinData",
+         Value::ParseJson(
+             R"({"mapId":2,"position":{"x":1.5,"y":1e308,"z":3.5},"spawnTimeUTC":"2026-01-02T03:04:05Z"})"),
+         Value::ParseJson(R"({"mapId":-1,"spawnTimeUTC":"2026-01-02T03:04:05Z"})")},
+        {session + "findTobbinData/putAsideCycle/tobbinData",
+         Value::ParseJson(R"({"mapId":2,"position":{"x":-1000.5,"y":0,"z":0},"spawnTimeUTC":"2026-01-03T03:05:05Z"})"),
+         Value::ParseJson(R"({"mapId":-1,"spawnTimeUTC":"2026-01-03T03:05:05Z"})")},
         // What a gift paid, which its phone may take back.
         {session + "remoteRewardData/unsentGiftPaid/0/amount", "-500", {}},
         {session + "remoteRewardData/unsentGiftPaid/0/amount", "Infinity", {}},
         {session + "remoteRewardData/unsentGiftClaimedAt", "soon", {}},
-        // A city keeps the longest few stretches left unpaid.
+        // A city keeps the latest few stretches left unpaid, as the game does when it adds one.
         {city + "idleReward/earlierUnpaid", Unpaid(IdleRewardData::MostEarlierUnpaid + 1),
-         Unpaid(IdleRewardData::MostEarlierUnpaid)},
+         Unpaid(IdleRewardData::MostEarlierUnpaid, 1)},
         // Time away that a city still owes is never less than none; none is not written.
         {city + "idleReward/awayWhileBehind", -3600, {}},
         {city + "idleReward/awayDue", -600, {}},
@@ -235,6 +256,9 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "questData/visibleQuestIds/map2", Value::Array({9, 3, 5, 7}), Value::Array({9, 3, 5})},
         {session + "tutorial/main/activeStep/substep", -1, {}},
         {session + "tutorial/main/activeStep/stepIndex", -9, -1},
+        // A step past the last of the main sequence, whose steps are its ten ids, was past the whole of it.
+        {session + "tutorial/main/activeStep/stepIndex", 10, 9},
+        {session + "tutorial/main/activeStep/stepIndex", 2147483648, 9},
         {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/duration", "-Infinity", {}},
         {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/multiplier", -2.5, {}},
         // A boost's multiplier stands in for the city's income while it runs: one that cannot be read, or that would
@@ -246,7 +270,6 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "timedBoostManagerData/activeIncomeBoosts", Value::Array({Boost("multiplier", 0)}), Value::Array()},
         {session + "timedBoostManagerData/activeGuestRateBoosts", Value::Array({Boost("multiplier", "a text")}),
          Value::Array()},
-        {session + "timedBoostManagerData/lapsedIncomeBoosts/0/duration", -600, {}},
         {session + "timedBoostManagerData/lapsedIncomeBoosts/0/boostType", 7, {}},
         // A city's boost whose city cannot be read, or a venue's whose venue cannot be read, would boost another, or
         // none: it is left out.
@@ -355,6 +378,46 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
                       keeping + 1)
                 << each.Path << " = " << each.Damaged.ToJson();
         }
+        // What was mended reads as sound on the next start: no value is mended twice.
+        const int mended = CountLogged("The save: ");
+        EXPECT_EQ(GameSave::FromJson(read)->ToJson(), read) << each.Path << " = " << each.Damaged.ToJson();
+        EXPECT_EQ(CountLogged("The save: "), mended) << "read again: " << each.Path << " = " << each.Damaged.ToJson();
+    }
+}
+
+TEST_F(GameSaveDataTest, ABoostWhoseLengthIsMendedHoldsNoSecondsPastTheLengthThatItKeeps)
+{
+    // The full save's boost takes back its seconds 10 to 300 and holds another's from its second 30. A length that is
+    // mended to none leaves none of them inside it: each is mended with a line of its own, and the boost then reads
+    // as sound on the next start.
+    for (const Value& length : {Value(-600), Value("a text"), Value("NaN"), Value::Array()})
+    {
+        Value damaged = Value::ParseJson(FullSave);
+        Put(damaged, "model/gameSessionData/timedBoostManagerData/lapsedIncomeBoosts/0/duration", length);
+        const int before = CountLogged("The save: ");
+        const int naming =
+            CountLogged("lapsedIncomeBoosts[0].duration") + CountLogged("lapsedIncomeBoosts[0].takenBack[0].to") +
+            CountLogged("lapsedIncomeBoosts[0].takenBack[0].from") + CountLogged("lapsedIncomeBoosts[0].parts[0].at");
+
+        const std::string read = GameSave::FromJson(damaged.ToJson())->ToJson();
+        const Value boost =
+            Value::ParseJson(read)["model"]["gameSessionData"]["timedBoostManagerData"]["lapsedIncomeBoosts"]
+                .Items()
+                .at(0);
+        EXPECT_EQ(boost, Boost({{"duration", Value()},
+                                {"takenBack", Value::ParseJson("[{}]")},
+                                {"parts", Value::ParseJson(R"([{"begun":"2026-01-02T03:00:05Z","from":60}])")}}))
+            << length.ToJson();
+        EXPECT_EQ(CountLogged("The save: "), before + 4) << length.ToJson();
+        EXPECT_EQ(CountLogged("lapsedIncomeBoosts[0].duration") + CountLogged("lapsedIncomeBoosts[0].takenBack[0].to") +
+                      CountLogged("lapsedIncomeBoosts[0].takenBack[0].from") +
+                      CountLogged("lapsedIncomeBoosts[0].parts[0].at"),
+                  naming + 4)
+            << length.ToJson();
+
+        const int mended = CountLogged("The save: ");
+        EXPECT_EQ(GameSave::FromJson(read)->ToJson(), read) << length.ToJson();
+        EXPECT_EQ(CountLogged("The save: "), mended) << "read again, with a length of " << length.ToJson();
     }
 }
 
@@ -802,6 +865,64 @@ TEST_F(GameSaveDataTest, AnEventOrAPaymentAfterOneLeftOutIsJudgedByItsOwnCity)
     ASSERT_TRUE(paid);
     ASSERT_EQ(paid->size(), 1u);
     EXPECT_EQ(paid->at(0).Amount, Number(7));
+}
+
+TEST_F(GameSaveDataTest, AnEntryThatTheRulesOfItsListMendAfterOneLeftOutIsNamedByItsPlaceInTheStoredText)
+{
+    struct Case
+    {
+        std::string Path;
+        /// The list, with an entry that is none at its head.
+        std::string Damaged;
+        /// What the line of the entry after it names, by its place in the stored text.
+        std::string Named;
+    };
+    const std::string session = "model/gameSessionData/";
+    const std::string city = "model/gameContextModels/map2/";
+    const std::string boosts = session + "timedBoostManagerData/";
+    const std::string boost = Boost().ToJson();
+    const std::string event =
+        Value::ParseJson(FullSave)["model"]["gameSessionData"]["sportsCalendar"]["activeSchedule"]["eventsData"]
+            .Items()
+            .at(0)
+            .ToJson();
+    const std::string elsewhere = std::regex_replace(event, std::regex(R"("mapId":2)"), R"("mapId":3)");
+    const std::string later = R"({"from":"2025-01-01T00:00:00Z","to":"9999-12-31T23:00:00Z"})";
+    const Case cases[] = {
+        {city + "attractions",
+         R"([1,{"id":2,"incomeLevel":5,"capacityLevel":1,"queueLevel":1},{"id":2,"incomeLevel":40,"capacityLevel":1,"queueLevel":1}])",
+         "attractions[2].id names the same venue as an earlier record"},
+        {boosts + "activeIncomeBoosts", "[1," + boost + "," + boost + "]",
+         "activeIncomeBoosts[2] is a boost held before it"},
+        {boosts + "lapsedIncomeBoosts/0/takenBack", R"([1,{"from":10,"to":1e9}])", "takenBack[1].to lies past"},
+        {boosts + "lapsedIncomeBoosts/0/parts", R"([1,{"begun":"2026-01-02T03:00:05Z","from":60,"at":1e9}])",
+         "parts[1].at lies past"},
+        {session + "questData/visibleQuestIds/map2", R"(["a text",9,9])", "visibleQuestIds[map2][2] is a quest shown"},
+        {city + "idleReward/earlierUnpaid", "[1," + later + "]", "earlierUnpaid[1].to lies beyond"},
+        {session + "clock/skipped", "[1," + later + "]", "skipped[1].to lies beyond"},
+        {session + "clock/putRight",
+         R"([1,{"above":"2026-01-02T03:00:00Z","upto":"2026-01-02T03:04:05Z","landing":"9999-12-31T23:00:00Z"}])",
+         "putRight[1].landing lies beyond"},
+        {session + "sportsCalendar/activeSchedule/eventsData", "[1," + event + "," + event + "]",
+         "activeSchedule.eventsData[2] is an event held before it"},
+        // The schedule leaves out a copy before the city of the last one is judged.
+        {session + "sportsCalendar/activeSchedule/eventsData", "[1," + event + "," + event + "," + elsewhere + "]",
+         "activeSchedule.eventsData[3].mapId names no city that the save holds"},
+        {session + "sportsCalendar/lapsedSchedules",
+         R"([1,{"schedule":{"$type":"Fennowick.CalendarScheduleData, Harbourdale","startTime":"2026-01-01T03:04:05Z","eventsData":[1,)" +
+             elsewhere + R"(]},"replacedAt":"2026-01-02T03:00:00Z"}])",
+         "lapsedSchedules[1].schedule.eventsData[1].mapId names no city that the save holds"},
+        {session + "remoteRewardData/unsentGiftPaid", R"([1,{"currencyType":0,"amount":"5","mapId":3}])",
+         "unsentGiftPaid[1].mapId names no city whose wallet"},
+    };
+    for (const Case& each : cases)
+    {
+        Value damaged = Value::ParseJson(FullSave);
+        Put(damaged, each.Path, Value::ParseJson(each.Damaged));
+        const int naming = CountLogged(each.Named);
+        GameSave::FromJson(damaged.ToJson());
+        EXPECT_EQ(CountLogged(each.Named), naming + 1) << each.Path << " = " << each.Damaged;
+    }
 }
 
 TEST_F(GameSaveDataTest, MissingRecordsReadAsNewOnes)

@@ -215,6 +215,41 @@ TEST_F(MigrationTest, TheFirstCityAndItsWalletOfAnOlderFormAreFoundByTheirKeysWh
     }
 }
 
+TEST_F(MigrationTest, AnOlderFirstCityWithoutAnEntranceMigratesWithTheEntranceAtItsFirstLevels)
+{
+    // The entrance used to be the first city's venue 1. A save that holds none of it costs that, with one line, and
+    // never the rest of the save.
+    const std::string line = "The save: gameContextModels[map0].attractions holds no entrance, and the entrance starts "
+                             "at its first levels.";
+    const char* cities[] = {
+        R"([{"key":"map0","value":{"attractions":[{"id":2,"incomeLevel":5}]}}])",
+        R"([{"key":"map0","value":{"attractions":[]}}])",
+        R"([{"key":"map0","value":{}}])",
+        R"([{"key":"map0","value":{"attractions":7}}])",
+        // No first city at all: it starts anew when it is reached.
+        R"([{"key":"map1","value":{"attractions":[{"id":2,"incomeLevel":5}]}}])",
+    };
+    for (const char* each : cities)
+    {
+        SCOPED_TRACE(each);
+        const int before = CountLogged(line);
+        const GameSaveData* save = nullptr;
+        EXPECT_NO_THROW(save = &Migrate("0.9.0", fmt::format(R"("playerModel":{{"hardCurrency":{{"current":10}}}},
+            "gameContextModels":{})",
+                                                             each)));
+        EXPECT_EQ(CountLogged(line), before + 1);
+        if (save)
+        {
+            EXPECT_EQ(result.LoadedVersion, SemanticVersion(0, 9, 0));
+            if (const auto first = save->GameContextsData.find(MapId::Map0); first != save->GameContextsData.end())
+            {
+                EXPECT_EQ(first->second.Entrance, MapEntranceData{});
+            }
+            EXPECT_GE(save->PlayerModel.HardCurrency.Current, 10);
+        }
+    }
+}
+
 TEST_F(MigrationTest, AnEpicUpgradeThatTheRefundDoesNotKnowCostsItsRefundAlone)
 {
     // An upgrade of an id that was never sold, as a damaged save holds it, is refunded nothing; the others are.

@@ -149,7 +149,7 @@ TEST_F(PersistenceTest, EveryDamagedSaveIsKeptUnchangedBesideTheNewOne)
         R"({"model":null})",
         R"({"playerModel":{}})",
         R"({"model":{"version":"soon"}})",
-        R"({"model":{"version":"0.9.0"}})", // the first migration step fails
+        R"({"model":{"version":["0.9.0"]}})", // no version to migrate from
     };
     int number = 0;
     for (const std::string& text : damaged)

@@ -130,6 +130,8 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
     const auto tobbin = [] { return ToJson(*RemoteSettings::FindTobbinSettings.Value()); };
     Value hidingPlaces = Value::ParseJson(*Resources::LoadText("Settings/Remote/find-tobbin-settings"));
     hidingPlaces.Find("spawnPositions")->Items().erase(hidingPlaces.Find("spawnPositions")->Items().begin());
+    Value farPlace = Value::ParseJson(*Resources::LoadText("Settings/Remote/find-tobbin-settings"));
+    farPlace.Find("spawnPositions")->Items().at(1).Find("spawnPositions")->Items().at(2).Set("z", -1000.5);
     const auto reminders = [] { return ToJson(*RemoteSettings::LocalNotificationSettings.Value()); };
     const auto quests = [] { return ToJson(*RemoteSettings::QuestSettings.Value()); };
     const auto mascotReward = [] { return ToJson(*RemoteSettings::FindTobbinRewardSettings.Value()); };
@@ -168,6 +170,8 @@ TEST_F(RemoteSettingsTest, ARecordThatTheGameCannotUseIsRefusedWholeLoggedOnceAn
          R"({"minOfflineTime":300,"maxOfflineTime":7200,"adMultiplier":2,"hardPrice":10,"hardMultiplier":-3})", idle,
          "hardMultiplier must lie between 1 and"},
         {"findTobbinSettings", hidingPlaces.ToJson(), tobbin, "spawnPositions must list places in Map0"},
+        {"findTobbinSettings", farPlace.ToJson(), tobbin,
+         "spawnPositions[1].spawnPositions[2] must lie within 1000 of the city's origin on every axis"},
         {"LocalNotificationSettings", R"({"localNotifications":[{"notificationType":1,"title":"T","body":"B"}]})",
          reminders, "localNotifications must hold an entry of the type IdleRewardCap"},
         {"questSettings", R"({"quests":[{"id":1,"requirement":{"id":0,"value":1},"objectiveValue":5}]})", quests,
