@@ -517,5 +517,29 @@ TEST(BoostTier, LeavesOutItsMinimumAndTakesAnyAbsenceWhenOpenEnded)
     EXPECT_FALSE(tier.IsInInterval(8.01));
     EXPECT_TRUE((BoostTier{{8, std::numeric_limits<int>::max()}, 2}.IsInInterval(1e30)));
 }
+
+TEST_F(IdleRewardTest, TimePlayedOnAClockPutRightPastAJumpIsNotPaidWhenItComesForwardOverItLater)
+{
+    // Ten years ahead in front of the player, then put right past that jump to a day before where it jumped from, and
+    // two days played: the clock stands for the second of them, which it jumped over once, and coming forward over
+    // that in the background pays nothing; a real half hour after pays its length. So too when the game was left
+    // while the clock was ahead, which counted the ten years as used.
+    constexpr double minute = 60, day = 86400, years = 10 * 365.25 * 86400;
+    const Path paths[] = {
+        {"put right past the jump and played",
+         {{years, 0, true}, {-years - day, 0, true}, {2 * day, 0, true, true}, {day, 0}, {30 * minute, 3600}}},
+        {"left while ahead, then put right past the jump and played",
+         {{years, 0, true}, {0, 0}, {-years - day, 0, true}, {2 * day, 0, true, true}, {day, 0}, {30 * minute, 3600}}},
+        {"left while ahead and again once put right, then played",
+         {{years, 0, true},
+          {0, 0},
+          {-years - day, 0, true},
+          {0, 0},
+          {2 * day, 0, true, true},
+          {day, 0},
+          {30 * minute, 3600}}},
+    };
+    Walk(paths);
+}
 }
 }
