@@ -538,6 +538,34 @@ TEST_F(IdleRewardTest, TimePlayedOnAClockPutRightPastAJumpIsNotPaidWhenItComesFo
           {2 * day, 0, true, true},
           {day, 0},
           {30 * minute, 3600}}},
+        {"left while ahead, put right past the jump and played, then set back over what was played and forward again",
+         {{years, 0, true},
+          {0, 0},
+          {-years - day, 0, true},
+          {2 * day, 0, true, true},
+          {0, 0},
+          {-2 * day, 0, true},
+          {2 * day, 0},
+          {30 * minute, 3600}}},
+    };
+    Walk(paths);
+}
+
+TEST_F(IdleRewardTest, RealTimeAwayAfterAClockPutRightPastAJumpPlayedAndBroughtForwardIsPaidAtItsLength)
+{
+    // Three hours ahead in front of the player, the game left there, the clock put right past that jump to a day
+    // before, the game left again, a day and an hour played and the clock brought forward a day in the background: it
+    // now shows the real time, and a real half hour away pays its length.
+    constexpr double minute = 60, hour = 3600, day = 86400;
+    const Path paths[] = {
+        {"played, then brought forward a day in the background",
+         {{3 * hour, 0, true},
+          {0, 0},
+          {-3 * hour - day, 0, true},
+          {0, 0},
+          {day + hour, 0, true, true},
+          {day, 0},
+          {30 * minute, 3600}}},
     };
     Walk(paths);
 }
