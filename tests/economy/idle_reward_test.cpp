@@ -323,6 +323,14 @@ TEST_F(IdleRewardTest, TimeAwayWhileTheClockIsBehindIsPaidOnceWhenItComesForward
         // stands for time further in, which the player plays: coming forward over that pays nothing.
         {"a day back, ten years ahead and put right, two days played, then forward in the background in two halves",
          {{-day, 0}, {years, 14400}, {-years, 0}, {2 * day, 0, true, true}, {day / 2, 0}, {day / 2, 0}, {hour, 7200}}},
+        {"the same, with the first half in front of the player",
+         {{-day, 0},
+          {years, 14400},
+          {-years, 0},
+          {2 * day, 0, true, true},
+          {day / 2, 0, true},
+          {day / 2, 0},
+          {hour, 7200}}},
     };
     Walk(paths);
 }
