@@ -103,7 +103,10 @@ double IdleRewardData::SecondsAway(const IDateTimeProvider& clock) const
 void IdleRewardData::Use(const IDateTimeProvider& clock, DateTime now, bool played, double paidSeconds)
 {
     TakeOlderForm(*this);
-    const DateTime from = CountsFrom(*this);
+    // The time that the clock stood for at the last use, as it counts now: one that it stood for ahead, and has since
+    // been put right from, came where it was put right to, and the player has played from there.
+    const DateTime stoodFor = StoodFor != DateTime{} ? clock.Settled(StoodFor) : DateTime{};
+    const DateTime from = played && stoodFor != DateTime{} ? std::min(CountsFrom(*this), stoodFor) : CountsFrom(*this);
     // A clock set back stands for time as much later, which the player has played: it comes forward over that without
     // any time away.
     const TimeSpan behind = clock.Behind();
@@ -123,7 +126,7 @@ void IdleRewardData::Use(const IDateTimeProvider& clock, DateTime now, bool play
                 for (const Stretch& each : unused)
                     if (std::max(each.From, jumped.From) < std::min(each.To, jumped.To))
                         unpaid.push_back({std::max(each.From, jumped.From), std::min(each.To, jumped.To)});
-            Cut(unpaid, std::max(now, StoodFor), upTo);
+            Cut(unpaid, std::max(now, stoodFor), upTo);
             // Past the time used, it made up for as much time away as passed while the clock stood behind: that is
             // time away, paid with the next, and no longer unpaid here.
             for (size_t index = unpaid.size(); index-- > 0 && AwayWhileBehind > 0;)
