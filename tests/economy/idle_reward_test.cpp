@@ -531,7 +531,8 @@ TEST_F(IdleRewardTest, TimePlayedOnAClockPutRightPastAJumpIsNotPaidWhenItComesFo
     // Ten years ahead in front of the player, then put right past that jump to a day before where it jumped from, and
     // two days played: the clock stands for the second of them, which it jumped over once, and coming forward over
     // that in the background pays nothing; a real half hour after pays its length. So too when the game was left
-    // while the clock was ahead, which counted the ten years as used.
+    // while the clock was ahead, which counted the ten years as used, and when it is set back over what was played
+    // and brought forward again: it is then where it was, a day behind, and is brought forward that day as well.
     constexpr double minute = 60, day = 86400, years = 10 * 365.25 * 86400;
     const Path paths[] = {
         {"put right past the jump and played",
@@ -554,6 +555,7 @@ TEST_F(IdleRewardTest, TimePlayedOnAClockPutRightPastAJumpIsNotPaidWhenItComesFo
           {0, 0},
           {-2 * day, 0, true},
           {2 * day, 0},
+          {day, 0},
           {30 * minute, 3600}}},
     };
     Walk(paths);

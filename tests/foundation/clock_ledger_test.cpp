@@ -517,6 +517,69 @@ TEST(ClockLedger, AClockSetBackPastTimeAwayAndBroughtForwardAgainStandsForWhatIt
     }
 }
 
+TEST(ClockLedger, AClockBroughtForwardWhileBehindIntoTimeItStoodForAsItRanIsBehindByTheRest)
+{
+    // Set back past a jump that it is put right over, then run on: the time that the clock stands for passes as it
+    // runs, through time that it once jumped over. Brought forward into that time, or over it, the clock comes forward
+    // within what it is behind, as over time seen: it is behind by what it still has to come, however it came, and
+    // is behind no more once it comes up to the time that it stands for. Time that it stood for otherwise, as time
+    // away in the background that a set-back counted as passed, puts it right when the clock comes into it as before.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double hour = 3600, day = 86400, years = 3652 * day;
+    using Reading = PlayedReading;
+    // A day back, ten years ahead in the background, put right to where it was set back, and two days played: it
+    // stands for the second day, a day ahead of what it shows, in the ten years that it jumped over.
+    const auto putRightPastTenYears = [&](std::vector<Reading> then) {
+        std::vector<Reading> readings{{0},
+                                      {30, 30},
+                                      {30 - day, 1},
+                                      {32 - day, 2},
+                                      {32 - day + years, 0, true},
+                                      {34 - day + years, 2},
+                                      {34 - day, 1},
+                                      {36 - day, 2},
+                                      {36 + day, 2 * day}};
+        readings.insert(readings.end(), then.begin(), then.end());
+        return readings;
+    };
+    // Three hours ahead in front of the player, put right past that jump to a day before, and a day and an hour
+    // played: it stands for an hour after where it jumped from, a day ahead of what it shows.
+    const auto putRightPastThreeHours = [&](std::vector<Reading> then) {
+        std::vector<Reading> readings{{0},           {30, 30},      {30 + 3 * hour, 1},     {35 + 3 * hour, 5},
+                                      {35 - day, 1}, {37 - day, 2}, {37 + hour, day + hour}};
+        readings.insert(readings.end(), then.begin(), then.end());
+        return readings;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Reading> Readings;
+        double Behind;
+    };
+    const Case cases[] = {
+        {"ten years put right past, half a day forward in front of the player",
+         putRightPastTenYears({{36 + 1.5 * day, 1}}), day / 2},
+        {"the same in the background", putRightPastTenYears({{36 + 1.5 * day, 0, true}}), day / 2},
+        {"and the other half in the background", putRightPastTenYears({{36 + 1.5 * day, 1}, {36 + 2 * day, 0, true}}),
+         0},
+        {"three hours put right past, a day forward in the background",
+         putRightPastThreeHours({{37 + hour + day, 0, true}}), 0},
+        {"the same, half of it in front of the player",
+         putRightPastThreeHours({{37 + hour + day / 2, 1}, {37 + hour + day, 0, true}}), 0},
+        {"a day away, set back a day and an hour past it, forward in front of the player into it",
+         {{0}, {30, 30}, {30 + day, 0, true}, {32 + day, 2}, {32 - hour, 1}, {34 - hour, 2}, {34 + day / 2, 1}},
+         0},
+        {"the same, played for an hour before",
+         {{0}, {30, 30}, {30 + day, 0, true}, {32 + day, 2}, {32 - hour, 1}, {34, hour}, {34 + day / 2, 1}},
+         0},
+    };
+    for (const Case& each : cases)
+    {
+        const ClockLedger ledger = Played(start, each.Readings);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
+    }
+}
+
 TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindIsBehindByAsMuchAsBefore)
 {
     // An hour back and played on, then a day ahead, which makes up for the hour and jumps over the rest, then a day

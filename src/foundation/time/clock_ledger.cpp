@@ -18,7 +18,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     {
         // A save from before the game kept count: whatever it holds ahead of now came from a clock that ran ahead,
         // until a jump shows where the clock has been.
-        Latest = Position = now;
+        Latest = Position = StoodSince = now;
         Unseen = {{now, DateTime::MaxValue}};
         Behind = {};
         Skipped.clear();
@@ -40,6 +40,10 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     const bool back = now < Position;
     // Whether the clock ran on while it was behind: running, it moves no further from the time that it stands for.
     bool ranBehind = false;
+    // Whether it jumped forward while behind into time that it stood for as it ran, and is behind still.
+    bool cameForward = false;
+    // The time that it stood for at the last reading.
+    const DateTime stoodFor = Shown(Position);
     if (back)
     {
         // Back into time that nobody saw: the clock ran ahead and is being put right, and nothing is seen by that,
@@ -112,20 +116,32 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         }
         // What it jumps over in a stretch that it jumped over in the background, below the time that it stands for,
         // the set-back counted in what it is behind, as time that may have passed: it makes up for that as for time
-        // seen, or it would stand for that time twice. That time stays unseen: the clock never showed it, and coming
-        // back into it puts it right as before.
+        // seen, or it would stand for that time twice; and so for what it jumps over of the time that it stood for as
+        // it ran, whatever it had shown there. That time stays unseen: the clock never showed it, and coming back into
+        // it puts it right as before.
         TimeSpan madeUp = SeenWithin(Position, now);
         if (Behind > TimeSpan{})
         {
-            const DateTime upTo = std::min(now, Shown(Position));
+            const DateTime upTo = std::min(now, stoodFor);
             for (const Stretch& each : Unseen)
             {
-                const DateTime from = std::max(each.From, Position), to = std::min(each.To, upTo);
-                if (each.Away && from < to)
+                DateTime from = std::max(each.From, Position);
+                const DateTime to = std::min(each.To, upTo);
+                if (!each.Away)
+                    from = std::max(from, StoodSince);
+                if (from < to)
                     madeUp += to - from - each.SeenWithin(from, to);
             }
         }
         Behind -= std::min(Behind, madeUp);
+        // Landing in time that it stood for as it ran, and never showed, it shows that only because it is behind, as
+        // when it runs there: it is behind by what it has still to come. Time that it stood for otherwise, as time
+        // away that a set-back took for time that passed, it shows as it is put right.
+        if (Behind > TimeSpan{} && now >= StoodSince && now < stoodFor && IsUnseen(now))
+        {
+            Behind = stoodFor - now;
+            cameForward = true;
+        }
         // Apart from what lies beyond. What it had jumped over in front of the player and now jumps over again in the
         // background may have passed for real this time.
         if (JumpedAway)
@@ -148,8 +164,13 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     // but not once the clock has been put right into that stretch: it ran ahead there, and showed the time that it
     // stood for when it was put right, whether or not the time away passed, so what it shows there now is as far
     // behind as it was set back since.
-    if (IsUnseen(now) && !(ranBehind && RanAheadOver(now)))
+    if (IsUnseen(now) && !(ranBehind && RanAheadOver(now)) && !cameForward)
         Behind = {};
+    // The time that it stands for runs on from here as the clock runs, until it comes to stand for other time.
+    if (Behind == TimeSpan{})
+        StoodSince = now;
+    else if (!ranBehind && Shown(now) != stoodFor)
+        StoodSince = Shown(now);
     Bound();
     Bound(Skipped);
     Latest = std::max(Latest, now);

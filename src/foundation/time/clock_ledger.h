@@ -86,6 +86,11 @@ struct ClockLedger
     std::vector<Stretch> Skipped;
     /// The latest last.
     std::vector<PutRight> PutRights;
+    /// Where the time that the clock stands for has run on from as the clock ran, since it last came to stand for
+    /// other time (set ahead, put right, or brought forward past it): all of the time from here up to the time that it
+    /// stands for passed while the clock was behind, and it stood for it, whatever it showed. While it is not behind,
+    /// its reading. The end of time when that is not known, as in an older save.
+    DateTime StoodSince = DateTime::MaxValue;
 
     /// Not kept: the steady clock at the last reading, and the reading and steady clock from which the clock's drift
     /// from real time counts.
@@ -159,7 +164,7 @@ public:
     static void Describe(auto& fields, auto& self)
     {
         fields("latest", self.Latest)("position", self.Position)("unseen", self.Unseen)("behind", self.Behind)(
-            "skipped", self.Skipped)("putRight", self.PutRights);
+            "skipped", self.Skipped)("putRight", self.PutRights)("stoodSince", self.StoodSince);
     }
 
     /// The furthest that a local clock runs ahead of UTC.
@@ -194,6 +199,10 @@ public:
             reading(entry + ".upto", self.PutRights[index].Upto);
             reading(entry + ".landing", self.PutRights[index].Landing);
         }
+        // The time that it stood for as it ran lies no later than the time that it stands for; one later is not known.
+        mending.Unless(self.StoodSince == DateTime::MaxValue || self.StoodSince <= self.Shown(self.Position),
+                       "stoodSince", self.StoodSince, "lies beyond the time that the clock stands for",
+                       DateTime::MaxValue);
     }
 
     /// Mends `moment`, a reading of the clock in UTC kept beside the count that the mending knows

@@ -59,7 +59,7 @@ constexpr char FullSave[] = R"({"model":{
       "unsentGiftPaid":[{"currencyType":1,"amount":"500","mapId":2}],"unsentGiftClaimedAt":"2026-01-02T03:04:05Z",
       "arrivedGiftClaims":["b2@1767000306123456789/4711"]},
     "clock":{"latest":"2026-01-02T03:04:05Z","position":"2026-01-02T03:04:00Z","unseen":[{"from":"2026-01-01T03:04:05Z","to":"2026-01-02T03:00:00Z"}],"behind":"01:00:00","skipped":[{"from":"2026-01-01T05:00:00Z","to":"2026-01-01T06:00:00Z"}],
-             "putRight":[{"above":"2026-01-02T03:00:00Z","upto":"2026-01-02T03:04:05Z","landing":"2026-01-01T04:00:00Z"}]}},
+             "putRight":[{"above":"2026-01-02T03:00:00Z","upto":"2026-01-02T03:04:05Z","landing":"2026-01-01T04:00:00Z"}],"stoodSince":"2026-01-02T03:30:00Z"}},
   "gameContextModels":{"map2":{"id":2,"entrance":{"roundTimeLevel":3,"queueLevel":2},
     "attractions":[{"id":2,"incomeLevel":40,"capacityLevel":5,"queueLevel":6}],
     "idleReward":{"lastActiveTime":"2026-01-02T03:04:05Z","idleRewardClaimed":true,"unpaidFrom":"2026-01-01T03:04:05Z","unpaidTo":"2026-01-02T01:04:05Z","countsInUnpaid":true,"earlierUnpaid":[{"from":"2025-01-01T03:04:05Z","to":"2025-01-02T03:04:05Z"}]},
@@ -351,6 +351,10 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "clock/position", "9999-12-31T23:00:00Z", latest},
         {session + "clock/skipped/0/to", "9999-12-31T23:00:00Z", latest},
         {session + "clock/putRight/0/landing", "9999-12-31T23:00:00Z", latest},
+        // Nor does the time that it stood for as it ran lie beyond the time that it stands for, here an hour after
+        // its reading, 2026-01-02T04:04:00Z: one beyond is not known, and reads as the end of time.
+        {session + "clock/stoodSince", "2026-01-02T04:05:00Z", "9999-12-31T23:59:59.9999999"},
+        {session + "clock/stoodSince", "9999-12-31T23:00:00Z", "9999-12-31T23:59:59.9999999"},
     };
     for (const Case& each : cases)
     {
