@@ -580,6 +580,37 @@ TEST(ClockLedger, AClockBroughtForwardWhileBehindIntoTimeItStoodForAsItRanIsBehi
     }
 }
 
+TEST(ClockLedger, WhatWasStoredCountsFromWhereTheClockWasPutRightByTheTimeItRanSinceNotByWhatItJumpedOver)
+{
+    // Ten years ahead in front of the player and an hour played there, put right, ten minutes played and a moment
+    // stored; then a minute more before the clock is put right again, a little further back. Stored as long before
+    // that as the clock ran since, whether it ran on there or first jumped forward into the hour it had shown ahead:
+    // that hour was seen before the moment was stored, and the clock only jumped over it since.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double years = 3652 * 86400.0;
+    using Reading = PlayedReading;
+    const std::vector<Reading> stored{{0}, {30, 30}, {30 + years, 1}, {3630 + years, 3600}, {60, 1}, {660, 600}};
+    struct Case
+    {
+        const char* Name;
+        std::vector<Reading> Then;
+    };
+    const Case cases[] = {
+        {"ran on", {{720, 60}, {45, 1}}},
+        {"jumped forward into the hour shown ahead first", {{1830 + years, 1}, {1890 + years, 60}, {45, 1}}},
+        {"the same between runs", {{1830 + years, 0, true}, {1890 + years, 60}, {45, 0, true}}},
+    };
+    for (const Case& each : cases)
+    {
+        std::vector<Reading> readings = stored;
+        readings.insert(readings.end(), each.Then.begin(), each.Then.end());
+        ClockLedger ledger = Played(start, readings);
+        const DateTime moment = start.AddSeconds(660);
+        const DateTime settled = moment - ledger.Overshoot(moment, start.AddSeconds(45));
+        EXPECT_NEAR((settled - start).TotalSeconds(), 45 - 60, 5) << each.Name;
+    }
+}
+
 TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindIsBehindByAsMuchAsBefore)
 {
     // An hour back and played on, then a day ahead, which makes up for the hour and jumps over the rest, then a day

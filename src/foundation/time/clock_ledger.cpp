@@ -104,12 +104,12 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     else
     {
         // A jump forward first makes up for what the clock was set back by; beyond the latest, what it jumped over is
-        // unseen. It sees nothing on the way: what it jumped over in time seen before is skipped.
+        // unseen. It sees nothing on the way: what it jumped over in time seen before is skipped, behind or not.
         // One that brings a clock that was behind back to where it was made up for that, whether or not it came while
         // the player was away: it did not pass for real, nor did what it came back over.
         const bool cameBack = Behind > TimeSpan{} && Position < Latest && now <= Latest + Jump && now + Jump >= Latest;
         JumpedAway = away && !cameBack;
-        if (Behind > TimeSpan{} && Position < Latest)
+        if (Position < Latest)
         {
             Skipped.push_back({Position, std::min(now, Latest), away});
             Tidy(Skipped);
@@ -414,7 +414,11 @@ TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now)
     {
         if (stored < each.Above || stored > each.Upto)
             continue;
-        const TimeSpan ranOn = SeenWithin(stored, each.Upto);
+        // It ran on over the time seen since, but for what it only jumped over: that was seen before.
+        TimeSpan ranOn = SeenWithin(stored, each.Upto);
+        for (const Stretch& skipped : Skipped)
+            if (skipped.From < each.Upto && skipped.To > stored)
+                ranOn -= std::min(ranOn, SeenWithin(std::max(skipped.From, stored), std::min(skipped.To, each.Upto)));
         const DateTime real = ranOn < each.Landing - DateTime::MinValue ? each.Landing - ranOn : DateTime::MinValue;
         return stored > std::min(real, shown) ? stored - std::min(real, shown) : TimeSpan{};
     }

@@ -80,9 +80,10 @@ struct ClockLedger
     std::vector<Stretch> Unseen;
     /// How far the clock has been set back into time already seen, and has not yet come forward again.
     TimeSpan Behind;
-    /// Jumped over forward while the clock was behind: time seen before, so the jump made up for what it was behind,
-    /// but never shown since. A moment that stands for itself passed there only as the clock jumped, and comes back
-    /// when the clock comes back before it. In time order; what the clock runs over is taken out.
+    /// Jumped over forward below the latest: time seen before, but never shown since (while the clock was behind, the
+    /// jump made up for what it was behind). A moment that stands for itself passed there only as the clock jumped,
+    /// and comes back when the clock comes back before it; nor did the clock run on over that time since. In time
+    /// order; what the clock runs over is taken out.
     std::vector<Stretch> Skipped;
     /// The latest last.
     std::vector<PutRight> PutRights;
