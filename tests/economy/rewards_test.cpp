@@ -196,6 +196,18 @@ protected:
         return written.GetTask();
     }
 
+    /// Starts the first session over a gift of 25 gems, which it pays, and whose deletion then fails.
+    void PayAGiftWhoseDeletionFails()
+    {
+        Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
+        deletionFails = true;
+        written.SetResult();
+        ExpectLogError("the backend cannot be reached");
+        gifts.Initialize();
+        GameContext::OnGameContextInitialized.Raise();
+        EXPECT_EQ(gems.Current(), 25);
+    }
+
     /// Ends the session and starts the next one over the same save and backend, up to its open city. Tells what the
     /// next one did.
     const std::string& NextSession()
@@ -478,13 +490,7 @@ TEST_F(RewardTest, ACopyOfTheSaveFromWhileAGiftWasPaidTakesTheSameGiftSentLater)
 
 TEST_F(RewardTest, ANoteFromAnOlderSaveKnowsTheGrantedGiftByItsDigestAlone)
 {
-    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
-    deletionFails = true;
-    written.SetResult();
-    ExpectLogError("the backend cannot be reached");
-    gifts.Initialize();
-    GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(gems.Current(), 25);
+    PayAGiftWhoseDeletionFails();
 
     // An older save noted no time, and cannot tell this document from one written again.
     saved.GrantedGiftUpdateTime.clear();
@@ -496,13 +502,7 @@ TEST_F(RewardTest, ANoteFromAnOlderSaveKnowsTheGrantedGiftByItsDigestAlone)
 
 TEST_F(RewardTest, AGrantedGiftsTimeThatIsNoTextReadsAsNoneAndTheGiftIsKnownByItsDigest)
 {
-    Send(R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])");
-    deletionFails = true;
-    written.SetResult();
-    ExpectLogError("the backend cannot be reached");
-    gifts.Initialize();
-    GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(gems.Current(), 25);
+    PayAGiftWhoseDeletionFails();
 
     // The time is the backend's own text, compared as it stands: one damaged into a number or a truth value tells no
     // time, and the save knows the gift by its digest alone.
