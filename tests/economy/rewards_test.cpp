@@ -523,13 +523,7 @@ TEST_F(RewardTest, AGrantedGiftsTimeThatIsNoTextReadsAsNoneAndTheGiftIsKnownByIt
 
 TEST_F(RewardTest, AGrantedGiftIsRememberedWhileTheBackendIsOutOfReach)
 {
-    gift = R"([{"currencyReward":{"currencyType":1,"currencyAmount":"25"}}])";
-    deletionFails = true;
-    written.SetResult();
-    ExpectLogError("the backend cannot be reached");
-    gifts.Initialize();
-    GameContext::OnGameContextInitialized.Raise();
-    EXPECT_EQ(gems.Current(), 25);
+    PayAGiftWhoseDeletionFails();
 
     // Out of reach, the backend may still hold the granted document.
     unreachable = true;

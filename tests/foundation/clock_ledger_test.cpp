@@ -378,6 +378,24 @@ ClockLedger Played(DateTime start, const std::vector<PlayedReading>& readings)
     return ledger;
 }
 
+/// A path of readings, and how far behind it leaves the clock.
+struct BehindCase
+{
+    const char* Name;
+    std::vector<PlayedReading> Readings;
+    double Behind;
+};
+
+/// Each path leaves the clock as far behind as its case tells, within a minute.
+void ExpectBehind(DateTime start, std::initializer_list<BehindCase> cases)
+{
+    for (const BehindCase& each : cases)
+    {
+        const ClockLedger ledger = Played(start, each.Readings);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
+    }
+}
+
 TEST(ClockLedger, AClockThatRunsWhileBehindIntoTimeItJumpedOverInFrontOfThePlayerIsBehindStill)
 {
     // Ahead and put right, then seven hours away in the background: the clock shows real time there, though it had
@@ -451,29 +469,19 @@ TEST(ClockLedger, AClockPutRightIntoTimeAwayThenSetBackIsBehindStillWhenItRunsIn
         readings.insert(readings.end(), then.begin(), then.end());
         return readings;
     };
-    struct Case
-    {
-        const char* Name;
-        std::vector<Reading> Readings;
-        double Behind;
-    };
-    const Case cases[] = {
-        {"ten minutes away, half an hour back, half an hour played",
-         putRight(10 * minute, {{-30 * minute}, {0, 30 * minute}}), 30 * minute},
-        {"and a minute more, past the time away",
-         putRight(10 * minute, {{-30 * minute}, {0, 30 * minute}, {minute, minute}}), 30 * minute},
-        {"set back between runs",
-         putRight(10 * minute, {{-30 * minute, 0, true}, {2 - 30 * minute, 2}, {2, 30 * minute}}), 30 * minute},
-        {"ten hours away, a day back, sixteen hours played into the time away",
-         putRight(10 * hour, {{-day}, {-8 * hour, 16 * hour}}), day},
-        {"and a day forward, to the time that it stands for",
-         putRight(10 * hour, {{-day}, {-8 * hour, 16 * hour}, {16 * hour}}), 0},
-    };
-    for (const Case& each : cases)
-    {
-        const ClockLedger ledger = Played(start, each.Readings);
-        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
-    }
+    ExpectBehind(start, {
+                            {"ten minutes away, half an hour back, half an hour played",
+                             putRight(10 * minute, {{-30 * minute}, {0, 30 * minute}}), 30 * minute},
+                            {"and a minute more, past the time away",
+                             putRight(10 * minute, {{-30 * minute}, {0, 30 * minute}, {minute, minute}}), 30 * minute},
+                            {"set back between runs",
+                             putRight(10 * minute, {{-30 * minute, 0, true}, {2 - 30 * minute, 2}, {2, 30 * minute}}),
+                             30 * minute},
+                            {"ten hours away, a day back, sixteen hours played into the time away",
+                             putRight(10 * hour, {{-day}, {-8 * hour, 16 * hour}}), day},
+                            {"and a day forward, to the time that it stands for",
+                             putRight(10 * hour, {{-day}, {-8 * hour, 16 * hour}, {16 * hour}}), 0},
+                        });
 }
 
 TEST(ClockLedger, AClockSetBackPastTimeAwayAndBroughtForwardAgainStandsForWhatItStoodForBefore)
@@ -550,34 +558,25 @@ TEST(ClockLedger, AClockBroughtForwardWhileBehindIntoTimeItStoodForAsItRanIsBehi
         readings.insert(readings.end(), then.begin(), then.end());
         return readings;
     };
-    struct Case
-    {
-        const char* Name;
-        std::vector<Reading> Readings;
-        double Behind;
-    };
-    const Case cases[] = {
-        {"ten years put right past, half a day forward in front of the player",
-         putRightPastTenYears({{36 + 1.5 * day, 1}}), day / 2},
-        {"the same in the background", putRightPastTenYears({{36 + 1.5 * day, 0, true}}), day / 2},
-        {"and the other half in the background", putRightPastTenYears({{36 + 1.5 * day, 1}, {36 + 2 * day, 0, true}}),
-         0},
-        {"three hours put right past, a day forward in the background",
-         putRightPastThreeHours({{37 + hour + day, 0, true}}), 0},
-        {"the same, half of it in front of the player",
-         putRightPastThreeHours({{37 + hour + day / 2, 1}, {37 + hour + day, 0, true}}), 0},
-        {"a day away, set back a day and an hour past it, forward in front of the player into it",
-         {{0}, {30, 30}, {30 + day, 0, true}, {32 + day, 2}, {32 - hour, 1}, {34 - hour, 2}, {34 + day / 2, 1}},
-         0},
-        {"the same, played for an hour before",
-         {{0}, {30, 30}, {30 + day, 0, true}, {32 + day, 2}, {32 - hour, 1}, {34, hour}, {34 + day / 2, 1}},
-         0},
-    };
-    for (const Case& each : cases)
-    {
-        const ClockLedger ledger = Played(start, each.Readings);
-        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
-    }
+    ExpectBehind(
+        start,
+        {
+            {"ten years put right past, half a day forward in front of the player",
+             putRightPastTenYears({{36 + 1.5 * day, 1}}), day / 2},
+            {"the same in the background", putRightPastTenYears({{36 + 1.5 * day, 0, true}}), day / 2},
+            {"and the other half in the background",
+             putRightPastTenYears({{36 + 1.5 * day, 1}, {36 + 2 * day, 0, true}}), 0},
+            {"three hours put right past, a day forward in the background",
+             putRightPastThreeHours({{37 + hour + day, 0, true}}), 0},
+            {"the same, half of it in front of the player",
+             putRightPastThreeHours({{37 + hour + day / 2, 1}, {37 + hour + day, 0, true}}), 0},
+            {"a day away, set back a day and an hour past it, forward in front of the player into it",
+             {{0}, {30, 30}, {30 + day, 0, true}, {32 + day, 2}, {32 - hour, 1}, {34 - hour, 2}, {34 + day / 2, 1}},
+             0},
+            {"the same, played for an hour before",
+             {{0}, {30, 30}, {30 + day, 0, true}, {32 + day, 2}, {32 - hour, 1}, {34, hour}, {34 + day / 2, 1}},
+             0},
+        });
 }
 
 TEST(ClockLedger, WhatWasStoredCountsFromWhereTheClockWasPutRightByTheTimeItRanSinceNotByWhatItJumpedOver)
