@@ -901,4 +901,47 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
         }
 }
 
+TEST_F(BoostTest, ABoostBoughtAfterTheClockWasPutRightIntoTimeAwayKeepsItsTimeOverAJumpAheadInFrontOfThePlayer)
+{
+    // Hours away in the background, then the clock set back into that time away, which puts it right, and half an
+    // hour played there before the boost is bought. The clock then jumps ahead in front of the player and is set back
+    // to half an hour short of where the boost was bought: that jump did not pass, so the boost has what it had, less
+    // the seconds that really passed, and the clock is behind by the half hour.
+    constexpr double hour = 3600, day = 86400, years = 3652 * day;
+    struct Case
+    {
+        double Away;
+        double Back;
+        double Ahead;
+    };
+    const Case cases[] = {{3 * hour, hour, years}, {3 * hour, hour, day}, {8 * hour, 4 * hour, years}};
+    for (const Case& each : cases)
+    {
+        const std::string name =
+            fmt::format("{} s away, {} s back into it, {} s ahead", each.Away, each.Back, each.Ahead);
+        Game game;
+        StepSeconds(1.1);
+        game.Open();
+        DateTimeProvider::Instance().Away(true);
+        StayAway(each.Away);
+        DateTimeProvider::Instance().Away(false);
+        StepSeconds(600);
+        StayAway(-each.Back);
+        StepSeconds(1.1);
+        StepSeconds(1800);
+        game.BuyAdvertised();
+        StepSeconds(1.1);
+        double passed = 1.1;
+        passed += game.Step(each.Ahead);
+        passed += game.Step(-each.Ahead - 1800);
+        EXPECT_NEAR(game.seen.Behind.TotalSeconds(), 1800, 60) << name;
+        const SharedBoost boost = game.Advertised();
+        EXPECT_TRUE(boost) << name;
+        if (boost)
+        {
+            EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 60) << name;
+        }
+    }
+}
+
 }

@@ -610,6 +610,31 @@ TEST(ClockLedger, WhatWasStoredCountsFromWhereTheClockWasPutRightByTheTimeItRanS
     }
 }
 
+TEST(ClockLedger, AClockPutRightIntoTimeAwayAndPlayedThereThatJumpsAheadInFrontOfThePlayerIsPutRightFromThere)
+{
+    // Three hours away, ten minutes played, then the clock set back an hour, into the time away, which puts it right,
+    // and half an hour played there. A jump ahead from there in front of the player did not pass: set back to half an
+    // hour short of where it jumped from, the clock is put right over it, and behind by the half hour alone.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double hour = 3600, day = 86400, years = 3652 * day;
+    const double back = 3 * hour + 630 - hour, at = back + 1800;
+    for (const double ahead : {years, day, 2 * hour})
+    {
+        const ClockLedger ledger = Played(start, {{0},
+                                                  {30, 30},
+                                                  {3 * hour + 30, 0, true},
+                                                  {3 * hour + 32, 2},
+                                                  {3 * hour + 630, 598},
+                                                  {back, 1},
+                                                  {at, 1800},
+                                                  {at + ahead, 1},
+                                                  {at + ahead + 2, 2},
+                                                  {at - 1800, 1}});
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), 1800, 60) << ahead << " s ahead";
+        EXPECT_TRUE(ledger.IsJumpedWhileRunning(start.AddSeconds(at + ahead / 2))) << ahead << " s ahead";
+    }
+}
+
 TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindIsBehindByAsMuchAsBefore)
 {
     // An hour back and played on, then a day ahead, which makes up for the hour and jumps over the rest, then a day

@@ -143,9 +143,15 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
             cameForward = true;
         }
         // Apart from what lies beyond. What it had jumped over in front of the player and now jumps over again in the
-        // background may have passed for real this time.
+        // background may have passed for real this time. What it had jumped over in the background and since been put
+        // right into, it ran ahead over: jumped over again in front of the player, it is known not to have passed, and
+        // stays so once the clock is above it.
         if (JumpedAway)
             Pass(std::min(now, Latest));
+        else if (!away)
+            for (Stretch& each : Unseen)
+                if (each.Away && each.From >= Position && each.To <= now && RanAheadOver(each.From))
+                    each.Away = false;
         if (now > Latest && now - Latest > Jump)
         {
             Cut(Latest, now);
