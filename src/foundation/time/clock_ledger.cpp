@@ -222,8 +222,8 @@ void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
 {
     const TimeSpan real = std::max(TimeSpan{}, steady - DriftFrom->second);
     const DateTime from = DriftFrom->first;
-    // After a jump in front of the player, what it runs ahead counts as soon as it is more than the time between two
-    // readings; once it has run as time does for as long as a jump, it has the slack of a jump again.
+    // After a jump in front of the player, what it runs ahead counts as soon as it is more than a reading's slack;
+    // once it has run as time does for as long as a jump, it has the slack of a jump again.
     if (now - from <= real + (DriftAfterJump ? Reading : Jump))
     {
         DriftAfterJump = DriftAfterJump && real < Jump;
