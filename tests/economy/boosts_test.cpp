@@ -479,6 +479,30 @@ TEST_F(BoostTest, ABoostThatRanOutAheadRunsOnOnceTheClockIsSetBackPastWhereItJum
     }
 }
 
+TEST_F(BoostTest, ABoostWhoseEndASmallStepRightAfterAJumpPassedRunsOnOnceTheClockIsPutRight)
+{
+    // A boost of two hours; the clock moved on in front of the player to short of its end, and a frame later over it
+    // in a step shorter than a jump: the boost ran out in time that did not pass, and once the clock is put right into
+    // the jump it runs on with what it had.
+    Game game;
+    game.Open();
+    game.BuyAdvertised();
+    StepSeconds(1.1);
+    StayAway(7200 - 20);
+    StepFrames();
+    DateTimeProvider::Instance().See();
+    StayAway(50);
+    StepFrames();
+    DateTimeProvider::Instance().See();
+    StepSeconds(1.1);
+    ASSERT_FALSE(game.Advertised()) << "ran out ahead";
+    // Back by all that it was moved on: where it would be had it not moved.
+    const double passed = 2.2 + game.Step(-(7200 - 20 + 50));
+    const SharedBoost boost = game.Advertised();
+    ASSERT_TRUE(boost);
+    EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 5);
+}
+
 TEST_F(BoostTest, ABoostKeepsItsTimeOnAPathSetBackThenAheadAwayThenPutRightBetweenRuns)
 {
     // A boost of two hours; the clock set back three hours, then further in small steps, then sent ten years ahead in

@@ -46,7 +46,7 @@ protected:
     DateTime Today() const override { return UtcNow().Date(); }
     ClockLedger* Seen() const override
     {
-        seen.See(UtcNow());
+        seen.See(UtcNow(), false, Steady());
         return &seen;
     }
     bool WasStepTriggered(TutorialStepId) const override { return true; }
@@ -97,8 +97,15 @@ protected:
     void PlayUntil(double second)
     {
         elapsed = second;
-        seen.See(UtcNow());
+        seen.See(UtcNow(), false, Steady());
         StepSeconds(1.1);
+    }
+
+    /// The steady clock of the running game, for a test that keeps one: the count then tells a clock that runs ahead
+    /// of real time.
+    std::optional<TimeSpan> Steady() const
+    {
+        return steady ? std::optional(TimeSpan::FromSeconds(*steady)) : std::nullopt;
     }
 
     /// A count of the clock kept from now on, with nothing unseen yet.
@@ -144,6 +151,8 @@ protected:
 
     const DateTime start = DateTime::UtcNow();
     double elapsed = 0;
+    /// In seconds; none for a test that keeps no steady clock.
+    std::optional<double> steady;
     /// What the game has seen of this clock.
     mutable ClockLedger seen;
     CalendarGeneralSettings settings{.ScheduleDuration = 9000,
@@ -290,6 +299,42 @@ TEST_F(CalendarTest, AReplacedScheduleStaysOverOnceTheClockIsPutRightPastItsEndO
     EXPECT_TRUE(data.LapsedSchedules.empty());
     PlayUntil(130);
     EXPECT_NE(calendar->ActiveSchedule()->StartTime(), start);
+}
+
+/// Moved on in front of the player to short of its end, and then over it in a step shorter than a jump but in a
+/// fraction of a second, the clock jumped over the end of the schedule rather than ran over it: put right before that
+/// end, the clock brings the schedule back.
+TEST_F(CalendarTest, AScheduleWhoseEndASmallStepRightAfterAJumpPassedComesBackWhenTheClockIsPutRight)
+{
+    for (const bool reopens : {false, true})
+    {
+        SCOPED_TRACE(reopens ? "put right between runs" : "put right in front of the player");
+        calendar.Reset();
+        elapsed = 0;
+        steady = 100;
+        KeepCount();
+        Plan({600, 3000, 6000});
+        data.LapsedSchedules.clear();
+        Open();
+        PlayUntil(100);
+        const double end = settings.ScheduleDuration + settings.NewScheduleCooldown;
+        *steady += 0.2;
+        PlayUntil(end - 20);
+        *steady += 0.2;
+        PlayUntil(end + 30);
+        ASSERT_GT(calendar->ActiveSchedule()->StartTime(), start) << "a schedule is made ahead";
+
+        if (reopens)
+            ComeBackAt(130, true);
+        else
+        {
+            *steady += 0.2;
+            PlayUntil(130);
+        }
+        EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), start);
+        ASSERT_TRUE(NextEventIn());
+        EXPECT_NEAR(*NextEventIn(), 470, 60);
+    }
 }
 
 /// A schedule comes back only into the jump that its end was lost in: a jump made later over the same time, when it

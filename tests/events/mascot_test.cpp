@@ -374,6 +374,30 @@ TEST_F(MascotHuntTest, ACycleStaysOverInAnEarlierJumpThatSeenTimeSetsApartFromTh
     }
 }
 
+/// Moved on in front of the player to short of the cycle's end, and a frame later over it in a step shorter than a
+/// jump, the clock jumped over that end rather than ran over it: put right before it, the cycle comes back.
+TEST_F(MascotHuntTest, ACycleWhoseEndASmallStepRightAfterAJumpPassedComesBackWhenTheClockIsPutRight)
+{
+    UseCycleOf(7200);
+    BuildThirdVenue();
+    const DateTime first = HuntWithAFind();
+    StepSeconds(1.1);
+    Jump(std::chrono::seconds(7200 - 20));
+    StepFrames();
+    DateTimeProvider::Instance().See();
+    Jump(std::chrono::seconds(50));
+    StepFrames();
+    DateTimeProvider::Instance().See();
+    StepSeconds(1.1);
+    ASSERT_GT(data.CycleStartTimerUTC, first);
+    ASSERT_EQ(data.LapsedCycles.size(), 1u) << "its end was jumped over";
+
+    Jump(-std::chrono::seconds(7200));
+    StepSeconds(1.1);
+    EXPECT_EQ(data.CycleStartTimerUTC, first);
+    EXPECT_EQ(hunt->FoundTobbinsInCycle(), 1);
+}
+
 TEST_F(MascotHuntTest, CountsEachFindOnceAsTheClockGoesAheadAndIsPutRightAgainAndAgain)
 {
     // One found in the cycle, one in that begun a day ahead; then the clock forward into that day again, where the

@@ -396,6 +396,59 @@ void ExpectBehind(DateTime start, std::initializer_list<BehindCase> cases)
     }
 }
 
+TEST(ClockLedger, AStepOfLessThanAJumpRightAfterAJumpInFrontOfThePlayerIsJumpedOverAsTheClockRunsOverIt)
+{
+    // The clock moved on in front of the player, then a step shorter than a jump in a fraction of a second: that step
+    // ran ahead of real time as well, and the time that it ran over is jumped over at once, meeting the jump, rather
+    // than taken as the clock running until the steps add up past a jump. What the clock runs over as time does after
+    // the jump is seen; once it has run so for as long as a jump, a step as short is the clock running again.
+    const DateTime start(2026, 5, 4, 12);
+    using Reading = PlayedReading;
+    const auto played = [](double from, int seconds) {
+        std::vector<Reading> readings;
+        for (int second = 1; second <= seconds; ++second)
+            readings.push_back({from + second, 1});
+        return readings;
+    };
+    const auto then = [](std::vector<Reading> readings, const std::vector<Reading>& more) {
+        readings.insert(readings.end(), more.begin(), more.end());
+        return readings;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Reading> Readings;
+        /// The moment asked about, in seconds after the start, and whether the clock jumped over it.
+        double Moment;
+        bool Jumped;
+        /// From the start up to here, the clock jumped over all of it, where the case tells.
+        std::optional<double> JumpedUpTo = {};
+    };
+    const Case cases[] = {
+        {"a jump, then a step of 50 s", {{0}, {200, 0.2}, {250, 0.2}}, 225, true, 249},
+        {"jumps of 200 s and steps of 50 s in turn",
+         {{0}, {200, 0.2}, {250, 0.2}, {450, 0.8}, {500, 0.2}, {700, 0.8}, {750, 0.2}},
+         475,
+         true,
+         749},
+        {"a jump, a few seconds of play, then a step of 50 s",
+         then({{0}, {200, 0.2}}, {{201, 1}, {202, 1}, {203, 1}, {253, 0.2}}), 230, true},
+        {"a jump, play as time does", then({{0}, {200, 0.2}}, played(200, 30)), 215, false},
+        {"a jump, a minute and more of play as time does, then a step of 50 s",
+         then(then({{0}, {200, 0.2}}, played(200, 70)), {{320, 0.2}}), 295, false},
+        {"a step of 50 s with no jump before it", {{0}, {30, 30}, {80, 0.2}}, 55, false},
+    };
+    for (const Case& each : cases)
+    {
+        const ClockLedger ledger = Played(start, each.Readings);
+        EXPECT_EQ(ledger.IsJumped(start.AddSeconds(each.Moment)), each.Jumped) << each.Name;
+        if (each.JumpedUpTo)
+        {
+            EXPECT_TRUE(ledger.IsJumpedThrough(start.AddSeconds(0.5), start.AddSeconds(*each.JumpedUpTo))) << each.Name;
+        }
+    }
+}
+
 TEST(ClockLedger, AClockThatRunsWhileBehindIntoTimeItJumpedOverInFrontOfThePlayerIsBehindStill)
 {
     // Ahead and put right, then seven hours away in the background: the clock shows real time there, though it had

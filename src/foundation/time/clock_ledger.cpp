@@ -25,6 +25,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         PutRights.clear();
         LastSteady = away ? std::nullopt : steady;
         DriftFrom = LastSteady ? std::optional(std::pair{now, *steady}) : std::nullopt;
+        DriftAfterJump = false;
         return;
     }
     Tidy();
@@ -44,6 +45,8 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     bool cameForward = false;
     // The time that it stood for at the last reading.
     const DateTime stoodFor = Shown(Position);
+    // Whether it jumped forward in front of the player.
+    bool jumpedInFront = false;
     if (back)
     {
         // Back into time that nobody saw: the clock ran ahead and is being put right, and nothing is seen by that,
@@ -159,10 +162,13 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         }
         Tidy();
         // In front of the player, the small steps that ran ahead before the jump did not pass either. The drift
-        // counts again from where the jump landed: the jump is known for what it is, and what follows it is not.
+        // counts again from where the jump landed: the jump is known for what it is, and what follows it is not. But
+        // the clock has just been moved on: a step that runs ahead from there, however small, did not pass either, and
+        // counts as the clock runs over it, rather than once the steps add up past a jump.
         if (steady && DriftFrom && real)
             NoteDrift(now, *steady);
         DriftFrom.reset();
+        jumpedInFront = !away;
     }
     // A clock that shows time nobody saw has been put right, and is behind no more, however it jumped there. One that
     // ran while behind into time that it ran ahead over shows it only because it is behind, and is so still. What it
@@ -185,9 +191,15 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     std::erase_if(PutRights, [now](const PutRight& each) { return now >= each.Above; });
     // The drift counts from where the clock last came back, while the game runs and the clock is not behind.
     if (away || back || Behind > TimeSpan{})
+    {
         DriftFrom = steady && !away && Behind == TimeSpan{} ? std::optional(std::pair{now, *steady}) : std::nullopt;
+        DriftAfterJump = false;
+    }
     else if (!DriftFrom && steady)
+    {
         DriftFrom = {now, *steady};
+        DriftAfterJump = jumpedInFront;
+    }
 }
 
 void ClockLedger::Pass(DateTime to)
@@ -216,8 +228,13 @@ void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
 {
     const TimeSpan real = std::max(TimeSpan{}, steady - DriftFrom->second);
     const DateTime from = DriftFrom->first;
-    if (now - from <= real + Jump)
+    // After a jump in front of the player, what it runs ahead counts as soon as it is more than a reading's slack;
+    // once it has run as time does for as long as a jump, it has the slack of a jump again.
+    if (now - from <= real + (DriftAfterJump ? Reading : Jump))
+    {
+        DriftAfterJump = DriftAfterJump && real < Jump;
         return;
+    }
     // What the clock showed beyond the real time since the drift began did not pass: it is as if the clock had
     // jumped over it.
     Unseen.push_back({from + real, now, false});

@@ -97,6 +97,10 @@ struct ClockLedger
     /// from real time counts.
     std::optional<TimeSpan> LastSteady;
     std::optional<std::pair<DateTime, TimeSpan>> DriftFrom;
+    /// Not kept: whether the drift counts from where a jump in front of the player landed, and the clock has not run
+    /// as time does since for as long as a jump. A clock that has just been moved on is known to run ahead: what it
+    /// runs ahead of real time from there counts at once, without the slack of a jump.
+    bool DriftAfterJump = false;
     /// Not kept: set when the clock was put right, until taken.
     bool Leapt = false;
     /// Not kept: whether the clock's last jump forward came while the player was away, so that it may have been real
