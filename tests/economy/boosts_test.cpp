@@ -880,6 +880,14 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
           {years - day - 3 * hour + 2000, Background}}},
         {"back and forward in small steps, then ten years back and forward between runs",
          {{-2000, Steps}, {2000, Steps}, {-years, Kill}, {years, Kill}}},
+        {"forward in small steps, ten years ahead in the background, back a little between runs, small steps back and "
+         "forward, and back to it in the background",
+         {{2000, Steps},
+          {years, Background},
+          {-67153, Kill},
+          {-2000, Steps},
+          {2000, Steps},
+          {-(years - 67153 + 2000), Background}}},
     };
     for (const Case& each : cases)
         for (const double behind : each.Before.empty() ? std::vector{0.0, hour, 45473.0, 170922.0} : std::vector{0.0})

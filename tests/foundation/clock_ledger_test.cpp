@@ -890,3 +890,51 @@ TEST(ClockLedger, AHostileRecordIsBoundedAtTheFirstReading)
     }
 }
 } // namespace
+
+namespace
+{
+TEST(ClockLedger, AClockSetBackBelowWhereItJumpedAheadWhileBehindIsBehindByAsMuchAsBefore)
+{
+    // Set back, then brought forward in small steps in front of the player, each a jump of its own that makes up for
+    // some of what the clock is behind, and ten years ahead in the background, which makes up for the rest. Put right
+    // a little into those years between runs, moved back and forward in small steps, and set back to where the steps
+    // began, the clock is behind by as much as it was there: the years made up for what it was behind, as the steps
+    // did, and are undone with them.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double behind = 10000, years = 3652 * 86400.0;
+    using Reading = PlayedReading;
+    // From where the clock was set back to, a step that it runs, then jumps of 250 s a second apart, `count` of them.
+    const auto steps = [](std::vector<Reading>& readings, double by, int count) {
+        for (int step = 0; step < count; ++step)
+            readings.push_back({readings.back().At + by, 1});
+    };
+    const auto path = [&](bool putRight, double below = 0) {
+        std::vector<Reading> readings{{0}, {30, 30}, {30 - behind, 1}, {32 - behind, 2}, {82 - behind, 1}};
+        steps(readings, 250, 8);
+        const double top = readings.back().At + years;
+        readings.push_back({top, 0, true});
+        readings.push_back({top + 2, 2});
+        double real = 2;
+        if (putRight)
+        {
+            readings.push_back({top - 67153, 0, true});
+            readings.push_back({top - 67151, 2});
+            steps(readings, -250, 8);
+            readings.push_back({readings.back().At + 50, 1});
+            steps(readings, 250, 7);
+            readings.push_back({readings.back().At + 200, 1});
+            real += 18;
+        }
+        readings.push_back({32 - behind + 9 + real - below, 0, true});
+        return readings;
+    };
+    // Further below than the steps reach, it is set back past the years, which may have passed.
+    constexpr double hour = 3600;
+    ExpectBehind(
+        start, {
+                   {"ten years ahead after the steps, and back", path(false), behind},
+                   {"put right a little into them, and back", path(true), behind},
+                   {"ten years ahead after the steps, and an hour below", path(false, hour), years + 2000 + 41 + hour},
+               });
+}
+} // namespace

@@ -39,6 +39,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     if (away || steady)
         LastSteady = away ? std::nullopt : steady;
     const bool back = now < Position;
+    const bool wasBehind = Behind > TimeSpan{};
     // Whether the clock ran on while it was behind: running, it moves no further from the time that it stands for.
     bool ranBehind = false;
     // Whether it jumped forward while behind into time that it stood for as it ran, and is behind still.
@@ -59,9 +60,27 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // Back into what a jump forward made up for while the clock was behind, below what the same jump went on to
         // jump over in the background: back into that jump, as coming back into what it jumped over would be, and
         // set back by as much as it had made up for.
-        const auto skipped = std::ranges::find_if(Skipped, [&](const Stretch& each) { return each.Holds(now); });
+        // Or back below it, no further than the jumps in front of the player, and the steps shorter than a jump, that
+        // brought the clock up to it while it was behind: those did not pass either, and the clock is back where it
+        // was before all of them.
+        const std::vector<DateTime> madeUpTo = [&] {
+            std::vector<DateTime> tops;
+            DateTime reached = now;
+            for (const Stretch& each : Skipped)
+            {
+                if (each.To <= reached)
+                    continue;
+                if (each.From > reached + Jump)
+                    break;
+                tops.push_back(each.To);
+                if (each.Away)
+                    break;
+                reached = each.To;
+            }
+            return tops;
+        }();
         const auto putRightOver = [&](const Stretch& each) {
-            return !each.Away || (skipped != Skipped.end() && each.From == skipped->To);
+            return !each.Away || std::ranges::find(madeUpTo, each.From) != madeUpTo.end();
         };
         const auto lowest = std::ranges::find_if(
             Unseen, [&](const Stretch& each) { return putRightOver(each) && each.From > now && each.From < Position; });
@@ -147,14 +166,12 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         }
         // Apart from what lies beyond. What it had jumped over in front of the player and now jumps over again in the
         // background may have passed for real this time. What it had jumped over in the background and since been put
-        // right into, it ran ahead over: jumped over again in front of the player, it is known not to have passed, and
-        // stays so once the clock is above it.
+        // right into, it ran ahead over above where it came: jumped over again in front of the player, that is known
+        // not to have passed, and stays so once the clock is above it.
         if (JumpedAway)
             Pass(std::min(now, Latest));
-        else if (!away)
-            for (Stretch& each : Unseen)
-                if (each.Away && each.From >= Position && each.To <= now && RanAheadOver(each.From))
-                    each.Away = false;
+        else if (!away && !wasBehind)
+            RunAheadAgain(std::min(now, Latest));
         if (now > Latest && now - Latest > Jump)
         {
             Cut(Latest, now);
@@ -222,6 +239,46 @@ void ClockLedger::Pass(DateTime to)
             piece(to, each.To, false);
     }
     Unseen = std::move(passed);
+}
+
+void ClockLedger::RunAheadAgain(DateTime to)
+{
+    std::vector<Stretch> again;
+    for (const Stretch& each : Unseen)
+    {
+        if (!each.Away || each.To <= Position || each.From >= to)
+        {
+            again.push_back(each);
+            continue;
+        }
+        // Where in it the clock is known to have run ahead: above where it was put right to, below the top that it
+        // was put right from.
+        DateTime from = DateTime::MaxValue, upTo = DateTime::MinValue;
+        for (const PutRight& putRight : PutRights)
+        {
+            const DateTime lower = std::max({each.From, Position, putRight.Landing});
+            const DateTime upper = std::min({each.To, to, putRight.Above});
+            if (lower < upper)
+            {
+                from = std::min(from, lower);
+                upTo = std::max(upTo, upper);
+            }
+        }
+        if (!(from < upTo))
+        {
+            again.push_back(each);
+            continue;
+        }
+        const auto piece = [&](DateTime lower, DateTime upper, bool away) {
+            again.push_back({lower, upper, away, each.SeenWithin(lower, upper)});
+        };
+        if (each.From < from)
+            piece(each.From, from, true);
+        piece(from, upTo, false);
+        if (upTo < each.To)
+            piece(upTo, each.To, true);
+    }
+    Unseen = std::move(again);
 }
 
 void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
