@@ -331,21 +331,6 @@ TEST_F(IdleRewardTest, TimeAwayWhileTheClockIsBehindIsPaidOnceWhenItComesForward
           {day / 2, 0, true},
           {day / 2, 0},
           {hour, 7200}}},
-        // Standing for time in ten years that it jumped over and was put right from, the clock is sent ten years ahead
-        // again and set back to where it was, and a day is played: it is still an hour behind, and coming forward
-        // over that hour in the background pays nothing.
-        {"ten years ahead and put right, a day back and forward to an hour short, ten years ahead and back, a day "
-         "played, then forward in the background in two halves",
-         {{years, 14400},
-          {-years, 0},
-          {-day, 0},
-          {day - hour, 0},
-          {years, 14400},
-          {-years, 0},
-          {day, 0, true, true},
-          {hour / 2, 0},
-          {hour / 2, 0},
-          {600, 1200}}},
     };
     Walk(paths);
 }

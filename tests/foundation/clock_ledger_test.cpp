@@ -712,57 +712,6 @@ TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindIsBehindByAsM
     }
 }
 
-TEST(ClockLedger, AClockBehindThatJumpsIntoTimeItJumpedOverBeforeInTheBackgroundIsBehindByAsMuchWhenItComesBack)
-{
-    // Ten years ahead in the background and put right, then set back a day and brought forward to an hour short: the
-    // clock stands for time in those ten years, which it jumped over before. Ten years ahead again, into that jump or
-    // beyond it, makes up for the hour and jumps over the rest; set back to where it was, it is behind by the hour
-    // again, and so it is when it runs a day on from there.
-    const DateTime start(2026, 5, 4, 12);
-    constexpr double hour = 3600, day = 86400, years = 3652 * day;
-    using Reading = PlayedReading;
-    const auto path = [&](std::vector<Reading> then) {
-        std::vector<Reading> readings{{0},
-                                      {30, 30},
-                                      {30 + years, 0, true},
-                                      {32 + years, 2},
-                                      {40, 0, true},
-                                      {60, 20},
-                                      {60 - day, 0, true},
-                                      {62 - day, 2},
-                                      {62 - hour, 0, true},
-                                      {64 - hour, 2}};
-        readings.insert(readings.end(), then.begin(), then.end());
-        return readings;
-    };
-    const double at = 64 - hour;
-    ExpectBehind(
-        start,
-        {
-            {"set back and brought forward to an hour short", path({}), hour},
-            {"a day played on from there", path({{at + day, day}}), hour},
-            {"ten years ahead into that jump and back",
-             path({{at + years, 0, true}, {at + years + 2, 2}, {at + 4, 0, true}}), hour},
-            {"beyond that jump and back",
-             path({{at + years + day, 0, true}, {at + years + day + 2, 2}, {at + 4, 0, true}}), hour},
-            {"into that jump in front of the player and back",
-             path({{at + years, 1}, {at + years + 2, 2}, {at + 4, 0, true}}), hour},
-            {"into that jump and back, then a day played",
-             path({{at + years, 0, true}, {at + years + 2, 2}, {at + 4, 0, true}, {at + 6, 2}, {at + 6 + day, day}}),
-             hour},
-            {"into that jump and back twice, then a day played",
-             path({{at + years, 0, true},
-                   {at + years + 2, 2},
-                   {at + 4, 0, true},
-                   {at + years + 6, 0, true},
-                   {at + years + 8, 2},
-                   {at + 10, 0, true},
-                   {at + 12, 2},
-                   {at + 12 + day, day}}),
-             hour},
-        });
-}
-
 TEST(ClockLedger, AClockSetBackPastAJumpAndBroughtBackToWhereItWasShowsAgainWhatItShowedAhead)
 {
     // Ahead in front of the player, then set back past where it jumped from and brought forward again, in the

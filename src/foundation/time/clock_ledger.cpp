@@ -59,9 +59,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // not pass either.
         // Back into what a jump forward made up for while the clock was behind, below what the same jump went on to
         // jump over in the background: back into that jump, as coming back into what it jumped over would be, and
-        // set back by as much as it had made up for. Back from the last such jump, it went on from the time that the
-        // clock stood for over all above, below the latest as well as beyond it, seen before or jumped over before in
-        // the background.
+        // set back by as much as it had made up for.
         // Or back below it, no further than the jumps in front of the player, and the steps shorter than a jump, that
         // brought the clock up to it while it was behind: those did not pass either, and the clock is back where it
         // was before all of them.
@@ -81,15 +79,8 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
             }
             return tops;
         }();
-        const auto skipped = std::ranges::find_if(Skipped, [&](const Stretch& each) { return each.Holds(now); });
-        const bool fromThatJump = skipped != Skipped.end() && WentOnFrom && now >= WentOnFrom->From &&
-                                  now < WentOnFrom->MadeUpTo && WentOnFrom->To <= skipped->To;
-        const DateTime thatJumpMadeUpTo = fromThatJump ? WentOnFrom->MadeUpTo : DateTime::MinValue;
-        const DateTime wentOnTo = fromThatJump ? WentOnFrom->To : DateTime::MinValue;
-        WentOnFrom.reset();
         const auto putRightOver = [&](const Stretch& each) {
-            return !each.Away || std::ranges::find(madeUpTo, each.From) != madeUpTo.end() ||
-                   (fromThatJump && each.To > thatJumpMadeUpTo && each.From <= wentOnTo);
+            return !each.Away || std::ranges::find(madeUpTo, each.From) != madeUpTo.end();
         };
         const auto lowest = std::ranges::find_if(
             Unseen, [&](const Stretch& each) { return putRightOver(each) && each.From > now && each.From < Position; });
@@ -99,25 +90,12 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         {
             // What it jumped over in the background may have passed for real, and stays so. Of stretches joined
             // beyond the most kept apart, only what they did not take in was jumped over.
-            TimeSpan jumped =
-                fromThatJump ? std::min(wentOnTo, Position) - std::min(thatJumpMadeUpTo, Position) : TimeSpan{};
-            const auto add = [&](const Stretch& each, DateTime from, DateTime to) {
-                to = std::min(to, Position);
-                if (from < to)
-                    jumped += to - from - each.SeenWithin(from, to);
-            };
+            TimeSpan jumped;
             for (const Stretch& each : Unseen)
                 if (putRightOver(each) && each.From >= lowest->From && each.From < Position)
                 {
-                    if (!fromThatJump)
-                        add(each, each.From, each.To);
-                    else
-                    {
-                        // Below what the jump made up for, only what it jumped over in front of the player.
-                        if (!each.Away)
-                            add(each, each.From, std::min(each.To, thatJumpMadeUpTo));
-                        add(each, std::max(each.From, wentOnTo), each.To);
-                    }
+                    const DateTime to = std::min(each.To, Position);
+                    jumped += to - each.From - each.SeenWithin(each.From, to);
                 }
             const DateTime landing = Position - jumped;
             NotePutRight(landing, {lowest->From, std::min(lowest->To, Position)});
@@ -153,14 +131,10 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // the player was away: it did not pass for real, nor did what it came back over.
         const bool cameBack = Behind > TimeSpan{} && Position < Latest && now <= Latest + Jump && now + Jump >= Latest;
         JumpedAway = away && !cameBack;
-        WentOnFrom.reset();
         if (Position < Latest)
         {
-            const DateTime top = std::min(now, Latest);
-            Skipped.push_back({Position, top, away});
+            Skipped.push_back({Position, std::min(now, Latest), away});
             Tidy(Skipped);
-            if (Position < stoodFor && stoodFor < top)
-                WentOnFrom = WentOn{Position, stoodFor, top};
         }
         // What it jumps over in a stretch that it jumped over in the background, below the time that it stands for,
         // the set-back counted in what it is behind, as time that may have passed: it makes up for that as for time

@@ -106,16 +106,6 @@ struct ClockLedger
     /// Not kept: whether the clock's last jump forward came while the player was away, so that it may have been real
     /// time passing.
     bool JumpedAway = false;
-    /// Not kept: the last jump forward, below the latest, that made up for what the clock was behind and went on past
-    /// the time that it stood for: where it jumped from, where it made up to, and where it went on to. It holds until
-    /// the clock next jumps.
-    struct WentOn
-    {
-        DateTime From;
-        DateTime MadeUpTo;
-        DateTime To;
-    };
-    std::optional<WentOn> WentOnFrom;
 
     /// Notes a reading of the clock; `away`, the first since the player came back. `steady`, while the game runs, the
     /// process's steady clock: a clock that runs ahead of it, however small each step, has run over time that did
