@@ -856,6 +856,8 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
         std::vector<Leg> Before;
         /// How far short of where the boost was bought the path ends: the clock is behind by as much more.
         double Short = 0;
+        /// How far behind the legs before leave the clock.
+        double BeforeBehind = 0;
     };
     const Case cases[] = {
         // The time away before the boost counts in what the set-back puts the clock behind, and coming forward over it
@@ -888,6 +890,25 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
           {-2000, Steps},
           {2000, Steps},
           {-(years - 67153 + 2000), Background}}},
+        {"ahead a day in front, ten years more, small steps back and forward, and back to it in the background",
+         {{76204, Run},
+          {years, Run},
+          {-2000, Steps},
+          {-2000, Steps},
+          {2000, Steps},
+          {-(76204 + years - 2000), Background}}},
+        // Put right into a day away, then set back: what the jump ahead makes up for lands it, beyond the time that it
+        // stands for, in that day above where it was put right to, which it is known to have run ahead over.
+        {"put right into a day away and set back, a day ahead in front past it, ten years more, and back to it",
+         {{76204, Run},
+          {years, Run},
+          {-2000, Steps},
+          {-2000, Steps},
+          {2000, Steps},
+          {-(76204 + years - 2000), Background}},
+         {{day, Background}, {-(day - 28000), Run}, {-59050, Run}},
+         0,
+         59050},
     };
     for (const Case& each : cases)
         for (const double behind : each.Before.empty() ? std::vector{0.0, hour, 45473.0, 170922.0} : std::vector{0.0})
@@ -929,7 +950,7 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
             const SharedBoost boost = game.Advertised();
             ASSERT_TRUE(boost) << name;
             EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 60) << name;
-            EXPECT_NEAR(game.seen.Behind.TotalSeconds(), behind + each.Short, 60) << name;
+            EXPECT_NEAR(game.seen.Behind.TotalSeconds(), behind + each.Short + each.BeforeBehind, 60) << name;
         }
 }
 

@@ -938,3 +938,41 @@ TEST(ClockLedger, AClockSetBackBelowWhereItJumpedAheadWhileBehindIsBehindByAsMuc
                });
 }
 } // namespace
+
+namespace
+{
+TEST(ClockLedger, AClockBehindThatJumpsAheadInFrontOfThePlayerPastWhereItStoodForIsPutRightOverThatJump)
+{
+    // A day away, the clock put right into it and set back below it. Brought forward in front of the player by more
+    // than it is behind, the clock makes up for that and lands beyond the time that it stands for: in the day above
+    // where it was put right to, time that it is known to have run ahead over, or in time that it ran over since while
+    // behind; either way it jumped there ahead, so that it is not behind, but ahead. Sent ten years further and set
+    // back to where it was, it is put right over both jumps, and is as far behind as before.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double day = 86400, years = 3652 * day, putRight = 28000, back = 59050;
+    using Reading = PlayedReading;
+    const double low = putRight + 2 - back;
+    const std::vector<Reading> before{{0}, {1}, {day, 0, true}, {putRight}, {putRight + 1}, {putRight + 2}, {low}};
+    const auto path = [&](std::vector<Reading> more) {
+        std::vector<Reading> readings = before;
+        readings.insert(readings.end(), more.begin(), more.end());
+        return readings;
+    };
+    ExpectBehind(start, {
+                            {"set back below the day", before, back},
+                            {"forward into the day", path({{low + 1}, {low + 76204}}), 0},
+                            {"forward into the day, ten years more, and back in front of the player",
+                             path({{low + 1}, {low + 76204}, {low + 76204 + years}, {low + 2}}), back},
+                            {"forward into the day, ten years more, and back in the background",
+                             path({{low + 1}, {low + 76204}, {low + 76204 + years}, {low + 2, 0, true}}), back},
+                            // Six days played behind, the clock has run over the day: what it showed there ahead is
+                            // time seen now, but the jump still goes beyond the time that it stands for.
+                            {"six days played, forward past where it stands for, ten years more, and back",
+                             path({{low + 6 * day, 6 * day},
+                                   {low + 6 * day + 76204},
+                                   {low + 6 * day + 76204 + years},
+                                   {low + 6 * day + 2, 0, true}}),
+                             back},
+                        });
+}
+} // namespace

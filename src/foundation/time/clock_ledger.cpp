@@ -135,6 +135,14 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         {
             Skipped.push_back({Position, std::min(now, Latest), away});
             Tidy(Skipped);
+            // In front of the player, beyond the time that it stood for, it jumped ahead over time seen before: what
+            // it showed there earlier it showed ahead, before it was put right, and it shows that again now only as it
+            // runs ahead. That did not pass, as what lies beyond the latest did not.
+            if (!away && wasBehind && stoodFor < std::min(now, Latest) && now - stoodFor > Jump)
+            {
+                Unseen.push_back({std::max(Position, stoodFor), std::min(now, Latest), false});
+                Tidy();
+            }
         }
         // What it jumps over in a stretch that it jumped over in the background, below the time that it stands for,
         // the set-back counted in what it is behind, as time that may have passed: it makes up for that as for time
@@ -167,11 +175,12 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // Apart from what lies beyond. What it had jumped over in front of the player and now jumps over again in the
         // background may have passed for real this time. What it had jumped over in the background and since been put
         // right into, it ran ahead over above where it came: jumped over again in front of the player, that is known
-        // not to have passed, and stays so once the clock is above it.
+        // not to have passed, and stays so once the clock is above it; a clock that was behind jumps over that time
+        // ahead only beyond the time that it stood for.
         if (JumpedAway)
             Pass(std::min(now, Latest));
-        else if (!away && !wasBehind)
-            RunAheadAgain(std::min(now, Latest));
+        else if (!away)
+            RunAheadAgain(wasBehind ? std::max(Position, stoodFor) : Position, std::min(now, Latest));
         if (now > Latest && now - Latest > Jump)
         {
             Cut(Latest, now);
@@ -241,30 +250,32 @@ void ClockLedger::Pass(DateTime to)
     Unseen = std::move(passed);
 }
 
-void ClockLedger::RunAheadAgain(DateTime to)
+void ClockLedger::RunAheadAgain(DateTime from, DateTime to)
 {
+    if (!(from < to))
+        return;
     std::vector<Stretch> again;
     for (const Stretch& each : Unseen)
     {
-        if (!each.Away || each.To <= Position || each.From >= to)
+        if (!each.Away || each.To <= from || each.From >= to)
         {
             again.push_back(each);
             continue;
         }
         // Where in it the clock is known to have run ahead: above where it was put right to, below the top that it
         // was put right from.
-        DateTime from = DateTime::MaxValue, upTo = DateTime::MinValue;
+        DateTime ranFrom = DateTime::MaxValue, upTo = DateTime::MinValue;
         for (const PutRight& putRight : PutRights)
         {
-            const DateTime lower = std::max({each.From, Position, putRight.Landing});
+            const DateTime lower = std::max({each.From, from, putRight.Landing});
             const DateTime upper = std::min({each.To, to, putRight.Above});
             if (lower < upper)
             {
-                from = std::min(from, lower);
+                ranFrom = std::min(ranFrom, lower);
                 upTo = std::max(upTo, upper);
             }
         }
-        if (!(from < upTo))
+        if (!(ranFrom < upTo))
         {
             again.push_back(each);
             continue;
@@ -272,9 +283,9 @@ void ClockLedger::RunAheadAgain(DateTime to)
         const auto piece = [&](DateTime lower, DateTime upper, bool away) {
             again.push_back({lower, upper, away, each.SeenWithin(lower, upper)});
         };
-        if (each.From < from)
-            piece(each.From, from, true);
-        piece(from, upTo, false);
+        if (each.From < ranFrom)
+            piece(each.From, ranFrom, true);
+        piece(ranFrom, upTo, false);
         if (upTo < each.To)
             piece(upTo, each.To, true);
     }

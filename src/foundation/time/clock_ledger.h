@@ -159,9 +159,9 @@ private:
     /// Marks what the clock jumped over in front of the player, from `Position` up to `to`, as jumped over while the
     /// player was away.
     void Pass(DateTime to);
-    /// Marks what the clock jumped over while the player was away, from `Position` up to `to`, as jumped over in front
-    /// of the player, where the clock is known to have run ahead: above where it has since been put right to.
-    void RunAheadAgain(DateTime to);
+    /// Marks what the clock jumped over while the player was away, from `from` up to `to`, as jumped over in front of
+    /// the player, where the clock is known to have run ahead: above where it has since been put right to.
+    void RunAheadAgain(DateTime from, DateTime to);
     /// Notes as unseen what the clock ran ahead of the steady clock, past a jump, since the drift began counting.
     void NoteDrift(DateTime now, TimeSpan steady);
     /// Whether the clock is known to have run ahead over `time`, which it jumped over: in front of the player, or in
