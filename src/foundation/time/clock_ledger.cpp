@@ -73,7 +73,10 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
                 if (each.From > reached + Jump)
                     break;
                 tops.push_back(each.To);
-                if (each.Away)
+                // A jump in the background that went on over time that nobody saw may have been time passing; one
+                // that only made up for what the clock was behind brought it up as one in front of the player does.
+                if (each.Away &&
+                    std::ranges::any_of(Unseen, [&](const Stretch& unseen) { return unseen.From == each.To; }))
                     break;
                 reached = each.To;
             }
