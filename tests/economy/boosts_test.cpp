@@ -901,19 +901,6 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
          {},
          0,
          {170383.0}},
-        // Half a day forward in the background within what the clock is behind brings it up as in front of the player:
-        // set back into that, it is put right over the ten years that the next jump went on over.
-        {"small steps back, half a day and ten years ahead in the background, small steps back, a day ahead, and back "
-         "to it",
-         {{-2000, Steps},
-          {46938, Background},
-          {years, Background},
-          {-2000, Steps},
-          {88465, Run},
-          {-(years + 131403), Run}},
-         {},
-         0,
-         {170922.0, 332889.0}},
     };
     for (const Case& each : cases)
         for (const double behind : !each.Behind.empty()  ? each.Behind

@@ -1020,38 +1020,20 @@ TEST(ClockLedger, TimeAwayBegunWhileTheClockRunsAheadIsPutRightWithThatRunAhead)
     }
 }
 
-TEST(ClockLedger,
-     AClockSetBackIntoTheFirstOfJumpsInTheBackgroundThatBroughtItUpWhileBehindIsPutRightOverWhereTheLastWentOn)
+TEST(ClockLedger, TimeAwayFromAClockThatWasRightAndPutRightALittleIntoMayHavePassedWhenTheClockIsSetBackPastIt)
 {
-    // Set back, then brought forward in the background within what it is behind, and from there ten years ahead in the
-    // background, which makes up for the rest and jumps over time that nobody saw. Set back into what the first jump
-    // made up for, the clock is put right over the years as when set back into the second: the first jump brought it
-    // up while it was behind, as a jump in front of the player would. Put right a little into the years and sent a day
-    // ahead in front of the player from there first, it is put right over that day too.
+    // Hours away from a clock that was right, put right a little by small steps into that time away, then a day ahead
+    // in front of the player from there, and set back to ten minutes before the time away began: the day did not pass,
+    // nor did what the small steps put right, but the rest of the time away may have, and counts in what the clock is
+    // behind. The same readings come from a clock moved on in the background with no time passing: the count cannot
+    // tell the two apart.
     const DateTime start(2026, 5, 4, 12);
-    constexpr double day = 86400, years = 3652 * day;
-    struct Case
-    {
-        const char* Name;
-        std::vector<Leg> Legs;
-        /// How far short of where the first jump began the clock is set back: it is behind by as much more.
-        double Short = 0;
-    };
-    const Case cases[] = {
-        {"half a day forward, ten years ahead, and back", {{44938, Way::Away}, {years, Way::Away}}},
-        {"the same, to ten minutes above where the first jump began", {{44938, Way::Away}, {years, Way::Away}}, -600},
-        {"small steps back, half a day forward, ten years ahead, small steps back, a day ahead, and back",
-         {{-2000, Way::Steps}, {46938, Way::Away}, {years, Way::Away}, {-2000, Way::Steps}, {88465, Way::Run}}},
-        {"forward in two steps before the years", {{20000, Way::Away}, {24938, Way::Away}, {years, Way::Away}}},
-    };
-    for (const Case& each : cases)
-    {
-        constexpr double behind = 332889;
-        double from = 0;
-        std::vector<PlayedReading> readings = Path(behind, each.Legs, from);
-        readings.push_back({from - each.Short, 0.1});
-        const ClockLedger ledger = Played(start, readings);
-        EXPECT_NEAR(ledger.Behind.TotalSeconds(), behind + each.Short, 60) << each.Name;
-    }
+    constexpr double hour = 3600;
+    double from = 0;
+    std::vector<PlayedReading> readings =
+        Path(0, {{10 * hour, Way::Away}, {-2000, Way::Steps}, {88465, Way::Run}}, from);
+    readings.push_back({from - 600, 0.1});
+    const ClockLedger ledger = Played(start, readings);
+    EXPECT_NEAR(ledger.Behind.TotalSeconds(), 10 * hour - 2000 + 600, 60);
 }
 } // namespace

@@ -60,9 +60,9 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // Back into what a jump forward made up for while the clock was behind, below what the same jump went on to
         // jump over in the background: back into that jump, as coming back into what it jumped over would be, and
         // set back by as much as it had made up for.
-        // Or back below it, no further than the jumps in front of the player, the steps shorter than a jump, and the
-        // jumps in the background that went on over no time that nobody saw, that brought the clock up to it while it
-        // was behind: those did not pass either, and the clock is back where it was before all of them.
+        // Or back below it, no further than the jumps in front of the player, and the steps shorter than a jump, that
+        // brought the clock up to it while it was behind: those did not pass either, and the clock is back where it
+        // was before all of them.
         const std::vector<DateTime> madeUpTo = [&] {
             std::vector<DateTime> tops;
             DateTime reached = now;
@@ -73,10 +73,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
                 if (each.From > reached + Jump)
                     break;
                 tops.push_back(each.To);
-                // A jump in the background that went on over time that nobody saw may have been time passing; one
-                // that only made up for what the clock was behind brought it up as one in front of the player does.
-                if (each.Away &&
-                    std::ranges::any_of(Unseen, [&](const Stretch& unseen) { return unseen.From == each.To; }))
+                if (each.Away)
                     break;
                 reached = each.To;
             }
