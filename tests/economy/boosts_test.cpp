@@ -856,6 +856,8 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
         std::vector<Leg> Before;
         /// How far short of where the boost was bought the path ends: the clock is behind by as much more.
         double Short = 0;
+        /// How far behind the clock is set before the boost, where the case tells.
+        std::vector<double> Behind = {};
         /// How far behind the legs before leave the clock.
         double BeforeBehind = 0;
     };
@@ -908,10 +910,24 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
           {-(76204 + years - 2000), Background}},
          {{day, Background}, {-(day - 28000), Run}, {-59050, Run}},
          0,
+         {},
          59050},
+        // Time away begun while the clock showed years that did not pass is part of that run ahead.
+        {"ten years ahead, small steps back, a day between runs, ten years ahead, small steps on, and back to it in "
+         "the background",
+         {{years, Run}, {-2000, Steps}, {day, Kill}, {years, Run}, {2000, Steps}, {-(2 * years + day), Background}}},
+        // A day away from a clock that was right may have passed: only with the clock further behind than that is
+        // it the clock brought forward.
+        {"a day between runs, small steps on, ten years ahead, ten hours in the background, and back to it there",
+         {{day, Kill}, {2000, Steps}, {years, Run}, {36874, Background}, {-(day + 2000 + years + 36874), Background}},
+         {},
+         0,
+         {170383.0}},
     };
     for (const Case& each : cases)
-        for (const double behind : each.Before.empty() ? std::vector{0.0, hour, 45473.0, 170922.0} : std::vector{0.0})
+        for (const double behind : !each.Behind.empty()  ? each.Behind
+                                   : each.Before.empty() ? std::vector{0.0, hour, 45473.0, 170922.0}
+                                                         : std::vector{0.0})
         {
             const std::string name = fmt::format("{}, {} s behind", each.Name, behind);
             Game game;

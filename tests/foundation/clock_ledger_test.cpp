@@ -975,4 +975,100 @@ TEST(ClockLedger, AClockBehindThatJumpsAheadInFrontOfThePlayerPastWhereItStoodFo
                              back},
                         });
 }
+
+/// How a leg of a path moves the clock.
+enum class Way
+{
+    /// One jump in front of the player.
+    Run,
+    /// While the player is away, in the background or between runs.
+    Away,
+    /// In forty small steps in front of the player, each shorter than a jump, faster than real time.
+    Steps
+};
+
+struct Leg
+{
+    double Seconds;
+    Way How;
+};
+
+/// Set back by `behind` and played for half an hour, then `legs`, each followed by a second of play; where the path
+/// began, in seconds after the start, is `from`.
+std::vector<PlayedReading> Path(double behind, const std::vector<Leg>& legs, double& from)
+{
+    std::vector<PlayedReading> readings{{0}, {30, 30}, {30 - behind, 0, true}, {32 - behind, 2}};
+    readings.push_back({readings.back().At + 1800, 1800});
+    from = readings.back().At;
+    for (const Leg& leg : legs)
+    {
+        const double at = readings.back().At;
+        if (leg.How == Way::Steps)
+            for (int step = 1; step <= 40; ++step)
+                readings.push_back({at + leg.Seconds * step / 40, 0.2});
+        else
+            readings.push_back({at + leg.Seconds, leg.How == Way::Run ? 0.1 : 0, leg.How == Way::Away});
+        readings.push_back({readings.back().At + 1, 1});
+    }
+    return readings;
+}
+
+TEST(ClockLedger, TimeAwayBegunWhileTheClockRunsAheadIsPutRightWithThatRunAhead)
+{
+    // Years ahead in front of the player, not put right to near where the clock jumped from, and then time away: the
+    // clock still showed years that did not pass, and what it went on to show away is part of that run ahead. Set back
+    // past where it jumped from, it is put right over the time away as over the jump, and is behind by what it was
+    // before the path. Put right to near where it jumped from, it runs as time does, and time away from there may
+    // have passed (AClockSetBackPastAJumpInFrontOfThePlayerIsPutRightOverWhatDidNotPass).
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double day = 86400, years = 3652 * day;
+    struct Case
+    {
+        const char* Name;
+        double Behind;
+        std::vector<Leg> Legs;
+        /// How far short of where the path began it comes back: the clock is behind by as much more.
+        double Short = 0;
+        bool BackAway = true;
+    };
+    const Case cases[] = {
+        {"ten years ahead, small steps back, a day away, ten years ahead, small steps on, and back in the background",
+         170922,
+         {{years, Way::Run}, {-2000, Way::Steps}, {day, Way::Away}, {years, Way::Run}, {2000, Way::Steps}}},
+        {"a day away, small steps on, ten years ahead, ten hours away, and back in the background",
+         170383,
+         {{day, Way::Away}, {2000, Way::Steps}, {years, Way::Run}, {36874, Way::Away}}},
+        {"ten years ahead, ten hours away, and back to ten minutes short in the background",
+         0,
+         {{years, Way::Run}, {36874, Way::Away}},
+         600},
+        {"the same, a day behind before", day, {{years, Way::Run}, {36874, Way::Away}}, 600},
+        {"the same, back in front of the player", day, {{years, Way::Run}, {36874, Way::Away}}, 600, false},
+    };
+    for (const Case& each : cases)
+    {
+        double from = 0;
+        std::vector<PlayedReading> readings = Path(each.Behind, each.Legs, from);
+        readings.push_back({from - each.Short, each.BackAway ? 0 : 0.1, each.BackAway});
+        const ClockLedger ledger = Played(start, readings);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind + each.Short, 60) << each.Name;
+    }
+}
+
+TEST(ClockLedger, TimeAwayFromAClockThatWasRightAndPutRightALittleIntoMayHavePassedWhenTheClockIsSetBackPastIt)
+{
+    // Hours away from a clock that was right, put right a little by small steps into that time away, then a day ahead
+    // in front of the player from there, and set back to ten minutes before the time away began: the day did not pass,
+    // nor did what the small steps put right, but the rest of the time away may have, and counts in what the clock is
+    // behind. The same readings come from a clock moved on in the background with no time passing: the count cannot
+    // tell the two apart.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double hour = 3600;
+    double from = 0;
+    std::vector<PlayedReading> readings =
+        Path(0, {{10 * hour, Way::Away}, {-2000, Way::Steps}, {88465, Way::Run}}, from);
+    readings.push_back({from - 600, 0.1});
+    const ClockLedger ledger = Played(start, readings);
+    EXPECT_NEAR(ledger.Behind.TotalSeconds(), 10 * hour - 2000 + 600, 60);
+}
 } // namespace

@@ -131,6 +131,9 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // the player was away: it did not pass for real, nor did what it came back over.
         const bool cameBack = Behind > TimeSpan{} && Position < Latest && now <= Latest + Jump && now + Jump >= Latest;
         JumpedAway = away && !cameBack;
+        // Time away begun while the clock shows time that it is known to have jumped over in front of the player is
+        // part of that run ahead: a set-back that puts the clock right over the jump puts it right over this too.
+        const bool awayRunningAhead = away && RunsAhead();
         if (Position < Latest)
         {
             Skipped.push_back({Position, std::min(now, Latest), away});
@@ -177,14 +180,14 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // right into, it ran ahead over above where it came: jumped over again in front of the player, that is known
         // not to have passed, and stays so once the clock is above it; a clock that was behind jumps over that time
         // ahead only beyond the time that it stood for.
-        if (JumpedAway)
+        if (JumpedAway && !awayRunningAhead)
             Pass(std::min(now, Latest));
         else if (!away)
             RunAheadAgain(wasBehind ? std::max(Position, stoodFor) : Position, std::min(now, Latest));
         if (now > Latest && now - Latest > Jump)
         {
             Cut(Latest, now);
-            Unseen.push_back({Latest, now, away});
+            Unseen.push_back({Latest, now, away && !awayRunningAhead});
         }
         Tidy();
         // In front of the player, the small steps that ran ahead before the jump did not pass either. The drift
@@ -483,6 +486,20 @@ bool ClockLedger::IsJumpedThrough(DateTime from, DateTime to) const
 bool ClockLedger::IsJumpedWhileRunning(DateTime time) const
 {
     return std::ranges::any_of(Unseen, [time](const Stretch& each) { return !each.Away && each.Holds(time); });
+}
+
+bool ClockLedger::RunsAhead() const
+{
+    // What it jumped over below its reading in front of the player, and has neither run over nor jumped over again in
+    // the background since: put right to within a jump of where it jumped from, it runs as time does.
+    TimeSpan ahead;
+    for (const Stretch& each : Unseen)
+        if (!each.Away && each.From < Position)
+        {
+            const DateTime to = std::min(each.To, Position);
+            ahead += to - each.From - each.SeenWithin(each.From, to);
+        }
+    return ahead > Jump;
 }
 
 bool ClockLedger::RanAheadOver(DateTime time) const

@@ -164,6 +164,9 @@ private:
     void RunAheadAgain(DateTime from, DateTime to);
     /// Notes as unseen what the clock ran ahead of the steady clock, past a jump, since the drift began counting.
     void NoteDrift(DateTime now, TimeSpan steady);
+    /// Whether the clock is known to run ahead at its last reading: it shows more than a jump of time that it jumped
+    /// over in front of the player.
+    bool RunsAhead() const;
     /// Whether the clock is known to have run ahead over `time`, which it jumped over: in front of the player, or in
     /// the background in a stretch that it has since been put right into, while that put-right holds.
     bool RanAheadOver(DateTime time) const;
