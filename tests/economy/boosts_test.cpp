@@ -888,6 +888,14 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
           {-2000, Steps},
           {2000, Steps},
           {-(years - 67153 + 2000), Background}}},
+        {"small steps back, a day ahead in the background, ten years back, three hours ahead and back between runs, "
+         "and forward to it in front of the player",
+         {{-2000, Steps},
+          {day, Background},
+          {-years, Background},
+          {3 * hour, Kill},
+          {-3 * hour, Run},
+          {years - day + 2000, Run}}},
     };
     for (const Case& each : cases)
         for (const double behind : each.Before.empty() ? std::vector{0.0, hour, 45473.0, 170922.0} : std::vector{0.0})
