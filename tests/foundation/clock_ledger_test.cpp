@@ -993,5 +993,16 @@ TEST(ClockLedger, AClockBroughtForwardIntoAJumpThatMadeUpForItsBeingBehindIsBehi
             {"ten years back, forward short of where the day began",
              path({{at + day - years, 0, true}, {at + day - years + 2, 2}, {at - 2000 - hour, 1}}), day + 2000 + hour},
         });
+    // Brought forward after the set-back by jumps of 250 s in front of the player, each of which made up for some of
+    // what the clock was behind, before ten years in the background made up for the rest: landing where those jumps
+    // began, it is back in them too.
+    constexpr double behind = 10000;
+    std::vector<Reading> steps{{0}, {30, 30}, {30 - behind, 1}, {32 - behind, 2}, {82 - behind, 1}};
+    for (int step = 0; step < 8; ++step)
+        steps.push_back({steps.back().At + 250, 1});
+    const double top = steps.back().At + years;
+    steps.insert(steps.end(), {{top, 0, true}, {top + 2, 2}, {top + 2 - 2 * years, 0, true}, {top + 4 - 2 * years, 2}});
+    steps.push_back({32 - behind + 9 + 4, 1});
+    ExpectBehind(start, {{"after jumps in front of the player, forward to where they began", steps, behind}});
 }
 } // namespace
