@@ -923,6 +923,14 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
          {},
          0,
          {170383.0}},
+        {"small steps back, a day ahead in the background, ten years back, three hours ahead and back between runs, "
+         "and forward to it in front of the player",
+         {{-2000, Steps},
+          {day, Background},
+          {-years, Background},
+          {3 * hour, Kill},
+          {-3 * hour, Run},
+          {years - day + 2000, Run}}},
     };
     for (const Case& each : cases)
         for (const double behind : !each.Behind.empty()  ? each.Behind

@@ -331,6 +331,14 @@ TEST_F(IdleRewardTest, TimeAwayWhileTheClockIsBehindIsPaidOnceWhenItComesForward
           {day / 2, 0, true},
           {day / 2, 0},
           {hour, 7200}}},
+        // Two hours and a half away make up for the hour and are paid for the rest; set back into what they made up
+        // for, or past it and forward into it, and forward again over them, the clock pays nothing more.
+        {"an hour back, hours away, set back into what they made up for and forward again",
+         {{-hour, 0}, {2.5 * hour, 10800}, {-2 * hour, 0}, {2 * hour, 0}, {600, 1200}}},
+        {"an hour back, hours away, a day back, forward into what they made up for and forward again",
+         {{-hour, 0}, {2.5 * hour, 10800}, {-day, 0}, {day - 2 * hour, 0}, {2 * hour, 0}, {600, 1200}}},
+        {"the same, in front of the player",
+         {{-hour, 0}, {2.5 * hour, 10800}, {-day, 0, true}, {day - 2 * hour, 0, true}, {2 * hour, 0}, {600, 1200}}},
     };
     Walk(paths);
 }

@@ -1071,4 +1071,69 @@ TEST(ClockLedger, TimeAwayFromAClockThatWasRightAndPutRightALittleIntoMayHavePas
     const ClockLedger ledger = Played(start, readings);
     EXPECT_NEAR(ledger.Behind.TotalSeconds(), 10 * hour - 2000 + 600, 60);
 }
+
+TEST(ClockLedger, AClockBroughtForwardIntoAJumpThatMadeUpForItsBeingBehindIsBehindByWhatThatJumpHadStillToMakeUp)
+{
+    // An hour behind, set back a little further, then a day ahead in the background, which makes up for what the clock
+    // is behind and jumps over the rest; ten years back, and brought forward again into what the day made up for. The
+    // clock is back in that jump, as it is when it is set back into it from above: behind by what the jump had still to
+    // make up there, and what it went on over in the background is as it was.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double hour = 3600, day = 86400, years = 3652 * day;
+    using Reading = PlayedReading;
+    const double at = 82 - hour;
+    const auto path = [&](std::vector<Reading> then) {
+        std::vector<Reading> readings{{0},
+                                      {30, 30},
+                                      {32 - hour, 2},
+                                      {at, 50},
+                                      {at - 2000, 1},
+                                      {at - 1998, 2},
+                                      {at + day, 0, true},
+                                      {at + day + 2, 2}};
+        readings.insert(readings.end(), then.begin(), then.end());
+        return readings;
+    };
+    ExpectBehind(
+        start,
+        {
+            {"set back into it", path({{at + 2, 1}}), hour},
+            {"ten years back, forward into it in front of the player",
+             path({{at + day - years, 0, true}, {at + day - years + 2, 2}, {at + 4, 1}}), hour},
+            {"the same between runs", path({{at + day - years, 0, true}, {at + day - years + 2, 2}, {at + 4, 0, true}}),
+             hour},
+            {"ten years back, three hours ahead and back between runs, forward into it in front of the player",
+             path({{at + day - years, 0, true},
+                   {at + day - years + 2, 2},
+                   {at + day - years + 2 + 3 * hour, 0, true},
+                   {at + day - years + 4 + 3 * hour, 2},
+                   {at + day - years + 4, 1},
+                   {at + 6, 1}}),
+             hour},
+            {"ten years back, forward into it half an hour short",
+             path({{at + day - years, 0, true}, {at + day - years + 2, 2}, {at + 4 - hour / 2, 1}}), 1.5 * hour},
+            {"ten years back, run an hour, forward into it",
+             path({{at + day - years, 0, true},
+                   {at + day - years + 2, 2},
+                   {at + day - years + 2 + hour, hour},
+                   {at + 4, 1}}),
+             2 * hour},
+            // Into the day itself: in the background, that may have passed.
+            {"ten years back, forward above what it made up for",
+             path({{at + day - years, 0, true}, {at + day - years + 2, 2}, {at + day / 2, 1}}), 0},
+            {"ten years back, forward short of where the day began",
+             path({{at + day - years, 0, true}, {at + day - years + 2, 2}, {at - 2000 - hour, 1}}), day + 2000 + hour},
+        });
+    // Brought forward after the set-back by jumps of 250 s in front of the player, each of which made up for some of
+    // what the clock was behind, before ten years in the background made up for the rest: landing where those jumps
+    // began, it is back in them too.
+    constexpr double behind = 10000;
+    std::vector<Reading> steps{{0}, {30, 30}, {30 - behind, 1}, {32 - behind, 2}, {82 - behind, 1}};
+    for (int step = 0; step < 8; ++step)
+        steps.push_back({steps.back().At + 250, 1});
+    const double top = steps.back().At + years;
+    steps.insert(steps.end(), {{top, 0, true}, {top + 2, 2}, {top + 2 - 2 * years, 0, true}, {top + 4 - 2 * years, 2}});
+    steps.push_back({32 - behind + 9 + 4, 1});
+    ExpectBehind(start, {{"after jumps in front of the player, forward to where they began", steps, behind}});
+}
 } // namespace

@@ -63,22 +63,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // Or back below it, no further than the jumps in front of the player, and the steps shorter than a jump, that
         // brought the clock up to it while it was behind: those did not pass either, and the clock is back where it
         // was before all of them.
-        const std::vector<DateTime> madeUpTo = [&] {
-            std::vector<DateTime> tops;
-            DateTime reached = now;
-            for (const Stretch& each : Skipped)
-            {
-                if (each.To <= reached)
-                    continue;
-                if (each.From > reached + Jump)
-                    break;
-                tops.push_back(each.To);
-                if (each.Away)
-                    break;
-                reached = each.To;
-            }
-            return tops;
-        }();
+        const std::vector<DateTime> madeUpTo = MadeUpTo(now);
         const auto putRightOver = [&](const Stretch& each) {
             return !each.Away || std::ranges::find(madeUpTo, each.From) != madeUpTo.end();
         };
@@ -134,6 +119,9 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // Time away begun while the clock shows time that it is known to have jumped over in front of the player is
         // part of that run ahead: a set-back that puts the clock right over the jump puts it right over this too.
         const bool awayRunningAhead = away && RunsAhead();
+        // Landing in what a jump forward made up for while the clock was behind, it comes back into that jump, as it
+        // does when it is set back there from above.
+        const std::vector<DateTime> madeUpTo = wasBehind ? MadeUpTo(now) : std::vector<DateTime>{};
         if (Position < Latest)
         {
             Skipped.push_back({Position, std::min(now, Latest), away});
@@ -174,6 +162,23 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         {
             Behind = stoodFor - now;
             cameForward = true;
+        }
+        // Back in a jump that made up for what the clock was behind, it is behind by what that jump had still to make
+        // up there, and by what it has run on since above all that the jump went on to jump over in the background:
+        // that stays as it was, unseen, but the clock no longer stands for it. As when it is set back into that jump
+        // from above: the clock shows again time seen before that jump, and so the jump did not pass.
+        else if (Behind > TimeSpan{} && !madeUpTo.empty() && !IsUnseen(now))
+        {
+            const DateTime standsFor = Shown(now);
+            TimeSpan wentOn;
+            for (const Stretch& each : Unseen)
+                if (each.Away && each.From >= now && each.From < standsFor &&
+                    std::ranges::find(madeUpTo, each.From) != madeUpTo.end())
+                {
+                    const DateTime to = std::min(each.To, standsFor);
+                    wentOn += to - each.From - each.SeenWithin(each.From, to);
+                }
+            Behind -= std::min(Behind, wentOn);
         }
         // Apart from what lies beyond. What it had jumped over in front of the player and now jumps over again in the
         // background may have passed for real this time. What it had jumped over in the background and since been put
@@ -229,6 +234,24 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         DriftFrom = {now, *steady};
         DriftAfterJump = jumpedInFront;
     }
+}
+
+std::vector<DateTime> ClockLedger::MadeUpTo(DateTime now) const
+{
+    std::vector<DateTime> tops;
+    DateTime reached = now;
+    for (const Stretch& each : Skipped)
+    {
+        if (each.To <= reached)
+            continue;
+        if (each.From > reached + Jump)
+            break;
+        tops.push_back(each.To);
+        if (each.Away)
+            break;
+        reached = each.To;
+    }
+    return tops;
 }
 
 void ClockLedger::Pass(DateTime to)

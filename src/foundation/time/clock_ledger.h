@@ -156,6 +156,10 @@ private:
     /// The same, from `Position` to `landing`, in `into`: what it showed from the top of that up to `Position` came
     /// from a clock that ran ahead.
     void NotePutRight(DateTime landing, const Stretch& into);
+    /// Where the jumps forward that made up for what the clock was behind, from `now` or from no more than a jump
+    /// above it, made up to: the tops of the skipped stretches that follow on from there, up to the first jumped over
+    /// in the background. What a jump went on to jump over from such a top came in the same jump.
+    std::vector<DateTime> MadeUpTo(DateTime now) const;
     /// Marks what the clock jumped over in front of the player, from `Position` up to `to`, as jumped over while the
     /// player was away.
     void Pass(DateTime to);
