@@ -447,6 +447,17 @@ DateTime ClockLedger::UnseenAboveFrom() const
     return from != DateTime::MaxValue ? from : DateTime::MinValue;
 }
 
+DateTime ClockLedger::AsRead(DateTime shown) const
+{
+    const auto into = std::ranges::find_if(Unseen, [shown](const Stretch& each) { return each.Holds(shown); });
+    if (into == Unseen.end())
+        return shown;
+    // What the same jump made up for meets the time that nobody saw from below, as a jump read in pieces does.
+    const auto madeUp = std::ranges::find_if(
+        Skipped, [&](const Stretch& each) { return each.To <= into->From && each.To + Reading >= into->From; });
+    return madeUp != Skipped.end() ? madeUp->From + (shown - into->From) : shown;
+}
+
 bool ClockLedger::IsUnseen(DateTime time) const
 {
     return std::ranges::any_of(Unseen, [time](const Stretch& each) { return each.Holds(time); });
