@@ -293,8 +293,12 @@ void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
         return;
     }
     // What the clock showed beyond the real time since the drift began did not pass: it is as if the clock had
-    // jumped over it.
-    Unseen.push_back({from + real, now, false});
+    // jumped over it. The real time lies among the steps between readings, and only a reading shows where the clock
+    // ran as time does: a stretch that the real time would begin above where the clock was last read begins there,
+    // and takes in what real time the last step held beyond that, as time seen, where in it not known.
+    const DateTime lower = std::min(from + real, Position);
+    const TimeSpan ahead = now - from - real;
+    Unseen.push_back({lower, now, false, now - lower - std::min(ahead, now - lower)});
     Tidy();
 }
 
