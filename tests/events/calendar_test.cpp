@@ -365,6 +365,156 @@ TEST_F(CalendarTest, AReplacedScheduleStaysOverInAJumpMadeAfterItGaveWay)
     EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), start) << "put right into the day that its end was lost in";
 }
 
+/// A schedule planned while the clock is behind ends in time seen before, which a jump forward makes up for before it
+/// jumps on over time that nobody saw. Put right past where that jump began and set back from there, the clock shows
+/// again time before the schedule's end, as the schedule's moments read it, and the schedule comes back.
+TEST_F(CalendarTest, AScheduleOfAClockBehindComesBackWhenTheClockIsPutRightPastTheJumpOverItsEndAndSetBackFromThere)
+{
+    constexpr double day = 86400, years = 3652 * day;
+    struct Leg
+    {
+        double Second;
+        /// Jumped to in the background.
+        bool Away = false;
+        /// Real seconds since the reading before.
+        double Real = 1;
+    };
+    // Moved on in front of the player in steps shorter than a jump, faster than the game reads the clock: one step at
+    // the first reading, five at each of the others.
+    const auto steps = [](double from, double to) {
+        std::vector<Leg> legs{{from + 50, false, 0.6}};
+        for (double second = from + 300; second < to; second += 250)
+            legs.push_back({second});
+        legs.push_back({to});
+        return legs;
+    };
+    const auto then = [](std::vector<Leg> first, const std::vector<Leg>& more) {
+        first.insert(first.end(), more.begin(), more.end());
+        return first;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Leg> Path;
+    };
+    for (const Case& each :
+         {Case{"a day ahead in front of the player, and set back past where it jumped from", {{day}, {-1700}}},
+          {"ahead in small steps, a second of play, ten years ahead in the background, and back below the steps in "
+           "the background",
+           then(steps(100, 2100), {{2101}, {years, true}, {130, true}})},
+          {"the same, put right part of the way between runs and in small steps first",
+           then(steps(100, 2100),
+                {{2101}, {years, true}, {years - 67153, true}, {years - 68153}, {years - 67153}, {130, true}})}})
+    {
+        SCOPED_TRACE(each.Name);
+        calendar.Reset();
+        elapsed = 0;
+        steady.reset();
+        KeepCount();
+        RunClockTo(20000);
+        PlayUntil(0);
+        ASSERT_EQ(seen.Behind.TotalSeconds(), 20000);
+        steady = 100;
+        Plan({600, 3000, 6000});
+        data.LapsedSchedules.clear();
+        Open();
+        PlayUntil(100);
+        ASSERT_EQ(NextEventIn(), 500);
+        for (const Leg& leg : each.Path)
+        {
+            *steady += leg.Real;
+            if (leg.Away)
+                ComeBackAt(leg.Second, false);
+            else
+                PlayUntil(leg.Second);
+        }
+        ASSERT_FALSE(data.LapsedSchedules.empty() && calendar->ActiveSchedule()->StartTime() != start)
+            << "the schedule gave way, as the clock jumped over its end";
+        EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), start);
+        ASSERT_TRUE(NextEventIn());
+        EXPECT_NEAR(*NextEventIn(), 600 - elapsed, 60);
+    }
+}
+
+/// Moved on in front of the player in runs of small steps, faster than the game reads the clock, with a reading between
+/// two runs a moment after the last: no reading shows the clock running as time does between them, and the runs are
+/// one jump. Put right into the first, before the end of the schedule that the second passed, the clock brings the
+/// schedule back; not so once readings show seconds of play between the runs.
+TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheClockIsPutRightIntoTheFirstRun)
+{
+    constexpr double day = 86400, years = 3652 * day;
+    struct Leg
+    {
+        double Second;
+        /// Jumped to in the background.
+        bool Away = false;
+        /// Real seconds since the reading before.
+        double Real = 1;
+    };
+    // A run as the game reads it: a step a little less than a second after the reading before, and then in each second
+    // one step at a reading and four at the next.
+    const auto run = [](double from, double to) {
+        std::vector<Leg> legs{{from + 50.8, false, 0.8}};
+        for (double second = from + 50.8; second < to; second += 251)
+            legs.insert(legs.end(), {{second + 50.2, false, 0.2}, {std::min(second + 251, to), false, 0.8}});
+        return legs;
+    };
+    const auto then = [](std::vector<Leg> first, const std::vector<Leg>& more) {
+        first.insert(first.end(), more.begin(), more.end());
+        return first;
+    };
+    const std::vector<Leg> runs = then(then(run(100, 5100), {{5100.2, false, 0.2}}), run(5100.2, 11100));
+    // Seconds of play that the readings show between the runs set them apart, as two jumps.
+    const std::vector<Leg> apart = then(
+        then(run(100, 5100), {{5100.2, false, 0.2}, {5101.2}, {5102.2}, {5103.5, false, 1.3}}), run(5103.5, 11100));
+    struct Case
+    {
+        const char* Name;
+        std::vector<Leg> Path;
+        bool ComesBack = true;
+    };
+    for (const Case& each :
+         {Case{"put right in front of the player", then(runs, {{130}})},
+          {"ten years back in front of the player, further back in the background, and forward again in the background",
+           then(runs,
+                {{11100 - years}, {11100 - years - day, true}, {11100 - years - day - 88477, true}, {130, true}})},
+          {"seconds of play between the runs, put right into the first", then(apart, {{130}}), false}})
+    {
+        SCOPED_TRACE(each.Name);
+        calendar.Reset();
+        elapsed = 0;
+        steady = 100;
+        KeepCount();
+        Plan({600, 3000, 6000});
+        data.LapsedSchedules.clear();
+        Open();
+        *steady += 100;
+        PlayUntil(100);
+        ASSERT_EQ(NextEventIn(), 500);
+        for (const Leg& leg : each.Path)
+        {
+            *steady += leg.Real;
+            if (leg.Away)
+                ComeBackAt(leg.Second, false);
+            else
+                PlayUntil(leg.Second);
+            if (leg.Second == 11100)
+            {
+                ASSERT_GT(calendar->ActiveSchedule()->StartTime(), start) << "a schedule is made ahead";
+            }
+        }
+        if (!each.ComesBack)
+        {
+            EXPECT_NE(calendar->ActiveSchedule()->StartTime(), start);
+            EXPECT_EQ(data.LapsedSchedules.size(), 1u) << "kept, as the clock may yet be put right into its jump";
+            continue;
+        }
+        EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), start);
+        ASSERT_TRUE(NextEventIn());
+        EXPECT_NEAR(*NextEventIn(), 470, 60);
+    }
+}
+
 /// The schedules made while the clock ran ahead stood in time that did not pass: once the clock is put right and the
 /// schedule that they replaced comes back, the stretch of time that it covers has one prize, whichever of them paid it.
 TEST_F(CalendarTest, AScheduleThatComesBackPaysNoPrizeForItsTimeOnceOneWasPaidThere)

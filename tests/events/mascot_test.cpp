@@ -297,6 +297,28 @@ TEST_F(MascotHuntTest, ACycleThatRanOutAheadComesBackWhenTheClockIsSetBackPastWh
     }
 }
 
+/// So too with a cycle begun while the clock was behind, whose end lies in time seen before: the jump over it first
+/// made up for what the clock was behind, and began below the time that the clock stood for.
+TEST_F(MascotHuntTest, ACycleBegunWhileTheClockWasBehindComesBackWhenTheClockIsSetBackPastWhereItJumpedFrom)
+{
+    UseCycleOf(7200);
+    BuildThirdVenue();
+    StepSeconds(1.1);
+    Jump(-std::chrono::hours(3));
+    StepSeconds(1.1);
+    ASSERT_GT(DateTimeProvider::Instance().Behind(), TimeSpan::FromHours(2));
+    const DateTime first = HuntWithAFind();
+    StepSeconds(1.1);
+    Jump(std::chrono::days(1));
+    StepSeconds(1.1);
+    ASSERT_GT(data.CycleStartTimerUTC, first);
+    ASSERT_EQ(data.LapsedCycles.size(), 1u);
+    Jump(-std::chrono::days(1) - std::chrono::minutes(30));
+    StepSeconds(1.1);
+    EXPECT_EQ(data.CycleStartTimerUTC, first);
+    EXPECT_EQ(hunt->FoundTobbinsInCycle(), 1);
+}
+
 /// A cycle comes back only into the jump that its end was lost in: a jump made later over the same time, when it had
 /// given way already, passed nothing of its own.
 TEST_F(MascotHuntTest, ACycleThatRanOutInADayAwayStaysOverInAJumpMadeAfterItGaveWay)

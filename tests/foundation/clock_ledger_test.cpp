@@ -431,6 +431,11 @@ TEST(ClockLedger, AStepOfLessThanAJumpRightAfterAJumpInFrontOfThePlayerIsJumpedO
          475,
          true,
          749},
+        {"jumps and steps in turn, a reading a moment after a jump, then the steps again",
+         {{0}, {200, 0.2}, {250, 0.2}, {450, 0.8}, {450.2, 0.2}, {501, 0.8}, {551.2, 0.2}},
+         475,
+         true,
+         550},
         {"a jump, a few seconds of play, then a step of 50 s",
          then({{0}, {200, 0.2}}, {{201, 1}, {202, 1}, {203, 1}, {253, 0.2}}), 230, true},
         {"a jump, play as time does", then({{0}, {200, 0.2}}, played(200, 30)), 215, false},
@@ -447,6 +452,22 @@ TEST(ClockLedger, AStepOfLessThanAJumpRightAfterAJumpInFrontOfThePlayerIsJumpedO
             EXPECT_TRUE(ledger.IsJumpedThrough(start.AddSeconds(0.5), start.AddSeconds(*each.JumpedUpTo))) << each.Name;
         }
     }
+}
+
+TEST(ClockLedger, TimeThatAJumpWhileBehindStandsForIsReadFromWhereThatJumpBegan)
+{
+    // An hour played, set back by most of it, and a day ahead in front of the player: the jump first made up for what
+    // the clock was behind, over time seen before, and then jumped over time that nobody saw. Set back past where it
+    // jumped from, the clock stands for time just above the bottom of what nobody saw; a moment that stands for itself
+    // reads that as just above where the jump began.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double day = 86400;
+    const ClockLedger ledger = Played(start, {{0}, {3600, 3600}, {1000}, {day, 0.1}, {day + 1}, {500}});
+    const DateTime shown = ledger.Shown(ledger.Position);
+    ASSERT_TRUE(ledger.IsUnseen(shown));
+    EXPECT_NEAR((shown - start).TotalSeconds(), 3602, 2);
+    EXPECT_NEAR((ledger.AsRead(shown) - start).TotalSeconds(), 1002, 2);
+    EXPECT_EQ(ledger.AsRead(start.AddSeconds(2000)), start.AddSeconds(2000)) << "time seen, as it is";
 }
 
 TEST(ClockLedger, AClockThatRunsWhileBehindIntoTimeItJumpedOverInFrontOfThePlayerIsBehindStill)

@@ -113,6 +113,12 @@ bool CountedClock::IsPutRight() const
     return seen != nullptr && seen->IsPutRight();
 }
 
+DateTime CountedClock::AsRead(DateTime shown) const
+{
+    const ClockLedger* seen = Seen();
+    return seen != nullptr ? seen->AsRead(shown) : shown;
+}
+
 std::vector<ClockLedger::Stretch> CountedClock::Jumped(DateTime from, DateTime to) const
 {
     std::vector<ClockLedger::Stretch> jumped;

@@ -94,6 +94,10 @@ public:
         const TimeSpan behind = Behind();
         return behind < DateTime::MaxValue - now ? now + behind : DateTime::MaxValue;
     }
+    /// `shown`, time that the clock stands for, as a moment that stands for itself rather than moving back with the
+    /// clock reads it: a jump that first made up for what the clock was behind began where the clock read then, below
+    /// the time that it stood for. Main thread only.
+    virtual DateTime AsRead(DateTime shown) const { return shown; }
     /// Whether the clock jumped over `time`, a moment as the clock shows it now, unseen: in front of the player, in the
     /// background or between runs. What ran out then may have run out only because the clock ran ahead, and comes
     /// back if the clock is put right before it: a stretch that the clock is put right over did not pass.
@@ -167,11 +171,13 @@ struct ClockLapse
     {
         // Put right, or set back into a stretch that it jumped over while it was behind: either way it shows again
         // time that it had only jumped over. Put right past what it jumped over and set back from there, it stands for
-        // time in that jump, and is asked there.
+        // time in that jump, and is asked there, as the record's moments read it: they stand for themselves, and a
+        // jump that made up for what the clock was behind began below the time that it stood for.
         const DateTime reading = clock.UtcNow();
         const TimeSpan behind = clock.Behind();
-        const DateTime now =
-            behind > TimeSpan{} && !clock.JumpedOver(reading) && clock.IsPutRight() ? reading + behind : reading;
+        const DateTime now = behind > TimeSpan{} && !clock.JumpedOver(reading) && clock.IsPutRight()
+                                 ? clock.AsRead(reading + behind)
+                                 : reading;
         const bool putRight = clock.JumpedOver(now);
         for (auto each = lapsed.begin(); each != lapsed.end(); ++each)
         {
@@ -216,6 +222,7 @@ public:
     TimeSpan Behind() const override;
     bool Unseen(DateTime time) const override;
     bool IsPutRight() const override;
+    DateTime AsRead(DateTime shown) const override;
     std::vector<ClockLedger::Stretch> Jumped(DateTime from, DateTime to) const override;
     bool JumpedOver(DateTime moment) const override;
     bool JumpedOverAll(DateTime from, DateTime to) const override;

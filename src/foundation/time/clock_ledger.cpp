@@ -330,8 +330,12 @@ void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
         return;
     }
     // What the clock showed beyond the real time since the drift began did not pass: it is as if the clock had
-    // jumped over it.
-    Unseen.push_back({from + real, now, false});
+    // jumped over it. The real time lies among the steps between readings, and only a reading shows where the clock
+    // ran as time does: a stretch that the real time would begin above where the clock was last read begins there,
+    // and takes in what real time the last step held beyond that, as time seen, where in it not known.
+    const DateTime lower = std::min(from + real, Position);
+    const TimeSpan ahead = now - from - real;
+    Unseen.push_back({lower, now, false, now - lower - std::min(ahead, now - lower)});
     Tidy();
 }
 
@@ -482,6 +486,17 @@ DateTime ClockLedger::UnseenAboveFrom() const
         if (each.To == DateTime::MaxValue)
             from = std::min(from, each.From);
     return from != DateTime::MaxValue ? from : DateTime::MinValue;
+}
+
+DateTime ClockLedger::AsRead(DateTime shown) const
+{
+    const auto into = std::ranges::find_if(Unseen, [shown](const Stretch& each) { return each.Holds(shown); });
+    if (into == Unseen.end())
+        return shown;
+    // What the same jump made up for meets the time that nobody saw from below, as a jump read in pieces does.
+    const auto madeUp = std::ranges::find_if(
+        Skipped, [&](const Stretch& each) { return each.To <= into->From && each.To + Reading >= into->From; });
+    return madeUp != Skipped.end() ? madeUp->From + (shown - into->From) : shown;
 }
 
 bool ClockLedger::IsUnseen(DateTime time) const

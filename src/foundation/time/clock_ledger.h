@@ -136,6 +136,11 @@ struct ClockLedger
     bool IsJumpedWhileRunning(DateTime time) const;
     /// How much of the time from `from` to `to` has been seen, with what joined stretches took in.
     TimeSpan SeenWithin(DateTime from, DateTime to) const;
+    /// Where the clock, standing for `shown` in a stretch that it jumped over unseen, stands for a moment that stands
+    /// for itself rather than moving back with the clock. A jump that first made up for what the clock was behind, over
+    /// time seen before, began below the time that it stood for, where the clock read then: the clock is as far above
+    /// where that jump began as `shown` lies above the time that nobody saw. Any other moment as it is.
+    DateTime AsRead(DateTime shown) const;
     /// Where the time above the latest, which nobody has seen, begins; the first moment when the count holds no such
     /// stretch.
     DateTime UnseenAboveFrom() const;
