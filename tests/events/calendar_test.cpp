@@ -24,6 +24,7 @@
 #include "ui/reveals/item_earned_manager.h"
 #include "ui/ui_manager.h"
 
+#include <functional>
 #include <set>
 
 namespace Fennowick
@@ -137,6 +138,48 @@ protected:
         if (reopens)
             Open();
         StepSeconds(1.1);
+    }
+
+    /// Opens the city afresh at the start, with a steady clock and a schedule planned there, events at 600, 3000 and
+    /// 6000 s, and no schedule that gave way.
+    void OpenPlanned()
+    {
+        calendar.Reset();
+        elapsed = 0;
+        steady = 100;
+        KeepCount();
+        Plan({600, 3000, 6000});
+        data.LapsedSchedules.clear();
+        Open();
+    }
+
+    /// A reading on a path of the clock, in seconds after the start.
+    struct Leg
+    {
+        double Second;
+        /// Jumped to in the background.
+        bool Away = false;
+        /// Real seconds since the reading before.
+        double Real = 1;
+    };
+    static std::vector<Leg> Then(std::vector<Leg> first, const std::vector<Leg>& more)
+    {
+        first.insert(first.end(), more.begin(), more.end());
+        return first;
+    }
+    /// Takes each leg of `path` in turn, the steady clock running on by its real time; `after` looks at each.
+    void Walk(const std::vector<Leg>& path, const std::function<void(const Leg&)>& after = {})
+    {
+        for (const Leg& leg : path)
+        {
+            *steady += leg.Real;
+            if (leg.Away)
+                ComeBackAt(leg.Second, false);
+            else
+                PlayUntil(leg.Second);
+            if (after)
+                after(leg);
+        }
     }
 
     CalendarEventModel& First() const { return *calendar->ActiveSchedule()->Events().front(); }
@@ -309,13 +352,7 @@ TEST_F(CalendarTest, AScheduleWhoseEndASmallStepRightAfterAJumpPassedComesBackWh
     for (const bool reopens : {false, true})
     {
         SCOPED_TRACE(reopens ? "put right between runs" : "put right in front of the player");
-        calendar.Reset();
-        elapsed = 0;
-        steady = 100;
-        KeepCount();
-        Plan({600, 3000, 6000});
-        data.LapsedSchedules.clear();
-        Open();
+        OpenPlanned();
         PlayUntil(100);
         const double end = settings.ScheduleDuration + settings.NewScheduleCooldown;
         *steady += 0.2;
@@ -371,14 +408,6 @@ TEST_F(CalendarTest, AReplacedScheduleStaysOverInAJumpMadeAfterItGaveWay)
 TEST_F(CalendarTest, AScheduleOfAClockBehindComesBackWhenTheClockIsPutRightPastTheJumpOverItsEndAndSetBackFromThere)
 {
     constexpr double day = 86400, years = 3652 * day;
-    struct Leg
-    {
-        double Second;
-        /// Jumped to in the background.
-        bool Away = false;
-        /// Real seconds since the reading before.
-        double Real = 1;
-    };
     // Moved on in front of the player in steps shorter than a jump, faster than the game reads the clock: one step at
     // the first reading, five at each of the others.
     const auto steps = [](double from, double to) {
@@ -387,10 +416,6 @@ TEST_F(CalendarTest, AScheduleOfAClockBehindComesBackWhenTheClockIsPutRightPastT
             legs.push_back({second});
         legs.push_back({to});
         return legs;
-    };
-    const auto then = [](std::vector<Leg> first, const std::vector<Leg>& more) {
-        first.insert(first.end(), more.begin(), more.end());
-        return first;
     };
     struct Case
     {
@@ -401,9 +426,9 @@ TEST_F(CalendarTest, AScheduleOfAClockBehindComesBackWhenTheClockIsPutRightPastT
          {Case{"a day ahead in front of the player, and set back past where it jumped from", {{day}, {-1700}}},
           {"ahead in small steps, a second of play, ten years ahead in the background, and back below the steps in "
            "the background",
-           then(steps(100, 2100), {{2101}, {years, true}, {130, true}})},
+           Then(steps(100, 2100), {{2101}, {years, true}, {130, true}})},
           {"the same, put right part of the way between runs and in small steps first",
-           then(steps(100, 2100),
+           Then(steps(100, 2100),
                 {{2101}, {years, true}, {years - 67153, true}, {years - 68153}, {years - 67153}, {130, true}})}})
     {
         SCOPED_TRACE(each.Name);
@@ -420,14 +445,7 @@ TEST_F(CalendarTest, AScheduleOfAClockBehindComesBackWhenTheClockIsPutRightPastT
         Open();
         PlayUntil(100);
         ASSERT_EQ(NextEventIn(), 500);
-        for (const Leg& leg : each.Path)
-        {
-            *steady += leg.Real;
-            if (leg.Away)
-                ComeBackAt(leg.Second, false);
-            else
-                PlayUntil(leg.Second);
-        }
+        Walk(each.Path);
         ASSERT_FALSE(data.LapsedSchedules.empty() && calendar->ActiveSchedule()->StartTime() != start)
             << "the schedule gave way, as the clock jumped over its end";
         EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), start);
@@ -443,14 +461,6 @@ TEST_F(CalendarTest, AScheduleOfAClockBehindComesBackWhenTheClockIsPutRightPastT
 TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheClockIsPutRightIntoTheFirstRun)
 {
     constexpr double day = 86400, years = 3652 * day;
-    struct Leg
-    {
-        double Second;
-        /// Jumped to in the background.
-        bool Away = false;
-        /// Real seconds since the reading before.
-        double Real = 1;
-    };
     // A run as the game reads it: a step a little less than a second after the reading before, and then in each second
     // one step at a reading and four at the next.
     const auto run = [](double from, double to) {
@@ -459,14 +469,10 @@ TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheCloc
             legs.insert(legs.end(), {{second + 50.2, false, 0.2}, {std::min(second + 251, to), false, 0.8}});
         return legs;
     };
-    const auto then = [](std::vector<Leg> first, const std::vector<Leg>& more) {
-        first.insert(first.end(), more.begin(), more.end());
-        return first;
-    };
-    const std::vector<Leg> runs = then(then(run(100, 5100), {{5100.2, false, 0.2}}), run(5100.2, 11100));
+    const std::vector<Leg> runs = Then(Then(run(100, 5100), {{5100.2, false, 0.2}}), run(5100.2, 11100));
     // Seconds of play that the readings show between the runs set them apart, as two jumps.
-    const std::vector<Leg> apart = then(
-        then(run(100, 5100), {{5100.2, false, 0.2}, {5101.2}, {5102.2}, {5103.5, false, 1.3}}), run(5103.5, 11100));
+    const std::vector<Leg> apart = Then(
+        Then(run(100, 5100), {{5100.2, false, 0.2}, {5101.2}, {5102.2}, {5103.5, false, 1.3}}), run(5103.5, 11100));
     struct Case
     {
         const char* Name;
@@ -474,35 +480,23 @@ TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheCloc
         bool ComesBack = true;
     };
     for (const Case& each :
-         {Case{"put right in front of the player", then(runs, {{130}})},
+         {Case{"put right in front of the player", Then(runs, {{130}})},
           {"ten years back in front of the player, further back in the background, and forward again in the background",
-           then(runs,
+           Then(runs,
                 {{11100 - years}, {11100 - years - day, true}, {11100 - years - day - 88477, true}, {130, true}})},
-          {"seconds of play between the runs, put right into the first", then(apart, {{130}}), false}})
+          {"seconds of play between the runs, put right into the first", Then(apart, {{130}}), false}})
     {
         SCOPED_TRACE(each.Name);
-        calendar.Reset();
-        elapsed = 0;
-        steady = 100;
-        KeepCount();
-        Plan({600, 3000, 6000});
-        data.LapsedSchedules.clear();
-        Open();
+        OpenPlanned();
         *steady += 100;
         PlayUntil(100);
         ASSERT_EQ(NextEventIn(), 500);
-        for (const Leg& leg : each.Path)
-        {
-            *steady += leg.Real;
-            if (leg.Away)
-                ComeBackAt(leg.Second, false);
-            else
-                PlayUntil(leg.Second);
+        Walk(each.Path, [&](const Leg& leg) {
             if (leg.Second == 11100)
             {
-                ASSERT_GT(calendar->ActiveSchedule()->StartTime(), start) << "a schedule is made ahead";
+                EXPECT_GT(calendar->ActiveSchedule()->StartTime(), start) << "a schedule is made ahead";
             }
-        }
+        });
         if (!each.ComesBack)
         {
             EXPECT_NE(calendar->ActiveSchedule()->StartTime(), start);
