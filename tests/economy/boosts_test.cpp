@@ -931,6 +931,13 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
           {3 * hour, Kill},
           {-3 * hour, Run},
           {years - day + 2000, Run}}},
+        // Back in what a jump made up for while the clock was behind, the clock is put right over all that it showed
+        // above, following on from where that jump went on past what it made up for, however it jumped there.
+        {"back three hours and a day ahead between runs, three hours in the background, and back to it in front",
+         {{-3 * hour, Kill}, {76458, Kill}, {3 * hour, Background}, {-76458, Run}}},
+        {"ten years between runs, ten more in the background, a day back between runs, small steps on, and back to it "
+         "in front",
+         {{years, Kill}, {years, Background}, {-day, Kill}, {2000, Steps}, {-(2 * years - day + 2000), Run}}},
     };
     for (const Case& each : cases)
         for (const double behind : !each.Behind.empty()  ? each.Behind
@@ -971,10 +978,14 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
             passed = 1.1;
             for (const Leg& leg : each.Legs)
                 take(leg);
-            const SharedBoost boost = game.Advertised();
-            ASSERT_TRUE(boost) << name;
-            EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 60) << name;
             EXPECT_NEAR(game.seen.Behind.TotalSeconds(), behind + each.Short + each.BeforeBehind, 60) << name;
+            const SharedBoost boost = game.Advertised();
+            if (!boost)
+            {
+                ADD_FAILURE() << "no boost left: " << name;
+                continue;
+            }
+            EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 60) << name;
         }
 }
 

@@ -1158,3 +1158,82 @@ TEST(ClockLedger, AClockBroughtForwardIntoAJumpThatMadeUpForItsBeingBehindIsBehi
     ExpectBehind(start, {{"after jumps in front of the player, forward to where they began", steps, behind}});
 }
 } // namespace
+
+namespace
+{
+TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindIsPutRightOverAllThatCameAboveIt)
+{
+    // A clock behind, brought forward by a jump that makes up for that and jumps on over time nobody saw, and moved on
+    // further from there. Set back into what that jump made up for, it is back in that jump, as it is when it comes
+    // back into what the jump went on over: all that the clock showed above, following on from that, is put right
+    // over with it, in front of the player or away, and it is behind by what the jump had still to make up there.
+    constexpr double day = 86400, years = 3652 * day;
+    struct Case
+    {
+        const char* Name;
+        double Behind;
+        std::vector<Leg> Legs;
+    };
+    const Case cases[] = {
+        {"set back further, a day between runs, three hours in the background, and back",
+         45473,
+         {{-10800, Way::Away}, {76458, Way::Away}, {10800, Way::Away}}},
+        {"ten years between runs, ten in the background, a day back, small steps on, and back",
+         53732,
+         {{years, Way::Away}, {years, Way::Away}, {-day, Way::Away}, {2000, Way::Steps}}},
+    };
+    const DateTime start(2026, 5, 4, 12);
+    for (const Case& each : cases)
+    {
+        double from = 0;
+        std::vector<PlayedReading> readings = Path(each.Behind, each.Legs, from);
+        readings.push_back({from, 0.1});
+        const ClockLedger ledger = Played(start, readings);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
+    }
+}
+
+TEST(ClockLedger, TimeAwayAfterAClockPutRightNearTheTopOfAJumpWhileBehindMayHavePassedWhenItIsSetBackIntoThatJump)
+{
+    // Behind, ten years ahead in the background, which first makes up for that, and put right to a little above where
+    // it made up to; then three hours away, and set back to where the jump began. Put right to less than a jump above
+    // that top, the clock was right: the time away may have passed, and counts in what it is behind. Put right to
+    // more than a jump above it, it still ran ahead, and the time away that followed did not pass either.
+    constexpr double hour = 3600, years = 3652 * 86400.0, behind = 45473;
+    struct Case
+    {
+        double Above;
+        double Behind;
+    };
+    const Case cases[] = {{8, behind + 3 * hour}, {50, behind + 3 * hour}, {70, behind}, {600, behind}};
+    const DateTime start(2026, 5, 4, 12);
+    for (const Case& each : cases)
+    {
+        double from = 0;
+        std::vector<PlayedReading> readings =
+            Path(behind, {{behind + years, Way::Away}, {-(years - each.Above), Way::Run}, {3 * hour, Way::Away}}, from);
+        readings.push_back({from, 0.1});
+        const ClockLedger ledger = Played(start, readings);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Above << " s above";
+    }
+}
+
+TEST(ClockLedger, TimeAwayInALaterJumpInTheBackgroundMayHavePassedWhenTheClockIsSetBackIntoAnEarlierOne)
+{
+    // Behind, ten years back and forward again to where it was in the background, then away for hours more than it is
+    // behind, and five years back. That lands in what the first jump forward made up for, not in what the later one
+    // did: the later jump made up for what the clock was behind, and the hours that it went on over may have passed,
+    // as time away from a clock that comes up to where it was does.
+    constexpr double hour = 3600, years = 3652 * 86400.0;
+    const DateTime start(2026, 5, 4, 12);
+    for (const double behind : {45473.0, 65000.0})
+    {
+        double from = 0;
+        std::vector<PlayedReading> readings =
+            Path(behind, {{-years, Way::Away}, {years, Way::Away}, {behind + 6 * hour, Way::Away}}, from);
+        readings.push_back({from - years / 2, 0.1});
+        const ClockLedger ledger = Played(start, readings);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), years / 2 + behind + 6 * hour, 60) << behind << " s behind";
+    }
+}
+} // namespace

@@ -59,13 +59,32 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // not pass either.
         // Back into what a jump forward made up for while the clock was behind, below what the same jump went on to
         // jump over in the background: back into that jump, as coming back into what it jumped over would be, and
-        // set back by as much as it had made up for.
+        // set back by as much as it had made up for. Where that jump went on more than a jump past what it made up
+        // for, the clock ran ahead from there: what it jumped over next from where it stood ahead, in the background
+        // or not, and what followed on from that, with no more than a jump seen between, came from a clock that ran
+        // ahead and did not pass either. Time away after a clock put right to less than a jump above such a top may
+        // have passed.
         // Or back below it, no further than the jumps in front of the player, and the steps shorter than a jump, that
         // brought the clock up to it while it was behind: those did not pass either, and the clock is back where it
         // was before all of them.
         const std::vector<DateTime> madeUpTo = MadeUpTo(now);
+        const auto madeUpFor = [&](const Stretch& each) {
+            return std::ranges::find(madeUpTo, each.From) != madeUpTo.end();
+        };
+        DateTime chainFrom = DateTime::MaxValue, chainTo = DateTime::MinValue;
+        if (const auto wentOn = std::ranges::find_if(Unseen, madeUpFor);
+            wentOn != Unseen.end() && wentOn->To - wentOn->From - wentOn->SeenWithin(wentOn->From, wentOn->To) > Jump)
+        {
+            chainFrom = wentOn->From;
+            DateTime reached = wentOn->To;
+            for (auto each = wentOn; each != Unseen.end() && each->From <= reached + Jump; ++each)
+            {
+                chainTo = each->From;
+                reached = std::max(reached, each->To);
+            }
+        }
         const auto putRightOver = [&](const Stretch& each) {
-            return !each.Away || std::ranges::find(madeUpTo, each.From) != madeUpTo.end();
+            return !each.Away || madeUpFor(each) || (each.From >= chainFrom && each.From <= chainTo);
         };
         const auto lowest = std::ranges::find_if(
             Unseen, [&](const Stretch& each) { return putRightOver(each) && each.From > now && each.From < Position; });
