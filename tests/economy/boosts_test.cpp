@@ -841,7 +841,9 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
         Background,
         Kill,
         /// In forty small steps in front of the player, each shorter than a jump, faster than real time.
-        Steps
+        Steps,
+        /// Played for as long, in real time.
+        Play
     };
     struct Leg
     {
@@ -938,6 +940,20 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
         {"ten years between runs, ten more in the background, a day back between runs, small steps on, and back to it "
          "in front",
          {{years, Kill}, {years, Background}, {-day, Kill}, {2000, Steps}, {-(2 * years - day + 2000), Run}}},
+        // Behind in time that it ran ahead over, where the jump made up for that in time that nobody saw.
+        {"put right into ten years away, set back and played into them; ten years in the background, small steps on, "
+         "and back to it there",
+         {{years, Background}, {2000, Steps}, {-(years + 2000), Background}},
+         {{years, Background}, {-(years - 1000), Run}, {-50000, Run}, {day, Play}},
+         0,
+         {},
+         50000},
+        {"the same, then forward a little in the background",
+         {{years, Background}, {2000, Steps}, {-(years + 2000), Background}, {1800, Background}},
+         {{years, Background}, {-(years - 1000), Run}, {-50000, Run}, {day, Play}},
+         -1800,
+         {},
+         50000},
     };
     for (const Case& each : cases)
         for (const double behind : !each.Behind.empty()  ? each.Behind
@@ -952,6 +968,11 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
             const auto take = [&](const Leg& leg) {
                 if (leg.Way == Kill)
                     game.Relaunch([&] { StayAway(leg.Seconds); });
+                else if (leg.Way == Play)
+                {
+                    Engine::Frame::Step(leg.Seconds);
+                    passed += leg.Seconds;
+                }
                 else if (leg.Way == Steps)
                     for (int step = 0; step < 40; ++step)
                     {

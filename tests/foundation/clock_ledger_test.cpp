@@ -1014,13 +1014,9 @@ struct Leg
     Way How;
 };
 
-/// Set back by `behind` and played for half an hour, then `legs`, each followed by a second of play; where the path
-/// began, in seconds after the start, is `from`.
-std::vector<PlayedReading> Path(double behind, const std::vector<Leg>& legs, double& from)
+/// The readings of `legs` after the last of `readings`, each followed by a second of play.
+void Take(std::vector<PlayedReading>& readings, const std::vector<Leg>& legs)
 {
-    std::vector<PlayedReading> readings{{0}, {30, 30}, {30 - behind, 0, true}, {32 - behind, 2}};
-    readings.push_back({readings.back().At + 1800, 1800});
-    from = readings.back().At;
     for (const Leg& leg : legs)
     {
         const double at = readings.back().At;
@@ -1031,6 +1027,16 @@ std::vector<PlayedReading> Path(double behind, const std::vector<Leg>& legs, dou
             readings.push_back({at + leg.Seconds, leg.How == Way::Run ? 0.1 : 0, leg.How == Way::Away});
         readings.push_back({readings.back().At + 1, 1});
     }
+}
+
+/// Set back by `behind` and played for half an hour, then `legs`; where the path began, in seconds after the start, is
+/// `from`.
+std::vector<PlayedReading> Path(double behind, const std::vector<Leg>& legs, double& from)
+{
+    std::vector<PlayedReading> readings{{0}, {30, 30}, {30 - behind, 0, true}, {32 - behind, 2}};
+    readings.push_back({readings.back().At + 1800, 1800});
+    from = readings.back().At;
+    Take(readings, legs);
     return readings;
 }
 
@@ -1234,6 +1240,132 @@ TEST(ClockLedger, TimeAwayInALaterJumpInTheBackgroundMayHavePassedWhenTheClockIs
         readings.push_back({from - years / 2, 0.1});
         const ClockLedger ledger = Played(start, readings);
         EXPECT_NEAR(ledger.Behind.TotalSeconds(), years / 2 + behind + 6 * hour, 60) << behind << " s behind";
+    }
+}
+} // namespace
+
+namespace
+{
+/// Ten years away, put right to a little above where the clock jumped from, set back by `behind` and played for a day,
+/// which runs into what the clock ran ahead over; where the day ended, in seconds after the start, is `from`.
+std::vector<PlayedReading> BehindInTimeThatTheClockRanAheadOver(double behind, double& from)
+{
+    constexpr double years = 3652 * 86400.0, day = 86400;
+    std::vector<PlayedReading> readings{{0},       {years, 0, true},     {years + 1, 1},    {1000, 0.1},
+                                        {1001, 1}, {1001 - behind, 0.1}, {1002 - behind, 1}};
+    readings.push_back({readings.back().At + day, day});
+    readings.push_back({readings.back().At + 1, 1});
+    from = readings.back().At;
+    return readings;
+}
+
+TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindInTimeNobodySawIsBehindByWhatItHadStillToMakeUp)
+{
+    // Behind and standing in time that it ran ahead over, brought forward by jumps that make up for that, and set
+    // back to a little above where the first began. That is time nobody saw, but the clock showed it only because it
+    // was behind: it is back in those jumps, as it is when that part was seen, and behind by what they had still to
+    // make up above it. Set back above all that they made up for, it is put right.
+    constexpr double years = 3652 * 86400.0, behind = 50000;
+    struct Case
+    {
+        const char* Name;
+        std::vector<Leg> Legs;
+        double Above;
+        bool Away;
+        double Behind;
+    };
+    const Case cases[] = {
+        {"ten years and small steps, back to twelve seconds above, in the background",
+         {{years, Way::Away}, {2000, Way::Steps}},
+         12,
+         true,
+         behind},
+        {"the same, in front of the player", {{years, Way::Away}, {2000, Way::Steps}}, 12, false, behind},
+        {"ten years and small steps, back to ten minutes above",
+         {{years, Way::Away}, {2000, Way::Steps}},
+         600,
+         true,
+         behind - 600},
+        {"ten years and small steps, back above all that the jump made up for",
+         {{years, Way::Away}, {2000, Way::Steps}},
+         behind + 600,
+         true,
+         0},
+        {"hours and hours more, each less than behind, and back",
+         {{33165, Way::Away}, {15000, Way::Away}},
+         5,
+         true,
+         behind},
+    };
+    const DateTime start(2026, 5, 4, 12);
+    for (const Case& each : cases)
+    {
+        double from = 0;
+        std::vector<PlayedReading> readings = BehindInTimeThatTheClockRanAheadOver(behind, from);
+        Take(readings, each.Legs);
+        readings.push_back({from + each.Above, each.Away ? 0 : 0.1, each.Away});
+        readings.push_back({from + each.Above + 1, 1});
+        const ClockLedger ledger = Played(start, readings);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
+    }
+}
+
+TEST(ClockLedger, TimeAwayThatAJumpMadeUpForWhileTheClockWasBehindInTimeSeenPutsItRightWhenItIsSetBackIntoThat)
+{
+    // Three hours away, a day back in front of the player, below them, and a day forward in the background: that
+    // jump made up for the day over time seen and the time away. The clock never showed the time away while behind:
+    // set back into it, the clock is put right, as it is into any time away.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double day = 86400, hours = 3 * 3600.0;
+    const ClockLedger ledger = Played(start, {{0},
+                                              {hours, 0, true},
+                                              {hours + 1, 1},
+                                              {hours + 1 - day, 0.1},
+                                              {hours + 2 - day, 1},
+                                              {hours + 2, 0, true},
+                                              {hours + 3, 1},
+                                              {5, 0, true},
+                                              {6, 1}});
+    EXPECT_NEAR(ledger.Behind.TotalSeconds(), 0, 60);
+}
+
+TEST(ClockLedger, AClockBackInAJumpThatMadeUpForItsBeingBehindInTimeNobodySawIsBehindByWhatItHasStillToCome)
+{
+    // Set back into that jump as above, and brought forward by less than it is behind, in the background or in front
+    // of the player: it shows that time only because it is behind, and makes up for as much; set back again from
+    // there, it is behind by as much more. Brought forward past the time that it stands for, it is put right.
+    constexpr double behind = 50000;
+    constexpr Way away = Way::Away;
+    struct Case
+    {
+        const char* Name;
+        std::vector<Leg> Legs;
+        double Behind;
+    };
+    const Case cases[] = {
+        {"half an hour forward in the background", {{1800, away}}, behind - 1800},
+        {"half an hour forward in front of the player", {{1800, Way::Run}}, behind - 1800},
+        {"half an hour forward and a quarter back", {{1800, away}, {-900, away}}, behind - 900},
+        {"half an hour forward, hours more, and some of them back",
+         {{1800, away}, {20000, away}, {-10000, away}},
+         behind - 11800},
+        {"forward in steps, past the time that it stands for, and back into what those steps made up for",
+         {{1800, away}, {20000, away}, {-10000, away}, {50000, away}, {-29217, away}},
+         behind - 32600},
+        {"forward past the time that it stands for, in the background", {{behind + 600, away}}, 0},
+        {"forward past the time that it stands for, in front of the player", {{behind + 600, Way::Run}}, 0},
+    };
+    const DateTime start(2026, 5, 4, 12);
+    for (const Case& each : cases)
+    {
+        double from = 0;
+        std::vector<PlayedReading> readings = BehindInTimeThatTheClockRanAheadOver(behind, from);
+        Take(readings, {{3652 * 86400.0, Way::Away}, {2000, Way::Steps}});
+        readings.push_back({from + 12, 0, true});
+        readings.push_back({from + 13, 1});
+        Take(readings, each.Legs);
+        const ClockLedger ledger = Played(start, readings);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
     }
 }
 } // namespace

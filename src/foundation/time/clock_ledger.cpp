@@ -48,6 +48,9 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     const DateTime stoodFor = Shown(Position);
     // Whether it jumped forward in front of the player.
     bool jumpedInFront = false;
+    // Where the jump began, when it was set back into what a jump made up for while it was behind, in time that
+    // nobody saw.
+    std::optional<DateTime> backInJumpFrom;
     if (back)
     {
         // Back into time that nobody saw: the clock ran ahead and is being put right, and nothing is seen by that,
@@ -88,7 +91,25 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         };
         const auto lowest = std::ranges::find_if(
             Unseen, [&](const Stretch& each) { return putRightOver(each) && each.From > now && each.From < Position; });
-        if (IsUnseen(now))
+        // Back into what a jump forward made up for while the clock was behind in time that it ran ahead over, which
+        // it showed only because it was behind: the clock shows again what it showed before that jump, as it does when
+        // that part was seen, and is behind by what that jump, and those that followed it, made up for above here; it
+        // is put right over all that it showed above.
+        const auto intoMadeUp = std::ranges::find_if(
+            Skipped, [now](const Stretch& each) { return each.Holds(now) && now < each.EndOfMadeUp(); });
+        if (IsUnseen(now) && intoMadeUp != Skipped.end())
+        {
+            TimeSpan madeUpAbove;
+            for (const Stretch& each : Skipped)
+                if (each.To > now && each.EndOfMadeUp() > std::max(each.From, now))
+                    madeUpAbove += each.EndOfMadeUp() - std::max(each.From, now);
+            const DateTime landing = std::min(Position, now + madeUpAbove);
+            NotePutRight(landing,
+                         *std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); }));
+            Behind = std::min(Behind + (landing - now), AllOfTime);
+            backInJumpFrom = intoMadeUp->From;
+        }
+        else if (IsUnseen(now))
             NotePutRight(now);
         else if (lowest != Unseen.end())
         {
@@ -107,6 +128,10 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         }
         else
             Behind = std::min(Behind + (Position - now), AllOfTime);
+        // Back below what a jump made up for, the jump no longer made up for that.
+        for (Stretch& each : Skipped)
+            if (each.To > now)
+                each.MadeUp = std::min(each.EndOfMadeUp(), std::max(now, each.From)) - each.From;
     }
     else if (now - Position <= Jump || (real && now - Position <= *real + Jump))
     {
@@ -138,12 +163,17 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // Time away begun while the clock shows time that it is known to have jumped over in front of the player is
         // part of that run ahead: a set-back that puts the clock right over the jump puts it right over this too.
         const bool awayRunningAhead = away && RunsAhead();
+        const bool behindAhead = wasBehind && RanAheadOver(Position);
         // Landing in what a jump forward made up for while the clock was behind, it comes back into that jump, as it
         // does when it is set back there from above.
         const std::vector<DateTime> madeUpTo = wasBehind ? MadeUpTo(now) : std::vector<DateTime>{};
         if (Position < Latest)
         {
-            Skipped.push_back({Position, std::min(now, Latest), away});
+            // Behind in time that it ran ahead over, which it shows only because it is behind, the jump made up for
+            // that over what it skipped up to the time that it stood for.
+            const DateTime skippedTo = std::min(now, Latest);
+            Skipped.push_back(
+                {Position, skippedTo, away, {}, behindAhead ? std::min(stoodFor, skippedTo) - Position : TimeSpan{}});
             Tidy(Skipped);
             // In front of the player, beyond the time that it stood for, it jumped ahead over time seen before: what
             // it showed there earlier it showed ahead, before it was put right, and it shows that again now only as it
@@ -229,13 +259,17 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     // but not once the clock has been put right into that stretch: it ran ahead there, and showed the time that it
     // stood for when it was put right, whether or not the time away passed, so what it shows there now is as far
     // behind as it was set back since.
-    if (IsUnseen(now) && !(ranBehind && RanAheadOver(now)) && !cameForward)
+    if (IsUnseen(now) && !(ranBehind && RanAheadOver(now)) && !cameForward && !backInJumpFrom)
         Behind = {};
     // The time that it stands for runs on from here as the clock runs, until it comes to stand for other time.
     if (Behind == TimeSpan{})
         StoodSince = now;
     else if (!ranBehind && Shown(now) != stoodFor)
         StoodSince = Shown(now);
+    // Back in that jump, it stood for the time from where the jump began up to where it made up to while it was behind,
+    // and shows that only because it is behind: brought forward there, it is behind by what it has still to come.
+    if (backInJumpFrom && Behind > TimeSpan{})
+        StoodSince = std::min(StoodSince, *backInJumpFrom);
     Bound();
     Bound(Skipped);
     Latest = std::max(Latest, now);
@@ -391,11 +425,13 @@ void ClockLedger::Cut(std::vector<Stretch>& stretches, DateTime from, DateTime t
             left.push_back(each);
             continue;
         }
-        // What was taken in may have lain in either piece.
+        // What was taken in may have lain in either piece; what a jump made up for lies at the bottom.
+        const DateTime madeUpTo = each.EndOfMadeUp();
         if (each.From < from)
-            left.push_back({each.From, from, each.Away, each.SeenWithin(each.From, from)});
+            left.push_back(
+                {each.From, from, each.Away, each.SeenWithin(each.From, from), std::min(madeUpTo, from) - each.From});
         if (to < each.To)
-            left.push_back({to, each.To, each.Away, each.SeenWithin(to, each.To)});
+            left.push_back({to, each.To, each.Away, each.SeenWithin(to, each.To), std::max(madeUpTo, to) - to});
     }
     stretches = std::move(left);
 }
@@ -406,7 +442,10 @@ void ClockLedger::Tidy(std::vector<Stretch>& stretches)
     const auto apart = [](const Stretch& earlier, const Stretch& later) { return earlier.To <= later.From; };
     std::erase_if(stretches, [](const Stretch& each) { return !(each.From < each.To); });
     for (Stretch& each : stretches)
+    {
         each.Seen = each.SeenWithin(each.From, each.To);
+        each.MadeUp = each.EndOfMadeUp() - each.From;
+    }
     if (std::ranges::adjacent_find(stretches, std::not_fn(apart)) == stretches.end())
         return;
     std::ranges::sort(stretches, {}, &Stretch::From);
@@ -420,6 +459,7 @@ void ClockLedger::Tidy(std::vector<Stretch>& stretches)
             into.To = std::max(into.To, each.To);
             into.Away = into.Away || each.Away;
             into.Seen = std::min(into.Seen + each.Seen, into.To - into.From);
+            into.MadeUp = std::min(into.MadeUp + each.MadeUp, into.To - into.From);
         }
         else
             joined.push_back(each);
@@ -472,11 +512,18 @@ void ClockLedger::Bound(std::vector<Stretch>& stretches, size_t most)
             // The time seen between them is taken in, and kept as an amount.
             Stretch& into = joined.back();
             into.Seen += gap + stretches[index].Seen;
+            into.MadeUp += stretches[index].MadeUp;
             into.To = stretches[index].To;
             into.Away = into.Away || stretches[index].Away;
         }
     }
     stretches = std::move(joined);
+}
+
+DateTime ClockLedger::Stretch::EndOfMadeUp() const
+{
+    // A record from elsewhere may hold any amount.
+    return From < To ? From + std::clamp(MadeUp, TimeSpan{}, To - From) : From;
 }
 
 TimeSpan ClockLedger::Stretch::SeenWithin(DateTime from, DateTime to) const

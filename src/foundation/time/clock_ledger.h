@@ -41,16 +41,22 @@ struct ClockLedger
         /// Time seen between stretches that were joined into this one, beyond the most kept apart: where in it that
         /// lies is not kept. None in an older save.
         TimeSpan Seen;
+        /// Of a stretch that a jump forward skipped while the clock was behind in time that it ran ahead over, and so
+        /// showed only because it was behind: how much of what it was behind the jump made up for there. That lies at
+        /// the bottom of it. None in an older save.
+        TimeSpan MadeUp;
 
         bool Holds(DateTime time) const { return time >= From && time < To; }
         /// How much of the time from `from` to `to` in this stretch may have been seen: what it took in, as far as it
         /// fits there. Whatever asks how much was seen, or played, counts it so, and so never counts what was seen
         /// as jumped.
         TimeSpan SeenWithin(DateTime from, DateTime to) const;
+        /// Where what the jump made up for ends, as far as it fits there.
+        DateTime EndOfMadeUp() const;
 
         static void Describe(auto& fields, auto& self)
         {
-            fields("from", self.From)("to", self.To)("away", self.Away)("seen", self.Seen);
+            fields("from", self.From)("to", self.To)("away", self.Away)("seen", self.Seen)("madeUp", self.MadeUp);
         }
     };
 
