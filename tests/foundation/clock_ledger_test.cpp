@@ -1310,6 +1310,23 @@ TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindInTimeNobodyS
     }
 }
 
+TEST(ClockLedger, AClockSetBackJustBelowJumpsThatMadeUpForItsBeingBehindInTimeItRanAheadOverIsSetBackByTheWholeStep)
+{
+    // Behind in time that it ran ahead over, brought forward by jumps of a few minutes each, each making up for as
+    // much, back down by as many, and then half a minute below where they began, into time seen: that is a set-back by
+    // the whole step, nothing that the clock showed above is put right, and it is behind by the half minute more.
+    constexpr double behind = 50000;
+    double from = 0;
+    std::vector<PlayedReading> readings = BehindInTimeThatTheClockRanAheadOver(behind, from);
+    std::vector<Leg> legs(8, {250, Way::Run});
+    legs.insert(legs.end(), 8, {-251, Way::Run});
+    Take(readings, legs);
+    readings.push_back({from - 30, 0.1});
+    readings.push_back({from - 29, 1});
+    const ClockLedger ledger = Played(DateTime(2026, 5, 4, 12), readings);
+    EXPECT_NEAR(ledger.Behind.TotalSeconds(), behind + 31, 5);
+}
+
 TEST(ClockLedger, TimeAwayThatAJumpMadeUpForWhileTheClockWasBehindInTimeSeenPutsItRightWhenItIsSetBackIntoThat)
 {
     // Three hours away, a day back in front of the player, below them, and a day forward in the background: that
@@ -1352,6 +1369,9 @@ TEST(ClockLedger, AClockBackInAJumpThatMadeUpForItsBeingBehindInTimeNobodySawIsB
         {"forward in steps, past the time that it stands for, and back into what those steps made up for",
          {{1800, away}, {20000, away}, {-10000, away}, {50000, away}, {-29217, away}},
          behind - 32600},
+        {"ten years ahead in front of the player, small steps on, and back in front to where it came before",
+         {{3652 * 86400.0, Way::Run}, {2000, Way::Steps}, {-(3652 * 86400.0 + 2003), Way::Run}},
+         behind},
         {"forward past the time that it stands for, in the background", {{behind + 600, away}}, 0},
         {"forward past the time that it stands for, in front of the player", {{behind + 600, Way::Run}}, 0},
     };

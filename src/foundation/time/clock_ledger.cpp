@@ -92,20 +92,29 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         const auto lowest = std::ranges::find_if(
             Unseen, [&](const Stretch& each) { return putRightOver(each) && each.From > now && each.From < Position; });
         // Back into what a jump forward made up for while the clock was behind in time that it ran ahead over, which
-        // it showed only because it was behind: the clock shows again what it showed before that jump, as it does when
-        // that part was seen, and is behind by what that jump, and those that followed it, made up for above here; it
-        // is put right over all that it showed above.
-        const auto intoMadeUp = std::ranges::find_if(
-            Skipped, [now](const Stretch& each) { return each.Holds(now) && now < each.EndOfMadeUp(); });
-        if (IsUnseen(now) && intoMadeUp != Skipped.end())
+        // it showed only because it was behind, or back to where it came when it was set back into such a jump before,
+        // no more than a jump below where the next began: the clock shows again what it showed before that jump, as it
+        // does when that part was seen, and is behind by what that jump, and those that followed it, made up for above
+        // here; it is put right over all that it showed above.
+        const auto intoMadeUp = std::ranges::find_if(Skipped, [now](const Stretch& each) {
+            return each.From <= now + Jump && now < each.EndOfMadeUp() && each.From < each.EndOfMadeUp();
+        });
+        const bool backToLanding = std::ranges::any_of(Skipped, [now](const Stretch& each) {
+            const DateTime end = each.EndOfMadeUp();
+            return each.From < end && end <= now + Reading && now <= end + Reading;
+        });
+        if (intoMadeUp != Skipped.end() && (IsUnseen(now) || (now < intoMadeUp->From && backToLanding)))
         {
             TimeSpan madeUpAbove;
             for (const Stretch& each : Skipped)
                 if (each.To > now && each.EndOfMadeUp() > std::max(each.From, now))
                     madeUpAbove += each.EndOfMadeUp() - std::max(each.From, now);
             const DateTime landing = std::min(Position, now + madeUpAbove);
+            // What it is put right into: the time nobody saw that it is in, or that it runs into next.
+            const auto into = std::ranges::find_if(
+                Unseen, [now](const Stretch& each) { return each.To > now && each.From <= now + Jump; });
             NotePutRight(landing,
-                         *std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); }));
+                         into != Unseen.end() ? *into : Stretch{intoMadeUp->From, std::min(intoMadeUp->To, Position)});
             Behind = std::min(Behind + (landing - now), AllOfTime);
             backInJumpFrom = intoMadeUp->From;
         }
