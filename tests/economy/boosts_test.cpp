@@ -940,6 +940,11 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
         {"ten years between runs, ten more in the background, a day back between runs, small steps on, and back to it "
          "in front",
          {{years, Kill}, {years, Background}, {-day, Kill}, {2000, Steps}, {-(2 * years - day + 2000), Run}}},
+        // Back to where jumps that made up for what the clock was behind began, in front of the player or away.
+        {"three hours ahead, small steps back, a day between runs, a day in the background, and back to it in front",
+         {{3 * hour, Run}, {-2000, Steps}, {day, Kill}, {day, Background}, {-(3 * hour - 2000 + 2 * day), Run}}},
+        {"three hours between runs, ten years in the background, a day in front, and back to it in the background",
+         {{3 * hour, Kill}, {years, Background}, {81036, Run}, {-(3 * hour + years + 81036), Background}}},
         // Behind in time that it ran ahead over, where the jump made up for that in time that nobody saw.
         {"put right into ten years away, set back and played into them; ten years in the background, small steps on, "
          "and back to it there",
@@ -1051,6 +1056,52 @@ TEST_F(BoostTest, ABoostBoughtAfterTheClockWasPutRightIntoTimeAwayKeepsItsTimeOv
             EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 60) << name;
         }
     }
+}
+
+TEST_F(BoostTest, ABoostKeepsItsTimeWhenTheClockGoesTenYearsAheadAndBackInTheBackgroundTimeAndAgain)
+{
+    // A boost of two hours; then, twice, ten years ahead in the background, half an hour more of boost bought there
+    // (the same boost lengthened, or another), and back to where the clock was, in the background. Whether the clock
+    // was right before or set back: it is as far behind as it was, and the boost has what it had, and the half hours,
+    // less the seconds that really passed.
+    constexpr double years = 3652 * 86400.0;
+    for (const double behind : {0.0, 4227.0})
+        for (const bool lengthened : {false, true})
+        {
+            const std::string name = fmt::format("{} s behind, {}", behind, lengthened ? "lengthened" : "another");
+            Game game;
+            StepSeconds(1.1);
+            game.Open();
+            StayAway(-behind);
+            StepSeconds(600);
+            game.BuyAdvertised();
+            StepSeconds(1.1);
+            double passed = 1.1, bought = 7200;
+            for (int round = 1; round <= 2; ++round)
+            {
+                DateTimeProvider::Instance().Away(true);
+                StayAway(years);
+                DateTimeProvider::Instance().Away(false);
+                StepSeconds(1.1);
+                if (lengthened)
+                {
+                    game.Income().ActivateLocalBoost("advertised", 2, 1800, Map1);
+                    bought += 1800;
+                }
+                else
+                    game.Income().ActivateGlobalBoost("script", 2, 1800);
+                StepSeconds(3);
+                DateTimeProvider::Instance().Away(true);
+                StayAway(-years);
+                DateTimeProvider::Instance().Away(false);
+                StepSeconds(1.1);
+                passed += 5.2;
+                EXPECT_NEAR(game.seen.Behind.TotalSeconds(), behind, 60) << name << ", round " << round;
+                const SharedBoost boost = game.Advertised();
+                EXPECT_NEAR(boost ? boost->TimeLeft().TotalSeconds() : 0, bought - passed, 60)
+                    << name << ", round " << round;
+            }
+        }
 }
 
 }

@@ -1331,19 +1331,44 @@ TEST(ClockLedger, TimeAwayThatAJumpMadeUpForWhileTheClockWasBehindInTimeSeenPuts
 {
     // Three hours away, a day back in front of the player, below them, and a day forward in the background: that
     // jump made up for the day over time seen and the time away. The clock never showed the time away while behind:
-    // set back into it, the clock is put right, as it is into any time away.
+    // set back into it, the clock is put right, as it is into any time away. So too when the jump went on above the
+    // time that the clock stood for, over years that it had been put right into.
     const DateTime start(2026, 5, 4, 12);
-    constexpr double day = 86400, hours = 3 * 3600.0;
-    const ClockLedger ledger = Played(start, {{0},
-                                              {hours, 0, true},
-                                              {hours + 1, 1},
-                                              {hours + 1 - day, 0.1},
-                                              {hours + 2 - day, 1},
-                                              {hours + 2, 0, true},
-                                              {hours + 3, 1},
-                                              {5, 0, true},
-                                              {6, 1}});
-    EXPECT_NEAR(ledger.Behind.TotalSeconds(), 0, 60);
+    constexpr double day = 86400, hour = 3600, hours = 3 * hour, years = 3652 * day;
+    struct Case
+    {
+        const char* Name;
+        std::vector<PlayedReading> Readings;
+    };
+    const Case cases[] = {
+        {"a day back and forward again",
+         {{0},
+          {hours, 0, true},
+          {hours + 1, 1},
+          {hours + 1 - day, 0.1},
+          {hours + 2 - day, 1},
+          {hours + 2, 0, true},
+          {hours + 3, 1},
+          {5, 0, true},
+          {6, 1}}},
+        {"two hours back and three forward, into years put right into",
+         {{0},
+          {hour, 0, true},
+          {hour + 2, 2},
+          {hour + 2 + years, 0, true},
+          {hour + 4 + years, 2},
+          {hour + 10, 0, true},
+          {hour + 12, 2},
+          {hour + 1800, 1788},
+          {1800 - hour, 0.1},
+          {1805 - hour, 5},
+          {1805 + 2 * hour, 0, true},
+          {1810 + 2 * hour, 5},
+          {1800, 0, true},
+          {1801, 1}}},
+    };
+    for (const Case& each : cases)
+        EXPECT_NEAR(Played(start, each.Readings).Behind.TotalSeconds(), 0, 60) << each.Name;
 }
 
 TEST(ClockLedger, AClockBackInAJumpThatMadeUpForItsBeingBehindInTimeNobodySawIsBehindByWhatItHasStillToCome)
@@ -1389,3 +1414,102 @@ TEST(ClockLedger, AClockBackInAJumpThatMadeUpForItsBeingBehindInTimeNobodySawIsB
     }
 }
 } // namespace
+
+TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindIsPutRightOverTheTimeAwayThatItHadBeenPutRightPast)
+{
+    // Ten years ahead in the background and put right, then played on, set back and played a little: behind. Ten years
+    // ahead in the background again makes up for that, goes on over the time away that the clock was put right past
+    // before, and lands in it; set back into what it made up for, the clock is back in that jump and behind by what
+    // it had still to make up there, as it is when the jump went on over time that nobody saw beyond the latest. Those
+    // years did not pass, neither the first time nor now, and the clock that runs into them while behind is behind
+    // still.
+    constexpr double day = 86400, years = 3652 * day, behind = 5160;
+    struct Case
+    {
+        const char* Name;
+        std::vector<PlayedReading> Before;
+    };
+    const Case cases[] = {
+        {"behind in time seen", {{0}, {30, 30}, {30 - behind, 0.1}, {32 - behind, 2}, {1805 - behind, 1773}}},
+        {"behind below years that it was put right past, set back in front of the player",
+         {{0},
+          {years, 0, true},
+          {years + 2, 2},
+          {10, 0, true},
+          {12, 2},
+          {1800, 1788},
+          {1800 - behind, 0.1},
+          {1805 - behind, 5}}},
+        {"the same, set back further and brought forward in the background",
+         {{0},
+          {years, 0, true},
+          {years + 2, 2},
+          {10, 0, true},
+          {12, 2},
+          {1800, 1788},
+          {1800 - 78522, 0, true},
+          {1802 - 78522, 2},
+          {1802 - behind, 0, true},
+          {1805 - behind, 3}}},
+        {"behind below years that it was put right over from below, jumped over again to above their top",
+         {{0},
+          {years - 6 * day, 0, true},
+          {years - 6 * day + 2, 2},
+          {-day, 0.1},
+          {2 - day, 2},
+          {2, 0, true},
+          {4, 2},
+          {1800, 1796},
+          {1800 - behind, 0.1},
+          {1805 - behind, 5}}},
+    };
+    const DateTime start(2026, 5, 4, 12);
+    for (const Case& each : cases)
+    {
+        std::vector<PlayedReading> readings = each.Before;
+        const double from = readings.back().At;
+        readings.push_back({from + years, 0, true});
+        readings.push_back({from + years + 3, 3});
+        readings.push_back({from + 12, 0, true});
+        readings.push_back({from + 13, 1});
+        EXPECT_NEAR(Played(start, readings).Behind.TotalSeconds(), behind - 12, 60) << each.Name;
+        // Played on for a day, it runs into those years while behind, and is as far behind still.
+        readings.push_back({from + 13 + day, day});
+        EXPECT_NEAR(Played(start, readings).Behind.TotalSeconds(), behind - 12, 60) << each.Name << ", a day on";
+    }
+}
+
+TEST(ClockLedger, AClockBehindBroughtForwardByJumpsAndSetBackToWhereTheyBeganIsBehindByAsMuchAsBefore)
+{
+    // Behind, then brought forward by jumps, in front of the player, between runs or in the background, that make up
+    // for that and go on over time nobody saw, and set back to where the first of them began: the clock is back where
+    // it was before all of them. None of them passed, and it is behind by as much as it was.
+    constexpr double day = 86400, years = 3652 * day;
+    struct Case
+    {
+        const char* Name;
+        double Behind;
+        std::vector<Leg> Legs;
+        bool Away;
+    };
+    const Case cases[] = {
+        {"three hours ahead, small steps back, a day between runs, a day in the background, back in front",
+         145190,
+         {{10800, Way::Run}, {-2000, Way::Steps}, {day, Way::Away}, {day, Way::Away}},
+         false},
+        {"three hours between runs, ten years in the background, a day in front, back in the background",
+         166529,
+         {{10800, Way::Away}, {years, Way::Away}, {81036, Way::Run}},
+         true},
+    };
+    const DateTime start(2026, 5, 4, 12);
+    for (const Case& each : cases)
+    {
+        double from = 0;
+        std::vector<PlayedReading> readings = Path(each.Behind, each.Legs, from);
+        readings.push_back({from + 10, each.Away ? 0 : 0.1, each.Away});
+        readings.push_back({from + 11, 1});
+        const ClockLedger ledger = Played(start, readings);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
+    }
+}

@@ -70,9 +70,22 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // Or back below it, no further than the jumps in front of the player, and the steps shorter than a jump, that
         // brought the clock up to it while it was behind: those did not pass either, and the clock is back where it
         // was before all of them.
-        const std::vector<DateTime> madeUpTo = MadeUpTo(now);
+        // Back to where jumps forward that made up for what it was behind began, or no more than a jump above: the
+        // clock is back where it was before all of them, those in the background and between runs too, as a clock
+        // brought forward to where it was is, and what they went on to jump over did not pass either.
+        const bool toWhereJumpsBegan = std::ranges::any_of(
+            Skipped, [now](const Stretch& each) { return each.From <= now && now <= each.From + Jump; });
+        const std::vector<DateTime> madeUpTo = MadeUpTo(now, toWhereJumpsBegan);
+        // What such a jump went on to jump over: from where it made up to; or, back into what a jump made up for
+        // that went on over time below the latest that the clock was not behind by, the time nobody saw that it
+        // jumped over there.
         const auto madeUpFor = [&](const Stretch& each) {
-            return std::ranges::find(madeUpTo, each.From) != madeUpTo.end();
+            return std::ranges::find(madeUpTo, each.From) != madeUpTo.end() ||
+                   std::ranges::any_of(Skipped, [&](const Stretch& skipped) {
+                       return skipped.From <= each.From && each.To <= skipped.To && each.To > skipped.EndOfMadeUp() &&
+                              std::ranges::find(madeUpTo, skipped.To) != madeUpTo.end() && skipped.From <= now &&
+                              now < skipped.EndOfMadeUp();
+                   });
         };
         DateTime chainFrom = DateTime::MaxValue, chainTo = DateTime::MinValue;
         if (const auto wentOn = std::ranges::find_if(Unseen, madeUpFor);
@@ -96,18 +109,20 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // no more than a jump below where the next began: the clock shows again what it showed before that jump, as it
         // does when that part was seen, and is behind by what that jump, and those that followed it, made up for above
         // here; it is put right over all that it showed above.
-        const auto intoMadeUp = std::ranges::find_if(Skipped, [now](const Stretch& each) {
-            return each.From <= now + Jump && now < each.EndOfMadeUp() && each.From < each.EndOfMadeUp();
+        const auto fromTimeRunAheadOver = [this](const Stretch& each) { return IsUnseen(each.From); };
+        const auto intoMadeUp = std::ranges::find_if(Skipped, [&](const Stretch& each) {
+            return fromTimeRunAheadOver(each) && each.From <= now + Jump && now < each.EndOfMadeUp() &&
+                   each.From < each.EndOfMadeUp();
         });
-        const bool backToLanding = std::ranges::any_of(Skipped, [now](const Stretch& each) {
+        const bool backToLanding = std::ranges::any_of(Skipped, [&](const Stretch& each) {
             const DateTime end = each.EndOfMadeUp();
-            return each.From < end && end <= now + Reading && now <= end + Reading;
+            return fromTimeRunAheadOver(each) && each.From < end && end <= now + Reading && now <= end + Reading;
         });
         if (intoMadeUp != Skipped.end() && (IsUnseen(now) || (now < intoMadeUp->From && backToLanding)))
         {
             TimeSpan madeUpAbove;
             for (const Stretch& each : Skipped)
-                if (each.To > now && each.EndOfMadeUp() > std::max(each.From, now))
+                if (fromTimeRunAheadOver(each) && each.To > now && each.EndOfMadeUp() > std::max(each.From, now))
                     madeUpAbove += each.EndOfMadeUp() - std::max(each.From, now);
             const DateTime landing = std::min(Position, now + madeUpAbove);
             // What it is put right into: the time nobody saw that it is in, or that it runs into next.
@@ -179,10 +194,16 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         if (Position < Latest)
         {
             // Behind in time that it ran ahead over, which it shows only because it is behind, the jump made up for
-            // that over what it skipped up to the time that it stood for.
+            // that over what it skipped up to the time that it stood for; and so where that time lies below the top
+            // of what it skipped, the clock behind by less than all of the time up to the latest.
             const DateTime skippedTo = std::min(now, Latest);
-            Skipped.push_back(
-                {Position, skippedTo, away, {}, behindAhead ? std::min(stoodFor, skippedTo) - Position : TimeSpan{}});
+            Skipped.push_back({Position,
+                               skippedTo,
+                               away,
+                               {},
+                               behindAhead || (wasBehind && skippedTo - stoodFor > Jump)
+                                   ? std::min(stoodFor, skippedTo) - Position
+                                   : TimeSpan{}});
             Tidy(Skipped);
             // In front of the player, beyond the time that it stood for, it jumped ahead over time seen before: what
             // it showed there earlier it showed ahead, before it was put right, and it shows that again now only as it
@@ -298,7 +319,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     }
 }
 
-std::vector<DateTime> ClockLedger::MadeUpTo(DateTime now) const
+std::vector<DateTime> ClockLedger::MadeUpTo(DateTime now, bool throughAway) const
 {
     std::vector<DateTime> tops;
     DateTime reached = now;
@@ -309,7 +330,7 @@ std::vector<DateTime> ClockLedger::MadeUpTo(DateTime now) const
         if (each.From > reached + Jump)
             break;
         tops.push_back(each.To);
-        if (each.Away)
+        if (each.Away && !throughAway)
             break;
         reached = each.To;
     }

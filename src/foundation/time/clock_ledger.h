@@ -42,8 +42,8 @@ struct ClockLedger
         /// lies is not kept. None in an older save.
         TimeSpan Seen;
         /// Of a stretch that a jump forward skipped while the clock was behind in time that it ran ahead over, and so
-        /// showed only because it was behind: how much of what it was behind the jump made up for there. That lies at
-        /// the bottom of it. None in an older save.
+        /// showed only because it was behind, or that went on above the time that the clock stood for: how much of
+        /// what it was behind the jump made up for there. That lies at the bottom of it. None in an older save.
         TimeSpan MadeUp;
 
         bool Holds(DateTime time) const { return time >= From && time < To; }
@@ -169,8 +169,9 @@ private:
     void NotePutRight(DateTime landing, const Stretch& into);
     /// Where the jumps forward that made up for what the clock was behind, from `now` or from no more than a jump
     /// above it, made up to: the tops of the skipped stretches that follow on from there, up to the first jumped over
-    /// in the background. What a jump went on to jump over from such a top came in the same jump.
-    std::vector<DateTime> MadeUpTo(DateTime now) const;
+    /// in the background, or, `throughAway`, past those as well. What a jump went on to jump over from such a top
+    /// came in the same jump.
+    std::vector<DateTime> MadeUpTo(DateTime now, bool throughAway = false) const;
     /// Marks what the clock jumped over in front of the player, from `Position` up to `to`, as jumped over while the
     /// player was away.
     void Pass(DateTime to);
