@@ -1172,13 +1172,18 @@ TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindIsPutRightOve
     // A clock behind, brought forward by a jump that makes up for that and jumps on over time nobody saw, and moved on
     // further from there. Set back into what that jump made up for, it is back in that jump, as it is when it comes
     // back into what the jump went on over: all that the clock showed above, following on from that, is put right
-    // over with it, in front of the player or away, and it is behind by what the jump had still to make up there.
+    // over with it, in front of the player or away, and it is behind by what the jump had still to make up there. So
+    // too, set back to where several such jumps began, in front of the player, between runs or in the background: the
+    // clock is back where it was before all of them, and none of them passed.
     constexpr double day = 86400, years = 3652 * day;
     struct Case
     {
         const char* Name;
         double Behind;
         std::vector<Leg> Legs;
+        /// How far above where the path began the clock is set back to, and whether in the background.
+        double Above = 0;
+        bool Away = false;
     };
     const Case cases[] = {
         {"set back further, a day between runs, three hours in the background, and back",
@@ -1187,13 +1192,23 @@ TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindIsPutRightOve
         {"ten years between runs, ten in the background, a day back, small steps on, and back",
          53732,
          {{years, Way::Away}, {years, Way::Away}, {-day, Way::Away}, {2000, Way::Steps}}},
+        {"three hours ahead, small steps back, a day between runs, a day in the background, back in front",
+         145190,
+         {{10800, Way::Run}, {-2000, Way::Steps}, {day, Way::Away}, {day, Way::Away}},
+         10},
+        {"three hours between runs, ten years in the background, a day in front, back in the background",
+         166529,
+         {{10800, Way::Away}, {years, Way::Away}, {81036, Way::Run}},
+         10,
+         true},
     };
     const DateTime start(2026, 5, 4, 12);
     for (const Case& each : cases)
     {
         double from = 0;
         std::vector<PlayedReading> readings = Path(each.Behind, each.Legs, from);
-        readings.push_back({from, 0.1});
+        readings.push_back({from + each.Above, each.Away ? 0 : 0.1, each.Away});
+        readings.push_back({from + each.Above + 1, 1});
         const ClockLedger ledger = Played(start, readings);
         EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
     }
@@ -1429,28 +1444,20 @@ TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindIsPutRightOve
         const char* Name;
         std::vector<PlayedReading> Before;
     };
+    // Ten years away, put right to a little above where they began, and half an hour played there.
+    const std::vector<PlayedReading> putRightPast{{0},           {years, 0, true}, {years + 2, 2},
+                                                  {10, 0, true}, {12, 2},          {1800, 1788}};
+    const auto then = [](std::vector<PlayedReading> readings, std::initializer_list<PlayedReading> more) {
+        readings.insert(readings.end(), more);
+        return readings;
+    };
     const Case cases[] = {
         {"behind in time seen", {{0}, {30, 30}, {30 - behind, 0.1}, {32 - behind, 2}, {1805 - behind, 1773}}},
         {"behind below years that it was put right past, set back in front of the player",
-         {{0},
-          {years, 0, true},
-          {years + 2, 2},
-          {10, 0, true},
-          {12, 2},
-          {1800, 1788},
-          {1800 - behind, 0.1},
-          {1805 - behind, 5}}},
+         then(putRightPast, {{1800 - behind, 0.1}, {1805 - behind, 5}})},
         {"the same, set back further and brought forward in the background",
-         {{0},
-          {years, 0, true},
-          {years + 2, 2},
-          {10, 0, true},
-          {12, 2},
-          {1800, 1788},
-          {1800 - 78522, 0, true},
-          {1802 - 78522, 2},
-          {1802 - behind, 0, true},
-          {1805 - behind, 3}}},
+         then(putRightPast,
+              {{1800 - 78522, 0, true}, {1802 - 78522, 2}, {1802 - behind, 0, true}, {1805 - behind, 3}})},
         {"behind below years that it was put right over from below, jumped over again to above their top",
          {{0},
           {years - 6 * day, 0, true},
@@ -1476,40 +1483,5 @@ TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindIsPutRightOve
         // Played on for a day, it runs into those years while behind, and is as far behind still.
         readings.push_back({from + 13 + day, day});
         EXPECT_NEAR(Played(start, readings).Behind.TotalSeconds(), behind - 12, 60) << each.Name << ", a day on";
-    }
-}
-
-TEST(ClockLedger, AClockBehindBroughtForwardByJumpsAndSetBackToWhereTheyBeganIsBehindByAsMuchAsBefore)
-{
-    // Behind, then brought forward by jumps, in front of the player, between runs or in the background, that make up
-    // for that and go on over time nobody saw, and set back to where the first of them began: the clock is back where
-    // it was before all of them. None of them passed, and it is behind by as much as it was.
-    constexpr double day = 86400, years = 3652 * day;
-    struct Case
-    {
-        const char* Name;
-        double Behind;
-        std::vector<Leg> Legs;
-        bool Away;
-    };
-    const Case cases[] = {
-        {"three hours ahead, small steps back, a day between runs, a day in the background, back in front",
-         145190,
-         {{10800, Way::Run}, {-2000, Way::Steps}, {day, Way::Away}, {day, Way::Away}},
-         false},
-        {"three hours between runs, ten years in the background, a day in front, back in the background",
-         166529,
-         {{10800, Way::Away}, {years, Way::Away}, {81036, Way::Run}},
-         true},
-    };
-    const DateTime start(2026, 5, 4, 12);
-    for (const Case& each : cases)
-    {
-        double from = 0;
-        std::vector<PlayedReading> readings = Path(each.Behind, each.Legs, from);
-        readings.push_back({from + 10, each.Away ? 0 : 0.1, each.Away});
-        readings.push_back({from + 11, 1});
-        const ClockLedger ledger = Played(start, readings);
-        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
     }
 }
