@@ -5,6 +5,7 @@
 #include "foundation/providers/date_time_provider.h"
 #include "test_economy.h"
 
+#include <array>
 #include <functional>
 
 namespace Fennowick
@@ -1104,4 +1105,349 @@ TEST_F(BoostTest, ABoostKeepsItsTimeWhenTheClockGoesTenYearsAheadAndBackInTheBac
         }
 }
 
+namespace
+{
+/// One leg of a path for the boost tables below.
+enum class Way
+{
+    Run,
+    Background,
+    Kill,
+    /// In forty small steps in front of the player, each shorter than a jump, faster than real time.
+    Steps,
+    /// Played for as long, in real time.
+    Play,
+    /// Notes where the clock stands, for a later leg to come back to.
+    Mark,
+    /// Back (or on) to the last mark, and `Seconds` above it: in front of the player.
+    ToMarkRun,
+    ToMarkBackground,
+    ToMarkKill,
+    /// Half an hour more of the advertised boost, or a boost of its own of half an hour.
+    Lengthen,
+    BuyOther
+};
+struct PathLeg
+{
+    double Seconds;
+    Way How;
+};
+}
+
+TEST_F(BoostTest, ABoostOnAPathThatComesBackNeverHasMoreThanItWasGivenLessTheTimePlayed)
+{
+    // The clock right or set back before a two-hour boost; then a path of legs. What the boost has never exceeds what
+    // it was given, less the seconds played in front of the player; a path whose every leg the game saw (in front of
+    // the player) leaves it exactly that, and one that comes back where it was leaves the clock as far behind.
+    constexpr double hour = 3600, day = 86400, years = 3652 * day;
+    struct Case
+    {
+        const char* Name;
+        std::vector<PathLeg> Legs;
+        /// Every leg told apart: the boost has exactly what it was given less the time played.
+        bool Exact = false;
+        /// How much further behind than before the path leaves the clock; none when it does not tell.
+        std::optional<double> Further = 0.0;
+        std::vector<double> Behind = {0.0, 600.0, 3 * hour, 2 * day};
+    };
+    using enum Way;
+    const Case cases[] = {
+        // Ten years ahead in the background and back to a little above where that jump began.
+        {"ten years in the background, small steps, back to 12 s above there in the background",
+         {{0, Mark}, {years, Background}, {2000, Steps}, {12, ToMarkBackground}},
+         false,
+         -12.0},
+        {"the same, back to where it began exactly",
+         {{0, Mark}, {years, Background}, {2000, Steps}, {0, ToMarkBackground}}},
+        {"the same, back to 30 s below where it began",
+         {{0, Mark}, {years, Background}, {2000, Steps}, {-30, ToMarkBackground}},
+         false,
+         30.0,
+         {600.0, 3 * hour, 2 * day}},
+        {"the same, back to 59 s above in front",
+         {{0, Mark}, {years, Background}, {2000, Steps}, {59, ToMarkRun}},
+         false,
+         -59.0},
+        {"the same, back to 90 s above in front",
+         {{0, Mark}, {years, Background}, {2000, Steps}, {90, ToMarkRun}},
+         false,
+         std::nullopt},
+        {"the same, back to half an hour above between runs",
+         {{0, Mark}, {years, Background}, {2000, Steps}, {1800, ToMarkKill}},
+         false,
+         std::nullopt},
+        {"twice ten years in the background and back to 12 s above",
+         {{0, Mark},
+          {years, Background},
+          {2000, Steps},
+          {12, ToMarkBackground},
+          {0, Mark},
+          {years, Background},
+          {2000, Steps},
+          {12, ToMarkBackground}},
+         false,
+         -24.0},
+        // Boosts bought or lengthened while ten years ahead, then back.
+        {"ten years ahead in the background, lengthened there, back to 12 s above",
+         {{0, Mark}, {years, Background}, {0, Lengthen}, {12, ToMarkBackground}},
+         false,
+         -12.0},
+        {"ten years ahead in the background, another bought there, back to 12 s above",
+         {{0, Mark}, {years, Background}, {0, BuyOther}, {12, ToMarkBackground}},
+         false,
+         -12.0},
+        {"ten years ahead in front, lengthened there, back to 12 s above in front",
+         {{0, Mark}, {years, Run}, {0, Lengthen}, {12, ToMarkRun}},
+         true,
+         -12.0},
+        {"ten years ahead between runs, another bought, back half an hour below, then on two hours in the background",
+         {{0, Mark}, {years, Kill}, {0, BuyOther}, {-1800, ToMarkRun}, {2 * hour, Background}},
+         false,
+         std::nullopt},
+        {"lengthened ahead, back above, set back an hour more and played an hour",
+         {{0, Mark}, {years, Background}, {0, Lengthen}, {12, ToMarkBackground}, {-hour, Run}, {hour, Play}},
+         false,
+         std::nullopt},
+        {"lengthened ahead twice, back to where it began twice, with a day between runs after",
+         {{0, Mark},
+          {years, Background},
+          {0, Lengthen},
+          {5, ToMarkBackground},
+          {0, Mark},
+          {years, Background},
+          {0, Lengthen},
+          {5, ToMarkBackground},
+          {day, Kill}},
+         false,
+         std::nullopt},
+        // Several jumps, then back to where the first began.
+        {"three hours ahead, steps back, a day between runs, a day in the background, back within a minute, in front",
+         {{0, Mark}, {3 * hour, Run}, {-2000, Steps}, {day, Kill}, {day, Background}, {30, ToMarkRun}},
+         false,
+         -30.0},
+        {"the same all in front of the player, back to where it began",
+         {{0, Mark}, {3 * hour, Run}, {-2000, Steps}, {day, Run}, {day, Run}, {0, ToMarkRun}},
+         true},
+        {"the same all in front, back to a minute and a half above",
+         {{0, Mark}, {3 * hour, Run}, {-2000, Steps}, {day, Run}, {day, Run}, {90, ToMarkRun}},
+         true,
+         -90.0,
+         {600.0, 3 * hour, 2 * day}},
+        {"three hours between runs, ten years in the background, a day in front, back 40 s below in the background",
+         {{0, Mark}, {3 * hour, Kill}, {years, Background}, {day, Run}, {-40, ToMarkBackground}},
+         false,
+         std::nullopt},
+        {"a day in the background, back to where it began between runs",
+         {{0, Mark}, {day, Background}, {0, ToMarkKill}},
+         false,
+         std::nullopt},
+        {"a day in the background, back to where it began in front, then a day in the background again",
+         {{0, Mark}, {day, Background}, {0, ToMarkRun}, {day, Background}},
+         false,
+         std::nullopt},
+        // Bought or lengthened in the jumps, then back to where the first of them began.
+        {"three hours between runs, ten years in the background, another bought, a day in front, back to it there",
+         {{0, Mark}, {3 * hour, Kill}, {years, Background}, {0, BuyOther}, {day, Run}, {0, ToMarkBackground}},
+         false,
+         0.0,
+         {0.0, 600.0, 2 * day}},
+        {"the same, lengthened there, then three hours in the background",
+         {{0, Mark},
+          {3 * hour, Kill},
+          {years, Background},
+          {0, Lengthen},
+          {day, Run},
+          {0, ToMarkBackground},
+          {3 * hour, Background}},
+         false,
+         std::nullopt},
+        {"three hours ahead, steps back, a day between runs, another bought, a day in the background, back in front",
+         {{0, Mark}, {3 * hour, Run}, {-2000, Steps}, {day, Kill}, {0, BuyOther}, {day, Background}, {30, ToMarkRun}},
+         false,
+         std::nullopt},
+        {"the same, lengthened there, back in front and set back an hour more",
+         {{0, Mark},
+          {3 * hour, Run},
+          {-2000, Steps},
+          {day, Kill},
+          {0, Lengthen},
+          {day, Background},
+          {30, ToMarkRun},
+          {-hour, Background}},
+         false,
+         std::nullopt},
+        // Back inside what the jump made up for, and around its end.
+        {"ten years in front, back to an hour above where it began",
+         {{0, Mark}, {years, Run}, {hour, ToMarkRun}},
+         true,
+         -hour,
+         {3 * hour, 2 * day}},
+        {"ten years in the background, back to 300 s above where it began, played an hour",
+         {{0, Mark}, {years, Background}, {300, ToMarkRun}, {hour, Play}},
+         false,
+         std::nullopt},
+        {"ten years in the background, back to 300 s above where it began, ten years ahead in front and back there",
+         {{0, Mark}, {years, Background}, {300, ToMarkRun}, {0, Mark}, {years, Run}, {0, ToMarkRun}},
+         false,
+         std::nullopt},
+        {"set back a day more, ten years in the background, back to where the boost was bought",
+         {{0, Mark}, {-day, Run}, {years, Background}, {0, ToMarkRun}},
+         false,
+         0.0},
+        {"set back a day more, ten years between runs, back to an hour above where the boost was bought",
+         {{0, Mark}, {-day, Run}, {years, Kill}, {hour, ToMarkRun}},
+         false,
+         std::nullopt},
+    };
+    for (const Case& each : cases)
+        for (const double behind : each.Behind)
+        {
+            const std::string name = fmt::format("{}, {} s behind", each.Name, behind);
+            Game game;
+            StepSeconds(1.1);
+            game.Open();
+            StayAway(-behind);
+            StepSeconds(1.1);
+            StepSeconds(1800);
+            game.BuyAdvertised();
+            StepSeconds(1.1);
+            double passed = 1.1, given = 7200, otherPassed = 0, other = 0;
+            WallClock::TimePoint mark = WallClock::UtcNow();
+            const auto step = [&](double seconds) {
+                StepSeconds(seconds);
+                passed += seconds;
+                otherPassed += seconds;
+            };
+            const auto toMark = [&](double above) {
+                return std::chrono::duration<double>(mark - WallClock::UtcNow()).count() + above;
+            };
+            for (const PathLeg& leg : each.Legs)
+            {
+                switch (leg.How)
+                {
+                case Mark: mark = WallClock::UtcNow(); continue;
+                case Lengthen:
+                    game.Income().ActivateLocalBoost("advertised", 2, 1800, Map1);
+                    given += 1800;
+                    break;
+                case BuyOther:
+                    game.Income().ActivateGlobalBoost("script", 2, 1800);
+                    other += 1800;
+                    otherPassed = 0;
+                    break;
+                case Kill: game.Relaunch([&] { StayAway(leg.Seconds); }); break;
+                case ToMarkKill: {
+                    const double by = toMark(leg.Seconds);
+                    game.Relaunch([&] { StayAway(by); });
+                    break;
+                }
+                case Play:
+                    Engine::Frame::Step(leg.Seconds);
+                    passed += leg.Seconds;
+                    otherPassed += leg.Seconds;
+                    break;
+                case Steps:
+                    for (int index = 0; index < 40; ++index)
+                    {
+                        StayAway(leg.Seconds / 40);
+                        StepFrames(2);
+                        passed += 2 * FrameSeconds;
+                        otherPassed += 2 * FrameSeconds;
+                    }
+                    break;
+                default: {
+                    const bool away = leg.How == Background || leg.How == ToMarkBackground;
+                    const double by = leg.How == Run || leg.How == Background ? leg.Seconds : toMark(leg.Seconds);
+                    DateTimeProvider::Instance().Away(away);
+                    StayAway(by);
+                    DateTimeProvider::Instance().Away(false);
+                }
+                }
+                step(1.1);
+            }
+            const SharedBoost boost = game.Advertised();
+            const double left = boost ? boost->TimeLeft().TotalSeconds() : 0;
+            EXPECT_LE(left, given - passed + 60) << "boost minted: " << name;
+            if (each.Exact)
+            {
+                EXPECT_NEAR(left, given - passed, 60) << name;
+            }
+            if (other > 0)
+            {
+                const SharedBoost bought = game.Income().GetBoost("script");
+                const double otherLeft = bought ? bought->TimeLeft().TotalSeconds() : 0;
+                EXPECT_LE(otherLeft, other - otherPassed + 60) << "other boost minted: " << name;
+            }
+            if (each.Further)
+            {
+                EXPECT_NEAR(game.seen.Behind.TotalSeconds(), behind + *each.Further, 60) << name;
+            }
+        }
+}
+
+TEST_F(BoostTest, ABoostBoughtTenYearsAheadWhileTheClockWasBehindHasNoMoreThanItsLengthOnceSetBackBelowTheJump)
+{
+    // The clock set back, ten years ahead (between runs, in the background or in front of the player) and a half-hour
+    // boost bought there; set back in front of the player below where that jump began, and brought on again (in the
+    // background, in front or between runs), up to that jump or past it. However much of that was real time, the
+    // boost was bought for half an hour: it has no more than that, less the seconds played.
+    constexpr double hour = 3600, day = 86400, years = 3652 * day;
+    enum How
+    {
+        Run,
+        Background,
+        Kill
+    };
+    struct Case
+    {
+        const char* Name;
+        How Jump;
+        double Below;
+        double On;
+        How OnWay;
+    };
+    const Case cases[] = {
+        {"ahead between runs, half an hour below, two hours on in the background", Kill, 1800, 2 * hour, Background},
+        {"ahead between runs, half an hour below, two hours on in front", Kill, 1800, 2 * hour, Run},
+        {"ahead between runs, half an hour below, two hours on between runs", Kill, 1800, 2 * hour, Kill},
+        {"ahead between runs, half an hour below, on to where it jumped from in front", Kill, 1800, 1830, Run},
+        {"ahead between runs, a day below, on to where it jumped from in front", Kill, day, day + 30, Run},
+        {"ahead between runs, a day below, on to where it jumped from in the background", Kill, day, day + 30,
+         Background},
+        {"ahead in the background, half an hour below, two hours on in front", Background, 1800, 2 * hour, Run},
+        {"ahead in the background, a day below, on to where it jumped from in front", Background, day, day + 30, Run},
+        {"ahead in front, half an hour below, two hours on in front", Run, 1800, 2 * hour, Run},
+        {"ahead in front, a day below, on to where it jumped from in front", Run, day, day + 30, Run},
+        {"ahead between runs, half an hour below, three days on in front", Kill, 1800, 3 * day, Run},
+    };
+    const auto take = [](Game& game, How how, double seconds) {
+        if (how == Kill)
+            game.Relaunch([&] { StayAway(seconds); });
+        else
+        {
+            DateTimeProvider::Instance().Away(how == Background);
+            StayAway(seconds);
+            DateTimeProvider::Instance().Away(false);
+        }
+        StepSeconds(1.1);
+    };
+    for (const Case& each : cases)
+        for (const double behind : {0.0, 600.0, 3 * hour, 2 * day})
+        {
+            const std::string name = fmt::format("{}, {} s behind", each.Name, behind);
+            Game game;
+            StepSeconds(1.1);
+            game.Open();
+            StayAway(-behind);
+            StepSeconds(1.1);
+            const WallClock::TimePoint from = WallClock::UtcNow();
+            take(game, each.Jump, years);
+            game.Income().ActivateGlobalBoost("script", 2, 1800);
+            StepSeconds(1.1);
+            take(game, Run, std::chrono::duration<double>(from - WallClock::UtcNow()).count() - each.Below);
+            take(game, each.OnWay, each.On);
+            const SharedBoost boost = game.Income().GetBoost("script");
+            EXPECT_LE(boost ? boost->TimeLeft().TotalSeconds() : 0, 1800 - 3.3 + 60) << name;
+        }
+}
 }

@@ -222,6 +222,11 @@ void LocalTimedBoostProvider::FollowClock()
         if (runsOn)
             RunOn(boost);
     }
+    // A boost began no later than now, however the clock moved since: one brought forward with the clock never has
+    // more than its length left.
+    for (const SharedBoost& boost : boosts)
+        if (!boost->IsPermanent && boost->StartDate > now)
+            boost->StartDate = now;
 }
 
 void LocalTimedBoostProvider::Lapse(const SharedBoost& boost)
