@@ -455,9 +455,10 @@ TEST_F(CalendarTest, AScheduleOfAClockBehindComesBackWhenTheClockIsPutRightPastT
 }
 
 /// Moved on in front of the player in runs of small steps, faster than the game reads the clock, with a reading between
-/// two runs a moment after the last: no reading shows the clock running as time does between them, and the runs are
-/// one jump. Put right into the first, before the end of the schedule that the second passed, the clock brings the
-/// schedule back; not so once readings show seconds of play between the runs.
+/// two runs a moment after the last, or seconds of play: the clock ran as time does between them for less than a jump,
+/// and the runs are one jump. Put right into the first, before the end of the schedule that the second passed, or
+/// that a jump made from a second above the runs passed, the clock brings the schedule back; not so once readings show
+/// more than a jump of play between the runs, which the schedule ran through.
 TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheClockIsPutRightIntoTheFirstRun)
 {
     constexpr double day = 86400, years = 3652 * day;
@@ -470,9 +471,14 @@ TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheCloc
         return legs;
     };
     const std::vector<Leg> runs = Then(Then(run(100, 5100), {{5100.2, false, 0.2}}), run(5100.2, 11100));
-    // Seconds of play that the readings show between the runs set them apart, as two jumps.
-    const std::vector<Leg> apart = Then(
+    // Seconds of play that the readings show between the runs.
+    const std::vector<Leg> played = Then(
         Then(run(100, 5100), {{5100.2, false, 0.2}, {5101.2}, {5102.2}, {5103.5, false, 1.3}}), run(5103.5, 11100));
+    // More than a jump of play between the runs sets them apart, as two jumps.
+    std::vector<Leg> apart = Then(run(100, 5100), {{5100.2, false, 0.2}});
+    for (double second = 5101.2; second < 5200; ++second)
+        apart.push_back({second});
+    apart = Then(apart, run(5199.2, 11100));
     struct Case
     {
         const char* Name;
@@ -484,7 +490,12 @@ TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheCloc
           {"ten years back in front of the player, further back in the background, and forward again in the background",
            Then(runs,
                 {{11100 - years}, {11100 - years - day, true}, {11100 - years - day - 88477, true}, {130, true}})},
-          {"seconds of play between the runs, put right into the first", Then(apart, {{130}}), false}})
+          {"seconds of play between the runs, put right into the first", Then(played, {{130}})},
+          {"a run, a second of play, ten years ahead in the background, back part of the way between runs, small steps "
+           "back and forward, and put right into the run in the background",
+           Then(run(100, 2100),
+                {{2101}, {years, true}, {years - 67153, true}, {years - 68153}, {years - 67153}, {130, true}})},
+          {"more than a jump of play between the runs, put right into the first", Then(apart, {{130}}), false}})
     {
         SCOPED_TRACE(each.Name);
         OpenPlanned();

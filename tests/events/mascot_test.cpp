@@ -369,30 +369,52 @@ TEST_F(MascotHuntTest, ACycleThatRanOutInADayAwayStaysOverInAJumpMadeAfterItGave
     EXPECT_EQ(data.TobbinData->SpawnTimeUTC, due) << "the next mascot is due when he was";
 }
 
-/// Nor into a jump made before it gave way, below seen time that lies between that jump and the one that its end was
-/// lost in: there the clock shows time that it did not lose the cycle in. So also with a cycle kept by a save that did
-/// not note where the jump over its end began, which any jump may have been.
-TEST_F(MascotHuntTest, ACycleStaysOverInAnEarlierJumpThatSeenTimeSetsApartFromTheJumpOverItsEnd)
+/// Into a jump made before it gave way, below play that lies between that jump and the one that its end was lost in,
+/// the clock is back in the jump over its end, read in pieces, when that play fits in the time since the jump that it
+/// is in now began: the cycle comes back, whether the clock is put right or back only part of the way. Not so below
+/// more play than that, real time that the cycle ran through, where the clock shows time that it did not lose the
+/// cycle in; nor with a cycle kept by a save that did not note where the jump over its end began, which any jump may
+/// have been.
+TEST_F(MascotHuntTest, ACycleComesBackInAnEarlierJumpAcrossPlayThatFitsInTheTimeSinceThatJump)
 {
     UseCycleOf(7200);
     BuildThirdVenue();
-    for (const bool noted : {true, false})
+    struct Case
     {
+        const char* Name;
+        double Play;
+        bool Noted;
+        std::chrono::seconds Back;
+        bool ComesBack;
+    };
+    using std::chrono::hours, std::chrono::minutes;
+    for (const Case& each : {
+             Case{"seconds of play, back half way into the hour ahead", 3.3, true, hours(24) + minutes(30), true},
+             {"seconds of play, put right", 3.3, true, hours(25), true},
+             {"seconds of play, from an older save", 3.3, false, hours(24) + minutes(30), false},
+             {"two minutes of play, put right", 120, true, hours(25), true},
+             {"forty minutes of play, back to ten minutes into the hour ahead", 2400, true, hours(25) + minutes(30),
+              false},
+         })
+    {
+        SCOPED_TRACE(each.Name);
         const DateTime first = HuntWithAFind();
         StepSeconds(1.1);
-        // An hour ahead, short of the cycle's end; a few seconds of play; then a day ahead, over its end.
-        Jump(std::chrono::hours(1));
-        StepSeconds(3.3);
-        Jump(std::chrono::days(1));
+        // An hour ahead, short of the cycle's end; some play; then a day ahead, over its end.
+        Jump(hours(1));
+        StepSeconds(each.Play);
+        Jump(hours(24));
         StepSeconds(1.1);
         ASSERT_GT(data.CycleStartTimerUTC, first);
         ASSERT_EQ(data.LapsedCycles.size(), 1u);
-        if (!noted)
+        if (!each.Noted)
             data.LapsedCycles.front().JumpedFrom = DateTime::MinValue;
-        // Back into the hour ahead.
-        Jump(-std::chrono::hours(24) - std::chrono::minutes(30));
+        Jump(-each.Back);
         StepSeconds(1.1);
-        EXPECT_NE(data.CycleStartTimerUTC, first) << (noted ? "noted" : "from an older save");
+        if (each.ComesBack)
+            EXPECT_EQ(data.CycleStartTimerUTC, first);
+        else
+            EXPECT_NE(data.CycleStartTimerUTC, first);
     }
 }
 

@@ -156,13 +156,26 @@ struct ClockLapse
     }
 
     /// Whether the clock at `now`, put right or set back into time that it jumped over (`putRight`, as
-    /// `JumpedOver(now)` tells it), is back in the jump that the end was lost in: below where that jump began, it is
-    /// in a jump made later over the same time, and set back, not put right.
-    bool IntoItsJump(bool putRight, DateTime now) const { return putRight && now >= JumpedFrom; }
+    /// `JumpedOver(now)` tells it), is back in the jump that the end was lost in. Below where that jump began, it is
+    /// back in it when what it ran over from there up to that jump, as time does, fits in the time since the jump that
+    /// it is in now began, within a jump: that was real time, which a clock put right here has lived through since,
+    /// and the jumps are one read in pieces, as when the clock is moved on in small steps and then jumps. Otherwise
+    /// it shows time that it did not lose the end in: a jump made later over the same time, or one below real time
+    /// that the record ran through, and it is set back, not put right.
+    bool IntoItsJump(const IDateTimeProvider& clock, bool putRight, DateTime now) const
+    {
+        if (!putRight || now >= JumpedFrom)
+            return putRight;
+        TimeSpan ran = JumpedFrom - now;
+        for (const ClockLedger::Stretch& each : clock.Jumped(now, JumpedFrom))
+            ran -= each.To - each.From;
+        return ran <= now - clock.JumpedFrom(now) + ClockLedger::Jump;
+    }
 
     /// Of `lapsed`, the records of one kind that gave way, the one that the clock brings back as it is now: the
     /// earliest that it has been put right before the end of, `end(record)`, into the jump that the end was lost in and
-    /// with all from now up to the end jumped over. Those after it were made in time that did not pass, and go with
+    /// with all from now, or from where that jump began when it is back in it from below, up to the end jumped over.
+    /// Those after it were made in time that did not pass, and go with
     /// it, as the caller lets go of them; those before it stay, as the clock may yet be put right further, before
     /// their ends. `settle(record)` first reads each by the clock as it is. When none comes back, those that are over
     /// are let go, and the end of `lapsed` comes back. Main thread only.
@@ -183,8 +196,8 @@ struct ClockLapse
         {
             settle(*each);
             const DateTime until = end(*each);
-            const bool intoItsJump = each->IntoItsJump(putRight, now);
-            if (intoItsJump && until > now && clock.JumpedOverAll(now, until))
+            const bool intoItsJump = each->IntoItsJump(clock, putRight, now);
+            if (intoItsJump && until > now && clock.JumpedOverAll(std::max(now, each->JumpedFrom), until))
                 return each;
             each->SeenPutRight = each->SeenPutRight || intoItsJump;
         }
