@@ -68,8 +68,8 @@ protected:
 
     /// Plays `steps`: "c" claims, "o" opens the calendar, "A" passes a day in the background and "N" between runs, "R"
     /// lets a day of real time pass in front of the player, "+" jumps the clock a day ahead in front of them, "h" 23
-    /// hours, "-" sets it back a day and "b" a day and an hour; "s" plays on for a second. In the background, "<" sets
-    /// the clock back an hour and "v" a day.
+    /// hours and "H" one, "-" sets it back a day and "b" a day and an hour; "s" plays on for a second and "m" for two
+    /// minutes. In the background, "<" sets the clock back an hour and "v" a day.
     void Play(std::string_view steps, bool dayReset)
     {
         for (const char letter : steps)
@@ -96,6 +96,11 @@ protected:
                 Engine::Frame::Step(24 * 3600.0 - 5);
                 break;
             case 'h': WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::hours(23)); break;
+            case 'H': WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::hours(1)); break;
+            case 'm':
+                for (int second = 0; second < 120; ++second)
+                    Engine::Frame::Step(1);
+                break;
             case 'b': WallClock::FollowFramesFrom(WallClock::UtcNow() - std::chrono::hours(25)); break;
             case 's': Engine::Frame::Step(1.1); break;
             case '<':
@@ -273,6 +278,11 @@ TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
              {true, "---RRRRRNvcN", "x.."},
              {true, "---RRRRRNvcNNR", "x!."},
              {true, "---RRRRRNcv", "x.."},
+             // An hour ahead, two minutes of play, and two days ahead past the day after, which the calendar misses
+             // there: put right into the hour, below the play, the clock shows again time before the calendar's end,
+             // and the calendar comes back with its claim.
+             {true, "cHm++ob-o", "x.."},
+             {true, "cHm++ob-oR", "x!."},
              // Nor does a set-back lock a day that could be claimed, or open one again.
              {true, "vvv", "!.."},
              {true, "---", "!.."},
