@@ -375,31 +375,40 @@ TEST_F(CalendarTest, AScheduleWhoseEndASmallStepRightAfterAJumpPassedComesBackWh
 }
 
 /// A schedule comes back only into the jump that its end was lost in: a jump made later over the same time, when it
-/// had given way already, passed nothing of its own.
+/// had given way already, passed nothing of its own. So also far below where that later jump began, however much of
+/// the time up to the jump over the schedule's end the clock has jumped over since: that was time seen before, which a
+/// clock behind jumped over, and no clock put right there has lived through it.
 TEST_F(CalendarTest, AReplacedScheduleStaysOverInAJumpMadeAfterItGaveWay)
 {
     constexpr double day = 86400, years = 3652 * day;
-    KeepCount();
-    Plan({600, 3000, 6000});
-    Open();
-    RunClockTo(100);
-    ComeBackAt(day, false);
-    const DateTime second = calendar->ActiveSchedule()->StartTime();
-    ASSERT_GT(second, start);
-    ASSERT_EQ(data.LapsedSchedules.size(), 1u);
-    // Ten years back and forward again: the clock jumped over those years, and over the first schedule's end, while
-    // it was behind.
-    PlayUntil(day + 10 - years);
-    PlayUntil(day + 20);
-    ASSERT_TRUE(JumpedOverAll(UtcNow().AddSeconds(30 - years), start.AddSeconds(9000)));
+    for (const double back : {1.0, 2.0})
+    {
+        SCOPED_TRACE(back == 1 ? "ten years back and forward" : "twenty years back and forward");
+        calendar.Reset();
+        elapsed = 0;
+        KeepCount();
+        Plan({600, 3000, 6000});
+        data.LapsedSchedules.clear();
+        Open();
+        RunClockTo(100);
+        ComeBackAt(day, false);
+        const DateTime second = calendar->ActiveSchedule()->StartTime();
+        ASSERT_GT(second, start);
+        ASSERT_EQ(data.LapsedSchedules.size(), 1u);
+        // Years back and forward again: the clock jumped over those years, and over the first schedule's end, while it
+        // was behind.
+        PlayUntil(day + 10 - back * years);
+        PlayUntil(day + 20);
+        ASSERT_TRUE(JumpedOverAll(UtcNow().AddSeconds(30 - years), start.AddSeconds(9000)));
 
-    PlayUntil(day + 30 - years + 3600);
-    EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), second) << "set back into the years jumped over";
-    PlayUntil(day + 40);
-    EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), second);
-    ASSERT_EQ(data.LapsedSchedules.size(), 1u);
-    PlayUntil(5000);
-    EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), start) << "put right into the day that its end was lost in";
+        PlayUntil(day + 30 - years + 3600);
+        EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), second) << "set back into the years jumped over";
+        PlayUntil(day + 40);
+        EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), second);
+        ASSERT_EQ(data.LapsedSchedules.size(), 1u);
+        PlayUntil(5000);
+        EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), start) << "put right into the day that its end was lost in";
+    }
 }
 
 /// A schedule planned while the clock is behind ends in time seen before, which a jump forward makes up for before it

@@ -418,6 +418,49 @@ TEST_F(MascotHuntTest, ACycleComesBackInAnEarlierJumpAcrossPlayThatFitsInTheTime
     }
 }
 
+/// Ten minutes ahead in front of the player, some play, a day ahead over the cycle's end in the background, and put
+/// right there to the time that really passed: the cycle comes back as it was, the time it ran as time did, after
+/// seconds or minutes of play between the jumps.
+TEST_F(MascotHuntTest, ACycleComesBackWhenTheClockIsPutRightAfterPlayBetweenTheJumps)
+{
+    UseCycleOf(7200);
+    BuildThirdVenue();
+    struct Case
+    {
+        const char* Name;
+        double Play;
+        bool Background;
+    };
+    using std::chrono::days, std::chrono::minutes;
+    const auto away = [](bool background, auto move) {
+        if (background)
+            DateTimeProvider::Instance().Away(true);
+        move();
+        if (background)
+            DateTimeProvider::Instance().Away(false);
+    };
+    for (const Case& each : {
+             Case{"seconds of play, in the background", 3.3, true},
+             {"a minute and more of play, in the background", 61, true},
+             {"two minutes of play, in the background", 120, true},
+             {"two minutes of play, in front of the player", 120, false},
+         })
+    {
+        SCOPED_TRACE(each.Name);
+        const DateTime first = HuntWithAFind();
+        StepSeconds(1.1);
+        Jump(minutes(10));
+        StepSeconds(each.Play);
+        away(each.Background, [] { Jump(days(1)); });
+        StepSeconds(1.1);
+        ASSERT_GT(data.CycleStartTimerUTC, first);
+        away(each.Background, [] { Jump(-days(1) - minutes(10)); });
+        StepSeconds(3.3);
+        EXPECT_EQ(data.CycleStartTimerUTC.ToString(), first.ToString());
+        EXPECT_TRUE(data.LapsedCycles.empty());
+    }
+}
+
 /// Moved on in front of the player to short of the cycle's end, and a frame later over it in a step shorter than a
 /// jump, the clock jumped over that end rather than ran over it: put right before it, the cycle comes back.
 TEST_F(MascotHuntTest, ACycleWhoseEndASmallStepRightAfterAJumpPassedComesBackWhenTheClockIsPutRight)

@@ -146,22 +146,40 @@ bool CountedClock::JumpedOverAll(DateTime from, DateTime to) const
     return seen != nullptr && seen->IsJumpedThrough(from, to);
 }
 
+namespace
+{
+/// Down through `jumped`, the stretches that meet or lie less than a reading apart, from `moment`, as
+/// `IsJumpedThrough` goes up through them: taken by their tops, latest first, one that ends below where the way down
+/// has come cannot lead further. The first step down, from `moment`, may cross as much as `first`.
+DateTime DownThrough(std::vector<ClockLedger::Stretch> jumped, DateTime moment, TimeSpan first = ClockLedger::Reading)
+{
+    std::ranges::sort(jumped, std::ranges::greater{}, &ClockLedger::Stretch::To);
+    DateTime reached = moment;
+    for (const ClockLedger::Stretch& each : jumped)
+        if (each.From < reached && each.To + (reached == moment ? first : ClockLedger::Reading) >= reached)
+            reached = each.From;
+    return reached;
+}
+}
+
 DateTime CountedClock::JumpedFrom(DateTime moment) const
 {
     const ClockLedger* seen = Seen();
     if (seen == nullptr || !seen->IsJumped(moment))
         return DateTime::MaxValue;
-    // Down through the stretches that meet or lie less than a reading apart, unseen or skipped alike, as
-    // `IsJumpedThrough` goes up through them: taken by their tops, latest first, one that ends below where the way down
-    // has come cannot lead further.
+    // Unseen or skipped alike.
     std::vector<ClockLedger::Stretch> jumped = seen->Unseen;
     jumped.insert(jumped.end(), seen->Skipped.begin(), seen->Skipped.end());
-    std::ranges::sort(jumped, std::ranges::greater{}, &ClockLedger::Stretch::To);
-    DateTime reached = moment;
-    for (const ClockLedger::Stretch& each : jumped)
-        if (each.From < reached && each.To + ClockLedger::Reading >= reached)
-            reached = each.From;
-    return reached;
+    return DownThrough(std::move(jumped), moment);
+}
+
+DateTime CountedClock::UnseenFrom(DateTime moment) const
+{
+    const ClockLedger* seen = Seen();
+    if (seen == nullptr || !seen->IsUnseen(moment))
+        return moment;
+    // Across what the clock has run over since it came there, as long as that is less than a jump.
+    return DownThrough(seen->Unseen, moment, ClockLedger::Jump);
 }
 
 void DateTimeProvider::KeepCount(ClockLedger* record)

@@ -122,6 +122,10 @@ public:
     {
         return JumpedOver(moment) ? DateTime::MinValue : DateTime::MaxValue;
     }
+    /// Where the time that nobody saw, holding `moment`, began: down through what the clock jumped over unseen, from
+    /// below what it has run over since it came there (less than a jump), but not through time seen before that a
+    /// clock behind jumped over. `moment` itself when that is not unseen. Main thread only.
+    virtual DateTime UnseenFrom(DateTime moment) const { return moment; }
 };
 
 /// What a record that gave way because the clock jumped over its end keeps of the clock: it may have ended only
@@ -157,11 +161,12 @@ struct ClockLapse
 
     /// Whether the clock at `now`, put right or set back into time that it jumped over (`putRight`, as
     /// `JumpedOver(now)` tells it), is back in the jump that the end was lost in. Below where that jump began, it is
-    /// back in it when what it ran over from there up to that jump, as time does, fits in the time since the jump that
-    /// it is in now began, within a jump: that was real time, which a clock put right here has lived through since,
-    /// and the jumps are one read in pieces, as when the clock is moved on in small steps and then jumps. Otherwise
-    /// it shows time that it did not lose the end in: a jump made later over the same time, or one below real time
-    /// that the record ran through, and it is set back, not put right.
+    /// back in it when what it ran over from there up to that jump, as time does, fits in the time since the clock
+    /// jumped into the time nobody saw that it is in now, within a jump: that was real time, which a clock put right
+    /// here has lived through since, and the jumps are one read in pieces, as when the clock is moved on in small
+    /// steps and then jumps. Otherwise it shows time that it did not lose the end in: a jump made later over the same
+    /// time, one below real time that the record ran through, or time seen before that a clock behind jumped over,
+    /// and it is set back, not put right.
     bool IntoItsJump(const IDateTimeProvider& clock, bool putRight, DateTime now) const
     {
         if (!putRight || now >= JumpedFrom)
@@ -169,7 +174,7 @@ struct ClockLapse
         TimeSpan ran = JumpedFrom - now;
         for (const ClockLedger::Stretch& each : clock.Jumped(now, JumpedFrom))
             ran -= each.To - each.From;
-        return ran <= now - clock.JumpedFrom(now) + ClockLedger::Jump;
+        return ran <= now - clock.UnseenFrom(now) + ClockLedger::Jump;
     }
 
     /// Of `lapsed`, the records of one kind that gave way, the one that the clock brings back as it is now: the
@@ -240,6 +245,7 @@ public:
     bool JumpedOver(DateTime moment) const override;
     bool JumpedOverAll(DateTime from, DateTime to) const override;
     DateTime JumpedFrom(DateTime moment) const override;
+    DateTime UnseenFrom(DateTime moment) const override;
     DateTime AheadFrom(DateTime stored) const override;
     bool JumpedBackUpTo(DateTime until) const override;
 
