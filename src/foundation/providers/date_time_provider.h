@@ -180,10 +180,10 @@ struct ClockLapse
     /// Of `lapsed`, the records of one kind that gave way, the one that the clock brings back as it is now: the
     /// earliest that it has been put right before the end of, `end(record)`, into the jump that the end was lost in and
     /// with all from now, or from where that jump began when it is back in it from below, up to the end jumped over.
-    /// Those after it were made in time that did not pass, and go with
-    /// it, as the caller lets go of them; those before it stay, as the clock may yet be put right further, before
-    /// their ends. `settle(record)` first reads each by the clock as it is. When none comes back, those that are over
-    /// are let go, and the end of `lapsed` comes back. Main thread only.
+    /// Those after it were made in time that did not pass, and go with it, as the caller lets go of them; those before
+    /// it stay, as the clock may yet be put right further, before their ends. `settle(record)` first reads each by the
+    /// clock as it is. When none comes back, those that are over are let go, and the end of `lapsed` comes back. Main
+    /// thread only.
     template <typename Record, typename End, typename Settle>
     static auto ComingBack(const IDateTimeProvider& clock, std::vector<Record>& lapsed, End end, Settle settle)
     {
