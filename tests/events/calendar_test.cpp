@@ -488,11 +488,19 @@ TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheCloc
     for (double second = 5101.2; second < 5200; ++second)
         apart.push_back({second});
     apart = Then(apart, run(5199.2, 11100));
+    // Jumps in front of the player set apart by seconds of play: five minutes ahead, two seconds, two minutes ahead,
+    // six minutes of play, and a day ahead over the end. The play fits in the time since the first jump.
+    std::vector<Leg> jumps{{400}, {401}, {402}, {522}};
+    for (double second = 523; second <= 882; ++second)
+        jumps.push_back({second});
+    jumps = Then(jumps, {{882 + day}, {883 + day}});
     struct Case
     {
         const char* Name;
         std::vector<Leg> Path;
         bool ComesBack = true;
+        /// Whether the schedule that gave way notes where the clock had gone only forward from.
+        bool Noted = true;
     };
     for (const Case& each :
          {Case{"put right in front of the player", Then(runs, {{130}})},
@@ -504,7 +512,14 @@ TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheCloc
            "back and forward, and put right into the run in the background",
            Then(run(100, 2100),
                 {{2101}, {years, true}, {years - 67153, true}, {years - 68153}, {years - 67153}, {130, true}})},
-          {"more than a jump of play between the runs, put right into the first", Then(apart, {{130}}), false}})
+          {"more than a jump of play between the runs, put right into the first", Then(apart, {{130}}), false},
+          {"jumps set apart by seconds of play, put right into the second to the time that passed",
+           Then(jumps, {{467}})},
+          {"jumps set apart by seconds of play, put right into the second in the background",
+           Then(jumps, {{467, true}})},
+          {"jumps set apart by seconds of play, set back into the first", Then(jumps, {{130}}), false},
+          {"jumps set apart by seconds of play, from a save that did not note where the clock had gone forward from",
+           Then(jumps, {{467}}), false, false}})
     {
         SCOPED_TRACE(each.Name);
         OpenPlanned();
@@ -516,6 +531,9 @@ TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheCloc
             {
                 EXPECT_GT(calendar->ActiveSchedule()->StartTime(), start) << "a schedule is made ahead";
             }
+            if (!each.Noted)
+                for (LapsedCalendarSchedule& lapsed : data.LapsedSchedules)
+                    lapsed.RanOnFrom = DateTime::MaxValue;
         });
         if (!each.ComesBack)
         {
@@ -525,7 +543,7 @@ TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheCloc
         }
         EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), start);
         ASSERT_TRUE(NextEventIn());
-        EXPECT_NEAR(*NextEventIn(), 470, 60);
+        EXPECT_NEAR(*NextEventIn(), 600 - each.Path.back().Second, 60);
     }
 }
 

@@ -57,6 +57,36 @@ TEST(ClockLedger, SettlesOnlyWhatWasStoredWhileTheClockRanAheadOfTimeNobodySaw)
     }
 }
 
+TEST(ClockLedger, KnowsWhereTheClockLastCameDownToAndHasGoneOnlyForwardFrom)
+{
+    // Running or jumping ahead, in front of the player or away, the clock goes forward; put right or set back, it comes
+    // down, however little. A count that was never given a reading knows none.
+    const DateTime start(2026, 3, 2, 12);
+    constexpr double day = 86400;
+    struct Case
+    {
+        const char* Name;
+        /// The readings, in seconds after the start, and whether each came as the player came back.
+        std::vector<std::pair<double, bool>> Readings;
+        double From;
+    };
+    const Case cases[] = {
+        {"running", {{0, false}, {1, false}, {2, false}}, 0},
+        {"jumps ahead, in front of the player and away", {{0, false}, {300, false}, {302, false}, {day, true}}, 0},
+        {"put right", {{0, false}, {3650 * day, false}, {30, false}, {31, false}, {day, false}}, 30},
+        {"set back into time seen", {{0, false}, {600, false}, {601, false}, {100, true}, {day, true}}, 100},
+        {"a second back", {{0, false}, {600, false}, {599, false}, {600, false}}, 599},
+    };
+    for (const Case& each : cases)
+    {
+        ClockLedger ledger;
+        EXPECT_EQ(ledger.RanOnFrom, DateTime::MaxValue);
+        for (const auto& [reading, away] : each.Readings)
+            ledger.See(start.AddSeconds(reading), away);
+        EXPECT_EQ(ledger.RanOnFrom, start.AddSeconds(each.From)) << each.Name;
+    }
+}
+
 TEST(ClockLedger, ForgetsNoJumpHoweverMany)
 {
     // A clock sent ahead a year at a time, lived in for a while after each jump, and then put right: every stretch that

@@ -182,6 +182,12 @@ DateTime CountedClock::UnseenFrom(DateTime moment) const
     return DownThrough(seen->Unseen, moment, ClockLedger::Jump);
 }
 
+DateTime CountedClock::RanOnFrom() const
+{
+    const ClockLedger* seen = Seen();
+    return seen != nullptr ? seen->RanOnFrom : DateTime::MaxValue;
+}
+
 void DateTimeProvider::KeepCount(ClockLedger* record)
 {
     ledger = record;

@@ -3,6 +3,7 @@
 #include "foundation/time/clock_ledger.h"
 #include "foundation/time/date_time.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -126,6 +127,9 @@ public:
     /// below what it has run over since it came there (less than a jump), but not through time seen before that a
     /// clock behind jumped over. `moment` itself when that is not unseen. Main thread only.
     virtual DateTime UnseenFrom(DateTime moment) const { return moment; }
+    /// Where the clock last came down to, put right or set back: it has only gone forward since, as it ran or jumped.
+    /// The end of time when that is not known. Main thread only.
+    virtual DateTime RanOnFrom() const { return DateTime::MaxValue; }
 };
 
 /// What a record that gave way because the clock jumped over its end keeps of the clock: it may have ended only
@@ -140,11 +144,15 @@ struct ClockLapse
     /// comes back into that jump shows again the time that it lost. A jump made later, over time that it had already
     /// given way in, passed nothing of its own. The start of time in a save from before it was kept: any jump.
     DateTime JumpedFrom = DateTime::MinValue;
+    /// Where the clock had gone only forward from when it gave way: what it jumped over unseen from there it jumped
+    /// over in the time since it read there. It may lie above where the jump began, when the clock came down into what
+    /// it had jumped over and jumped on from there. The end of time in a save from before it was kept.
+    DateTime RanOnFrom = DateTime::MaxValue;
 
     /// One giving way now, as the clock jumped over `end`. Main thread only.
     static ClockLapse Now(const IDateTimeProvider& clock, DateTime end)
     {
-        return {clock.UtcNow(), false, clock.JumpedFrom(end)};
+        return {clock.UtcNow(), false, clock.JumpedFrom(end), clock.RanOnFrom()};
     }
 
     /// Keeps `record`, which gave way, among the `lapsed` records of its kind: enough for any path of the clock that a
@@ -162,11 +170,12 @@ struct ClockLapse
     /// Whether the clock at `now`, put right or set back into time that it jumped over (`putRight`, as
     /// `JumpedOver(now)` tells it), is back in the jump that the end was lost in. Below where that jump began, it is
     /// back in it when what it ran over from there up to that jump, as time does, fits in the time since the clock
-    /// jumped into the time nobody saw that it is in now, within a jump: that was real time, which a clock put right
-    /// here has lived through since, and the jumps are one read in pieces, as when the clock is moved on in small
-    /// steps and then jumps. Otherwise it shows time that it did not lose the end in: a jump made later over the same
-    /// time, one below real time that the record ran through, or time seen before that a clock behind jumped over,
-    /// and it is set back, not put right.
+    /// jumped into the time nobody saw that it is in now, or in all that it jumped over unseen from where it had gone
+    /// only forward from up to now, within a jump: that was real time, which a clock put right here has lived through
+    /// since, and the jumps are one read in pieces, as when the clock is moved on in small steps and then jumps.
+    /// Otherwise it shows time that it did not lose the end in: a jump made later over the same time, one below real
+    /// time that the record ran through, or time seen before that a clock behind jumped over, and it is set back, not
+    /// put right.
     bool IntoItsJump(const IDateTimeProvider& clock, bool putRight, DateTime now) const
     {
         if (!putRight || now >= JumpedFrom)
@@ -174,7 +183,18 @@ struct ClockLapse
         TimeSpan ran = JumpedFrom - now;
         for (const ClockLedger::Stretch& each : clock.Jumped(now, JumpedFrom))
             ran -= each.To - each.From;
-        return ran <= now - clock.UnseenFrom(now) + ClockLedger::Jump;
+        TimeSpan since = now - clock.UnseenFrom(now);
+        // Gone only forward from where it last came down, the clock jumped over all that it jumped over unseen from
+        // there up to now after it read there: a clock put right here has lived through that since, and through what
+        // it played on the way. Jumps set apart by seconds of play are read so.
+        if (RanOnFrom < now)
+        {
+            TimeSpan unseen;
+            for (const ClockLedger::Stretch& each : clock.Jumped(RanOnFrom, now))
+                unseen += each.To - each.From;
+            since = std::max(since, unseen);
+        }
+        return ran <= since + ClockLedger::Jump;
     }
 
     /// Of `lapsed`, the records of one kind that gave way, the one that the clock brings back as it is now: the
@@ -219,7 +239,8 @@ struct ClockLapse
 
     static void Describe(auto& fields, auto& self)
     {
-        fields("replacedAt", self.ReplacedAt)("seenPutRight", self.SeenPutRight)("jumpedFrom", self.JumpedFrom);
+        fields("replacedAt", self.ReplacedAt)("seenPutRight", self.SeenPutRight)("jumpedFrom", self.JumpedFrom)(
+            "ranOnFrom", self.RanOnFrom);
     }
 
     static void Mend(auto& mending, ClockLapse& self)
@@ -229,6 +250,9 @@ struct ClockLapse
         // from before it was kept.
         mending.Unless(self.JumpedFrom <= self.ReplacedAt, "jumpedFrom", self.JumpedFrom, "lies after it gave way",
                        DateTime::MinValue);
+        // The clock came down there no later than it gave way; one later is not known.
+        mending.Unless(self.RanOnFrom == DateTime::MaxValue || self.RanOnFrom <= self.ReplacedAt, "ranOnFrom",
+                       self.RanOnFrom, "lies after it gave way", DateTime::MaxValue);
     }
 };
 
@@ -246,6 +270,7 @@ public:
     bool JumpedOverAll(DateTime from, DateTime to) const override;
     DateTime JumpedFrom(DateTime moment) const override;
     DateTime UnseenFrom(DateTime moment) const override;
+    DateTime RanOnFrom() const override;
     DateTime AheadFrom(DateTime stored) const override;
     bool JumpedBackUpTo(DateTime until) const override;
 

@@ -18,7 +18,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     {
         // A save from before the game kept count: whatever it holds ahead of now came from a clock that ran ahead,
         // until a jump shows where the clock has been.
-        Latest = Position = StoodSince = now;
+        Latest = Position = StoodSince = RanOnFrom = now;
         Unseen = {{now, DateTime::MaxValue}};
         Behind = {};
         Skipped.clear();
@@ -39,6 +39,8 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     if (away || steady)
         LastSteady = away ? std::nullopt : steady;
     const bool back = now < Position;
+    if (back)
+        RanOnFrom = now;
     const bool wasBehind = Behind > TimeSpan{};
     // Whether the clock ran on while it was behind: running, it moves no further from the time that it stands for.
     bool ranBehind = false;

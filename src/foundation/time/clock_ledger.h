@@ -98,6 +98,10 @@ struct ClockLedger
     /// stands for passed while the clock was behind, and it stood for it, whatever it showed. While it is not behind,
     /// its reading. The end of time when that is not known, as in an older save.
     DateTime StoodSince = DateTime::MaxValue;
+    /// Where the clock last came down to, put right or set back, or where the count began: from there it has only gone
+    /// forward, as it ran or jumped, so that what it jumped over unseen above here it jumped over since it read this.
+    /// The end of time when that is not known, as in an older save.
+    DateTime RanOnFrom = DateTime::MaxValue;
 
     /// Not kept: the steady clock at the last reading, and the reading and steady clock from which the clock's drift
     /// from real time counts.
@@ -191,7 +195,8 @@ public:
     static void Describe(auto& fields, auto& self)
     {
         fields("latest", self.Latest)("position", self.Position)("unseen", self.Unseen)("behind", self.Behind)(
-            "skipped", self.Skipped)("putRight", self.PutRights)("stoodSince", self.StoodSince);
+            "skipped", self.Skipped)("putRight", self.PutRights)("stoodSince", self.StoodSince)("ranOnFrom",
+                                                                                                self.RanOnFrom);
     }
 
     /// The furthest that a local clock runs ahead of UTC.
@@ -230,6 +235,8 @@ public:
         mending.Unless(self.StoodSince == DateTime::MaxValue || self.StoodSince <= self.Shown(self.Position),
                        "stoodSince", self.StoodSince, "lies beyond the time that the clock stands for",
                        DateTime::MaxValue);
+        mending.Unless(self.RanOnFrom == DateTime::MaxValue || self.RanOnFrom <= self.Latest, "ranOnFrom",
+                       self.RanOnFrom, "lies beyond the latest reading of the clock", DateTime::MaxValue);
     }
 
     /// Mends `moment`, a reading of the clock in UTC kept beside the count that the mending knows
