@@ -624,8 +624,10 @@ TEST_F(CalendarTest, AScheduleThatComesBackPaysNoPrizeForItsTimeOnceOneWasPaidTh
         ASSERT_GT(calendar->ActiveSchedule()->StartTime(), start) << "a schedule is made ahead";
         if (each.Paid == Payer::Replacing)
         {
+            // The clock moved on again, to the next event there: played up to it instead, that time would have passed,
+            // and the clock put right to 700 s would be set back below it.
             ASSERT_TRUE(NextEventIn());
-            RunClockTo(elapsed + *NextEventIn() + 1);
+            PlayUntil(elapsed + *NextEventIn() + 1);
             calendar->TriggerAvailableEvent();
             ASSERT_EQ(Gems().Current() - before, 7);
         }

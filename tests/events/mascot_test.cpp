@@ -461,6 +461,45 @@ TEST_F(MascotHuntTest, ACycleComesBackWhenTheClockIsPutRightAfterPlayBetweenTheJ
     }
 }
 
+/// Three hours ahead over the cycle's end, and played on there: the time played there passed. Put right to the time
+/// that passed, or less than a minute below it, the cycle comes back; set back further below it, the clock shows time
+/// that it did not lose the cycle in, and the cycle stays over.
+TEST_F(MascotHuntTest, ACycleStaysOverWhenTheClockIsSetBackBelowWhatWasPlayedSinceItGaveWay)
+{
+    UseCycleOf(7200);
+    BuildThirdVenue();
+    struct Case
+    {
+        const char* Name;
+        double Play;
+        std::chrono::seconds Below;
+        bool ComesBack;
+    };
+    using std::chrono::hours, std::chrono::minutes, std::chrono::seconds;
+    for (const Case& each : {
+             Case{"seconds of play, put right", 3.3, seconds(0), true},
+             {"half an hour of play, put right", 1800, seconds(0), true},
+             {"half an hour of play, put right but for thirty seconds", 1800, seconds(30), true},
+             {"half an hour of play, set back to where it jumped ahead from", 1800, minutes(30), false},
+             {"ten minutes of play, set back five minutes below the time that passed", 600, minutes(5), false},
+         })
+    {
+        SCOPED_TRACE(each.Name);
+        const DateTime first = HuntWithAFind();
+        StepSeconds(1.1);
+        Jump(hours(3));
+        StepSeconds(1.1);
+        ASSERT_GT(data.CycleStartTimerUTC, first);
+        StepSeconds(each.Play);
+        Jump(-hours(3) - each.Below);
+        StepSeconds(1.1);
+        if (each.ComesBack)
+            EXPECT_EQ(data.CycleStartTimerUTC, first);
+        else
+            EXPECT_NE(data.CycleStartTimerUTC, first);
+    }
+}
+
 /// Moved on in front of the player to short of the cycle's end, and a frame later over it in a step shorter than a
 /// jump, the clock jumped over that end rather than ran over it: put right before it, the cycle comes back.
 TEST_F(MascotHuntTest, ACycleWhoseEndASmallStepRightAfterAJumpPassedComesBackWhenTheClockIsPutRight)

@@ -188,6 +188,12 @@ DateTime CountedClock::RanOnFrom() const
     return seen != nullptr ? seen->RanOnFrom : DateTime::MaxValue;
 }
 
+std::optional<TimeSpan> CountedClock::Lived() const
+{
+    const ClockLedger* seen = Seen();
+    return seen != nullptr ? std::optional(seen->Lived) : std::nullopt;
+}
+
 void DateTimeProvider::KeepCount(ClockLedger* record)
 {
     ledger = record;

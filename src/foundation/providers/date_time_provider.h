@@ -130,6 +130,9 @@ public:
     /// Where the clock last came down to, put right or set back: it has only gone forward since, as it ran or jumped.
     /// The end of time when that is not known. Main thread only.
     virtual DateTime RanOnFrom() const { return DateTime::MaxValue; }
+    /// The real time that the clock has been seen to run, in all; none from a clock that keeps no count. Main thread
+    /// only.
+    virtual std::optional<TimeSpan> Lived() const { return {}; }
 };
 
 /// What a record that gave way because the clock jumped over its end keeps of the clock: it may have ended only
@@ -148,11 +151,14 @@ struct ClockLapse
     /// over in the time since it read there. It may lie above where the jump began, when the clock came down into what
     /// it had jumped over and jumped on from there. The end of time in a save from before it was kept.
     DateTime RanOnFrom = DateTime::MaxValue;
+    /// How long the clock had been seen to run, in all, when it gave way: what it has run since came after the jump
+    /// over the end, as real time does. None in a save from before it was kept.
+    std::optional<TimeSpan> Lived;
 
     /// One giving way now, as the clock jumped over `end`. Main thread only.
     static ClockLapse Now(const IDateTimeProvider& clock, DateTime end)
     {
-        return {clock.UtcNow(), false, clock.JumpedFrom(end), clock.RanOnFrom()};
+        return {clock.UtcNow(), false, clock.JumpedFrom(end), clock.RanOnFrom(), clock.Lived()};
     }
 
     /// Keeps `record`, which gave way, among the `lapsed` records of its kind: enough for any path of the clock that a
@@ -178,12 +184,23 @@ struct ClockLapse
     /// put right.
     bool IntoItsJump(const IDateTimeProvider& clock, bool putRight, DateTime now) const
     {
-        if (!putRight || now >= JumpedFrom)
-            return putRight;
-        TimeSpan ran = JumpedFrom - now;
-        for (const ClockLedger::Stretch& each : clock.Jumped(now, JumpedFrom))
-            ran -= each.To - each.From;
-        TimeSpan since = now - clock.UnseenFrom(now);
+        if (!putRight)
+            return false;
+        // What the clock ran after it gave way, up to now, came after the jump over the end, as real time does.
+        TimeSpan ran;
+        if (const std::optional<TimeSpan> lived = clock.Lived(); lived && Lived && *lived > *Lived)
+            ran = *lived - *Lived;
+        TimeSpan since;
+        if (now >= JumpedFrom)
+            since = now - std::min(JumpedFrom, clock.UnseenFrom(now));
+        else
+        {
+            // So did what it ran from here up to that jump.
+            ran += JumpedFrom - now;
+            for (const ClockLedger::Stretch& each : clock.Jumped(now, JumpedFrom))
+                ran -= each.To - each.From;
+            since = now - clock.UnseenFrom(now);
+        }
         // Gone only forward from where it last came down, the clock jumped over all that it jumped over unseen from
         // there up to now after it read there: a clock put right here has lived through that since, and through what
         // it played on the way. Jumps set apart by seconds of play are read so.
@@ -240,7 +257,7 @@ struct ClockLapse
     static void Describe(auto& fields, auto& self)
     {
         fields("replacedAt", self.ReplacedAt)("seenPutRight", self.SeenPutRight)("jumpedFrom", self.JumpedFrom)(
-            "ranOnFrom", self.RanOnFrom);
+            "ranOnFrom", self.RanOnFrom)("lived", self.Lived);
     }
 
     static void Mend(auto& mending, ClockLapse& self)
@@ -253,6 +270,11 @@ struct ClockLapse
         // The clock came down there no later than it gave way; one later is not known.
         mending.Unless(self.RanOnFrom == DateTime::MaxValue || self.RanOnFrom <= self.ReplacedAt, "ranOnFrom",
                        self.RanOnFrom, "lies after it gave way", DateTime::MaxValue);
+        if (self.Lived && *self.Lived < TimeSpan{})
+        {
+            mending.Report("lived", "is less than none, and is not known");
+            self.Lived.reset();
+        }
     }
 };
 
@@ -271,6 +293,7 @@ public:
     DateTime JumpedFrom(DateTime moment) const override;
     DateTime UnseenFrom(DateTime moment) const override;
     DateTime RanOnFrom() const override;
+    std::optional<TimeSpan> Lived() const override;
     DateTime AheadFrom(DateTime stored) const override;
     bool JumpedBackUpTo(DateTime until) const override;
 

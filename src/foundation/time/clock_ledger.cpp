@@ -31,6 +31,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     Tidy();
     Tidy(Skipped);
     Behind = std::clamp(Behind, TimeSpan{}, AllOfTime);
+    Lived = std::clamp(Lived, TimeSpan{}, AllOfTime);
     if (PutRights.size() > MostPutRights)
         PutRights.erase(PutRights.begin(), PutRights.end() - MostPutRights);
     const std::optional<TimeSpan> real =
@@ -166,6 +167,8 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         const TimeSpan step = now - Position;
         Cut(Position, now);
         Cut(Skipped, Position, now);
+        const TimeSpan run = std::min(real.value_or(step), AllOfTime);
+        Lived = run < AllOfTime - Lived ? Lived + run : AllOfTime;
         if (Behind > TimeSpan{})
         {
             ranBehind = true;

@@ -86,6 +86,9 @@ struct ClockLedger
     std::vector<Stretch> Unseen;
     /// How far the clock has been set back into time already seen, and has not yet come forward again.
     TimeSpan Behind;
+    /// The real time that the clock has been seen to run, in all, in steps shorter than a jump: what the game has lived
+    /// through with the clock, as far as it can tell. None in an older save.
+    TimeSpan Lived;
     /// Jumped over forward below the latest: time seen before, but never shown since (while the clock was behind, the
     /// jump made up for what it was behind). A moment that stands for itself passed there only as the clock jumped,
     /// and comes back when the clock comes back before it; nor did the clock run on over that time since. In time
@@ -195,8 +198,8 @@ public:
     static void Describe(auto& fields, auto& self)
     {
         fields("latest", self.Latest)("position", self.Position)("unseen", self.Unseen)("behind", self.Behind)(
-            "skipped", self.Skipped)("putRight", self.PutRights)("stoodSince", self.StoodSince)("ranOnFrom",
-                                                                                                self.RanOnFrom);
+            "skipped", self.Skipped)("putRight", self.PutRights)("stoodSince", self.StoodSince)(
+            "ranOnFrom", self.RanOnFrom)("lived", self.Lived);
     }
 
     /// The furthest that a local clock runs ahead of UTC.
@@ -237,6 +240,7 @@ public:
                        DateTime::MaxValue);
         mending.Unless(self.RanOnFrom == DateTime::MaxValue || self.RanOnFrom <= self.Latest, "ranOnFrom",
                        self.RanOnFrom, "lies beyond the latest reading of the clock", DateTime::MaxValue);
+        mending.Unless(self.Lived >= TimeSpan{}, "lived", self.Lived, "is less than none", TimeSpan{});
     }
 
     /// Mends `moment`, a reading of the clock in UTC kept beside the count that the mending knows
