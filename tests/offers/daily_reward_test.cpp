@@ -348,6 +348,8 @@ TEST_F(DailyRewards, ALookAtTheCalendarWhileTheClockRanAheadKeepsTheStreakOnceIt
              {"cRo+oc-c", "x.."},
              // A day of real time since, the day to claim has gone by.
              {"cRo+o-R", "!.."},
+             // Minutes played ahead passed too: put right by the day, the clock shows the time that passed.
+             {"cRo+om-", "x!."},
              // Forward again, the clock shows what it showed ahead.
              {"cRo+o-o+", "!.."},
              // Put right past where it jumped from, in one step or two, before or after a look: the clock stands for
