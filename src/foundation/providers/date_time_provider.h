@@ -174,14 +174,14 @@ struct ClockLapse
     }
 
     /// Whether the clock at `now`, put right or set back into time that it jumped over (`putRight`, as
-    /// `JumpedOver(now)` tells it), is back in the jump that the end was lost in. Below where that jump began, it is
-    /// back in it when what it ran over from there up to that jump, as time does, fits in the time since the clock
-    /// jumped into the time nobody saw that it is in now, or in all that it jumped over unseen from where it had gone
-    /// only forward from up to now, within a jump: that was real time, which a clock put right here has lived through
-    /// since, and the jumps are one read in pieces, as when the clock is moved on in small steps and then jumps.
-    /// Otherwise it shows time that it did not lose the end in: a jump made later over the same time, one below real
-    /// time that the record ran through, or time seen before that a clock behind jumped over, and it is set back, not
-    /// put right.
+    /// `JumpedOver(now)` tells it), is back in the jump that the end was lost in. It is, when what the clock has run
+    /// since the record gave way, and below where that jump began what it ran over from here up to the jump, as time
+    /// does, fits in the time since the clock jumped into the time nobody saw that it is in now (or into that jump),
+    /// or in all that it jumped over unseen from where it had gone only forward from up to now, within a jump: that
+    /// was real time, which a clock put right here has lived through since, and the jumps are one read in pieces, as
+    /// when the clock is moved on in small steps and then jumps. Otherwise it shows time that it did not lose the end
+    /// in: a jump made later over the same time, one below real time that the record ran through or that has passed
+    /// since, or time seen before that a clock behind jumped over, and it is set back, not put right.
     bool IntoItsJump(const IDateTimeProvider& clock, bool putRight, DateTime now) const
     {
         if (!putRight)
