@@ -500,6 +500,46 @@ TEST_F(MascotHuntTest, ACycleStaysOverWhenTheClockIsSetBackBelowWhatWasPlayedSin
     }
 }
 
+/// Time away, in the background, may have been real time: an hour of it before the jump ahead over the cycle's end is
+/// time that the clock may have lived through, and leaves no room for the play after the jump. Seconds or half an hour
+/// of play after the jump, and the clock set back to seconds after where the jump began, below what passed by a minute
+/// and more: the clock is set back, not put right, and the cycle stays over.
+TEST_F(MascotHuntTest, ACycleStaysOverWhenTheClockIsSetBackBelowPlayAfterTimeAwayBeforeTheJump)
+{
+    UseCycleOf(7200);
+    BuildThirdVenue();
+    struct Case
+    {
+        const char* Name;
+        double Play;
+    };
+    using std::chrono::hours, std::chrono::seconds;
+    for (const Case& each : {
+             Case{"half an hour of play after the jump", 1800},
+             {"two minutes of play after the jump", 120},
+         })
+    {
+        SCOPED_TRACE(each.Name);
+        HuntWithAFind();
+        StepSeconds(1.1);
+        DateTimeProvider::Instance().Away(true);
+        Jump(hours(1));
+        DateTimeProvider::Instance().Away(false);
+        StepSeconds(20);
+        const DateTime first = data.CycleStartTimerUTC;
+        Jump(hours(3));
+        StepSeconds(1.1);
+        ASSERT_GT(data.CycleStartTimerUTC, first);
+        StepSeconds(each.Play);
+        StepSeconds(1.1);
+        // Back to ten seconds after where the jump began.
+        Jump(-hours(3) - std::chrono::duration_cast<seconds>(std::chrono::duration<double>(each.Play)) - seconds(2) +
+             seconds(10));
+        StepSeconds(1.1);
+        EXPECT_NE(data.CycleStartTimerUTC, first);
+    }
+}
+
 /// Moved on in front of the player to short of the cycle's end, and a frame later over it in a step shorter than a
 /// jump, the clock jumped over that end rather than ran over it: put right before it, the cycle comes back.
 TEST_F(MascotHuntTest, ACycleWhoseEndASmallStepRightAfterAJumpPassedComesBackWhenTheClockIsPutRight)

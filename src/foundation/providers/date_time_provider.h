@@ -203,12 +203,14 @@ struct ClockLapse
         }
         // Gone only forward from where it last came down, the clock jumped over all that it jumped over unseen from
         // there up to now after it read there: a clock put right here has lived through that since, and through what
-        // it played on the way. Jumps set apart by seconds of play are read so.
+        // it played on the way. Jumps set apart by seconds of play are read so. Not time away, which may have passed
+        // for real, and may be what the player lived through.
         if (RanOnFrom < now)
         {
             TimeSpan unseen;
             for (const ClockLedger::Stretch& each : clock.Jumped(RanOnFrom, now))
-                unseen += each.To - each.From;
+                if (!each.Away)
+                    unseen += each.To - each.From;
             since = std::max(since, unseen);
         }
         return ran <= since + ClockLedger::Jump;

@@ -167,8 +167,12 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         const TimeSpan step = now - Position;
         Cut(Position, now);
         Cut(Skipped, Position, now);
-        const TimeSpan run = std::min(real.value_or(step), AllOfTime);
-        Lived = run < AllOfTime - Lived ? Lived + run : AllOfTime;
+        // As the steady clock tells it: a step while away may be the clock moved on.
+        if (real)
+        {
+            const TimeSpan run = std::min(*real, AllOfTime);
+            Lived = run < AllOfTime - Lived ? Lived + run : AllOfTime;
+        }
         if (Behind > TimeSpan{})
         {
             ranBehind = true;

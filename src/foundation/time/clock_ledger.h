@@ -86,8 +86,8 @@ struct ClockLedger
     std::vector<Stretch> Unseen;
     /// How far the clock has been set back into time already seen, and has not yet come forward again.
     TimeSpan Behind;
-    /// The real time that the clock has been seen to run, in all, in steps shorter than a jump: what the game has lived
-    /// through with the clock, as far as it can tell. None in an older save.
+    /// The real time that the clock has been seen to run in front of the player, in all, in steps shorter than a jump,
+    /// as the steady clock tells it: what the game has lived through with the clock. None in an older save.
     TimeSpan Lived;
     /// Jumped over forward below the latest: time seen before, but never shown since (while the clock was behind, the
     /// jump made up for what it was behind). A moment that stands for itself passed there only as the clock jumped,
