@@ -68,6 +68,15 @@ protected:
     static void Jump(std::chrono::seconds by) { WallClock::FollowFramesFrom(WallClock::UtcNow() + by); }
 
     /// A hunt begun afresh, with the first mascot found: when its cycle began.
+    /// Whether the cycle that runs is the one begun at `first`, come back, or another, as `same` says.
+    void ExpectCycleFrom(DateTime first, bool same) const
+    {
+        if (same)
+            EXPECT_EQ(data.CycleStartTimerUTC, first);
+        else
+            EXPECT_NE(data.CycleStartTimerUTC, first);
+    }
+
     DateTime HuntWithAFind()
     {
         data = {};
@@ -411,10 +420,7 @@ TEST_F(MascotHuntTest, ACycleComesBackInAnEarlierJumpAcrossPlayThatFitsInTheTime
             data.LapsedCycles.front().JumpedFrom = DateTime::MinValue;
         Jump(-each.Back);
         StepSeconds(1.1);
-        if (each.ComesBack)
-            EXPECT_EQ(data.CycleStartTimerUTC, first);
-        else
-            EXPECT_NE(data.CycleStartTimerUTC, first);
+        ExpectCycleFrom(first, each.ComesBack);
     }
 }
 
@@ -493,10 +499,7 @@ TEST_F(MascotHuntTest, ACycleStaysOverWhenTheClockIsSetBackBelowWhatWasPlayedSin
         StepSeconds(each.Play);
         Jump(-hours(3) - each.Below);
         StepSeconds(1.1);
-        if (each.ComesBack)
-            EXPECT_EQ(data.CycleStartTimerUTC, first);
-        else
-            EXPECT_NE(data.CycleStartTimerUTC, first);
+        ExpectCycleFrom(first, each.ComesBack);
     }
 }
 
