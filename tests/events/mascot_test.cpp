@@ -504,7 +504,7 @@ TEST_F(MascotHuntTest, ACycleStaysOverWhenTheClockIsSetBackBelowWhatWasPlayedSin
 }
 
 /// Time away, in the background, may have been real time: an hour of it before the jump ahead over the cycle's end is
-/// time that the clock may have lived through, and leaves no room for the play after the jump. Seconds or half an hour
+/// time that the clock may have lived through, and leaves no room for the play after the jump. Minutes or half an hour
 /// of play after the jump, and the clock set back to seconds after where the jump began, below what passed by a minute
 /// and more: the clock is set back, not put right, and the cycle stays over.
 TEST_F(MascotHuntTest, ACycleStaysOverWhenTheClockIsSetBackBelowPlayAfterTimeAwayBeforeTheJump)
