@@ -494,12 +494,19 @@ TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheCloc
     for (double second = 523; second <= 882; ++second)
         jumps.push_back({second});
     jumps = Then(jumps, {{882 + day}, {883 + day}});
+    // Ten minutes ahead, two seconds of play, put right half way, two seconds, two minutes ahead, six minutes of play,
+    // and a day ahead over the end: where the clock came down to was still five minutes ahead.
+    std::vector<Leg> halfway{{700}, {701}, {702}, {402}, {403}, {404}, {524}};
+    for (double second = 525; second <= 884; ++second)
+        halfway.push_back({second});
+    halfway = Then(halfway, {{884 + day}, {885 + day}});
     struct Case
     {
         const char* Name;
         std::vector<Leg> Path;
         bool ComesBack = true;
-        /// Whether the schedule that gave way notes where the clock had gone only forward from.
+        /// Whether the schedule that gave way notes where the clock had gone only forward from, and where it was last
+        /// right.
         bool Noted = true;
     };
     for (const Case& each :
@@ -518,6 +525,8 @@ TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheCloc
           {"jumps set apart by seconds of play, put right into the second in the background",
            Then(jumps, {{467, true}})},
           {"jumps set apart by seconds of play, set back into the first", Then(jumps, {{130}}), false},
+          {"put right half way, then more jumps, put right to the time that passed", Then(halfway, {{470}})},
+          {"put right half way, then more jumps, set back below the time that passed", Then(halfway, {{300}}), false},
           {"jumps set apart by seconds of play, from a save that did not note where the clock had gone forward from",
            Then(jumps, {{467}}), false, false}})
     {
@@ -533,7 +542,10 @@ TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheCloc
             }
             if (!each.Noted)
                 for (LapsedCalendarSchedule& lapsed : data.LapsedSchedules)
+                {
                     lapsed.RanOnFrom = DateTime::MaxValue;
+                    lapsed.RightAt = DateTime::MaxValue;
+                }
         });
         if (!each.ComesBack)
         {

@@ -421,6 +421,12 @@ TEST_F(MascotHuntTest, ACycleComesBackInAnEarlierJumpAcrossPlayThatFitsInTheTime
         Jump(-each.Back);
         StepSeconds(1.1);
         ExpectCycleFrom(first, each.ComesBack);
+        // Put right the rest of the way, so that the next begins from a right clock.
+        if (each.Back < hours(25))
+        {
+            Jump(each.Back - hours(25));
+            StepSeconds(1.1);
+        }
     }
 }
 
@@ -540,6 +546,41 @@ TEST_F(MascotHuntTest, ACycleStaysOverWhenTheClockIsSetBackBelowPlayAfterTimeAwa
              seconds(10));
         StepSeconds(1.1);
         EXPECT_NE(data.CycleStartTimerUTC, first);
+    }
+}
+
+/// The same below the jump over the end: an hour away, twenty seconds of play, ten minutes ahead in front of the
+/// player, half an hour of play, three hours ahead over the cycle's end, and the clock set back five minutes into the
+/// ten minutes ahead. It shows more time since the clock was last right than was played, but not as much as was played
+/// and spent away: it is set back, and the cycle stays over. Put right to the time that passed, it comes back.
+TEST_F(MascotHuntTest, ACycleStaysOverWhenTheClockIsSetBackIntoAJumpBelowPlayAndTimeAwayBeforeIt)
+{
+    UseCycleOf(7200);
+    BuildThirdVenue();
+    using std::chrono::hours, std::chrono::minutes, std::chrono::seconds;
+    for (const bool putRight : {false, true})
+    {
+        SCOPED_TRACE(putRight ? "put right to the time that passed" : "set back into the ten minutes ahead");
+        const DateTime first = HuntWithAFind();
+        StepSeconds(1.1);
+        DateTimeProvider::Instance().Away(true);
+        Jump(hours(1));
+        DateTimeProvider::Instance().Away(false);
+        StepSeconds(20);
+        Jump(minutes(10));
+        StepSeconds(1800);
+        Jump(hours(3));
+        StepSeconds(1.1);
+        ASSERT_NE(data.CycleStartTimerUTC, first);
+        Jump(putRight ? -hours(3) - minutes(10) : -hours(3) - minutes(35));
+        StepSeconds(1.1);
+        ExpectCycleFrom(first, putRight);
+        // Put right, so that the next begins from a right clock.
+        if (!putRight)
+        {
+            Jump(minutes(25));
+            StepSeconds(1.1);
+        }
     }
 }
 

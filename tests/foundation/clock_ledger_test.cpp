@@ -87,6 +87,53 @@ TEST(ClockLedger, KnowsWhereTheClockLastCameDownToAndHasGoneOnlyForwardFrom)
     }
 }
 
+TEST(ClockLedger, KnowsWhereTheClockWasLastNoFurtherAheadOfWhatItLivedThanEver)
+{
+    // Running as time does, the clock stays where it was; running slower, it falls back, and counts from there. Jumped
+    // ahead, in front of the player or away, put right into the jump, part of the way or all of it, or set back into
+    // time seen, it is not the one to count from: what it shows there may be ahead, or is behind.
+    const DateTime start(2026, 3, 2, 12);
+    struct Reading
+    {
+        double Clock;
+        /// The steady clock, while the game runs; none as the player comes back.
+        std::optional<double> Steady;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Reading> Readings;
+        double At, Lived;
+    };
+    const Case cases[] = {
+        {"running", {{0, 0}, {1, 1}, {2, 2}}, 2, 2},
+        {"running slower than time", {{0, 0}, {1, 2}, {2, 4}}, 2, 4},
+        {"ten minutes ahead, and running there", {{0, 0}, {1, 1}, {601, 2}, {602, 3}, {603, 4}}, 1, 1},
+        {"an hour away", {{0, 0}, {1, 1}, {3601, {}}, {3602, 2}, {3603, 3}}, 1, 1},
+        {"put right half way", {{0, 0}, {1, 1}, {601, 2}, {602, 3}, {302, 4}, {303, 5}, {304, 6}}, 1, 1},
+        {"put right", {{0, 0}, {1, 1}, {601, 2}, {602, 3}, {4, 4}, {5, 5}}, 1, 1},
+        {"put right below the time that passed", {{0, 0}, {1, 1}, {601, 2}, {602, 3}, {2, 4}, {3, 5}}, 1, 1},
+        {"set back into time seen", {{0, 0}, {600, 600}, {100, 601}, {101, 602}}, 600, 600},
+    };
+    for (const Case& each : cases)
+    {
+        ClockLedger ledger;
+        for (const Reading& reading : each.Readings)
+            ledger.See(start.AddSeconds(reading.Clock), !reading.Steady,
+                       reading.Steady ? std::optional(TimeSpan::FromSeconds(*reading.Steady)) : std::nullopt);
+        EXPECT_EQ(ledger.RightAt, start.AddSeconds(each.At)) << each.Name;
+        EXPECT_EQ(ledger.LivedAtRight.TotalSeconds(), each.Lived) << each.Name;
+    }
+    // A record whose reading had lived more than the clock has in all tells nothing: it is found again.
+    ClockLedger ledger;
+    ledger.See(start, false, TimeSpan{});
+    ledger.See(start.AddSeconds(1), false, TimeSpan::FromSeconds(1));
+    ledger.LivedAtRight = TimeSpan::FromSeconds(5);
+    ledger.See(start.AddSeconds(2), false, TimeSpan::FromSeconds(2));
+    EXPECT_EQ(ledger.RightAt, start.AddSeconds(2));
+    EXPECT_EQ(ledger.LivedAtRight.TotalSeconds(), 2);
+}
+
 TEST(ClockLedger, ForgetsNoJumpHoweverMany)
 {
     // A clock sent ahead a year at a time, lived in for a while after each jump, and then put right: every stretch that

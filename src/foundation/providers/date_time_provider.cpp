@@ -194,6 +194,14 @@ std::optional<TimeSpan> CountedClock::Lived() const
     return seen != nullptr ? std::optional(seen->Lived) : std::nullopt;
 }
 
+std::optional<std::pair<DateTime, TimeSpan>> CountedClock::RightAt() const
+{
+    const ClockLedger* seen = Seen();
+    if (seen == nullptr || seen->RightAt == DateTime::MaxValue)
+        return std::nullopt;
+    return std::pair{seen->RightAt, seen->LivedAtRight};
+}
+
 void DateTimeProvider::KeepCount(ClockLedger* record)
 {
     ledger = record;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Velmora
@@ -133,6 +134,10 @@ public:
     /// The real time that the clock has been seen to run, in all; none from a clock that keeps no count. Main thread
     /// only.
     virtual std::optional<TimeSpan> Lived() const { return {}; }
+    /// The latest reading at which the clock, not behind and not in time that it jumped over, was no further ahead of
+    /// what it had lived than ever before, and what it had lived by then, as `Lived` counts it: none when that is not
+    /// known. Main thread only.
+    virtual std::optional<std::pair<DateTime, TimeSpan>> RightAt() const { return {}; }
 };
 
 /// What a record that gave way because the clock jumped over its end keeps of the clock: it may have ended only
@@ -154,11 +159,22 @@ struct ClockLapse
     /// How long the clock had been seen to run, in all, when it gave way: what it has run since came after the jump
     /// over the end, as real time does. None in a save from before it was kept.
     std::optional<TimeSpan> Lived;
+    /// The clock's `RightAt` when it gave way, and what it had lived there: the reading from which a clock that is not
+    /// behind shows at least as much time as it has lived since. The end of time in a save from before it was kept.
+    DateTime RightAt = DateTime::MaxValue;
+    TimeSpan LivedAtRight;
 
     /// One giving way now, as the clock jumped over `end`. Main thread only.
     static ClockLapse Now(const IDateTimeProvider& clock, DateTime end)
     {
-        return {clock.UtcNow(), false, clock.JumpedFrom(end), clock.RanOnFrom(), clock.Lived()};
+        const auto right = clock.RightAt();
+        return {clock.UtcNow(),
+                false,
+                clock.JumpedFrom(end),
+                clock.RanOnFrom(),
+                clock.Lived(),
+                right ? right->first : DateTime::MaxValue,
+                right ? right->second : TimeSpan{}};
     }
 
     /// Keeps `record`, which gave way, among the `lapsed` records of its kind: enough for any path of the clock that a
@@ -181,7 +197,10 @@ struct ClockLapse
     /// was real time, which a clock put right here has lived through since, and the jumps are one read in pieces, as
     /// when the clock is moved on in small steps and then jumps. Otherwise it shows time that it did not lose the end
     /// in: a jump made later over the same time, one below real time that the record ran through or that has passed
-    /// since, or time seen before that a clock behind jumped over, and it is set back, not put right.
+    /// since, or time seen before that a clock behind jumped over, and it is set back, not put right. Nor is it behind
+    /// when it shows at least as much time since it was last right, as `RightAt` tells it, as it has lived since and
+    /// jumped over below here while the player was away, however it came there: put right part of the way and then
+    /// further, it comes back as well.
     bool IntoItsJump(const IDateTimeProvider& clock, bool putRight, DateTime now) const
     {
         if (!putRight)
@@ -213,7 +232,18 @@ struct ClockLapse
                     unseen += each.To - each.From;
             since = std::max(since, unseen);
         }
-        return ran <= since + ClockLedger::Jump;
+        if (ran <= since + ClockLedger::Jump)
+            return true;
+        // Or the clock shows at least as much time since it was last right as it has lived since, and as it jumped
+        // over below here while the player was away, which may have passed: it is not behind, whatever it did between.
+        const std::optional<TimeSpan> lived = clock.Lived();
+        if (RightAt == DateTime::MaxValue || !lived || *lived < LivedAtRight || now < RightAt)
+            return false;
+        TimeSpan away;
+        for (const ClockLedger::Stretch& each : clock.Jumped(RightAt, now))
+            if (each.Away)
+                away += each.To - each.From - each.SeenWithin(each.From, each.To);
+        return now - RightAt + ClockLedger::Jump >= *lived - LivedAtRight + away;
     }
 
     /// Of `lapsed`, the records of one kind that gave way, the one that the clock brings back as it is now: the
@@ -260,6 +290,7 @@ struct ClockLapse
     {
         fields("replacedAt", self.ReplacedAt)("seenPutRight", self.SeenPutRight)("jumpedFrom", self.JumpedFrom)(
             "ranOnFrom", self.RanOnFrom)("lived", self.Lived);
+        fields("rightAt", self.RightAt)("livedAtRight", self.LivedAtRight);
     }
 
     static void Mend(auto& mending, ClockLapse& self)
@@ -277,6 +308,12 @@ struct ClockLapse
             mending.Report("lived", "is less than none, and is not known");
             self.Lived.reset();
         }
+        mending.Unless(self.RightAt == DateTime::MaxValue || self.RightAt <= self.ReplacedAt, "rightAt", self.RightAt,
+                       "lies after it gave way", DateTime::MaxValue);
+        // Nor what it had lived by then: one less than none is not known, and reads as none. One beyond what the clock
+        // has lived tells nothing, and the clock is not asked about it.
+        mending.Unless(self.LivedAtRight >= TimeSpan{}, "livedAtRight", self.LivedAtRight, "is less than none",
+                       TimeSpan{});
     }
 };
 
@@ -296,6 +333,7 @@ public:
     DateTime UnseenFrom(DateTime moment) const override;
     DateTime RanOnFrom() const override;
     std::optional<TimeSpan> Lived() const override;
+    std::optional<std::pair<DateTime, TimeSpan>> RightAt() const override;
     DateTime AheadFrom(DateTime stored) const override;
     bool JumpedBackUpTo(DateTime until) const override;
 

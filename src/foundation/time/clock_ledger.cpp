@@ -18,7 +18,8 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     {
         // A save from before the game kept count: whatever it holds ahead of now came from a clock that ran ahead,
         // until a jump shows where the clock has been.
-        Latest = Position = StoodSince = RanOnFrom = now;
+        Latest = Position = StoodSince = RanOnFrom = RightAt = now;
+        LivedAtRight = Lived;
         Unseen = {{now, DateTime::MaxValue}};
         Behind = {};
         Skipped.clear();
@@ -32,6 +33,9 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     Tidy(Skipped);
     Behind = std::clamp(Behind, TimeSpan{}, AllOfTime);
     Lived = std::clamp(Lived, TimeSpan{}, AllOfTime);
+    // Where it was last right, having lived more than it has in all, is not known: it is found again from here.
+    if (LivedAtRight > Lived)
+        RightAt = DateTime::MaxValue;
     if (PutRights.size() > MostPutRights)
         PutRights.erase(PutRights.begin(), PutRights.end() - MostPutRights);
     const std::optional<TimeSpan> real =
@@ -315,6 +319,14 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     Position = now;
     // A put-right holds while the clock stays below what it had shown ahead.
     std::erase_if(PutRights, [now](const PutRight& each) { return now >= each.Above; });
+    // Running on as time does, it stays as far ahead; a clock jumped ahead, put right into what it jumped over, or
+    // set back, is not the one to count from.
+    if (Behind == TimeSpan{} && (now >= Latest || !IsUnseen(now)) &&
+        (RightAt == DateTime::MaxValue || now - RightAt <= Lived - LivedAtRight))
+    {
+        RightAt = now;
+        LivedAtRight = Lived;
+    }
     // The drift counts from where the clock last came back, while the game runs and the clock is not behind.
     if (away || back || Behind > TimeSpan{})
     {

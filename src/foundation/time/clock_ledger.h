@@ -105,6 +105,12 @@ struct ClockLedger
     /// forward, as it ran or jumped, so that what it jumped over unseen above here it jumped over since it read this.
     /// The end of time when that is not known, as in an older save.
     DateTime RanOnFrom = DateTime::MaxValue;
+    /// The latest reading at which the clock, not behind and at the latest or in time seen, was no further ahead of
+    /// the time that it had lived (`Lived`) than at any such reading before, and what it had lived by then: a clock
+    /// that is right, or ahead, shows at least as much time since this as it has lived since, and what it jumped over
+    /// while the player was away may have passed as well. The end of time when that is not known, as in an older save.
+    DateTime RightAt = DateTime::MaxValue;
+    TimeSpan LivedAtRight;
 
     /// Not kept: the steady clock at the last reading, and the reading and steady clock from which the clock's drift
     /// from real time counts.
@@ -200,6 +206,7 @@ public:
         fields("latest", self.Latest)("position", self.Position)("unseen", self.Unseen)("behind", self.Behind)(
             "skipped", self.Skipped)("putRight", self.PutRights)("stoodSince", self.StoodSince)(
             "ranOnFrom", self.RanOnFrom)("lived", self.Lived);
+        fields("rightAt", self.RightAt)("livedAtRight", self.LivedAtRight);
     }
 
     /// The furthest that a local clock runs ahead of UTC.
@@ -241,6 +248,12 @@ public:
         mending.Unless(self.RanOnFrom == DateTime::MaxValue || self.RanOnFrom <= self.Latest, "ranOnFrom",
                        self.RanOnFrom, "lies beyond the latest reading of the clock", DateTime::MaxValue);
         mending.Unless(self.Lived >= TimeSpan{}, "lived", self.Lived, "is less than none", TimeSpan{});
+        mending.Unless(self.RightAt == DateTime::MaxValue || self.RightAt <= self.Latest, "rightAt", self.RightAt,
+                       "lies beyond the latest reading of the clock", DateTime::MaxValue);
+        // Nor what it had lived by then: one less than none is not known, and reads as none, so that all that the clock
+        // has lived counts as lived since.
+        mending.Unless(self.LivedAtRight >= TimeSpan{}, "livedAtRight", self.LivedAtRight, "is less than none",
+                       TimeSpan{});
     }
 
     /// Mends `moment`, a reading of the clock in UTC kept beside the count that the mending knows

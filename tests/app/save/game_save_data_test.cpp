@@ -29,7 +29,7 @@ constexpr char FullSave[] = R"({"model":{
     "adPlacementsData":{"rewardedCount":{"investorReward":2,"dailyReward":1}},
     "dailyRewardData":{"entries":[{"day":739000,"rewardCollected":true}],"lastRewardDate":"2026-01-02T03:04:05",
       "claimSettled":[{"shift":"-01:00:00","until":"2026-01-02T03:04:05Z"}],"daysSettled":[{"shift":"-1.00:00:00","until":"2026-01-02T03:04:05Z"}],
-      "lapsedCalendars":[{"entries":[{"day":738999,"rewardCollected":true}],"daysSettled":[],"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true,"jumpedFrom":"2026-01-01T04:00:00Z","ranOnFrom":"2026-01-01T03:30:00Z","lived":"00:30:00"}]},
+      "lapsedCalendars":[{"entries":[{"day":738999,"rewardCollected":true}],"daysSettled":[],"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true,"jumpedFrom":"2026-01-01T04:00:00Z","ranOnFrom":"2026-01-01T03:30:00Z","lived":"00:30:00","rightAt":"2026-01-01T03:20:00Z","livedAtRight":"00:10:00"}]},
     "activeMapId":2,
     "timedBoostManagerData":{"activeIncomeBoosts":[],"activeGuestRateBoosts":[],"activeRoundTimeBoosts":[],"activeGuestMovespeedBoosts":[],
         "lapsedIncomeBoosts":[{"id":"offer","mapId":2,"workstationId":-1,"multiplier":2,"duration":600,"boostType":1,"startDate":"2026-01-02T03:04:05Z",
@@ -41,14 +41,14 @@ constexpr char FullSave[] = R"({"model":{
       "startTime":"2026-01-02T03:04:05Z","eventsData":[{"eventId":"Cup","mapId":2,"workstationId":3,"eventType":1,"title":"Main/event_tennis_title","description":"Main/event_tennis_description",
         "startTime":"2026-01-02T03:04:05Z","boostData":{"multiplier":2.5,"duration":60.5,"triggerTime":"2026-01-02T03:05:00Z"}}],
       "prizeGranted":true},
-      "lapsedSchedules":[{"schedule":{"$type":"Fennowick.CalendarScheduleData, Harbourdale","startTime":"2026-01-01T03:04:05Z","eventsData":[]},"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true,"jumpedFrom":"2026-01-01T04:00:00Z","ranOnFrom":"2026-01-01T03:30:00Z","lived":"00:30:00"}]},
+      "lapsedSchedules":[{"schedule":{"$type":"Fennowick.CalendarScheduleData, Harbourdale","startTime":"2026-01-01T03:04:05Z","eventsData":[]},"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true,"jumpedFrom":"2026-01-01T04:00:00Z","ranOnFrom":"2026-01-01T03:30:00Z","lived":"00:30:00","rightAt":"2026-01-01T03:20:00Z","livedAtRight":"00:10:00"}]},
     "achievementData":{"completedAchievementIds":[7]},
     "notificationPermissionData":{"askedTutorial":true,"askedFirstStadiumReady":true,"askedRacingStadiumReady":true},
     "findTobbinData":{"spawnedTobbinsInCycle":2,"foundTobbinsInCycle":1,"cycleStartTimerUTC":"2026-01-02T03:04:05Z",
       "tobbinData":{"mapId":2,"position":{"x":1.5,"y":2.5,"z":3.5},"spawnTimeUTC":"2026-01-02T03:04:05Z"},
       "cycleSettled":[{"shift":"-02:00:00","until":"2026-01-02T03:04:05Z","stored":"2026-01-02T05:04:05Z","undone":true}],
       "lapsedCycles":[{"cycle":{"spawnedTobbinsInCycle":1,"foundTobbinsInCycle":1,"cycleStartTimerUTC":"2026-01-01T03:04:05Z",
-        "cycleSettled":[]},"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true,"jumpedFrom":"2026-01-01T04:00:00Z","ranOnFrom":"2026-01-01T03:30:00Z","lived":"00:30:00"}],
+        "cycleSettled":[]},"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true,"jumpedFrom":"2026-01-01T04:00:00Z","ranOnFrom":"2026-01-01T03:30:00Z","lived":"00:30:00","rightAt":"2026-01-01T03:20:00Z","livedAtRight":"00:10:00"}],
       "putAsideCycle":{"spawnedTobbinsInCycle":3,"foundTobbinsInCycle":2,"cycleStartTimerUTC":"2026-01-02T03:04:05Z",
         "tobbinData":{"mapId":2,"position":{"x":1.5,"y":2.5,"z":3.5},"spawnTimeUTC":"2026-01-03T03:05:05Z"},
         "cycleSettled":[{"shift":"-1.00:00:00","until":"2026-01-03T03:04:05Z","stored":"2026-01-03T03:04:05Z"}]}},
@@ -60,7 +60,8 @@ constexpr char FullSave[] = R"({"model":{
       "arrivedGiftClaims":["b2@1767000306123456789/4711"]},
     "clock":{"latest":"2026-01-02T03:04:05Z","position":"2026-01-02T03:04:00Z","unseen":[{"from":"2026-01-01T03:04:05Z","to":"2026-01-02T03:00:00Z"}],"behind":"01:00:00","skipped":[{"from":"2026-01-01T05:00:00Z","to":"2026-01-01T06:00:00Z"}],
              "putRight":[{"above":"2026-01-02T03:00:00Z","upto":"2026-01-02T03:04:05Z","landing":"2026-01-01T04:00:00Z"}],"stoodSince":"2026-01-02T03:30:00Z",
-             "ranOnFrom":"2026-01-02T03:00:00Z","lived":"01:00:00"}},
+             "ranOnFrom":"2026-01-02T03:00:00Z","lived":"01:00:00",
+             "rightAt":"2026-01-02T03:00:00Z","livedAtRight":"00:50:00"}},
   "gameContextModels":{"map2":{"id":2,"entrance":{"roundTimeLevel":3,"queueLevel":2},
     "attractions":[{"id":2,"incomeLevel":40,"capacityLevel":5,"queueLevel":6}],
     "idleReward":{"lastActiveTime":"2026-01-02T03:04:05Z","idleRewardClaimed":true,"unpaidFrom":"2026-01-01T03:04:05Z","unpaidTo":"2026-01-02T01:04:05Z","countsInUnpaid":true,"earlierUnpaid":[{"from":"2025-01-01T03:04:05Z","to":"2025-01-02T03:04:05Z"}]},
@@ -348,6 +349,11 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
          "9999-12-31T23:59:59.9999999"},
         // Nor what it had been seen to run when a record gave way: one less than none is not known.
         {session + "sportsCalendar/lapsedSchedules/0/lived", "-00:30:00", {}},
+        // Where the clock was last right, when a record gave way, it read there no later than that, and had lived no
+        // less than none by then: one later, or less, is not known.
+        {session + "sportsCalendar/lapsedSchedules/0/rightAt", "2026-01-02T03:00:01Z", "9999-12-31T23:59:59.9999999"},
+        {session + "findTobbinData/lapsedCycles/0/livedAtRight", "-00:00:01", {}},
+        {session + "dailyRewardData/lapsedCalendars/0/rightAt", "9999-12-31T23:00:00Z", "9999-12-31T23:59:59.9999999"},
         {session + "sportsCalendar/activeSchedule/eventsData/0/boostData/triggerTime", "9999-12-31T23:00:00Z", latest},
         {"model/analyticsModel/lastTimePlayedUtc", "9999-12-31T23:00:00Z", latest},
         // A schedule began no later than its first event, which is reckoned from its start.
@@ -364,6 +370,9 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "clock/ranOnFrom", "2026-01-02T03:04:06Z", "9999-12-31T23:59:59.9999999"},
         // What it has been seen to run is never less than none, which the save leaves unwritten.
         {session + "clock/lived", "-00:00:01", {}},
+        // Where it was last right it read no later than its latest, and had lived no less than none by then.
+        {session + "clock/rightAt", "2026-01-02T03:04:06Z", "9999-12-31T23:59:59.9999999"},
+        {session + "clock/livedAtRight", "-00:00:01", {}},
         // Nor does the time that it stood for as it ran lie beyond the time that it stands for, here an hour after
         // its reading, 2026-01-02T04:04:00Z: one beyond is not known, and reads as the end of time.
         {session + "clock/stoodSince", "2026-01-02T04:05:00Z", "9999-12-31T23:59:59.9999999"},
