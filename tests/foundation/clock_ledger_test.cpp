@@ -87,11 +87,12 @@ TEST(ClockLedger, KnowsWhereTheClockLastCameDownToAndHasGoneOnlyForwardFrom)
     }
 }
 
-TEST(ClockLedger, KnowsWhereTheClockWasLastNoFurtherAheadOfWhatItLivedThanEver)
+TEST(ClockLedger, KnowsHowFarTheClockHasRunOnAsTimeDoes)
 {
-    // Running as time does, the clock stays where it was; running slower, it falls back, and counts from there. Jumped
-    // ahead, in front of the player or away, put right into the jump, part of the way or all of it, or set back into
-    // time seen, it is not the one to count from: what it shows there may be ahead, or is behind.
+    // Running as time does, or a little faster, the clock moves on, and so over what it ran while the player was away.
+    // Running slower than time, or standing still, it falls behind what it lived. Jumped ahead, in front of the player
+    // or away, put right into the jump, part of the way or all of it, or set back into time seen, it is not the one to
+    // count from either: what it shows there may be ahead, or is behind.
     const DateTime start(2026, 3, 2, 12);
     struct Reading
     {
@@ -107,7 +108,11 @@ TEST(ClockLedger, KnowsWhereTheClockWasLastNoFurtherAheadOfWhatItLivedThanEver)
     };
     const Case cases[] = {
         {"running", {{0, 0}, {1, 1}, {2, 2}}, 2, 2},
-        {"running slower than time", {{0, 0}, {1, 2}, {2, 4}}, 2, 4},
+        {"running a little faster than time", {{0, 0}, {1, 1}, {2.3, 2}}, 2.3, 2},
+        {"running slower than time", {{0, 0}, {1, 1}, {2, 3}, {3, 5}}, 1, 1},
+        {"standing still", {{0, 0}, {1, 1}, {1, 61}, {1, 3601}}, 1, 1},
+        {"standing still for an hour, then put right", {{0, 0}, {1, 1}, {1, 3601}, {3601, 3602}}, 3601, 3601},
+        {"a second in the background", {{0, 0}, {1, 1}, {31, {}}}, 31, 1},
         {"ten minutes ahead, and running there", {{0, 0}, {1, 1}, {601, 2}, {602, 3}, {603, 4}}, 1, 1},
         {"an hour away", {{0, 0}, {1, 1}, {3601, {}}, {3602, 2}, {3603, 3}}, 1, 1},
         {"put right half way", {{0, 0}, {1, 1}, {601, 2}, {602, 3}, {302, 4}, {303, 5}, {304, 6}}, 1, 1},

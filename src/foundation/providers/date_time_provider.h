@@ -134,9 +134,9 @@ public:
     /// The real time that the clock has been seen to run, in all; none from a clock that keeps no count. Main thread
     /// only.
     virtual std::optional<TimeSpan> Lived() const { return {}; }
-    /// The latest reading at which the clock, not behind and not in time that it jumped over, was no further ahead of
-    /// what it had lived than ever before, and what it had lived by then, as `Lived` counts it: none when that is not
-    /// known. Main thread only.
+    /// The latest reading up to which the clock, not behind and not in time that it jumped over, has run on as time
+    /// does from where it was first read so, and what it had lived by then, as `Lived` counts it: a clock that is no
+    /// further behind shows at least as much time since. None when that is not known. Main thread only.
     virtual std::optional<std::pair<DateTime, TimeSpan>> RightAt() const { return {}; }
 };
 

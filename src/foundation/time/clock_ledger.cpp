@@ -55,6 +55,8 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     const DateTime stoodFor = Shown(Position);
     // Whether it jumped forward in front of the player.
     bool jumpedInFront = false;
+    // How far it ran while the player was away, in a step shorter than a jump: time that may have passed.
+    TimeSpan ranAway;
     // Where the jump began, when it was set back into what a jump made up for while it was behind, in time that
     // nobody saw.
     std::optional<DateTime> backInJumpFrom;
@@ -169,6 +171,8 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // The clock runs, and has seen what it ran over. A clock that is behind runs in time seen before, while real
         // time goes on beyond the latest; one that runs faster than real time makes up for what it is behind.
         const TimeSpan step = now - Position;
+        if (away)
+            ranAway = step;
         Cut(Position, now);
         Cut(Skipped, Position, now);
         // As the steady clock tells it: a step while away may be the clock moved on.
@@ -319,13 +323,18 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     Position = now;
     // A put-right holds while the clock stays below what it had shown ahead.
     std::erase_if(PutRights, [now](const PutRight& each) { return now >= each.Above; });
-    // Running on as time does, it stays as far ahead; a clock jumped ahead, put right into what it jumped over, or
-    // set back, is not the one to count from.
-    if (Behind == TimeSpan{} && (now >= Latest || !IsUnseen(now)) &&
-        (RightAt == DateTime::MaxValue || now - RightAt <= Lived - LivedAtRight))
+    // Running on as time does, or a little faster, it moves on from there, as it does over what it ran while the
+    // player was away. A clock that ran slower than time, or stood still, has fallen behind what it lived; one that
+    // jumped ahead, was put right into what it jumped over, or was set back, may be ahead or behind: none of them is
+    // the one to count from.
+    if (Behind == TimeSpan{} && (now >= Latest || !IsUnseen(now)))
     {
-        RightAt = now;
-        LivedAtRight = Lived;
+        const TimeSpan ahead = RightAt != DateTime::MaxValue ? now - RightAt - (Lived - LivedAtRight) : TimeSpan{};
+        if (ahead >= TimeSpan{} && ahead <= Reading + ranAway)
+        {
+            RightAt = now;
+            LivedAtRight = Lived;
+        }
     }
     // The drift counts from where the clock last came back, while the game runs and the clock is not behind.
     if (away || back || Behind > TimeSpan{})

@@ -105,10 +105,12 @@ struct ClockLedger
     /// forward, as it ran or jumped, so that what it jumped over unseen above here it jumped over since it read this.
     /// The end of time when that is not known, as in an older save.
     DateTime RanOnFrom = DateTime::MaxValue;
-    /// The latest reading at which the clock, not behind and at the latest or in time seen, was no further ahead of
-    /// the time that it had lived (`Lived`) than at any such reading before, and what it had lived by then: a clock
-    /// that is right, or ahead, shows at least as much time since this as it has lived since, and what it jumped over
-    /// while the player was away may have passed as well. The end of time when that is not known, as in an older save.
+    /// The latest reading up to which the clock, not behind and at the latest or in time seen, has run on as time does,
+    /// or a little faster, from where the count first read it so, and over what it ran while the player was away; and
+    /// what it had lived (`Lived`) by then. It is as far ahead of what it lived there as it was then, or a little
+    /// further: a clock that is no further behind shows at least as much time since this as it has lived since, and
+    /// what it jumped over while the player was away may have passed as well. The end of time when that is not known,
+    /// as in an older save.
     DateTime RightAt = DateTime::MaxValue;
     TimeSpan LivedAtRight;
 
