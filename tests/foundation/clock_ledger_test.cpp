@@ -139,6 +139,43 @@ TEST(ClockLedger, KnowsHowFarTheClockHasRunOnAsTimeDoes)
     EXPECT_EQ(ledger.LivedAtRight.TotalSeconds(), 2);
 }
 
+TEST(ClockLedger, AClockThatFallsBehindTheTimeThatPassesIsBehindByAsMuch)
+{
+    // Standing still, or running at half the speed of time, in front of the player: once it has fallen behind by more
+    // than a jump, the clock is behind, as one set back is, and falls further behind as it runs slow. Brought forward
+    // again by as much, it has made up for that: nothing was jumped over. Less than a jump behind, it only runs slow.
+    const DateTime start(2026, 3, 2, 12);
+    struct Case
+    {
+        const char* Name;
+        /// The readings: the clock and the steady clock, in seconds after the start.
+        std::vector<std::pair<double, double>> Readings;
+        double Behind;
+        /// Whether the time that passed while it stood still, half an hour in, was jumped over: it never was.
+        bool AskJumped = true;
+    };
+    std::vector<std::pair<double, double>> halfSpeed{{0, 0}};
+    for (int step = 1; step <= 10; ++step)
+        halfSpeed.push_back({30.0 * step, 60.0 * step});
+    const Case cases[] = {
+        {"standing still for an hour", {{0, 0}, {1, 1}, {1, 3601}}, 3600},
+        {"standing still for less than a jump", {{0, 0}, {1, 1}, {1, 60}}, 0, false},
+        {"at half the speed of time", halfSpeed, 300, false},
+        {"standing still for an hour, then brought forward by as much", {{0, 0}, {1, 1}, {1, 3601}, {3601, 3602}}, 0},
+    };
+    for (const Case& each : cases)
+    {
+        ClockLedger ledger;
+        for (const auto& [clock, steady] : each.Readings)
+            ledger.See(start.AddSeconds(clock), false, TimeSpan::FromSeconds(steady));
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 0.001) << each.Name;
+        if (each.AskJumped)
+        {
+            EXPECT_FALSE(ledger.IsUnseen(start.AddSeconds(1800))) << each.Name;
+        }
+    }
+}
+
 TEST(ClockLedger, ForgetsNoJumpHoweverMany)
 {
     // A clock sent ahead a year at a time, lived in for a while after each jump, and then put right: every stretch that

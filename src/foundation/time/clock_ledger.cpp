@@ -435,6 +435,18 @@ void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
 {
     const TimeSpan real = std::max(TimeSpan{}, steady - DriftFrom->second);
     const DateTime from = DriftFrom->first;
+    // Fallen behind the real time since the drift began by more than a jump, running slow or standing still, the clock
+    // is behind by as much, as a clock set back is: the time that it stands for has run on, and what it shows next up
+    // to there it shows only because it is behind. Running on from here, it falls further behind as it runs slow.
+    if (real - (now - from) > Jump)
+    {
+        const TimeSpan lag = std::min(real - (now - from), AllOfTime);
+        const DateTime standsFor = lag < DateTime::MaxValue - now ? now + lag : DateTime::MaxValue;
+        Cut(now, standsFor);
+        Latest = std::max(Latest, standsFor);
+        Behind = lag;
+        return;
+    }
     // After a jump in front of the player, what it runs ahead counts as soon as it is more than a reading's slack;
     // once it has run as time does for as long as a jump, it has the slack of a jump again.
     if (now - from <= real + (DriftAfterJump ? Reading : Jump))

@@ -193,7 +193,8 @@ private:
     /// Marks what the clock jumped over while the player was away, from `from` up to `to`, as jumped over in front of
     /// the player, where the clock is known to have run ahead: above where it has since been put right to.
     void RunAheadAgain(DateTime from, DateTime to);
-    /// Notes as unseen what the clock ran ahead of the steady clock, past a jump, since the drift began counting.
+    /// Notes as unseen what the clock ran ahead of the steady clock, past a jump, since the drift began counting; and
+    /// as behind what it fell behind it, past a jump.
     void NoteDrift(DateTime now, TimeSpan steady);
     /// Whether the clock is known to run ahead at its last reading: it shows more than a jump of time that it jumped
     /// over in front of the player.
