@@ -108,7 +108,8 @@ TEST(ClockLedger, KnowsHowFarTheClockHasRunOnAsTimeDoes)
     };
     const Case cases[] = {
         {"running", {{0, 0}, {1, 1}, {2, 2}}, 2, 2},
-        {"running a little faster than time", {{0, 0}, {1, 1}, {2.3, 2}}, 2.3, 2},
+        {"running a little faster than time", {{0, 0}, {1, 1}, {2.3, 2}}, 2.3, 2.3},
+        {"running a little faster than time for long", {{0, 0}, {1, 1}, {2.3, 2}, {3.6, 3}, {4.9, 4}}, 2.3, 2.3},
         {"running slower than time", {{0, 0}, {1, 1}, {2, 3}, {3, 5}}, 1, 1},
         {"standing still", {{0, 0}, {1, 1}, {1, 61}, {1, 3601}}, 1, 1},
         {"standing still for an hour, then put right", {{0, 0}, {1, 1}, {1, 3601}, {3601, 3602}}, 3601, 3601},
@@ -133,7 +134,7 @@ TEST(ClockLedger, KnowsHowFarTheClockHasRunOnAsTimeDoes)
     ClockLedger ledger;
     ledger.See(start, false, TimeSpan{});
     ledger.See(start.AddSeconds(1), false, TimeSpan::FromSeconds(1));
-    ledger.LivedAtRight = TimeSpan::FromSeconds(5);
+    ledger.LivedAtRight = TimeSpan::FromSeconds(1.6);
     ledger.See(start.AddSeconds(2), false, TimeSpan::FromSeconds(2));
     EXPECT_EQ(ledger.RightAt, start.AddSeconds(2));
     EXPECT_EQ(ledger.LivedAtRight.TotalSeconds(), 2);

@@ -237,7 +237,7 @@ struct ClockLapse
         // Or the clock shows at least as much time since it was last right as it has lived since, and as it jumped
         // over below here while the player was away, which may have passed: it is not behind, whatever it did between.
         const std::optional<TimeSpan> lived = clock.Lived();
-        if (RightAt == DateTime::MaxValue || !lived || *lived < LivedAtRight || now < RightAt)
+        if (RightAt == DateTime::MaxValue || !lived || *lived + ClockLedger::Reading < LivedAtRight || now < RightAt)
             return false;
         TimeSpan away;
         for (const ClockLedger::Stretch& each : clock.Jumped(RightAt, now))

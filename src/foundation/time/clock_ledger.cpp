@@ -33,8 +33,9 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     Tidy(Skipped);
     Behind = std::clamp(Behind, TimeSpan{}, AllOfTime);
     Lived = std::clamp(Lived, TimeSpan{}, AllOfTime);
-    // Where it was last right, having lived more than it has in all, is not known: it is found again from here.
-    if (LivedAtRight > Lived)
+    // Where it was last right, having lived more than it has in all, but for what the clock ran fast since, is not
+    // known: it is found again from here.
+    if (LivedAtRight > Lived + Reading)
         RightAt = DateTime::MaxValue;
     if (PutRights.size() > MostPutRights)
         PutRights.erase(PutRights.begin(), PutRights.end() - MostPutRights);
@@ -323,17 +324,18 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
     Position = now;
     // A put-right holds while the clock stays below what it had shown ahead.
     std::erase_if(PutRights, [now](const PutRight& each) { return now >= each.Above; });
-    // Running on as time does, or a little faster, it moves on from there, as it does over what it ran while the
-    // player was away. A clock that ran slower than time, or stood still, has fallen behind what it lived; one that
-    // jumped ahead, was put right into what it jumped over, or was set back, may be ahead or behind: none of them is
-    // the one to count from.
+    // Running on as time does, or a little faster, it moves on from there, as far ahead of what it lived as it was,
+    // and further by what it ran while the player was away, which may have passed: what it gains by running fast
+    // does not add up from reading to reading. A clock that ran slower than time, or stood still, has fallen behind
+    // what it lived; one that ran fast for long, jumped ahead, was put right into what it jumped over, or was set back,
+    // may be ahead or behind: none of them is the one to count from.
     if (Behind == TimeSpan{} && (now >= Latest || !IsUnseen(now)))
     {
         const TimeSpan ahead = RightAt != DateTime::MaxValue ? now - RightAt - (Lived - LivedAtRight) : TimeSpan{};
         if (ahead >= TimeSpan{} && ahead <= Reading + ranAway)
         {
             RightAt = now;
-            LivedAtRight = Lived;
+            LivedAtRight = Lived + ahead - std::min(ahead, ranAway);
         }
     }
     // The drift counts from where the clock last came back, while the game runs and the clock is not behind.

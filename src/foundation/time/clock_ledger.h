@@ -107,10 +107,10 @@ struct ClockLedger
     DateTime RanOnFrom = DateTime::MaxValue;
     /// The latest reading up to which the clock, not behind and at the latest or in time seen, has run on as time does,
     /// or a little faster, from where the count first read it so, and over what it ran while the player was away; and
-    /// what it had lived (`Lived`) by then. It is as far ahead of what it lived there as it was then, or a little
-    /// further: a clock that is no further behind shows at least as much time since this as it has lived since, and
-    /// what it jumped over while the player was away may have passed as well. The end of time when that is not known,
-    /// as in an older save.
+    /// what it had lived (`Lived`) by then, counted so that it is as far ahead of what it lived there as it was then,
+    /// and further only by what it ran while away: a clock that is no further behind shows at least as much time since
+    /// this as it has lived since, and what it jumped over while the player was away may have passed as well. The end
+    /// of time when that is not known, as in an older save.
     DateTime RightAt = DateTime::MaxValue;
     TimeSpan LivedAtRight;
 
