@@ -144,7 +144,8 @@ TEST(ClockLedger, AClockThatFallsBehindTheTimeThatPassesIsBehindByAsMuch)
 {
     // Standing still, or running at half the speed of time, in front of the player: once it has fallen behind by more
     // than a jump, the clock is behind, as one set back is, and falls further behind as it runs slow. Brought forward
-    // again by as much, it has made up for that: nothing was jumped over. Less than a jump behind, it only runs slow.
+    // again by as much, it has made up for that: nothing was jumped over. Less than a jump behind, it only runs slow,
+    // and what it falls behind adds up across trips away.
     const DateTime start(2026, 3, 2, 12);
     struct Case
     {
@@ -163,12 +164,18 @@ TEST(ClockLedger, AClockThatFallsBehindTheTimeThatPassesIsBehindByAsMuch)
         {"standing still for less than a jump", {{0, 0}, {1, 1}, {1, 60}}, 0, false},
         {"at half the speed of time", halfSpeed, 300, false},
         {"standing still for an hour, then brought forward by as much", {{0, 0}, {1, 1}, {1, 3601}, {3601, 3602}}, 0},
+        // Forty seconds at a time, with a trip away after each: a negative steady reading stands for the trip.
+        {"standing still forty seconds at a time between trips away",
+         {{0, 0}, {1, 1}, {1, 41}, {1, -1}, {1, 50}, {1, 90}, {1, -1}, {1, 100}, {1, 140}},
+         120,
+         false},
     };
     for (const Case& each : cases)
     {
         ClockLedger ledger;
         for (const auto& [clock, steady] : each.Readings)
-            ledger.See(start.AddSeconds(clock), false, TimeSpan::FromSeconds(steady));
+            ledger.See(start.AddSeconds(clock), steady < 0,
+                       steady < 0 ? std::nullopt : std::optional(TimeSpan::FromSeconds(steady)));
         EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 0.001) << each.Name;
         if (each.AskJumped)
         {

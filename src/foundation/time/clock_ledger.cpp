@@ -20,6 +20,7 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
         // until a jump shows where the clock has been.
         Latest = Position = StoodSince = RanOnFrom = RightAt = now;
         LivedAtRight = Lived;
+        Lagging = LaggedBefore = {};
         Unseen = {{now, DateTime::MaxValue}};
         Behind = {};
         Skipped.clear();
@@ -338,16 +339,22 @@ void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
             LivedAtRight = Lived + ahead - std::min(ahead, ranAway);
         }
     }
-    // The drift counts from where the clock last came back, while the game runs and the clock is not behind.
+    // The drift counts from where the clock last came back, while the game runs and the clock is not behind. What it
+    // had fallen behind before the player went away it is behind still, and counts on from there; set back, or
+    // behind, it counts as behind.
+    if (back || Behind > TimeSpan{})
+        Lagging = {};
     if (away || back || Behind > TimeSpan{})
     {
         DriftFrom = steady && !away && Behind == TimeSpan{} ? std::optional(std::pair{now, *steady}) : std::nullopt;
         DriftAfterJump = false;
+        LaggedBefore = Lagging;
     }
     else if (!DriftFrom && steady)
     {
         DriftFrom = {now, *steady};
         DriftAfterJump = jumpedInFront;
+        LaggedBefore = Lagging;
     }
 }
 
@@ -440,9 +447,10 @@ void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
     // Fallen behind the real time since the drift began by more than a jump, running slow or standing still, the clock
     // is behind by as much, as a clock set back is: the time that it stands for has run on, and what it shows next up
     // to there it shows only because it is behind. Running on from here, it falls further behind as it runs slow.
-    if (real - (now - from) > Jump)
+    Lagging = std::clamp(LaggedBefore + real - (now - from), TimeSpan{}, Jump);
+    if (LaggedBefore + real - (now - from) > Jump)
     {
-        const TimeSpan lag = std::min(real - (now - from), AllOfTime);
+        const TimeSpan lag = std::min(LaggedBefore + real - (now - from), AllOfTime);
         const DateTime standsFor = lag < DateTime::MaxValue - now ? now + lag : DateTime::MaxValue;
         Cut(now, standsFor);
         Latest = std::max(Latest, standsFor);

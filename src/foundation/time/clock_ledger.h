@@ -113,6 +113,9 @@ struct ClockLedger
     /// of time when that is not known, as in an older save.
     DateTime RightAt = DateTime::MaxValue;
     TimeSpan LivedAtRight;
+    /// How far the clock has fallen behind the steady clock, running slow in front of the player, while that is no more
+    /// than a jump, across trips away as well: beyond that it is behind. None in an older save.
+    TimeSpan Lagging;
 
     /// Not kept: the steady clock at the last reading, and the reading and steady clock from which the clock's drift
     /// from real time counts.
@@ -124,6 +127,8 @@ struct ClockLedger
     bool DriftAfterJump = false;
     /// Not kept: set when the clock was put right, until taken.
     bool Leapt = false;
+    /// Not kept: what it had fallen behind when the drift began counting.
+    TimeSpan LaggedBefore;
     /// Not kept: whether the clock's last jump forward came while the player was away, so that it may have been real
     /// time passing.
     bool JumpedAway = false;
@@ -209,7 +214,7 @@ public:
         fields("latest", self.Latest)("position", self.Position)("unseen", self.Unseen)("behind", self.Behind)(
             "skipped", self.Skipped)("putRight", self.PutRights)("stoodSince", self.StoodSince)(
             "ranOnFrom", self.RanOnFrom)("lived", self.Lived);
-        fields("rightAt", self.RightAt)("livedAtRight", self.LivedAtRight);
+        fields("rightAt", self.RightAt)("livedAtRight", self.LivedAtRight)("lagging", self.Lagging);
     }
 
     /// The furthest that a local clock runs ahead of UTC.
@@ -257,6 +262,9 @@ public:
         // has lived counts as lived since.
         mending.Unless(self.LivedAtRight >= TimeSpan{}, "livedAtRight", self.LivedAtRight, "is less than none",
                        TimeSpan{});
+        // Fallen behind by more than a jump, it would be behind.
+        mending.Unless(self.Lagging >= TimeSpan{} && self.Lagging <= Jump, "lagging", self.Lagging,
+                       "is not what a clock that is not behind can have fallen behind", TimeSpan{});
     }
 
     /// Mends `moment`, a reading of the clock in UTC kept beside the count that the mending knows

@@ -373,6 +373,9 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         // Where it was last right it read no later than its latest, and had lived no less than none by then.
         {session + "clock/rightAt", "2026-01-02T03:04:06Z", "9999-12-31T23:59:59.9999999"},
         {session + "clock/livedAtRight", "-00:00:01", {}},
+        // Nor has it fallen behind by less than none, or by more than a minute, which would have made it behind.
+        {session + "clock/lagging", "-00:00:01", {}},
+        {session + "clock/lagging", "00:01:01", {}},
         // Nor does the time that it stood for as it ran lie beyond the time that it stands for, here an hour after
         // its reading, 2026-01-02T04:04:00Z: one beyond is not known, and reads as the end of time.
         {session + "clock/stoodSince", "2026-01-02T04:05:00Z", "9999-12-31T23:59:59.9999999"},
