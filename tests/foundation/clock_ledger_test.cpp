@@ -1226,6 +1226,42 @@ TEST(ClockLedger, TimeAwayFromAClockThatWasRightAndPutRightALittleIntoMayHavePas
     EXPECT_NEAR(ledger.Behind.TotalSeconds(), 10 * hour - 2000 + 600, 60);
 }
 
+TEST(ClockLedger, AClockPutRightToLessThanAJumpBelowWhereItJumpedFromIsPutRightOverThatJump)
+{
+    // A day ahead while the player was away, then put right by hand to half a minute before the time that it really
+    // is: that is put right over the day, within the slack of a jump, and the clock is behind by the half minute, as
+    // it is when it is put right to where it jumped from and then set back half a minute. A clock that was behind
+    // before the day is behind by as much again, and by the half minute. Ten minutes below where it jumped from, the
+    // day may have passed, and counts in what the clock is behind.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double minute = 60, day = 86400;
+    struct Case
+    {
+        const char* Name;
+        double Behind;
+        Way How;
+        double Short;
+        double Expected;
+    };
+    const Case cases[] = {
+        {"a day away, half a minute short", 0, Way::Away, minute / 2, minute / 2},
+        {"a day away, fifty-five seconds short", 0, Way::Away, 55, 55},
+        {"a day away, put right to where it jumped from", 0, Way::Away, 0, 0},
+        {"a day in front of the player, half a minute short", 0, Way::Run, minute / 2, minute / 2},
+        {"behind by half a day, a day away, half a minute short", day / 2, Way::Away, minute / 2, day / 2 + minute / 2},
+        {"a day away, ten minutes short", 0, Way::Away, 10 * minute, day + 10 * minute},
+    };
+    for (const Case& each : cases)
+    {
+        double from = 0;
+        std::vector<PlayedReading> readings = Path(each.Behind, {{day, each.How}}, from);
+        readings.push_back({from - each.Short, 0.1});
+        readings.push_back({from - each.Short + 1, 1});
+        const ClockLedger ledger = Played(start, readings);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Expected, 5) << each.Name;
+    }
+}
+
 TEST(ClockLedger, AClockBroughtForwardIntoAJumpThatMadeUpForItsBeingBehindIsBehindByWhatThatJumpHadStillToMakeUp)
 {
     // An hour behind, set back a little further, then a day ahead in the background, which makes up for what the clock

@@ -90,10 +90,12 @@ protected:
                 Start(Calendar(3, dayReset));
                 break;
             case 'R':
-                // The game plays on for a few seconds, then for a day in one frame.
+                // The game plays on for a few seconds, then for a day in one frame, and reads the clock there, as
+                // the game does every frame: the day is seen to pass in front of the player.
                 for (int frame = 0; frame < 10; ++frame)
                     Engine::Frame::Step(0.5);
                 Engine::Frame::Step(24 * 3600.0 - 5);
+                DateTimeProvider::Instance().See();
                 break;
             case 'h': WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::hours(23)); break;
             case 'H': WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::hours(1)); break;

@@ -14,6 +14,50 @@ constexpr TimeSpan AllOfTime = TimeSpan::FromTicks(DateTime::MaxValue.Ticks() - 
 
 void ClockLedger::See(DateTime now, bool away, std::optional<TimeSpan> steady)
 {
+    // Put right to a little below where the clock jumped from, as a clock put right by hand to the minute may be, it
+    // has been put right over the jump within the slack of a jump, and set back by the rest: no further behind than
+    // the same two steps would leave it.
+    if (const std::optional<DateTime> jumpedFrom = JumpedFromAbove(now))
+    {
+        ClockLedger inTwoSteps = *this;
+        inTwoSteps.See(*jumpedFrom, away, steady);
+        inTwoSteps.See(now, false, steady);
+        Read(now, away, steady);
+        if (inTwoSteps.Behind < Behind)
+            *this = std::move(inTwoSteps);
+        return;
+    }
+    Read(now, away, steady);
+}
+
+std::optional<DateTime> ClockLedger::JumpedFromAbove(DateTime now) const
+{
+    if (Latest == DateTime::MinValue || !(now < Position))
+        return std::nullopt;
+    // The clock shown since it jumped from there, other than by jumping: no more than a jump, as it comes back from
+    // that jump. A clock that has run on for longer since stands for that time as well.
+    const auto ranSince = [&](DateTime from) {
+        TimeSpan ran = SeenWithin(from, Position);
+        for (const Stretch& each : Skipped)
+            if (each.From < Position && each.To > from)
+                ran -= std::min(each.To, Position) - std::max(each.From, from) - each.SeenWithin(from, Position);
+        return ran;
+    };
+    std::optional<DateTime> lowest;
+    const auto consider = [&](const std::vector<Stretch>& stretches) {
+        for (const Stretch& each : stretches)
+            if (each.From > now && each.From <= now + Jump && each.From < Position && (!lowest || each.From < *lowest))
+                lowest = each.From;
+    };
+    consider(Unseen);
+    consider(Skipped);
+    if (lowest && ranSince(*lowest) > Jump)
+        return std::nullopt;
+    return lowest;
+}
+
+void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
+{
     if (Latest == DateTime::MinValue)
     {
         // A save from before the game kept count: whatever it holds ahead of now came from a clock that ran ahead,

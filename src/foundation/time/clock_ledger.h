@@ -172,6 +172,11 @@ struct ClockLedger
     DateTime UnseenAboveFrom() const;
 
 private:
+    /// What `See` reads of one reading, as it stands.
+    void Read(DateTime now, bool away, std::optional<TimeSpan> steady);
+    /// Where the lowest stretch that the clock jumped over begins, above `now` by no more than a jump and below the
+    /// last reading: the clock set back to `now` has come back to a little below where it jumped from.
+    std::optional<DateTime> JumpedFromAbove(DateTime now) const;
     /// Puts the stretches in time order and joins those that overlap.
     static void Tidy(std::vector<Stretch>& stretches);
     void Tidy() { Tidy(Unseen); }
