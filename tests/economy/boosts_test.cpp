@@ -946,6 +946,16 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
          {{3 * hour, Run}, {-2000, Steps}, {day, Kill}, {day, Background}, {-(3 * hour - 2000 + 2 * day), Run}}},
         {"three hours between runs, ten years in the background, a day in front, and back to it in the background",
          {{3 * hour, Kill}, {years, Background}, {81036, Run}, {-(3 * hour + years + 81036), Background}}},
+        // The same, after small steps ahead were put right, so that the latest that the clock showed lies above the
+        // time that it stands for: the jump in the background goes on over that time seen before, and lets the boost
+        // lapse there, past what it made up for; back where the jumps began, none of that passed, and the boost runs
+        // on.
+        {"after small steps ahead put right, three hours ahead, small steps back, a day between runs, a day in the "
+         "background, and back to it in front",
+         {{3 * hour, Run}, {-2000, Steps}, {day, Kill}, {day, Background}, {-(3 * hour - 2000 + 2 * day), Run}},
+         {{2000, Steps}, {2000, Steps}, {-4000, Run}},
+         0,
+         {145188.0}},
         // Behind in time that it ran ahead over, where the jump made up for that in time that nobody saw.
         {"put right into ten years away, set back and played into them; ten years in the background, small steps on, "
          "and back to it there",

@@ -1262,6 +1262,30 @@ TEST(ClockLedger, AClockPutRightToLessThanAJumpBelowWhereItJumpedFromIsPutRightO
     }
 }
 
+TEST(ClockLedger, AClockBehindBelowTimeThatItRanAheadOverIsBackWhereItWasWhenItComesBackToWhereItsJumpsBegan)
+{
+    // Small steps ahead in front of the player, put right, then set back by well over a day and played for six: the
+    // latest that the clock showed lies above the time that it stands for by what the steps ran ahead. Then a path:
+    // three hours ahead, small steps back, a day ahead between runs and a day in the background, which makes up for
+    // what it was behind, goes on over what the steps ran ahead over, and on into time nobody saw; and back to where
+    // the path began. None of the path passed: the clock is behind by what it was before it, and the seconds played.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double hour = 3600, day = 86400, behind = 145188;
+    std::vector<PlayedReading> readings{{0}, {30, 30}};
+    Take(readings, {{2000, Way::Steps}, {2000, Way::Steps}, {-4000, Way::Run}});
+    readings.push_back({readings.back().At - behind, 0.1});
+    readings.push_back({readings.back().At + 6 * day, 6 * day});
+    const double from = readings.back().At;
+    const size_t pathFrom = readings.size();
+    Take(readings, {{3 * hour, Way::Run}, {-2000, Way::Steps}, {day, Way::Away}, {day, Way::Away}});
+    readings.push_back({from, 0.1});
+    double played = 0;
+    for (size_t index = pathFrom; index < readings.size(); ++index)
+        played += readings[index].Real;
+    const ClockLedger ledger = Played(start, readings);
+    EXPECT_NEAR(ledger.Behind.TotalSeconds(), behind + played, 60);
+}
+
 TEST(ClockLedger, AClockBroughtForwardIntoAJumpThatMadeUpForItsBeingBehindIsBehindByWhatThatJumpHadStillToMakeUp)
 {
     // An hour behind, set back a little further, then a day ahead in the background, which makes up for what the clock

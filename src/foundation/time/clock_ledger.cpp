@@ -159,6 +159,30 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         };
         const auto lowest = std::ranges::find_if(
             Unseen, [&](const Stretch& each) { return putRightOver(each) && each.From > now && each.From < Position; });
+        // Back to where such jumps began, what one of them went on over past what it made up for, in time seen before
+        // that the clock showed ahead of the time that it stood for, did not pass either: it jumped ahead there, as it
+        // did over the time nobody saw above. Of that, what lies in what is put right over above is counted there.
+        const auto counted = [&](const Stretch& each) {
+            return putRightOver(each) && lowest != Unseen.end() && each.From >= lowest->From && each.From < Position;
+        };
+        TimeSpan wentOnOver;
+        if (toWhereJumpsBegan && lowest != Unseen.end())
+            for (const Stretch& each : Skipped)
+                if (each.Away && each.MadeUp > TimeSpan{} && std::ranges::find(madeUpTo, each.To) != madeUpTo.end() &&
+                    each.To <= Position)
+                {
+                    const DateTime from = std::max(each.EndOfMadeUp(), now);
+                    if (!(from < each.To))
+                        continue;
+                    wentOnOver += each.To - from - each.SeenWithin(from, each.To);
+                    for (const Stretch& unseen : Unseen)
+                    {
+                        const DateTime lower = std::max(unseen.From, from);
+                        const DateTime upper = std::min({unseen.To, each.To, Position});
+                        if (counted(unseen) && lower < upper)
+                            wentOnOver -= std::min(wentOnOver, upper - lower - unseen.SeenWithin(lower, upper));
+                    }
+                }
         // Back into what a jump forward made up for while the clock was behind in time that it ran ahead over, which
         // it showed only because it was behind, or back to where it came when it was set back into such a jump before,
         // no more than a jump below where the next began: the clock shows again what it showed before that jump, as it
@@ -196,12 +220,12 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             // beyond the most kept apart, only what they did not take in was jumped over.
             TimeSpan jumped;
             for (const Stretch& each : Unseen)
-                if (putRightOver(each) && each.From >= lowest->From && each.From < Position)
+                if (counted(each))
                 {
                     const DateTime to = std::min(each.To, Position);
                     jumped += to - each.From - each.SeenWithin(each.From, to);
                 }
-            const DateTime landing = Position - jumped;
+            const DateTime landing = Position - jumped - wentOnOver;
             NotePutRight(landing, {lowest->From, std::min(lowest->To, Position)});
             Behind = std::min(Behind + (landing - now), AllOfTime);
         }
