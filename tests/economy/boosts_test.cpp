@@ -956,6 +956,12 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
          {{2000, Steps}, {2000, Steps}, {-4000, Run}},
          0,
          {145188.0}},
+        {"the same, set back before days of play",
+         {{3 * hour, Run}, {-2000, Steps}, {day, Kill}, {day, Background}, {-(3 * hour - 2000 + 2 * day), Run}},
+         {{2000, Steps}, {2000, Steps}, {-4000, Run}, {-145188, Run}, {6 * day, Play}},
+         0,
+         {},
+         145188},
         // Behind in time that it ran ahead over, where the jump made up for that in time that nobody saw.
         {"put right into ten years away, set back and played into them; ten years in the background, small steps on, "
          "and back to it there",

@@ -211,12 +211,14 @@ void LocalTimedBoostProvider::FollowClock()
         settle();
     }
     const DateTime now = clock.UtcNow();
-    const bool putRight = clock.IsPutRight();
     const BoostList waiting = lapsed;
     for (const SharedBoost& boost : waiting)
     {
-        // Put right before its end, it runs on; once the clock has been seen to pass its end, it is over.
-        const bool runsOn = putRight && boost->EndDate() > now;
+        // Put right before its end, it runs on; once the clock has been seen to pass its end, it is over. Its end
+        // follows what the clock is behind, as its start does: that comes to lie ahead of the clock again only when
+        // the clock comes back over time that it jumped over, put right into that time or set back below it to where
+        // it was.
+        const bool runsOn = boost->EndDate() > now;
         if (runsOn || !clock.Unseen(boost->EndDate()))
             std::erase(lapsed, boost);
         if (runsOn)
