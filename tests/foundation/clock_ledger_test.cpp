@@ -1672,3 +1672,70 @@ TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindIsPutRightOve
         EXPECT_NEAR(Played(start, readings).Behind.TotalSeconds(), behind - 12, 60) << each.Name << ", a day on";
     }
 }
+
+namespace
+{
+TEST(ClockLedger, WhatAClockBehindRunsAheadOfRealTimeInSmallStepsIsJumpedOverAndComesBackWhenSetBackBelowIt)
+{
+    // An hour played, set back by most of it, and ten seconds of play: the clock is behind. Then moved on in front of
+    // the player, and set back to a little above where that began. Steps that run ahead of real time by more than a
+    // jump in all, or run ahead before a jump, or right after one, jumped over the time that they ran over as a jump
+    // does: the clock is back in that jump, shows again what it had only jumped over, and is as far behind as it was.
+    // Steps that run as time does, or ahead by less than a jump with no jump beside them, ran over that time.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double behind = 2600, from = 1010;
+    using Reading = PlayedReading;
+    const auto steps = [](double by, double real, int count) {
+        std::vector<Reading> readings;
+        double at = from;
+        for (int step = 0; step < count; ++step)
+            readings.push_back({at += by, real});
+        return readings;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Reading> Path;
+        bool Jumped;
+        /// Where the clock is set back to, in seconds after the start.
+        double Back = from + 10;
+        /// Up to here, in seconds after the start, the clock jumped over all of it from where it was set back to.
+        double JumpedUpTo = 0;
+        /// How far behind it is then: back in a jump, as far as it was there, but for the seconds of real time since.
+        double Behind = behind - 20;
+    };
+    const Case cases[] = {
+        {"one jump", {{from + 1000, 0.2}}, true, from + 10, from + 990},
+        {"steps of 50 s a second apart", steps(50, 1, 20), true, from + 10, from + 990},
+        {"steps of 50 s, read every few of them as jumps", steps(150, 0.6, 7), true, from + 10, from + 1040},
+        {"a step of 50 s, then jumps",
+         {{from + 50, 0.6}, {from + 150, 0.4}, {from + 300, 0.6}},
+         true,
+         from + 10,
+         from + 290},
+        {"a jump, then a step of 50 s",
+         {{from + 200, 0.2}, {from + 250, 0.2}},
+         true,
+         from + 225,
+         from + 240,
+         behind - 235},
+        // Set back into time that it ran over, it is behind by that as well.
+        {"steps as time does", steps(1, 1, 100), false, from + 10, 0, behind + 80},
+        {"a step of 50 s alone", {{from + 50, 1}, {from + 51, 1}, {from + 52, 1}}, false},
+    };
+    for (const Case& each : cases)
+    {
+        std::vector<Reading> readings{{0}, {3600, 3600}, {3600 - behind, 1}, {from, 10}};
+        readings.insert(readings.end(), each.Path.begin(), each.Path.end());
+        readings.push_back({each.Back, 0.2});
+        const ClockLedger ledger = Played(start, readings);
+        const DateTime back = start.AddSeconds(each.Back);
+        EXPECT_EQ(ledger.IsJumped(back), each.Jumped) << each.Name;
+        if (each.JumpedUpTo > 0)
+        {
+            EXPECT_TRUE(ledger.IsJumpedThrough(back, start.AddSeconds(each.JumpedUpTo))) << each.Name;
+        }
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
+    }
+}
+} // namespace

@@ -259,6 +259,10 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             Cut(Latest, latest);
             Latest = latest;
             Behind = std::clamp(Behind + lived - step, TimeSpan{}, AllOfTime);
+            // Running ahead of real time, it makes up for what it is behind, but once that adds up past a jump, it has
+            // only jumped over what it ran over so, as a jump forward does.
+            if (steady && BehindDriftFrom && real)
+                NoteDriftBehind(now, *steady);
         }
         else if (steady && DriftFrom && real)
             NoteDrift(now, *steady);
@@ -367,7 +371,11 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // counts as the clock runs over it, rather than once the steps add up past a jump.
         if (steady && DriftFrom && real)
             NoteDrift(now, *steady);
+        // Nor, while it was behind, did those steps pass: they jumped over what they ran ahead over, and meet the jump.
+        if (wasBehind && steady && BehindDriftFrom && real)
+            NoteDriftBehind(now, *steady, true);
         DriftFrom.reset();
+        BehindDriftFrom.reset();
         jumpedInFront = !away;
     }
     // A clock that shows time nobody saw has been put right, and is behind no more, however it jumped there. One that
@@ -423,6 +431,18 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         DriftFrom = {now, *steady};
         DriftAfterJump = jumpedInFront;
         LaggedBefore = Lagging;
+    }
+    // While it is behind, what it runs ahead counts from where it came to be behind, was set back, or jumped, in front
+    // of the player.
+    if (away || Behind == TimeSpan{})
+    {
+        BehindDriftFrom.reset();
+        BehindDriftAfterJump = false;
+    }
+    else if (steady && (back || !BehindDriftFrom))
+    {
+        BehindDriftFrom = {now, *steady};
+        BehindDriftAfterJump = jumpedInFront;
     }
 }
 
@@ -540,6 +560,30 @@ void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
     const TimeSpan ahead = now - from - real;
     Unseen.push_back({lower, now, false, now - lower - std::min(ahead, now - lower)});
     Tidy();
+}
+
+void ClockLedger::NoteDriftBehind(DateTime now, TimeSpan steady, bool beforeJump)
+{
+    const TimeSpan real = std::max(TimeSpan{}, steady - BehindDriftFrom->second);
+    const DateTime from = BehindDriftFrom->first;
+    // As for a clock that is not behind: with the slack of a jump, or of a reading right after a jump in front of the
+    // player; the steps before a jump, without any, as the jump shows them for what they are.
+    if (!beforeJump && now - from <= real + (BehindDriftAfterJump ? Reading : Jump))
+    {
+        BehindDriftAfterJump = BehindDriftAfterJump && real < Jump;
+        return;
+    }
+    // Where the real time since the count began ends, or the last reading if that lies below: from there up to the
+    // last reading before a jump, or up to now, it ran ahead, in time seen before. It made up for that as it ran, and
+    // shows it only as it is behind. As in `NoteDrift`, what real time the last step held beyond that is taken in as
+    // time seen.
+    const DateTime upTo = std::min(beforeJump ? Position : now, Latest);
+    const DateTime lower = std::min(from + real, Position);
+    if (!(lower < upTo))
+        return;
+    const TimeSpan ahead = std::clamp(upTo - from - real, TimeSpan{}, upTo - lower);
+    Skipped.push_back({lower, upTo, false, upTo - lower - ahead});
+    Tidy(Skipped);
 }
 
 void ClockLedger::NotePutRight(DateTime now)

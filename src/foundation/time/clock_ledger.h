@@ -132,6 +132,11 @@ struct ClockLedger
     /// Not kept: whether the clock's last jump forward came while the player was away, so that it may have been real
     /// time passing.
     bool JumpedAway = false;
+    /// Not kept: while the clock is behind, the reading and steady clock from which what it runs ahead of real time in
+    /// front of the player counts, and whether that count began where a jump in front of the player landed. Running
+    /// ahead, it makes up for what it is behind, but what it runs over so it only jumps over, as a jump forward would.
+    std::optional<std::pair<DateTime, TimeSpan>> BehindDriftFrom;
+    bool BehindDriftAfterJump = false;
 
     /// Notes a reading of the clock; `away`, the first since the player came back. `steady`, while the game runs, the
     /// process's steady clock: a clock that runs ahead of it, however small each step, has run over time that did
@@ -206,6 +211,10 @@ private:
     /// Notes as unseen what the clock ran ahead of the steady clock, past a jump, since the drift began counting; and
     /// as behind what it fell behind it, past a jump.
     void NoteDrift(DateTime now, TimeSpan steady);
+    /// While the clock is behind: notes as skipped, jumped over forward in time seen before, what it ran ahead of the
+    /// steady clock up to `now`, past a jump, since that began counting; or, `beforeJump`, all that it ran ahead of it
+    /// up to the last reading, from where the clock jumped on.
+    void NoteDriftBehind(DateTime now, TimeSpan steady, bool beforeJump = false);
     /// Whether the clock is known to run ahead at its last reading: it shows more than a jump of time that it jumped
     /// over in front of the player.
     bool RunsAhead() const;
