@@ -135,14 +135,21 @@ std::string Substitute(std::string_view text, const Variables& variables)
 
         const bool braced = next == '{';
         const std::size_t start = i + (braced ? 2 : 1);
-        for (i = start; i < text.size() && IsNameCharacter(text[i]);)
-            ++i;
-        const std::string name(text.substr(start, i - start));
+        std::string name;
         if (braced)
         {
-            if (i == text.size() || text[i] != '}')
+            // A braced name may be made of others: `${low$leg}` is `$low2` while `$leg` is 2.
+            const std::size_t close = text.find('}', start);
+            if (close == std::string_view::npos)
                 throw std::runtime_error("a ${ is not closed");
-            ++i;
+            name = Substitute(text.substr(start, close - start), variables);
+            i = close + 1;
+        }
+        else
+        {
+            for (i = start; i < text.size() && IsNameCharacter(text[i]);)
+                ++i;
+            name = std::string(text.substr(start, i - start));
         }
 
         const auto found = variables.find(name);
