@@ -463,6 +463,78 @@ TEST_F(CalendarTest, AScheduleOfAClockBehindComesBackWhenTheClockIsPutRightPastT
     }
 }
 
+/// A clock behind, moved on in front of the player in small steps, or in one jump over time that it had lived, and a
+/// second later ten years ahead in the background, over the end of the schedule: it jumped all the way, as one run
+/// forward, and the steps jumped over what they ran over before the schedule gave way. Put right in the background to
+/// where the steps began, as the schedule's moments read it, after more steps back and forward where the years were
+/// put right part of the way, the clock is back in that run, and the schedule comes back; not so once more than a jump
+/// of play lies between the steps and the years, which the schedule ran through.
+TEST_F(CalendarTest, AScheduleWhoseEndYearsPassedAfterStepsWhileBehindComesBackWhenTheClockIsPutRightBelowTheSteps)
+{
+    constexpr double day = 86400, years = 3652 * day, down = years - 67153;
+    // Played for `seconds` from `from`, as the game reads the clock: twice a second, a tenth of a second apart.
+    const auto play = [](double from, int seconds) {
+        std::vector<Leg> legs;
+        for (int second = 0; second < seconds; ++second)
+            legs.insert(legs.end(), {{from + second + 0.9, false, 0.9}, {from + second + 1, false, 0.1}});
+        return legs;
+    };
+    // Moved by `by` from `from` in forty steps, five each second, faster than the game reads the clock, and then
+    // played for a second.
+    const auto steps = [&](double from, double by) {
+        std::vector<Leg> legs;
+        for (int second = 0; second < 8; ++second)
+        {
+            const double at = from + by * (second + 1) / 8 + second;
+            legs.insert(legs.end(), {{at + 0.9, false, 0.9}, {at + 1, false, 0.1}});
+        }
+        return Then(legs, play(legs.back().Second, 1));
+    };
+    const auto back = [&](std::vector<Leg> path) { return Then(path, {{40, true}}); };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Leg> Path;
+        bool ComesBack = true;
+    };
+    for (const Case& each :
+         {Case{"small steps, ten years ahead", back(Then(steps(10, 2000), {{years, true}}))},
+          {"small steps, ten years ahead, put right part of the way between runs, small steps back and forward",
+           back(Then(Then(steps(10, 2000), {{years, true}, {down, true}}),
+                     Then(steps(down, -2000), steps(down - 1991, 2000))))},
+          {"one jump over time lived, ten years ahead",
+           back(Then(Then({{2010, false, 0.1}}, play(2010, 1)), {{years, true}}))},
+          {"small steps, two minutes of play, ten years ahead",
+           back(Then(Then(steps(10, 2000), play(2019, 120)), {{years, true}})), false}})
+    {
+        SCOPED_TRACE(each.Name);
+        // Right for half a minute, with the steady clock, and then set back by hours in the background and played
+        // there: the clock is behind by as much as it lived more than it shows.
+        calendar.Reset();
+        elapsed = 20000;
+        steady = 100;
+        KeepCount();
+        Walk(Then(play(20000, 30), {{0, true}}));
+        Walk(play(0, 10));
+        ASSERT_NEAR(seen.Behind.TotalSeconds(), 20030, 1);
+        Plan({600, 3000, 6000});
+        data.LapsedSchedules.clear();
+        Open();
+        ASSERT_EQ(NextEventIn(), 590);
+        Walk(each.Path);
+        ASSERT_FALSE(data.LapsedSchedules.empty() && calendar->ActiveSchedule()->StartTime() != start)
+            << "the schedule gave way, as the clock jumped over its end";
+        if (!each.ComesBack)
+        {
+            EXPECT_NE(calendar->ActiveSchedule()->StartTime(), start);
+            continue;
+        }
+        EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), start);
+        ASSERT_TRUE(NextEventIn());
+        EXPECT_NEAR(*NextEventIn(), 560, 60);
+    }
+}
+
 /// Moved on in front of the player in runs of small steps, faster than the game reads the clock, with a reading between
 /// two runs a moment after the last, or seconds of play: the clock ran as time does between them for less than a jump,
 /// and the runs are one jump. Put right into the first, before the end of the schedule that the second passed, or

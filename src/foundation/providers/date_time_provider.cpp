@@ -134,6 +134,20 @@ std::vector<ClockLedger::Stretch> CountedClock::Jumped(DateTime from, DateTime t
     return jumped;
 }
 
+std::vector<ClockLedger::Stretch> CountedClock::Skipped(DateTime from, DateTime to) const
+{
+    std::vector<ClockLedger::Stretch> skipped;
+    if (const ClockLedger* seen = Seen())
+        for (const ClockLedger::Stretch& each : seen->Skipped)
+        {
+            const DateTime lower = std::max(each.From, from);
+            const DateTime upper = std::min(each.To, to) - each.SeenWithin(from, to);
+            if (lower < upper)
+                skipped.push_back({lower, upper, each.Away});
+        }
+    return skipped;
+}
+
 bool CountedClock::JumpedOver(DateTime moment) const
 {
     const ClockLedger* seen = Seen();

@@ -110,6 +110,9 @@ public:
     /// time that nobody played, whether or not it passed for real. One that took in time seen, joined beyond the most
     /// kept apart, comes as much shorter at its end. Main thread only.
     virtual std::vector<ClockLedger::Stretch> Jumped(DateTime, DateTime) const { return {}; }
+    /// The stretches from `from` to `to` (UTC) that the clock skipped, jumping forward over time seen before while it
+    /// was behind, in time order and cut to that span, as `Jumped` gives them. Main thread only.
+    virtual std::vector<ClockLedger::Stretch> Skipped(DateTime, DateTime) const { return {}; }
     /// Whether the clock jumped over `moment`, as it stands, rather than ran over it: unseen, or forward over time
     /// seen before while it was set back. A moment that stands for itself, rather than moving back with the clock,
     /// passed there only as the clock jumped, and comes back when the clock shows such time again. Main thread only.
@@ -152,6 +155,12 @@ struct ClockLapse
     /// comes back into that jump shows again the time that it lost. A jump made later, over time that it had already
     /// given way in, passed nothing of its own. The start of time in a save from before it was kept: any jump.
     DateTime JumpedFrom = DateTime::MinValue;
+    /// Where the jumps that brought the clock up to where that jump began reached down to when it gave way: what it
+    /// jumped over below there, with less than a jump of time that it ran between them in all. Time seen before that
+    /// it skipped there while it was behind it skipped on its way up, in the same run forward, before the end was
+    /// lost, and did not run over as time does: a jump made later over the same time does not count so. The end of
+    /// time in a save from before it was kept: none.
+    DateTime SkippedFrom = DateTime::MaxValue;
     /// Where the clock had gone only forward from when it gave way: what it jumped over unseen from there it jumped
     /// over in the time since it read there. It may lie above where the jump began, when the clock came down into what
     /// it had jumped over and jumped on from there. The end of time in a save from before it was kept.
@@ -168,13 +177,40 @@ struct ClockLapse
     static ClockLapse Now(const IDateTimeProvider& clock, DateTime end)
     {
         const auto right = clock.RightAt();
+        const DateTime jumpedFrom = clock.JumpedFrom(end);
         return {clock.UtcNow(),
                 false,
-                clock.JumpedFrom(end),
+                jumpedFrom,
+                JumpsFrom(clock, jumpedFrom),
                 clock.RanOnFrom(),
                 clock.Lived(),
                 right ? right->first : DateTime::MaxValue,
                 right ? right->second : TimeSpan{}};
+    }
+
+    /// Where the jumps below `jumpedFrom` reach down to, as the clock counts them now: down through what it jumped
+    /// over, unseen or skipped, for as long as what it ran between them adds up to less than a jump.
+    static DateTime JumpsFrom(const IDateTimeProvider& clock, DateTime jumpedFrom)
+    {
+        if (jumpedFrom == DateTime::MinValue || jumpedFrom == DateTime::MaxValue)
+            return jumpedFrom;
+        std::vector<ClockLedger::Stretch> jumped = clock.Jumped(DateTime::MinValue, jumpedFrom);
+        const std::vector<ClockLedger::Stretch> skipped = clock.Skipped(DateTime::MinValue, jumpedFrom);
+        jumped.insert(jumped.end(), skipped.begin(), skipped.end());
+        std::ranges::sort(jumped, std::ranges::greater{}, &ClockLedger::Stretch::To);
+        DateTime reached = jumpedFrom;
+        TimeSpan ran;
+        for (const ClockLedger::Stretch& each : jumped)
+        {
+            if (each.From >= reached)
+                continue;
+            const TimeSpan between = std::max(TimeSpan{}, reached - each.To);
+            if (ran + between >= ClockLedger::Jump)
+                break;
+            ran += between;
+            reached = each.From;
+        }
+        return reached;
     }
 
     /// Keeps `record`, which gave way, among the `lapsed` records of its kind: enough for any path of the clock that a
@@ -187,6 +223,24 @@ struct ClockLapse
         lapsed.push_back(std::move(record));
         if (lapsed.size() > most)
             lapsed.erase(std::next(lapsed.begin()));
+    }
+
+    /// How much time `stretches` cover, where they overlap once.
+    static TimeSpan Covered(std::vector<ClockLedger::Stretch> stretches)
+    {
+        std::ranges::sort(stretches, {}, &ClockLedger::Stretch::From);
+        TimeSpan covered;
+        DateTime reached = DateTime::MinValue;
+        for (const ClockLedger::Stretch& each : stretches)
+        {
+            const DateTime from = std::max(each.From, reached);
+            if (from < each.To)
+            {
+                covered += each.To - from;
+                reached = each.To;
+            }
+        }
+        return covered;
     }
 
     /// Whether the clock at `now`, put right or set back into time that it jumped over (`putRight`, as
@@ -214,10 +268,15 @@ struct ClockLapse
             since = now - std::min(JumpedFrom, clock.UnseenFrom(now));
         else
         {
-            // So did what it ran from here up to that jump.
-            ran += JumpedFrom - now;
-            for (const ClockLedger::Stretch& each : clock.Jumped(now, JumpedFrom))
-                ran -= each.To - each.From;
+            // So did what it ran from here up to that jump: not what it jumped over unseen, nor what it skipped on its
+            // way up to that jump, before the end was lost.
+            std::vector<ClockLedger::Stretch> jumped = clock.Jumped(now, JumpedFrom);
+            if (SkippedFrom < JumpedFrom)
+            {
+                const std::vector<ClockLedger::Stretch> skipped = clock.Skipped(std::max(now, SkippedFrom), JumpedFrom);
+                jumped.insert(jumped.end(), skipped.begin(), skipped.end());
+            }
+            ran += JumpedFrom - now - Covered(std::move(jumped));
             since = now - clock.UnseenFrom(now);
         }
         // Gone only forward from where it last came down, the clock jumped over all that it jumped over unseen from
@@ -289,7 +348,7 @@ struct ClockLapse
     static void Describe(auto& fields, auto& self)
     {
         fields("replacedAt", self.ReplacedAt)("seenPutRight", self.SeenPutRight)("jumpedFrom", self.JumpedFrom)(
-            "ranOnFrom", self.RanOnFrom)("lived", self.Lived);
+            "skippedFrom", self.SkippedFrom)("ranOnFrom", self.RanOnFrom)("lived", self.Lived);
         fields("rightAt", self.RightAt)("livedAtRight", self.LivedAtRight);
     }
 
@@ -300,6 +359,11 @@ struct ClockLapse
         // from before it was kept.
         mending.Unless(self.JumpedFrom <= self.ReplacedAt, "jumpedFrom", self.JumpedFrom, "lies after it gave way",
                        DateTime::MinValue);
+        // The jumps below it reach down from there; one above is not known, and none count. Where any jump counts,
+        // nothing lies below it.
+        mending.Unless(self.JumpedFrom == DateTime::MinValue || self.SkippedFrom == DateTime::MaxValue ||
+                           self.SkippedFrom <= self.JumpedFrom,
+                       "skippedFrom", self.SkippedFrom, "lies above where the jump began", DateTime::MaxValue);
         // The clock came down there no later than it gave way; one later is not known.
         mending.Unless(self.RanOnFrom == DateTime::MaxValue || self.RanOnFrom <= self.ReplacedAt, "ranOnFrom",
                        self.RanOnFrom, "lies after it gave way", DateTime::MaxValue);
@@ -327,6 +391,7 @@ public:
     bool IsPutRight() const override;
     DateTime AsRead(DateTime shown) const override;
     std::vector<ClockLedger::Stretch> Jumped(DateTime from, DateTime to) const override;
+    std::vector<ClockLedger::Stretch> Skipped(DateTime from, DateTime to) const override;
     bool JumpedOver(DateTime moment) const override;
     bool JumpedOverAll(DateTime from, DateTime to) const override;
     DateTime JumpedFrom(DateTime moment) const override;

@@ -29,7 +29,7 @@ constexpr char FullSave[] = R"({"model":{
     "adPlacementsData":{"rewardedCount":{"investorReward":2,"dailyReward":1}},
     "dailyRewardData":{"entries":[{"day":739000,"rewardCollected":true}],"lastRewardDate":"2026-01-02T03:04:05",
       "claimSettled":[{"shift":"-01:00:00","until":"2026-01-02T03:04:05Z"}],"daysSettled":[{"shift":"-1.00:00:00","until":"2026-01-02T03:04:05Z"}],
-      "lapsedCalendars":[{"entries":[{"day":738999,"rewardCollected":true}],"daysSettled":[],"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true,"jumpedFrom":"2026-01-01T04:00:00Z","ranOnFrom":"2026-01-01T03:30:00Z","lived":"00:30:00","rightAt":"2026-01-01T03:20:00Z","livedAtRight":"00:10:00"}]},
+      "lapsedCalendars":[{"entries":[{"day":738999,"rewardCollected":true}],"daysSettled":[],"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true,"jumpedFrom":"2026-01-01T04:00:00Z","skippedFrom":"2026-01-01T03:40:00Z","ranOnFrom":"2026-01-01T03:30:00Z","lived":"00:30:00","rightAt":"2026-01-01T03:20:00Z","livedAtRight":"00:10:00"}]},
     "activeMapId":2,
     "timedBoostManagerData":{"activeIncomeBoosts":[],"activeGuestRateBoosts":[],"activeRoundTimeBoosts":[],"activeGuestMovespeedBoosts":[],
         "lapsedIncomeBoosts":[{"id":"offer","mapId":2,"workstationId":-1,"multiplier":2,"duration":600,"boostType":1,"startDate":"2026-01-02T03:04:05Z",
@@ -41,14 +41,14 @@ constexpr char FullSave[] = R"({"model":{
       "startTime":"2026-01-02T03:04:05Z","eventsData":[{"eventId":"Cup","mapId":2,"workstationId":3,"eventType":1,"title":"Main/event_tennis_title","description":"Main/event_tennis_description",
         "startTime":"2026-01-02T03:04:05Z","boostData":{"multiplier":2.5,"duration":60.5,"triggerTime":"2026-01-02T03:05:00Z"}}],
       "prizeGranted":true},
-      "lapsedSchedules":[{"schedule":{"$type":"Fennowick.CalendarScheduleData, Harbourdale","startTime":"2026-01-01T03:04:05Z","eventsData":[]},"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true,"jumpedFrom":"2026-01-01T04:00:00Z","ranOnFrom":"2026-01-01T03:30:00Z","lived":"00:30:00","rightAt":"2026-01-01T03:20:00Z","livedAtRight":"00:10:00"}]},
+      "lapsedSchedules":[{"schedule":{"$type":"Fennowick.CalendarScheduleData, Harbourdale","startTime":"2026-01-01T03:04:05Z","eventsData":[]},"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true,"jumpedFrom":"2026-01-01T04:00:00Z","skippedFrom":"2026-01-01T03:40:00Z","ranOnFrom":"2026-01-01T03:30:00Z","lived":"00:30:00","rightAt":"2026-01-01T03:20:00Z","livedAtRight":"00:10:00"}]},
     "achievementData":{"completedAchievementIds":[7]},
     "notificationPermissionData":{"askedTutorial":true,"askedFirstStadiumReady":true,"askedRacingStadiumReady":true},
     "findTobbinData":{"spawnedTobbinsInCycle":2,"foundTobbinsInCycle":1,"cycleStartTimerUTC":"2026-01-02T03:04:05Z",
       "tobbinData":{"mapId":2,"position":{"x":1.5,"y":2.5,"z":3.5},"spawnTimeUTC":"2026-01-02T03:04:05Z"},
       "cycleSettled":[{"shift":"-02:00:00","until":"2026-01-02T03:04:05Z","stored":"2026-01-02T05:04:05Z","undone":true}],
       "lapsedCycles":[{"cycle":{"spawnedTobbinsInCycle":1,"foundTobbinsInCycle":1,"cycleStartTimerUTC":"2026-01-01T03:04:05Z",
-        "cycleSettled":[]},"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true,"jumpedFrom":"2026-01-01T04:00:00Z","ranOnFrom":"2026-01-01T03:30:00Z","lived":"00:30:00","rightAt":"2026-01-01T03:20:00Z","livedAtRight":"00:10:00"}],
+        "cycleSettled":[]},"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true,"jumpedFrom":"2026-01-01T04:00:00Z","skippedFrom":"2026-01-01T03:40:00Z","ranOnFrom":"2026-01-01T03:30:00Z","lived":"00:30:00","rightAt":"2026-01-01T03:20:00Z","livedAtRight":"00:10:00"}],
       "putAsideCycle":{"spawnedTobbinsInCycle":3,"foundTobbinsInCycle":2,"cycleStartTimerUTC":"2026-01-02T03:04:05Z",
         "tobbinData":{"mapId":2,"position":{"x":1.5,"y":2.5,"z":3.5},"spawnTimeUTC":"2026-01-03T03:05:05Z"},
         "cycleSettled":[{"shift":"-1.00:00:00","until":"2026-01-03T03:04:05Z","stored":"2026-01-03T03:04:05Z"}]}},
@@ -341,6 +341,12 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         // not known, and reads as any jump, which the save leaves unwritten.
         {session + "findTobbinData/lapsedCycles/0/jumpedFrom", "2026-01-02T03:01:00Z", {}},
         {session + "sportsCalendar/lapsedSchedules/0/jumpedFrom", "9999-12-31T23:00:00Z", {}},
+        // Where the jumps below that reach down from lies no later than where it began, here 2026-01-01T04:00:00Z: one
+        // later is not known, and reads as none, at the end of time.
+        {session + "sportsCalendar/lapsedSchedules/0/skippedFrom", "2026-01-01T04:00:01Z",
+         "9999-12-31T23:59:59.9999999"},
+        {session + "dailyRewardData/lapsedCalendars/0/skippedFrom", "9999-12-31T23:00:00Z",
+         "9999-12-31T23:59:59.9999999"},
         // Where the clock had gone only forward from, when it gave way, it came down to no later than that: one later
         // is not known, and reads as the end of time.
         {session + "sportsCalendar/lapsedSchedules/0/ranOnFrom", "2026-01-02T03:00:01Z", "9999-12-31T23:59:59.9999999"},
