@@ -411,6 +411,53 @@ TEST_F(CalendarTest, AReplacedScheduleStaysOverInAJumpMadeAfterItGaveWay)
     }
 }
 
+/// Ten years ahead in the background, put right, and played on: above the clock lies time that nobody saw. Then ten
+/// years back and forward again to about where the clock was, and after seconds of play a day away over the
+/// schedule's end. Beyond the stretches kept apart, the count joins the play between the two jumps into one stretch:
+/// the day away still began after that play, not where the years jumped over began. Set back into those years, the
+/// clock does not bring the schedule back; put right into the day away, it does.
+TEST_F(CalendarTest, AScheduleLostInTimeAwayStaysOverWhenSetBackIntoYearsJumpedOverBeforeSecondsOfPlayJoinedOnBelow)
+{
+    constexpr double day = 86400, years = 3652 * day;
+    // Stays of an hour, each followed by half a minute of play, long before: the count keeps the most apart.
+    elapsed = -2000 - 70 * 3630.0;
+    KeepCount();
+    for (int stay = 0; stay < 70; ++stay)
+    {
+        elapsed += 3600;
+        seen.See(UtcNow(), true);
+        elapsed += 30;
+        seen.See(UtcNow());
+    }
+    ComeBackAt(years - 1000, false);
+    ComeBackAt(-1000, false);
+    RunClockTo(0);
+    Plan({600, 3000, 6000});
+    Open();
+    RunClockTo(100);
+    PlayUntil(110 - years);
+    PlayUntil(120 - years);
+    PlayUntil(130);
+    PlayUntil(140);
+    ComeBackAt(day, false);
+    const DateTime second = calendar->ActiveSchedule()->StartTime();
+    ASSERT_GT(second, start);
+    ASSERT_EQ(data.LapsedSchedules.size(), 1u);
+    ASSERT_TRUE(seen.IsUnseen(start.AddSeconds(135))) << "the play between the jumps is joined into one stretch";
+    ASSERT_TRUE(JumpedOver(UtcNow().AddSeconds(30 - years)));
+
+    // The second schedule runs on, where it began within the clock's slack: it began in the years jumped over ahead,
+    // which the clock shows a little of again.
+    const auto sinceSecond = [&] { return (calendar->ActiveSchedule()->StartTime() - second).TotalSeconds(); };
+    PlayUntil(day + 30 - years);
+    EXPECT_NEAR(sinceSecond(), 0, 60) << "set back into the years jumped over";
+    PlayUntil(day + 40);
+    EXPECT_NEAR(sinceSecond(), 0, 60);
+    ASSERT_EQ(data.LapsedSchedules.size(), 1u);
+    PlayUntil(5000);
+    EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), start) << "put right into the day that its end was lost in";
+}
+
 /// A schedule planned while the clock is behind ends in time seen before, which a jump forward makes up for before it
 /// jumps on over time that nobody saw. Put right past where that jump began and set back from there, the clock shows
 /// again time before the schedule's end, as the schedule's moments read it, and the schedule comes back.

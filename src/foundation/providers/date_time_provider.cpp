@@ -164,15 +164,26 @@ namespace
 {
 /// Down through `jumped`, the stretches that meet or lie less than a reading apart, from `moment`, as
 /// `IsJumpedThrough` goes up through them: taken by their tops, latest first, one that ends below where the way down
-/// has come cannot lead further. The first step down, from `moment`, may cross as much as `first`.
+/// has come cannot lead further. The first step down, from `moment`, may cross as much as `first`. A stretch that took
+/// in more than a reading of time seen, where in it is not known (as one joined from stretches that lay apart), leads
+/// down to its start but no further: that time may lie just above the start, and what meets the stretch below then
+/// came in another jump.
 DateTime DownThrough(std::vector<ClockLedger::Stretch> jumped, DateTime moment, TimeSpan first = ClockLedger::Reading)
 {
     std::ranges::sort(jumped, std::ranges::greater{}, &ClockLedger::Stretch::To);
     DateTime reached = moment;
+    DateTime lowest = moment;
+    bool stepped = false;
     for (const ClockLedger::Stretch& each : jumped)
-        if (each.From < reached && each.To + (reached == moment ? first : ClockLedger::Reading) >= reached)
-            reached = each.From;
-    return reached;
+        if (each.From < reached && each.To + (stepped ? ClockLedger::Reading : first) >= reached)
+        {
+            stepped = true;
+            if (each.SeenWithin(each.From, each.To) > ClockLedger::Reading)
+                lowest = std::min(lowest, each.From);
+            else
+                reached = each.From;
+        }
+    return std::min(reached, lowest);
 }
 }
 
