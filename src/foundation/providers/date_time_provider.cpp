@@ -164,25 +164,38 @@ namespace
 {
 /// Down through `jumped`, the stretches that meet or lie less than a reading apart, from `moment`, as
 /// `IsJumpedThrough` goes up through them: taken by their tops, latest first, one that ends below where the way down
-/// has come cannot lead further. The first step down, from `moment`, may cross as much as `first`. A stretch that took
-/// in more than a reading of time seen, where in it is not known (as one joined from stretches that lay apart), leads
-/// down to its start but no further: that time may lie just above the start, and what meets the stretch below then
-/// came in another jump.
-DateTime DownThrough(std::vector<ClockLedger::Stretch> jumped, DateTime moment, TimeSpan first = ClockLedger::Reading)
+/// has come cannot lead further. The first step down, from `moment`, may cross as much as `first`; and any step as much
+/// as what is left of `across`, the time seen between them that the way down may cross in all. A stretch that took in
+/// more than a reading of time seen, where in it is not known (as one joined from stretches that lay apart), leads down
+/// to its start but no further: that time may lie just above the start, and what meets the stretch below then came in
+/// another jump.
+DateTime DownThrough(std::vector<ClockLedger::Stretch> jumped, DateTime moment, TimeSpan first = ClockLedger::Reading,
+                     TimeSpan across = {})
 {
     std::ranges::sort(jumped, std::ranges::greater{}, &ClockLedger::Stretch::To);
     DateTime reached = moment;
     DateTime lowest = moment;
     bool stepped = false;
     for (const ClockLedger::Stretch& each : jumped)
-        if (each.From < reached && each.To + (stepped ? ClockLedger::Reading : first) >= reached)
+    {
+        if (!(each.From < reached))
+            continue;
+        const TimeSpan between = std::max(TimeSpan{}, reached - each.To);
+        if (each.To + (stepped ? ClockLedger::Reading : first) < reached)
         {
-            stepped = true;
-            if (each.SeenWithin(each.From, each.To) > ClockLedger::Reading)
-                lowest = std::min(lowest, each.From);
-            else
-                reached = each.From;
+            if (between >= across)
+                continue;
+            across -= between;
         }
+        stepped = true;
+        if (each.SeenWithin(each.From, each.To) > ClockLedger::Reading)
+        {
+            lowest = std::min(lowest, each.From);
+            across = {};
+        }
+        else
+            reached = each.From;
+    }
     return std::min(reached, lowest);
 }
 }
@@ -196,6 +209,16 @@ DateTime CountedClock::JumpedFrom(DateTime moment) const
     std::vector<ClockLedger::Stretch> jumped = seen->Unseen;
     jumped.insert(jumped.end(), seen->Skipped.begin(), seen->Skipped.end());
     return DownThrough(std::move(jumped), moment);
+}
+
+DateTime CountedClock::JumpsFrom(DateTime moment) const
+{
+    const ClockLedger* seen = Seen();
+    if (seen == nullptr || !seen->IsJumped(moment))
+        return DateTime::MaxValue;
+    std::vector<ClockLedger::Stretch> jumped = seen->Unseen;
+    jumped.insert(jumped.end(), seen->Skipped.begin(), seen->Skipped.end());
+    return DownThrough(std::move(jumped), moment, ClockLedger::Reading, ClockLedger::Jump);
 }
 
 DateTime CountedClock::UnseenFrom(DateTime moment) const

@@ -127,6 +127,10 @@ public:
     {
         return JumpedOver(moment) ? DateTime::MinValue : DateTime::MaxValue;
     }
+    /// Where the jumps that brought the clock up to where the jump over `moment` began reach down to: on down from
+    /// there, as `JumpedFrom` goes, through what it jumped over, unseen or skipped, for as long as what it ran between
+    /// them adds up to less than a jump. The end of time when it has not jumped over `moment`. Main thread only.
+    virtual DateTime JumpsFrom(DateTime moment) const { return JumpedFrom(moment); }
     /// Where the time that nobody saw, holding `moment`, began: down through what the clock jumped over unseen, from
     /// below what it has run over since it came there (less than a jump), but not through time seen before that a
     /// clock behind jumped over. `moment` itself when that is not unseen. Main thread only.
@@ -177,40 +181,14 @@ struct ClockLapse
     static ClockLapse Now(const IDateTimeProvider& clock, DateTime end)
     {
         const auto right = clock.RightAt();
-        const DateTime jumpedFrom = clock.JumpedFrom(end);
         return {clock.UtcNow(),
                 false,
-                jumpedFrom,
-                JumpsFrom(clock, jumpedFrom),
+                clock.JumpedFrom(end),
+                clock.JumpsFrom(end),
                 clock.RanOnFrom(),
                 clock.Lived(),
                 right ? right->first : DateTime::MaxValue,
                 right ? right->second : TimeSpan{}};
-    }
-
-    /// Where the jumps below `jumpedFrom` reach down to, as the clock counts them now: down through what it jumped
-    /// over, unseen or skipped, for as long as what it ran between them adds up to less than a jump.
-    static DateTime JumpsFrom(const IDateTimeProvider& clock, DateTime jumpedFrom)
-    {
-        if (jumpedFrom == DateTime::MinValue || jumpedFrom == DateTime::MaxValue)
-            return jumpedFrom;
-        std::vector<ClockLedger::Stretch> jumped = clock.Jumped(DateTime::MinValue, jumpedFrom);
-        const std::vector<ClockLedger::Stretch> skipped = clock.Skipped(DateTime::MinValue, jumpedFrom);
-        jumped.insert(jumped.end(), skipped.begin(), skipped.end());
-        std::ranges::sort(jumped, std::ranges::greater{}, &ClockLedger::Stretch::To);
-        DateTime reached = jumpedFrom;
-        TimeSpan ran;
-        for (const ClockLedger::Stretch& each : jumped)
-        {
-            if (each.From >= reached)
-                continue;
-            const TimeSpan between = std::max(TimeSpan{}, reached - each.To);
-            if (ran + between >= ClockLedger::Jump)
-                break;
-            ran += between;
-            reached = each.From;
-        }
-        return reached;
     }
 
     /// Keeps `record`, which gave way, among the `lapsed` records of its kind: enough for any path of the clock that a
@@ -395,6 +373,7 @@ public:
     bool JumpedOver(DateTime moment) const override;
     bool JumpedOverAll(DateTime from, DateTime to) const override;
     DateTime JumpedFrom(DateTime moment) const override;
+    DateTime JumpsFrom(DateTime moment) const override;
     DateTime UnseenFrom(DateTime moment) const override;
     DateTime RanOnFrom() const override;
     std::optional<TimeSpan> Lived() const override;
