@@ -678,6 +678,53 @@ TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheCloc
     }
 }
 
+/// Set back and played there, the clock stands for the time that passes: a schedule whose end passes meanwhile has run
+/// out in its time, not because the clock jumped. Put right to the time that passed, the clock finds the schedule that
+/// would run had it never moved, begun where the one before ended, and a set-back from there brings back none.
+TEST_F(CalendarTest, AScheduleThatRanOutWhileTheClockWasBehindGivesWayInItsTime)
+{
+    constexpr double end = 10000, hours = 7 * 3600;
+    // The clock running as time does from `from` to `to`, as the game reads it.
+    const auto play = [](double from, double to) {
+        std::vector<Leg> legs;
+        for (double second = from + 50; second < to; second += 50)
+            legs.push_back({second, false, 50});
+        legs.push_back({to, false, to - std::max(from, to - 50)});
+        return legs;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Leg> Path;
+        /// Where the schedule that runs then began, in seconds after the start.
+        double Began;
+    };
+    for (const Case& each :
+         {Case{"set back in the background, put right in front of the player",
+               Then(Then({{100 - hours, true}}, play(101 - hours, end + 600 - hours)), {{end + 600}}), end},
+          {"set back and put right in front of the player",
+           Then(Then({{100 - hours}}, play(101 - hours, end + 600 - hours)), {{end + 600}}), end},
+          {"set back in front of the player, put right in the background",
+           Then(Then({{100 - hours}}, play(101 - hours, end + 600 - hours)), {{end + 600, true}}), end},
+          {"set back in the background, played for two of its cycles, put right in front of the player",
+           Then(Then({{100 - hours, true}}, play(101 - hours, 2 * end + 600 - hours)), {{2 * end + 600}}), 2 * end}})
+    {
+        SCOPED_TRACE(each.Name);
+        OpenPlanned();
+        *steady += 100;
+        PlayUntil(100);
+        ASSERT_EQ(NextEventIn(), 500);
+        Walk(each.Path);
+        ASSERT_EQ(seen.Behind, TimeSpan{});
+        EXPECT_NEAR((calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(), each.Began, 5)
+            << "begun where the schedule before it ended";
+        EXPECT_TRUE(data.LapsedSchedules.empty()) << "the schedule before it ran out in its time";
+        const DateTime began = calendar->ActiveSchedule()->StartTime();
+        Walk({{each.Path.back().Second - 1800}});
+        EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), began) << "set back from there, it runs on";
+    }
+}
+
 /// The schedules made while the clock ran ahead stood in time that did not pass: once the clock is put right and the
 /// schedule that they replaced comes back, the stretch of time that it covers has one prize, whichever of them paid it.
 TEST_F(CalendarTest, AScheduleThatComesBackPaysNoPrizeForItsTimeOnceOneWasPaidThere)

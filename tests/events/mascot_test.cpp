@@ -509,6 +509,37 @@ TEST_F(MascotHuntTest, ACycleStaysOverWhenTheClockIsSetBackBelowWhatWasPlayedSin
     }
 }
 
+/// Set back and played there past the cycle's end, the clock stands for the time that passes: the cycle ran out in its
+/// time. Put right, the clock finds the cycle that would run had it never moved, begun where the one before ended, and
+/// a set-back from there brings back none.
+TEST_F(MascotHuntTest, ACycleThatRanOutWhileTheClockWasBehindGivesWayInItsTime)
+{
+    UseCycleOf(600);
+    BuildThirdVenue();
+    using std::chrono::hours, std::chrono::minutes;
+    // Each set back below all that the one before it ran over.
+    for (const auto& [background, back] : {std::pair{false, hours(3)}, {true, hours(6)}})
+    {
+        SCOPED_TRACE(background ? "set back in the background" : "set back in front of the player");
+        const DateTime first = HuntWithAFind();
+        StepSeconds(1.1);
+        DateTimeProvider::Instance().Away(background);
+        Jump(-back);
+        DateTimeProvider::Instance().Away(false);
+        StepSeconds(700);
+        Jump(back);
+        StepSeconds(1.1);
+        EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), 600, 5) << "begun where the one before ended";
+        EXPECT_TRUE(data.LapsedCycles.empty()) << "the one before ran out in its time";
+        const DateTime began = data.CycleStartTimerUTC;
+        Jump(-minutes(30));
+        StepSeconds(1.1);
+        EXPECT_EQ(data.CycleStartTimerUTC, began) << "set back from there, it runs on";
+        Jump(minutes(30));
+        StepSeconds(1.1);
+    }
+}
+
 /// Time away, in the background, may have been real time: an hour of it before the jump ahead over the cycle's end is
 /// time that the clock may have lived through, and leaves no room for the play after the jump. Minutes or half an hour
 /// of play after the jump, and the clock set back to seconds after where the jump began, below what passed by a minute

@@ -1738,4 +1738,67 @@ TEST(ClockLedger, WhatAClockBehindRunsAheadOfRealTimeInSmallStepsIsJumpedOverAnd
         EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 60) << each.Name;
     }
 }
+
+TEST(ClockLedger, TimeThatAClockBehindStoodForPassedAsTheGameRanOnceAJumpMakesUpForIt)
+{
+    // An hour played, set back seven hours, and two hours played there: the clock stood for those two hours. A jump
+    // forward that makes up for it, all of it or part of the way, passes over that time only as real time did, and the
+    // game ran on from where it lands until the clock jumps again or the player leaves. Not so the hour seen before the
+    // set-back, which it only jumped over again, nor what it jumps over beyond the time that it stood for, nor what was
+    // begun at a reading of the clock behind.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double back = 7 * 3600, played = 7200, at = 3600 + played + 1;
+    using Reading = PlayedReading;
+    std::vector<Reading> behind{{0}, {3600, 3600}};
+    behind.push_back({3600 - back, 1});
+    for (double second = 50; second <= played; second += 50)
+        behind.push_back({3600 - back + second, 50});
+    std::vector<Reading> awayBehind = behind;
+    awayBehind[2].Away = true;
+    const auto then = [](std::vector<Reading> first, const std::vector<Reading>& more) {
+        first.insert(first.end(), more.begin(), more.end());
+        return first;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Reading> Path;
+        /// The end of something, in seconds after the start, and how far the game ran on from there, if it passed in
+        /// play.
+        double Moment;
+        std::optional<double> PlayedTo;
+        /// Where that began.
+        double Begun = 1800;
+    };
+    // Set back half an hour instead, the clock reads again time seen before as it stands for the two hours.
+    std::vector<Reading> lessBehind{{0}, {3600, 3600}, {1800, 1}};
+    for (double second = 50; second <= played; second += 50)
+        lessBehind.push_back({1800 + second, 50});
+    const Case cases[] = {
+        {"put right, in the time that it stood for", then(behind, {{at}}), 5000, at},
+        {"set back in the background, put right", then(awayBehind, {{at}}), 5000, at},
+        {"put right in the background", then(behind, {{at, 0, true}}), 5000, at},
+        {"put right, a minute of play, then an hour away",
+         then(behind, {{at}, {at + 30, 30}, {at + 60, 30}, {at + 3660, 0, true}}), 5000, at + 60},
+        {"put right, then a day ahead", then(behind, {{at}, {at + 30, 30}, {at + 86400}}), 5000, at + 30},
+        {"put right an hour beyond the time that passed", then(behind, {{at + 3600}}), 5000, at - 1},
+        {"brought forward part of the way, below that", then(behind, {{6000}}), 5000, 6000},
+        {"brought forward part of the way, above that", then(behind, {{6000}}), 8000, std::nullopt},
+        {"put right, in the hour seen before it was set back", then(behind, {{at}}), 1800, std::nullopt},
+        {"still behind", behind, 5000, std::nullopt},
+        // Begun at a reading of the clock behind, it stands for that reading, not for itself.
+        {"set back less, begun while behind, put right", then(lessBehind, {{at}}), 6000, std::nullopt, 5000},
+    };
+    for (const Case& each : cases)
+    {
+        const ClockLedger ledger = Played(start, each.Path);
+        const std::optional<DateTime> playedTo = ledger.PlayedThrough(
+            start.AddSeconds(each.Begun), start.AddSeconds(each.Moment), start.AddSeconds(each.Path.back().At));
+        ASSERT_EQ(playedTo.has_value(), each.PlayedTo.has_value()) << each.Name;
+        if (playedTo)
+        {
+            EXPECT_NEAR((*playedTo - start).TotalSeconds(), *each.PlayedTo, 2) << each.Name;
+        }
+    }
+}
 } // namespace

@@ -9,15 +9,18 @@ namespace Fennowick
 namespace
 {
 
+bool IsTutorial(const CalendarScheduleData& schedule)
+{
+    const auto isTutorial = [](const auto& event) { return event.EventId == CalendarEventModel::TUTORIAL_EVENT_ID; };
+    return std::ranges::any_of(schedule.EventsData, isTutorial);
+}
+
 /// The tutorial's schedule gives way once all of it has been accepted, whatever the clock does.
 bool IsTutorialDone(const CalendarScheduleData& schedule)
 {
-    const std::vector<CalendarEventData>& events = schedule.EventsData;
-    const auto isTutorial = [](const auto& event) { return event.EventId == CalendarEventModel::TUTORIAL_EVENT_ID; };
     const auto isAccepted = [](const auto& event) { return event.BoostData.TriggerTime.has_value(); };
-    return std::ranges::any_of(events, isTutorial) && std::ranges::all_of(events, isAccepted);
+    return IsTutorial(schedule) && std::ranges::all_of(schedule.EventsData, isAccepted);
 }
-
 }
 
 CalendarModel::CalendarModel(IDateTimeProvider& clock, SportsCalendarData& data,
@@ -80,7 +83,8 @@ void CalendarModel::LapseSchedule()
         return;
     const DateTime end = settings.CycleEnd(data.ActiveSchedule->StartTime);
     const DateTime now = clock.UtcNow();
-    if (end <= now && JumpedOver(end))
+    // One that ran out in play ran out in its time, however the clock showed it: it is over.
+    if (end <= now && JumpedOver(end) && !clock.PlayedThrough(data.ActiveSchedule->StartTime, end))
         ClockLapse::Keep(data.LapsedSchedules, {ClockLapse::Now(clock, end), data.ActiveSchedule});
 }
 
@@ -111,6 +115,21 @@ bool CalendarModel::BringBackLapsedSchedule()
     return true;
 }
 
+float CalendarModel::SecondsSinceNextBegan() const
+{
+    // One that ran out in play gave way as it ran out, and the next began there, as would those after it. The
+    // tutorial's schedule gives way once it is done, whenever that is.
+    const std::shared_ptr<CalendarScheduleData>& schedule = data.ActiveSchedule;
+    if (!schedule || IsTutorial(*schedule))
+        return 0;
+    const DateTime end = settings.CycleEnd(schedule->StartTime);
+    const DateTime now = clock.UtcNow();
+    if (end > now)
+        return 0;
+    return static_cast<float>(
+        (now - clock.NextCycleFrom(schedule->StartTime, end, settings.CycleEnd(end) - end)).TotalSeconds());
+}
+
 bool CalendarModel::IsNewScheduleDue()
 {
     BringBackLapsedSchedule();
@@ -128,8 +147,9 @@ void CalendarModel::EvaluateSchedule(bool appStarting)
     {
         if (!data.WasTutorialScheduleTriggered)
             return;
+        const float since = SecondsSinceNextBegan();
         LapseSchedule();
-        data.ActiveSchedule = std::make_shared<CalendarScheduleData>(scheduleGenerator->CreateSchedule(0));
+        data.ActiveSchedule = std::make_shared<CalendarScheduleData>(scheduleGenerator->CreateSchedule(since));
     }
 
     auto schedule =

@@ -40,6 +40,8 @@ private:
     void WhenDisposed() override;
     /// Settles first a schedule begun while the clock ran ahead, and brings back one that ended only because of it.
     bool IsNewScheduleDue();
+    /// How long ago the schedule that follows the active one began, now that it is due.
+    float SecondsSinceNextBegan() const;
     void SettleSchedule(CalendarScheduleData& schedule) const;
     void SettleSchedule();
     /// Whether the clock jumped over `moment`, unseen or while it was behind. The calendar's moments stay where they

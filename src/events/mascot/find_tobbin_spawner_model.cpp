@@ -70,9 +70,12 @@ bool FindTobbinSpawnerModel::FollowClock()
     }
     if (!IsCycleOver())
         return changed;
+    // One that ran out in play gave way as it ran out, and the next began there, as would those after it.
+    const DateTime begins =
+        clock.NextCycleFrom(data.CycleStartTimerUTC, CycleEnd(data), TimeSpan::FromSeconds(settings->CycleDuration));
     LapseCycle();
     TobbinCycleData next;
-    next.CycleStartTimerUTC = clock.UtcNow();
+    next.CycleStartTimerUTC = begins;
     ReplaceCycle(std::move(next));
     return true;
 }
@@ -120,7 +123,8 @@ void FindTobbinSpawnerModel::LapseCycle()
 {
     const DateTime end = CycleEnd(data);
     const DateTime now = clock.UtcNow();
-    if (end > now || !clock.JumpedOver(end))
+    // One that ran out in play ran out in its time, however the clock showed it: it is over.
+    if (end > now || !clock.JumpedOver(end) || clock.PlayedThrough(data.CycleStartTimerUTC, end))
         return;
     LapsedTobbinCycle lapsed{ClockLapse::Now(clock, end), data};
     // The record of his model, which goes.

@@ -250,6 +250,12 @@ std::optional<std::pair<DateTime, TimeSpan>> CountedClock::RightAt() const
     return std::pair{seen->RightAt, seen->LivedAtRight};
 }
 
+std::optional<DateTime> CountedClock::PlayedThrough(DateTime begun, DateTime end) const
+{
+    const ClockLedger* seen = Seen();
+    return seen != nullptr ? seen->PlayedThrough(begun, end, UtcNow()) : std::nullopt;
+}
+
 void DateTimeProvider::KeepCount(ClockLedger* record)
 {
     ledger = record;

@@ -145,6 +145,26 @@ public:
     /// does from where it was first read so, and what it had lived by then, as `Lived` counts it: a clock that is no
     /// further behind shows at least as much time since. None when that is not known. Main thread only.
     virtual std::optional<std::pair<DateTime, TimeSpan>> RightAt() const { return {}; }
+    /// When `end`, the end of something begun at `begun` before the clock was set back, passed as the game ran while
+    /// the clock was behind, standing for that time, which a jump forward has since made up for: how far the game
+    /// played on from there as time passed, up to where the clock next jumped or the player was away, or up to now.
+    /// What ends there ran out in its time, not as the clock jumped over its end. None otherwise, and for what was
+    /// begun while the clock was behind, whose moments are readings of that clock. Main thread only.
+    virtual std::optional<DateTime> PlayedThrough(DateTime /*begun*/, DateTime /*end*/) const { return {}; }
+    /// Where what follows `end` begins, now that it is due: the end of something begun at `begun` that runs in cycles
+    /// of `cycle`, each begun as the one before ends while the game runs. Where the last of those begun since began,
+    /// had the clock never moved, when `end` passed as the game ran (`PlayedThrough`) and so did every end since;
+    /// otherwise now, as when the player was away over it or the clock jumped over it. Main thread only.
+    DateTime NextCycleFrom(DateTime begun, DateTime end, TimeSpan cycle) const
+    {
+        const DateTime now = UtcNow();
+        const std::optional<DateTime> played = PlayedThrough(begun, end);
+        if (!played || cycle <= TimeSpan{} || end > now || Behind() > TimeSpan{})
+            return now;
+        const DateTime upTo = std::clamp(*played, end, now);
+        const DateTime last = end + TimeSpan::FromTicks((upTo - end).Ticks() / cycle.Ticks() * cycle.Ticks());
+        return now - last >= cycle ? now : last;
+    }
 };
 
 /// What a record that gave way because the clock jumped over its end keeps of the clock: it may have ended only
@@ -378,6 +398,7 @@ public:
     DateTime RanOnFrom() const override;
     std::optional<TimeSpan> Lived() const override;
     std::optional<std::pair<DateTime, TimeSpan>> RightAt() const override;
+    std::optional<DateTime> PlayedThrough(DateTime begun, DateTime end) const override;
     DateTime AheadFrom(DateTime stored) const override;
     bool JumpedBackUpTo(DateTime until) const override;
 

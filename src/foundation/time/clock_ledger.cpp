@@ -68,6 +68,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         Unseen = {{now, DateTime::MaxValue}};
         Behind = {};
         Skipped.clear();
+        Stood.clear();
         PutRights.clear();
         LastSteady = away ? std::nullopt : steady;
         DriftFrom = LastSteady ? std::optional(std::pair{now, *steady}) : std::nullopt;
@@ -274,6 +275,13 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // One that brings a clock that was behind back to where it was made up for that, whether or not it came while
         // the player was away: it did not pass for real, nor did what it came back over.
         const bool cameBack = Behind > TimeSpan{} && Position < Latest && now <= Latest + Jump && now + Jump >= Latest;
+        // The time that it stood for while it was behind, up to where it jumps, passed as the game ran.
+        if (wasBehind && StoodSince < std::min(stoodFor, now))
+        {
+            Stood.push_back({StoodSince, std::min(stoodFor, now), Position});
+            if (Stood.size() > MostStood)
+                Stood.erase(Stood.begin(), Stood.end() - MostStood);
+        }
         JumpedAway = away && !cameBack;
         // Time away begun while the clock shows time that it is known to have jumped over in front of the player is
         // part of that run ahead: a set-back that puts the clock right over the jump puts it right over this too.
@@ -737,6 +745,26 @@ TimeSpan ClockLedger::SeenWithin(DateTime from, DateTime to) const
         if (each.From < to && each.To > from)
             seen -= std::min(each.To, to) - std::max(each.From, from) - each.SeenWithin(from, to);
     return seen;
+}
+
+std::optional<DateTime> ClockLedger::PlayedThrough(DateTime begun, DateTime end, DateTime now) const
+{
+    // The latest such jump first: a later one may have made up for time that the clock stood for again.
+    const auto stood = std::ranges::find_if(std::views::reverse(Stood), [&](const StoodFor& each) {
+        return each.JumpedFrom < begun && each.From <= end && end < each.To;
+    });
+    if (stood == std::views::reverse(Stood).end())
+        return std::nullopt;
+    // From its top the clock ran on over what it has seen since, up to the first jump from there: what the jump that
+    // made up for it jumped over began below, and it may have landed a little above, within the slack of a jump.
+    const DateTime top = stood->To;
+    DateTime reached = std::max(top, std::min(now, Latest));
+    for (const std::vector<Stretch>* jumped : {&Unseen, &Skipped})
+        for (const Stretch& each : *jumped)
+            if (each.From >= top && each.From < reached &&
+                each.To - each.From - each.SeenWithin(each.From, each.To) > Jump)
+                reached = each.From;
+    return reached;
 }
 
 DateTime ClockLedger::UnseenAboveFrom() const

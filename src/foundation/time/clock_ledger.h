@@ -96,6 +96,27 @@ struct ClockLedger
     std::vector<Stretch> Skipped;
     /// The latest last.
     std::vector<PutRight> PutRights;
+    /// Time that the clock stood for while it was behind, up to where a jump forward made up for that: it never showed
+    /// it, but it passed as the game ran. What was begun before the clock was set back and ends there ran out in its
+    /// time, as time did, not as the clock jumped.
+    struct StoodFor
+    {
+        DateTime From;
+        DateTime To;
+        /// Where the jump that made up for it began. The clock read no later than here as it ran while it stood for
+        /// that time: a moment read above here was read before it was set back, and stands for itself rather than
+        /// for a reading of the clock behind.
+        DateTime JumpedFrom;
+
+        static void Describe(auto& fields, auto& self)
+        {
+            fields("from", self.From)("to", self.To)("jumpedFrom", self.JumpedFrom);
+        }
+    };
+    /// The latest last; none in an older save.
+    std::vector<StoodFor> Stood;
+    /// Those of `Stood` kept.
+    static constexpr size_t MostStood = 8;
     /// Where the time that the clock stands for has run on from as the clock ran, since it last came to stand for
     /// other time (set ahead, put right, or brought forward past it): all of the time from here up to the time that it
     /// stands for passed while the clock was behind, and it stood for it, whatever it showed. While it is not behind,
@@ -172,6 +193,10 @@ struct ClockLedger
     /// time seen before, began below the time that it stood for, where the clock read then: the clock is as far above
     /// where that jump began as `shown` lies above the time that nobody saw. Any other moment as it is.
     DateTime AsRead(DateTime shown) const;
+    /// When `end`, the end of something begun at `begun` before the clock was set back, lies in time that the clock
+    /// stood for while it was behind (`Stood`): how far the game played on from there as time passed, from the top of
+    /// that time up to where the clock next jumped or the player was away, or up to `now`. None otherwise.
+    std::optional<DateTime> PlayedThrough(DateTime begun, DateTime end, DateTime now) const;
     /// Where the time above the latest, which nobody has seen, begins; the first moment when the count holds no such
     /// stretch.
     DateTime UnseenAboveFrom() const;
@@ -228,6 +253,7 @@ public:
         fields("latest", self.Latest)("position", self.Position)("unseen", self.Unseen)("behind", self.Behind)(
             "skipped", self.Skipped)("putRight", self.PutRights)("stoodSince", self.StoodSince)(
             "ranOnFrom", self.RanOnFrom)("lived", self.Lived);
+        fields("stood", self.Stood);
         fields("rightAt", self.RightAt)("livedAtRight", self.LivedAtRight)("lagging", self.Lagging);
     }
 
@@ -255,6 +281,13 @@ public:
             const std::string entry = mending.Entry("skipped", index);
             reading(entry + ".from", self.Skipped[index].From);
             reading(entry + ".to", self.Skipped[index].To);
+        }
+        for (size_t index = 0; index < self.Stood.size(); ++index)
+        {
+            const std::string entry = mending.Entry("stood", index);
+            reading(entry + ".from", self.Stood[index].From);
+            reading(entry + ".to", self.Stood[index].To);
+            reading(entry + ".jumpedFrom", self.Stood[index].JumpedFrom);
         }
         for (size_t index = 0; index < self.PutRights.size(); ++index)
         {
