@@ -255,7 +255,12 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         {
             ranBehind = true;
             const TimeSpan lived = std::min(real.value_or(step), AllOfTime);
-            const DateTime latest = lived < DateTime::MaxValue - Latest ? Latest + lived : DateTime::MaxValue;
+            // Real time goes on from the time that it stood for, which may lie below the latest: put right into time
+            // that it jumped over and set back from there, the clock never stood for what it had shown above, and
+            // stands for time beyond that only once real time has run up there.
+            const DateTime standsFor = lived < DateTime::MaxValue - stoodFor ? stoodFor + lived : DateTime::MaxValue;
+            const DateTime latest = std::max(
+                Latest, std::min(standsFor, lived < DateTime::MaxValue - Latest ? Latest + lived : DateTime::MaxValue));
             Cut(Latest, latest);
             Latest = latest;
             Behind = std::clamp(Behind + lived - step, TimeSpan{}, AllOfTime);
