@@ -690,7 +690,8 @@ TEST(ClockLedger, AClockPutRightIntoTimeAwayAndSetBackStandsForTimeAboveItsTopOn
     // Three hours away in the background, put right into them ten minutes above where they began, and set back a day:
     // the clock stands for time below the top of those hours. Played on, it stands for the real time that passes from
     // there, and for nothing above the top until that time runs up to it: what lies between the time that it stands
-    // for and the latest, nobody saw. Ten years ahead in the background then jump over that time unseen.
+    // for and the latest, nobody saw. Ten years ahead in the background then jump over that time unseen, and back to
+    // where that jump began, the clock stands for what it stood for before, the time played and all.
     const DateTime start(2026, 5, 4, 12);
     constexpr double minute = 60, hour = 3600, day = 86400, years = 3652 * day;
     const double top = 32 + 3 * hour, landing = 32 + 10 * minute;
@@ -717,6 +718,8 @@ TEST(ClockLedger, AClockPutRightIntoTimeAwayAndSetBackStandsForTimeAboveItsTopOn
         ledger = Played(start, readings);
         // Where a two-hour boost bought there would end: the jump went over that unseen.
         EXPECT_TRUE(ledger.IsUnseen(standsFor + TimeSpan::FromSeconds(2 * hour))) << name;
+        readings.push_back({at + 5, 0, true});
+        EXPECT_NEAR(Played(start, readings).Behind.TotalSeconds(), day, 60) << name;
     }
 }
 
