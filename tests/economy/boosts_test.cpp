@@ -976,6 +976,24 @@ TEST_F(BoostTest, ABoostBoughtWhileTheClockIsBehindKeepsItsTimeOnAPathThatComesB
          -1800,
          {},
          50000},
+        // Put right into three hours away and set back a day, the clock stands for time below the top of those hours,
+        // and only real time takes it past there: played past that top, the boost ends above it, in time that nobody
+        // saw. A jump ahead in the background lets it lapse there; back where the jump began, it runs on, and the clock
+        // stands for what it stood for before, the time played and all.
+        {"put right into hours away, set back a day and played past their top; ten years in the background and back "
+         "to it there",
+         {{years, Background}, {-years, Background}},
+         {{3 * hour, Background}, {-(3 * hour - 600), Background}, {-day, Run}, {hour, Play}},
+         0,
+         {},
+         day},
+        {"the same, and back three hours in front, a day in the background, a day back in front, and back to it "
+         "between runs",
+         {{years, Background}, {-3 * hour, Run}, {day, Background}, {-day, Run}, {-(years - 3 * hour), Kill}},
+         {{3 * hour, Background}, {-(3 * hour - 600), Background}, {-day, Run}, {hour, Play}},
+         0,
+         {},
+         day},
     };
     for (const Case& each : cases)
         for (const double behind : !each.Behind.empty()  ? each.Behind

@@ -685,6 +685,44 @@ TEST(ClockLedger, AClockPutRightIntoTimeAwayThenSetBackIsBehindStillWhenItRunsIn
                         });
 }
 
+TEST(ClockLedger, AClockPutRightIntoTimeAwayAndSetBackStandsForTimeAboveItsTopOnlyOnceRealTimeRunsThere)
+{
+    // Three hours away in the background, put right into them ten minutes above where they began, and set back a day:
+    // the clock stands for time below the top of those hours. Played on, it stands for the real time that passes from
+    // there, and for nothing above the top until that time runs up to it: what lies between the time that it stands
+    // for and the latest, nobody saw. Ten years ahead in the background then jump over that time unseen, and back to
+    // where that jump began, the clock stands for what it stood for before, the time played and all.
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double minute = 60, hour = 3600, day = 86400, years = 3652 * day;
+    const double top = 32 + 3 * hour, landing = 32 + 10 * minute;
+    for (const double played : {10 * minute, 2 * hour, 4 * hour})
+    {
+        const std::string name = fmt::format("played {} s", played);
+        const double at = landing + 1 - day + played;
+        std::vector<PlayedReading> readings{{0},
+                                            {30, 30},
+                                            {top - 2, 0, true},
+                                            {top, 2},
+                                            {landing, 0, true},
+                                            {landing + 1, 1},
+                                            {landing + 1 - day, 1},
+                                            {at, played}};
+        ClockLedger ledger = Played(start, readings);
+        const DateTime standsFor = ledger.Shown(ledger.Position);
+        EXPECT_NEAR((standsFor - start).TotalSeconds(), landing + 1 + played, 5) << name;
+        EXPECT_LE((ledger.Latest - start).TotalSeconds(), std::max(top, (standsFor - start).TotalSeconds())) << name;
+        for (DateTime moment = standsFor + TimeSpan::FromSeconds(minute); moment < ledger.Latest;
+             moment += TimeSpan::FromSeconds(10 * minute))
+            EXPECT_TRUE(ledger.IsUnseen(moment)) << name << ", " << (moment - start).TotalSeconds() << " s";
+        readings.insert(readings.end(), {{at + years, 0, true}, {at + years + 2, 2}});
+        ledger = Played(start, readings);
+        // Where a two-hour boost bought there would end: the jump went over that unseen.
+        EXPECT_TRUE(ledger.IsUnseen(standsFor + TimeSpan::FromSeconds(2 * hour))) << name;
+        readings.push_back({at + 5, 0, true});
+        EXPECT_NEAR(Played(start, readings).Behind.TotalSeconds(), day, 60) << name;
+    }
+}
+
 TEST(ClockLedger, AClockSetBackPastTimeAwayAndBroughtForwardAgainStandsForWhatItStoodForBefore)
 {
     // Eight hours away in the background, an hour played, then the clock set back past the time away: it stands for

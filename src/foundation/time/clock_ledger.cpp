@@ -217,6 +217,15 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             NotePutRight(now);
         else if (lowest != Unseen.end())
         {
+            // Back in a jump that made up for what the clock was behind, what lies in what it made up for is time that
+            // the clock stood for as it ran behind, unseen or not: that passed, and it is behind by it again.
+            const auto aboveMadeUp = [&](DateTime from) {
+                for (const Stretch& skipped : Skipped)
+                    if (skipped.From <= now && now < skipped.EndOfMadeUp() && skipped.From <= from &&
+                        from < skipped.EndOfMadeUp())
+                        from = skipped.EndOfMadeUp();
+                return from;
+            };
             // What it jumped over in the background may have passed for real, and stays so. Of stretches joined
             // beyond the most kept apart, only what they did not take in was jumped over.
             TimeSpan jumped;
@@ -224,7 +233,8 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 if (counted(each))
                 {
                     const DateTime to = std::min(each.To, Position);
-                    jumped += to - each.From - each.SeenWithin(each.From, to);
+                    const DateTime from = std::min(aboveMadeUp(each.From), to);
+                    jumped += to - from - each.SeenWithin(from, to);
                 }
             const DateTime landing = Position - jumped - wentOnOver;
             NotePutRight(landing, {lowest->From, std::min(lowest->To, Position)});
@@ -256,7 +266,12 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         {
             ranBehind = true;
             const TimeSpan lived = std::min(real.value_or(step), AllOfTime);
-            const DateTime latest = lived < DateTime::MaxValue - Latest ? Latest + lived : DateTime::MaxValue;
+            // Real time goes on from the time that it stood for, which may lie below the latest: put right into time
+            // that it jumped over and set back from there, the clock never stood for what it had shown above, and
+            // stands for time beyond that only once real time has run up there.
+            const DateTime standsFor = lived < DateTime::MaxValue - stoodFor ? stoodFor + lived : DateTime::MaxValue;
+            const DateTime latest = std::max(
+                Latest, std::min(standsFor, lived < DateTime::MaxValue - Latest ? Latest + lived : DateTime::MaxValue));
             Cut(Latest, latest);
             Latest = latest;
             Behind = std::clamp(Behind + lived - step, TimeSpan{}, AllOfTime);
