@@ -119,33 +119,35 @@ DateTime CountedClock::AsRead(DateTime shown) const
     return seen != nullptr ? seen->AsRead(shown) : shown;
 }
 
+namespace
+{
+/// Of `stretches`, what lies from `from` to `to`, cut to that span: less the time seen that a joined stretch took in,
+/// as far as it fits there, which was played.
+std::vector<ClockLedger::Stretch> Between(const std::vector<ClockLedger::Stretch>& stretches, DateTime from,
+                                          DateTime to)
+{
+    std::vector<ClockLedger::Stretch> between;
+    for (const ClockLedger::Stretch& each : stretches)
+    {
+        const DateTime lower = std::max(each.From, from);
+        const DateTime upper = std::min(each.To, to) - each.SeenWithin(from, to);
+        if (lower < upper)
+            between.push_back({lower, upper, each.Away});
+    }
+    return between;
+}
+}
+
 std::vector<ClockLedger::Stretch> CountedClock::Jumped(DateTime from, DateTime to) const
 {
-    std::vector<ClockLedger::Stretch> jumped;
-    if (const ClockLedger* seen = Seen())
-        for (const ClockLedger::Stretch& each : seen->Unseen)
-        {
-            // Less the time seen that a joined stretch took in, as far as it fits here: that was played.
-            const DateTime lower = std::max(each.From, from);
-            const DateTime upper = std::min(each.To, to) - each.SeenWithin(from, to);
-            if (lower < upper)
-                jumped.push_back({lower, upper, each.Away});
-        }
-    return jumped;
+    const ClockLedger* seen = Seen();
+    return seen != nullptr ? Between(seen->Unseen, from, to) : std::vector<ClockLedger::Stretch>{};
 }
 
 std::vector<ClockLedger::Stretch> CountedClock::Skipped(DateTime from, DateTime to) const
 {
-    std::vector<ClockLedger::Stretch> skipped;
-    if (const ClockLedger* seen = Seen())
-        for (const ClockLedger::Stretch& each : seen->Skipped)
-        {
-            const DateTime lower = std::max(each.From, from);
-            const DateTime upper = std::min(each.To, to) - each.SeenWithin(from, to);
-            if (lower < upper)
-                skipped.push_back({lower, upper, each.Away});
-        }
-    return skipped;
+    const ClockLedger* seen = Seen();
+    return seen != nullptr ? Between(seen->Skipped, from, to) : std::vector<ClockLedger::Stretch>{};
 }
 
 bool CountedClock::JumpedOver(DateTime moment) const
