@@ -202,7 +202,7 @@ DateTime DownThrough(std::vector<ClockLedger::Stretch> jumped, DateTime moment, 
 }
 }
 
-DateTime CountedClock::JumpedFrom(DateTime moment) const
+DateTime CountedClock::JumpedDownFrom(DateTime moment, TimeSpan across) const
 {
     const ClockLedger* seen = Seen();
     if (seen == nullptr || !seen->IsJumped(moment))
@@ -210,17 +210,17 @@ DateTime CountedClock::JumpedFrom(DateTime moment) const
     // Unseen or skipped alike.
     std::vector<ClockLedger::Stretch> jumped = seen->Unseen;
     jumped.insert(jumped.end(), seen->Skipped.begin(), seen->Skipped.end());
-    return DownThrough(std::move(jumped), moment);
+    return DownThrough(std::move(jumped), moment, ClockLedger::Reading, across);
+}
+
+DateTime CountedClock::JumpedFrom(DateTime moment) const
+{
+    return JumpedDownFrom(moment, {});
 }
 
 DateTime CountedClock::JumpsFrom(DateTime moment) const
 {
-    const ClockLedger* seen = Seen();
-    if (seen == nullptr || !seen->IsJumped(moment))
-        return DateTime::MaxValue;
-    std::vector<ClockLedger::Stretch> jumped = seen->Unseen;
-    jumped.insert(jumped.end(), seen->Skipped.begin(), seen->Skipped.end());
-    return DownThrough(std::move(jumped), moment, ClockLedger::Reading, ClockLedger::Jump);
+    return JumpedDownFrom(moment, ClockLedger::Jump);
 }
 
 DateTime CountedClock::UnseenFrom(DateTime moment) const

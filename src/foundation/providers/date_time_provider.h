@@ -405,6 +405,11 @@ public:
 protected:
     /// The count, having seen the clock as it is now; none without one.
     virtual ClockLedger* Seen() const = 0;
+
+private:
+    /// Where the jump over `moment` began, down through what the clock jumped over, unseen or skipped, and across as
+    /// much time seen between those as `across` in all.
+    DateTime JumpedDownFrom(DateTime moment, TimeSpan across) const;
 };
 
 /// The device's clock.
