@@ -1826,6 +1826,8 @@ TEST(ClockLedger, TimeThatAClockBehindStoodForPassedAsTheGameRanOnceAJumpMakesUp
         {"still behind", behind, 5000, std::nullopt},
         // Begun at a reading of the clock behind, it stands for that reading, not for itself.
         {"set back less, begun while behind, put right", then(lessBehind, {{at}}), 6000, std::nullopt, 5000},
+        {"the same, set back below where it was begun before it is put right", then(lessBehind, {{4000, 1}, {at}}),
+         6000, std::nullopt, 5000},
     };
     for (const Case& each : cases)
     {

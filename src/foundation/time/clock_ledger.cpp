@@ -63,6 +63,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // A save from before the game kept count: whatever it holds ahead of now came from a clock that ran ahead,
         // until a jump shows where the clock has been.
         Latest = Position = StoodSince = RanOnFrom = RightAt = now;
+        StoodReadUpTo = DateTime::MinValue;
         LivedAtRight = Lived;
         Lagging = LaggedBefore = {};
         Unseen = {{now, DateTime::MaxValue}};
@@ -293,7 +294,9 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // The time that it stood for while it was behind, up to where it jumps, passed as the game ran.
         if (wasBehind && StoodSince < std::min(stoodFor, now))
         {
-            Stood.push_back({StoodSince, std::min(stoodFor, now), Position});
+            Stood.push_back(
+                {StoodSince, std::min(stoodFor, now),
+                 StoodReadUpTo == DateTime::MaxValue ? DateTime::MaxValue : std::max(StoodReadUpTo, Position)});
             if (Stood.size() > MostStood)
                 Stood.erase(Stood.begin(), Stood.end() - MostStood);
         }
@@ -410,6 +413,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
     if (IsUnseen(now) && !(ranBehind && RanAheadOver(now)) && !cameForward && !backInJumpFrom)
         Behind = {};
     // The time that it stands for runs on from here as the clock runs, until it comes to stand for other time.
+    const DateTime stoodSince = StoodSince;
     if (Behind == TimeSpan{})
         StoodSince = now;
     else if (!ranBehind && Shown(now) != stoodFor)
@@ -418,6 +422,13 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
     // and shows that only because it is behind: brought forward there, it is behind by what it has still to come.
     if (backInJumpFrom && Behind > TimeSpan{})
         StoodSince = std::min(StoodSince, *backInJumpFrom);
+    // What it read while it stood for that time behind, from where it came to stand for it.
+    if (Behind == TimeSpan{})
+        StoodReadUpTo = DateTime::MinValue;
+    else if (StoodSince != stoodSince)
+        StoodReadUpTo = now;
+    else if (StoodReadUpTo != DateTime::MaxValue)
+        StoodReadUpTo = std::max(StoodReadUpTo, now);
     Bound();
     Bound(Skipped);
     Latest = std::max(Latest, now);
@@ -766,7 +777,7 @@ std::optional<DateTime> ClockLedger::PlayedThrough(DateTime begun, DateTime end,
 {
     // The latest such jump first: a later one may have made up for time that the clock stood for again.
     const auto stood = std::ranges::find_if(std::views::reverse(Stood), [&](const StoodFor& each) {
-        return each.JumpedFrom < begun && each.From <= end && end < each.To;
+        return each.ReadUpTo < begun && each.From <= end && end < each.To;
     });
     if (stood == std::views::reverse(Stood).end())
         return std::nullopt;

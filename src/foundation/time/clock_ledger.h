@@ -103,20 +103,24 @@ struct ClockLedger
     {
         DateTime From;
         DateTime To;
-        /// Where the jump that made up for it began. The clock read no later than here as it ran while it stood for
-        /// that time: a moment read above here was read before it was set back, and stands for itself rather than
-        /// for a reading of the clock behind.
-        DateTime JumpedFrom;
+        /// The latest that the clock read while it stood for that time, as it ran, set back further or jumped: a
+        /// moment read above here was read before it was set back, and stands for itself rather than for a reading
+        /// of the clock behind. The end of time when that is not known.
+        DateTime ReadUpTo;
 
         static void Describe(auto& fields, auto& self)
         {
-            fields("from", self.From)("to", self.To)("jumpedFrom", self.JumpedFrom);
+            fields("from", self.From)("to", self.To)("readUpTo", self.ReadUpTo);
         }
     };
     /// The latest last; none in an older save.
     std::vector<StoodFor> Stood;
     /// Those of `Stood` kept.
     static constexpr size_t MostStood = 8;
+    /// While the clock is behind, its latest reading since it last came to stand for other time (`StoodSince`): what
+    /// `Stood` keeps as its `ReadUpTo`. The start of time while it is not behind; the end of time when that is not
+    /// known, as in an older save.
+    DateTime StoodReadUpTo = DateTime::MaxValue;
     /// Where the time that the clock stands for has run on from as the clock ran, since it last came to stand for
     /// other time (set ahead, put right, or brought forward past it): all of the time from here up to the time that it
     /// stands for passed while the clock was behind, and it stood for it, whatever it showed. While it is not behind,
@@ -253,7 +257,7 @@ public:
         fields("latest", self.Latest)("position", self.Position)("unseen", self.Unseen)("behind", self.Behind)(
             "skipped", self.Skipped)("putRight", self.PutRights)("stoodSince", self.StoodSince)(
             "ranOnFrom", self.RanOnFrom)("lived", self.Lived);
-        fields("stood", self.Stood);
+        fields("stood", self.Stood)("stoodReadUpTo", self.StoodReadUpTo);
         fields("rightAt", self.RightAt)("livedAtRight", self.LivedAtRight)("lagging", self.Lagging);
     }
 
@@ -287,8 +291,13 @@ public:
             const std::string entry = mending.Entry("stood", index);
             reading(entry + ".from", self.Stood[index].From);
             reading(entry + ".to", self.Stood[index].To);
-            reading(entry + ".jumpedFrom", self.Stood[index].JumpedFrom);
+            mending.Unless(self.Stood[index].ReadUpTo == DateTime::MaxValue ||
+                               self.Stood[index].ReadUpTo <= self.Latest,
+                           entry + ".readUpTo", self.Stood[index].ReadUpTo,
+                           "lies beyond the latest reading of the clock", DateTime::MaxValue);
         }
+        mending.Unless(self.StoodReadUpTo == DateTime::MaxValue || self.StoodReadUpTo <= self.Latest, "stoodReadUpTo",
+                       self.StoodReadUpTo, "lies beyond the latest reading of the clock", DateTime::MaxValue);
         for (size_t index = 0; index < self.PutRights.size(); ++index)
         {
             const std::string entry = mending.Entry("putRight", index);

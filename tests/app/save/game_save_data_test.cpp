@@ -60,7 +60,7 @@ constexpr char FullSave[] = R"({"model":{
       "arrivedGiftClaims":["b2@1767000306123456789/4711"]},
     "clock":{"latest":"2026-01-02T03:04:05Z","position":"2026-01-02T03:04:00Z","unseen":[{"from":"2026-01-01T03:04:05Z","to":"2026-01-02T03:00:00Z"}],"behind":"01:00:00","skipped":[{"from":"2026-01-01T05:00:00Z","to":"2026-01-01T06:00:00Z"}],
              "putRight":[{"above":"2026-01-02T03:00:00Z","upto":"2026-01-02T03:04:05Z","landing":"2026-01-01T04:00:00Z"}],"stoodSince":"2026-01-02T03:30:00Z",
-             "ranOnFrom":"2026-01-02T03:00:00Z","lived":"01:00:00","stood":[{"from":"2026-01-02T02:00:00Z","to":"2026-01-02T03:00:00Z","jumpedFrom":"2026-01-01T20:00:00Z"}],
+             "ranOnFrom":"2026-01-02T03:00:00Z","lived":"01:00:00","stood":[{"from":"2026-01-02T02:00:00Z","to":"2026-01-02T03:00:00Z","readUpTo":"2026-01-01T20:00:00Z"}],"stoodReadUpTo":"2026-01-02T03:04:00Z",
              "rightAt":"2026-01-02T03:00:00Z","livedAtRight":"00:50:00"}},
   "gameContextModels":{"map2":{"id":2,"entrance":{"roundTimeLevel":3,"queueLevel":2},
     "attractions":[{"id":2,"incomeLevel":40,"capacityLevel":5,"queueLevel":6}],
