@@ -1805,8 +1805,9 @@ TEST(ClockLedger, TimeThatAClockBehindStoodForPassedAsTheGameRanOnceAJumpMakesUp
         /// play.
         double Moment;
         std::optional<double> PlayedTo;
-        /// Where that began.
+        /// Where that began, and whether that is known to have been while the clock was behind.
         double Begun = 1800;
+        std::optional<bool> BegunBehind;
     };
     // Set back half an hour instead, the clock reads again time seen before as it stands for the two hours.
     std::vector<Reading> lessBehind{{0}, {3600, 3600}, {1800, 1}};
@@ -1828,12 +1829,18 @@ TEST(ClockLedger, TimeThatAClockBehindStoodForPassedAsTheGameRanOnceAJumpMakesUp
         {"set back less, begun while behind, put right", then(lessBehind, {{at}}), 6000, std::nullopt, 5000},
         {"the same, set back below where it was begun before it is put right", then(lessBehind, {{4000, 1}, {at}}),
          6000, std::nullopt, 5000},
+        // Begun before the clock was set back, at a moment that the clock read again while behind: only what the
+        // record knows of its beginning tells the two apart.
+        {"set back less, begun before, read again behind, put right", then(lessBehind, {{at}}), 5000, at, 3000, false},
+        {"the same, begun while behind", then(lessBehind, {{at}}), 5000, std::nullopt, 3000, true},
+        {"the same, not known when", then(lessBehind, {{at}}), 5000, std::nullopt, 3000},
     };
     for (const Case& each : cases)
     {
         const ClockLedger ledger = Played(start, each.Path);
-        const std::optional<DateTime> playedTo = ledger.PlayedThrough(
-            start.AddSeconds(each.Begun), start.AddSeconds(each.Moment), start.AddSeconds(each.Path.back().At));
+        const std::optional<DateTime> playedTo =
+            ledger.PlayedThrough(start.AddSeconds(each.Begun), start.AddSeconds(each.Moment),
+                                 start.AddSeconds(each.Path.back().At), each.BegunBehind);
         ASSERT_EQ(playedTo.has_value(), each.PlayedTo.has_value()) << each.Name;
         if (playedTo)
         {

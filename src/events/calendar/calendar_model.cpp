@@ -43,6 +43,7 @@ CalendarModel::CalendarModel(IDateTimeProvider& clock, SportsCalendarData& data,
 void CalendarModel::CreateTutorialSchedule()
 {
     data.ActiveSchedule = std::make_shared<CalendarScheduleData>(scheduleGenerator->CreateTutorialSchedule());
+    data.ActiveSchedule->BegunBehind = clock.Behind() > TimeSpan{};
     data.WasTutorialScheduleTriggered = true;
     EvaluateSchedule(false);
 }
@@ -70,22 +71,16 @@ void CalendarModel::SettleSchedule(CalendarScheduleData& schedule) const
             clock.Settle(*accepted);
 }
 
-bool CalendarModel::JumpedOver(DateTime moment) const
-{
-    return clock.JumpedOver(moment);
-}
-
 void CalendarModel::LapseSchedule()
 {
     if (!data.ActiveSchedule || IsTutorialDone(*data.ActiveSchedule) ||
         std::ranges::any_of(data.LapsedSchedules,
                             [&](const LapsedCalendarSchedule& each) { return each.Schedule == data.ActiveSchedule; }))
         return;
-    const DateTime end = settings.CycleEnd(data.ActiveSchedule->StartTime);
-    const DateTime now = clock.UtcNow();
-    // One that ran out in play ran out in its time, however the clock showed it: it is over.
-    if (end <= now && JumpedOver(end) && !clock.PlayedThrough(data.ActiveSchedule->StartTime, end))
-        ClockLapse::Keep(data.LapsedSchedules, {ClockLapse::Now(clock, end), data.ActiveSchedule});
+    const DateTime begun = data.ActiveSchedule->StartTime;
+    if (std::optional<ClockLapse> lapse =
+            ClockLapse::GivingWay(clock, begun, settings.CycleEnd(begun), data.ActiveSchedule->BegunBehind))
+        ClockLapse::Keep(data.LapsedSchedules, {*lapse, data.ActiveSchedule});
 }
 
 bool CalendarModel::BringBackLapsedSchedule()
@@ -127,7 +122,8 @@ float CalendarModel::SecondsSinceNextBegan() const
     if (end > now)
         return 0;
     return static_cast<float>(
-        (now - clock.NextCycleFrom(schedule->StartTime, end, settings.CycleEnd(end) - end)).TotalSeconds());
+        (now - clock.NextCycleFrom(schedule->StartTime, end, settings.CycleEnd(end) - end, schedule->BegunBehind))
+            .TotalSeconds());
 }
 
 bool CalendarModel::IsNewScheduleDue()
@@ -147,9 +143,17 @@ void CalendarModel::EvaluateSchedule(bool appStarting)
     {
         if (!data.WasTutorialScheduleTriggered)
             return;
-        const float since = SecondsSinceNextBegan();
-        LapseSchedule();
-        data.ActiveSchedule = std::make_shared<CalendarScheduleData>(scheduleGenerator->CreateSchedule(since));
+        // Begun where the one before ran out in play, the next may be over as well, its end jumped over or passed
+        // while the player was away: it gives way at once, as any other does, and the one after begins now.
+        for (int each = 0; each < 2; ++each)
+        {
+            const float since = SecondsSinceNextBegan();
+            LapseSchedule();
+            data.ActiveSchedule = std::make_shared<CalendarScheduleData>(scheduleGenerator->CreateSchedule(since));
+            data.ActiveSchedule->BegunBehind = clock.Behind() > TimeSpan{};
+            if (settings.CycleEnd(data.ActiveSchedule->StartTime) > clock.UtcNow())
+                break;
+        }
     }
 
     auto schedule =

@@ -44,10 +44,6 @@ private:
     float SecondsSinceNextBegan() const;
     void SettleSchedule(CalendarScheduleData& schedule) const;
     void SettleSchedule();
-    /// Whether the clock jumped over `moment`, unseen or while it was behind. The calendar's moments stay where they
-    /// are when the clock is set back, rather than move back with it as what runs for a length does: each stands for
-    /// itself.
-    bool JumpedOver(DateTime moment) const;
     /// Keeps the active schedule, about to give way, if the clock jumped over its end unseen.
     void LapseSchedule();
     /// Whether a schedule that lapsed has come back, the clock having been put right before its end; drops those

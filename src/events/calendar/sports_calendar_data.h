@@ -102,10 +102,14 @@ struct CalendarScheduleData
     std::vector<CalendarEventData> EventsData;
     /// Whether the schedule's prize has been paid: the share of events that it asks for may change in the meantime.
     bool PrizeGranted = false;
+    /// Whether it was begun while the clock was behind, set back into time already seen: its start is then a reading
+    /// of that clock, rather than standing for itself. Not known in an older save.
+    std::optional<bool> BegunBehind;
 
     static void Describe(auto& fields, auto& self)
     {
         fields("startTime", self.StartTime)("eventsData", self.EventsData)("prizeGranted", self.PrizeGranted);
+        fields("begunBehind", self.BegunBehind);
     }
 
     /// Events follow their schedule: one that would begin before it is left out, as is one of a kind that the calendar

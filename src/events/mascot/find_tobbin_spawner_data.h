@@ -65,6 +65,9 @@ struct TobbinCycleData
     std::vector<ClockSettlement> CycleSettled;
     /// The mascot that is due or in sight; null when there is none. His model keeps the record after he is found.
     std::shared_ptr<Fennowick::TobbinData> TobbinData;
+    /// Whether it was begun while the clock was behind, set back into time already seen: its start is then a reading
+    /// of that clock, rather than standing for itself. Not known in an older save.
+    std::optional<bool> BegunBehind;
 
     static void Describe(auto& fields, auto& self)
     {
@@ -73,6 +76,7 @@ struct TobbinCycleData
         fields("cycleStartTimerUTC", self.CycleStartTimerUTC);
         fields("tobbinData", self.TobbinData);
         fields("cycleSettled", self.CycleSettled);
+        fields("begunBehind", self.BegunBehind);
     }
 
     /// A cycle began at a reading of the clock; the mascot's time is drawn ahead of one.

@@ -70,13 +70,19 @@ bool FindTobbinSpawnerModel::FollowClock()
     }
     if (!IsCycleOver())
         return changed;
-    // One that ran out in play gave way as it ran out, and the next began there, as would those after it.
-    const DateTime begins =
-        clock.NextCycleFrom(data.CycleStartTimerUTC, CycleEnd(data), TimeSpan::FromSeconds(settings->CycleDuration));
-    LapseCycle();
-    TobbinCycleData next;
-    next.CycleStartTimerUTC = begins;
-    ReplaceCycle(std::move(next));
+    // One that ran out in play gave way as it ran out, and the next began there, as would those after it. That one
+    // may be over as well, its end jumped over or passed while the player was away: it gives way at once, as any
+    // other does, and the one after begins now.
+    for (int each = 0; each < 2 && IsCycleOver(); ++each)
+    {
+        const DateTime begins = clock.NextCycleFrom(data.CycleStartTimerUTC, CycleEnd(data),
+                                                    TimeSpan::FromSeconds(settings->CycleDuration), data.BegunBehind);
+        LapseCycle();
+        TobbinCycleData next;
+        next.CycleStartTimerUTC = begins;
+        next.BegunBehind = clock.Behind() > TimeSpan{};
+        ReplaceCycle(std::move(next));
+    }
     return true;
 }
 
@@ -121,12 +127,11 @@ Routine FindTobbinSpawnerModel::WatchCycle()
 
 void FindTobbinSpawnerModel::LapseCycle()
 {
-    const DateTime end = CycleEnd(data);
-    const DateTime now = clock.UtcNow();
-    // One that ran out in play ran out in its time, however the clock showed it: it is over.
-    if (end > now || !clock.JumpedOver(end) || clock.PlayedThrough(data.CycleStartTimerUTC, end))
+    std::optional<ClockLapse> lapse =
+        ClockLapse::GivingWay(clock, data.CycleStartTimerUTC, CycleEnd(data), data.BegunBehind);
+    if (!lapse)
         return;
-    LapsedTobbinCycle lapsed{ClockLapse::Now(clock, end), data};
+    LapsedTobbinCycle lapsed{*lapse, data};
     // The record of his model, which goes.
     if (lapsed.Cycle.TobbinData)
         lapsed.Cycle.TobbinData = std::make_shared<TobbinData>(*lapsed.Cycle.TobbinData);

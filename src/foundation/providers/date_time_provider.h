@@ -149,21 +149,27 @@ public:
     /// the clock was behind, standing for that time, which a jump forward has since made up for: how far the game
     /// played on from there as time passed, up to where the clock next jumped or the player was away, or up to now.
     /// What ends there ran out in its time, not as the clock jumped over its end. None otherwise, and for what was
-    /// begun while the clock was behind, whose moments are readings of that clock. Main thread only.
-    virtual std::optional<DateTime> PlayedThrough(DateTime /*begun*/, DateTime /*end*/) const { return {}; }
+    /// begun while the clock was behind, whose moments are readings of that clock: `begunBehind` tells whether it was,
+    /// when that is known. Main thread only.
+    virtual std::optional<DateTime> PlayedThrough(DateTime /*begun*/, DateTime /*end*/,
+                                                  std::optional<bool> /*begunBehind*/) const
+    {
+        return {};
+    }
     /// Where what follows `end` begins, now that it is due: the end of something begun at `begun` that runs in cycles
-    /// of `cycle`, each begun as the one before ends while the game runs. Where the last of those begun since began,
-    /// had the clock never moved, when `end` passed as the game ran (`PlayedThrough`) and so did every end since;
-    /// otherwise now, as when the player was away over it or the clock jumped over it. Main thread only.
-    DateTime NextCycleFrom(DateTime begun, DateTime end, TimeSpan cycle) const
+    /// of `cycle`, each begun as the one before ends while the game runs. When `end` passed as the game ran
+    /// (`PlayedThrough`), where the last of those begun up to where the game played on from there began, had the clock
+    /// never moved: one whose end the clock then jumped over or the player was away over is due as well, and gives
+    /// way to the next as any other does. Otherwise now, as when the player was away over `end` or the clock jumped
+    /// over it. Main thread only.
+    DateTime NextCycleFrom(DateTime begun, DateTime end, TimeSpan cycle, std::optional<bool> begunBehind) const
     {
         const DateTime now = UtcNow();
-        const std::optional<DateTime> played = PlayedThrough(begun, end);
+        const std::optional<DateTime> played = PlayedThrough(begun, end, begunBehind);
         if (!played || cycle <= TimeSpan{} || end > now || Behind() > TimeSpan{})
             return now;
         const DateTime upTo = std::clamp(*played, end, now);
-        const DateTime last = end + TimeSpan::FromTicks((upTo - end).Ticks() / cycle.Ticks() * cycle.Ticks());
-        return now - last >= cycle ? now : last;
+        return end + TimeSpan::FromTicks((upTo - end).Ticks() / cycle.Ticks() * cycle.Ticks());
     }
 };
 
@@ -209,6 +215,18 @@ struct ClockLapse
                 clock.Lived(),
                 right ? right->first : DateTime::MaxValue,
                 right ? right->second : TimeSpan{}};
+    }
+
+    /// What something begun at `begun` that ends at `end` keeps of the clock as it gives way now, when its end is due
+    /// and the clock jumped over it: it may have ended only because the clock ran ahead. None when the end is not
+    /// due, or passed as time did: one that ran out in play (`PlayedThrough`, asked when `begun` is given) ran out in
+    /// its time, however the clock showed it, and is over. Main thread only.
+    static std::optional<ClockLapse> GivingWay(const IDateTimeProvider& clock, std::optional<DateTime> begun,
+                                               DateTime end, std::optional<bool> begunBehind = {})
+    {
+        if (end > clock.UtcNow() || !clock.JumpedOver(end) || (begun && clock.PlayedThrough(*begun, end, begunBehind)))
+            return {};
+        return Now(clock, end);
     }
 
     /// Keeps `record`, which gave way, among the `lapsed` records of its kind: enough for any path of the clock that a
@@ -398,7 +416,7 @@ public:
     DateTime RanOnFrom() const override;
     std::optional<TimeSpan> Lived() const override;
     std::optional<std::pair<DateTime, TimeSpan>> RightAt() const override;
-    std::optional<DateTime> PlayedThrough(DateTime begun, DateTime end) const override;
+    std::optional<DateTime> PlayedThrough(DateTime begun, DateTime end, std::optional<bool> begunBehind) const override;
     DateTime AheadFrom(DateTime stored) const override;
     bool JumpedBackUpTo(DateTime until) const override;
 

@@ -199,8 +199,11 @@ struct ClockLedger
     DateTime AsRead(DateTime shown) const;
     /// When `end`, the end of something begun at `begun` before the clock was set back, lies in time that the clock
     /// stood for while it was behind (`Stood`): how far the game played on from there as time passed, from the top of
-    /// that time up to where the clock next jumped or the player was away, or up to `now`. None otherwise.
-    std::optional<DateTime> PlayedThrough(DateTime begun, DateTime end, DateTime now) const;
+    /// that time up to where the clock next jumped or the player was away, or up to `now`. None otherwise. Begun
+    /// above the latest that the clock read while it stood for that time, it was begun before; and so, whatever it
+    /// reads, when it is known to have been begun while the clock was not behind (`begunBehind`).
+    std::optional<DateTime> PlayedThrough(DateTime begun, DateTime end, DateTime now,
+                                          std::optional<bool> begunBehind = {}) const;
     /// Where the time above the latest, which nobody has seen, begins; the first moment when the count holds no such
     /// stretch.
     DateTime UnseenAboveFrom() const;

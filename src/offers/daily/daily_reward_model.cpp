@@ -219,10 +219,9 @@ void DailyRewardModel::LapseCalendar()
     // A streak waits for its claims, whatever the clock shows.
     if (!settings->DayReset || data.Entries.empty())
         return;
-    const DateTime end = CalendarEnd(data.Entries);
-    if (end > clock.UtcNow() || !clock.JumpedOver(end))
-        return;
-    ClockLapse::Keep(data.LapsedCalendars, {ClockLapse::Now(clock, end), data.Entries, data.DaysSettled});
+    // It goes by the days of the calendar, not in cycles begun as the one before ends.
+    if (std::optional<ClockLapse> lapse = ClockLapse::GivingWay(clock, {}, CalendarEnd(data.Entries)))
+        ClockLapse::Keep(data.LapsedCalendars, {*lapse, data.Entries, data.DaysSettled});
 }
 
 bool DailyRewardModel::BringBackLapsedCalendar()
