@@ -1805,9 +1805,9 @@ TEST(ClockLedger, TimeThatAClockBehindStoodForPassedAsTheGameRanOnceAJumpMakesUp
         /// play.
         double Moment;
         std::optional<double> PlayedTo;
-        /// Where that began, and whether that is known to have been while the clock was behind.
+        /// Where that began, and how far the clock was behind then, when that is known.
         double Begun = 1800;
-        std::optional<bool> BegunBehind;
+        std::optional<TimeSpan> BegunBehindBy;
     };
     // Set back half an hour instead, the clock reads again time seen before as it stands for the two hours.
     std::vector<Reading> lessBehind{{0}, {3600, 3600}, {1800, 1}};
@@ -1831,8 +1831,10 @@ TEST(ClockLedger, TimeThatAClockBehindStoodForPassedAsTheGameRanOnceAJumpMakesUp
          6000, std::nullopt, 5000},
         // Begun before the clock was set back, at a moment that the clock read again while behind: only what the
         // record knows of its beginning tells the two apart.
-        {"set back less, begun before, read again behind, put right", then(lessBehind, {{at}}), 5000, at, 3000, false},
-        {"the same, begun while behind", then(lessBehind, {{at}}), 5000, std::nullopt, 3000, true},
+        {"set back less, begun before, read again behind, put right", then(lessBehind, {{at}}), 5000, at, 3000,
+         TimeSpan{}},
+        {"the same, begun while behind", then(lessBehind, {{at}}), 5000, std::nullopt, 3000,
+         TimeSpan::FromSeconds(1800)},
         {"the same, not known when", then(lessBehind, {{at}}), 5000, std::nullopt, 3000},
     };
     for (const Case& each : cases)
@@ -1840,7 +1842,7 @@ TEST(ClockLedger, TimeThatAClockBehindStoodForPassedAsTheGameRanOnceAJumpMakesUp
         const ClockLedger ledger = Played(start, each.Path);
         const std::optional<DateTime> playedTo =
             ledger.PlayedThrough(start.AddSeconds(each.Begun), start.AddSeconds(each.Moment),
-                                 start.AddSeconds(each.Path.back().At), each.BegunBehind);
+                                 start.AddSeconds(each.Path.back().At), each.BegunBehindBy);
         ASSERT_EQ(playedTo.has_value(), each.PlayedTo.has_value()) << each.Name;
         if (playedTo)
         {

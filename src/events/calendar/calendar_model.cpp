@@ -43,7 +43,7 @@ CalendarModel::CalendarModel(IDateTimeProvider& clock, SportsCalendarData& data,
 void CalendarModel::CreateTutorialSchedule()
 {
     data.ActiveSchedule = std::make_shared<CalendarScheduleData>(scheduleGenerator->CreateTutorialSchedule());
-    data.ActiveSchedule->BegunBehind = clock.Behind() > TimeSpan{};
+    data.ActiveSchedule->BegunBehindBy = clock.Behind();
     data.WasTutorialScheduleTriggered = true;
     EvaluateSchedule(false);
 }
@@ -57,7 +57,8 @@ void CalendarModel::SettleSchedule()
 void CalendarModel::SettleSchedule(CalendarScheduleData& schedule) const
 {
     // A schedule begun while the clock ran ahead begins now once the clock is put right, its events with it; an
-    // event accepted then was accepted now.
+    // event accepted then was accepted now. One begun while the clock was behind began as much later as the clock
+    // was behind, once it is behind no more.
     std::vector<DateTime*> reckoned;
     for (CalendarEventData& event : schedule.EventsData)
     {
@@ -65,6 +66,7 @@ void CalendarModel::SettleSchedule(CalendarScheduleData& schedule) const
         if (std::optional<DateTime>& accepted = event.BoostData.TriggerTime)
             reckoned.push_back(&*accepted);
     }
+    clock.SettleBehind(schedule.StartTime, schedule.BegunBehindBy, reckoned);
     clock.Settle(schedule.StartTime, reckoned);
     for (CalendarEventData& event : schedule.EventsData)
         if (std::optional<DateTime>& accepted = event.BoostData.TriggerTime)
@@ -79,7 +81,7 @@ void CalendarModel::LapseSchedule()
         return;
     const DateTime begun = data.ActiveSchedule->StartTime;
     if (std::optional<ClockLapse> lapse =
-            ClockLapse::GivingWay(clock, begun, settings.CycleEnd(begun), data.ActiveSchedule->BegunBehind))
+            ClockLapse::GivingWay(clock, begun, settings.CycleEnd(begun), data.ActiveSchedule->BegunBehindBy))
         ClockLapse::Keep(data.LapsedSchedules, {*lapse, data.ActiveSchedule});
 }
 
@@ -122,7 +124,7 @@ float CalendarModel::SecondsSinceNextBegan() const
     if (end > now)
         return 0;
     return static_cast<float>(
-        (now - clock.NextCycleFrom(schedule->StartTime, end, settings.CycleEnd(end) - end, schedule->BegunBehind))
+        (now - clock.NextCycleFrom(schedule->StartTime, end, settings.CycleEnd(end) - end, schedule->BegunBehindBy))
             .TotalSeconds());
 }
 
@@ -148,9 +150,14 @@ void CalendarModel::EvaluateSchedule(bool appStarting)
         for (int each = 0; each < 2; ++each)
         {
             const float since = SecondsSinceNextBegan();
+            const std::shared_ptr<CalendarScheduleData> last = data.ActiveSchedule;
+            const std::optional<TimeSpan> behindBy =
+                last && !IsTutorial(*last)
+                    ? clock.NextCycleBehindBy(settings.CycleEnd(last->StartTime), last->BegunBehindBy)
+                    : std::optional(clock.Behind());
             LapseSchedule();
             data.ActiveSchedule = std::make_shared<CalendarScheduleData>(scheduleGenerator->CreateSchedule(since));
-            data.ActiveSchedule->BegunBehind = clock.Behind() > TimeSpan{};
+            data.ActiveSchedule->BegunBehindBy = behindBy;
             if (settings.CycleEnd(data.ActiveSchedule->StartTime) > clock.UtcNow())
                 break;
         }

@@ -102,14 +102,15 @@ struct CalendarScheduleData
     std::vector<CalendarEventData> EventsData;
     /// Whether the schedule's prize has been paid: the share of events that it asks for may change in the meantime.
     bool PrizeGranted = false;
-    /// Whether it was begun while the clock was behind, set back into time already seen: its start is then a reading
-    /// of that clock, rather than standing for itself. Not known in an older save.
-    std::optional<bool> BegunBehind;
+    /// How far the clock was behind, set back into time already seen, when it was begun: its moments are then
+    /// readings of that clock, which stand for as much later. None once they stand for themselves, as they do once the
+    /// clock is behind no more (`SettleBehind`). Not known in an older save.
+    std::optional<TimeSpan> BegunBehindBy;
 
     static void Describe(auto& fields, auto& self)
     {
         fields("startTime", self.StartTime)("eventsData", self.EventsData)("prizeGranted", self.PrizeGranted);
-        fields("begunBehind", self.BegunBehind);
+        fields("begunBehindBy", self.BegunBehindBy);
     }
 
     /// Events follow their schedule: one that would begin before it is left out, as is one of a kind that the calendar
@@ -123,6 +124,7 @@ struct CalendarScheduleData
         for (const CalendarEventData& event : self.EventsData)
             first = std::min(first, event.StartTime);
         Velmora::ClockLedger::MendReading(mending, "startTime", self.StartTime, first);
+        Velmora::ClockLedger::MendBehindBy(mending, "begunBehindBy", self.BegunBehindBy);
         std::vector<CalendarEventData> kept;
         std::vector<size_t> keptAt;
         for (size_t index = 0; index < self.EventsData.size(); ++index)

@@ -65,9 +65,10 @@ struct TobbinCycleData
     std::vector<ClockSettlement> CycleSettled;
     /// The mascot that is due or in sight; null when there is none. His model keeps the record after he is found.
     std::shared_ptr<Fennowick::TobbinData> TobbinData;
-    /// Whether it was begun while the clock was behind, set back into time already seen: its start is then a reading
-    /// of that clock, rather than standing for itself. Not known in an older save.
-    std::optional<bool> BegunBehind;
+    /// How far the clock was behind, set back into time already seen, when it was begun: its moments are then
+    /// readings of that clock, which stand for as much later. None once they stand for themselves, as they do once the
+    /// clock is behind no more (`SettleBehind`). Not known in an older save.
+    std::optional<TimeSpan> BegunBehindBy;
 
     static void Describe(auto& fields, auto& self)
     {
@@ -76,13 +77,14 @@ struct TobbinCycleData
         fields("cycleStartTimerUTC", self.CycleStartTimerUTC);
         fields("tobbinData", self.TobbinData);
         fields("cycleSettled", self.CycleSettled);
-        fields("begunBehind", self.BegunBehind);
+        fields("begunBehindBy", self.BegunBehindBy);
     }
 
     /// A cycle began at a reading of the clock; the mascot's time is drawn ahead of one.
     static void Mend(auto& mending, TobbinCycleData& self)
     {
         Velmora::ClockLedger::MendReading(mending, "cycleStartTimerUTC", self.CycleStartTimerUTC);
+        Velmora::ClockLedger::MendBehindBy(mending, "begunBehindBy", self.BegunBehindBy);
         mending.NotNegative("spawnedTobbinsInCycle", self.SpawnedTobbinsInCycle);
         mending.NotNegative("foundTobbinsInCycle", self.FoundTobbinsInCycle);
     }

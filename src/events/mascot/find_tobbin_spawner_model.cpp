@@ -76,11 +76,12 @@ bool FindTobbinSpawnerModel::FollowClock()
     for (int each = 0; each < 2 && IsCycleOver(); ++each)
     {
         const DateTime begins = clock.NextCycleFrom(data.CycleStartTimerUTC, CycleEnd(data),
-                                                    TimeSpan::FromSeconds(settings->CycleDuration), data.BegunBehind);
+                                                    TimeSpan::FromSeconds(settings->CycleDuration), data.BegunBehindBy);
+        const std::optional<TimeSpan> behindBy = clock.NextCycleBehindBy(CycleEnd(data), data.BegunBehindBy);
         LapseCycle();
         TobbinCycleData next;
         next.CycleStartTimerUTC = begins;
-        next.BegunBehind = clock.Behind() > TimeSpan{};
+        next.BegunBehindBy = behindBy;
         ReplaceCycle(std::move(next));
     }
     return true;
@@ -95,8 +96,14 @@ bool FindTobbinSpawnerModel::IsCycleOver()
 TimeSpan FindTobbinSpawnerModel::Settle(TobbinCycleData& cycle) const
 {
     // A cycle begun while the clock ran ahead begins now, once the clock is put right, and so does its mascot's wait.
+    // One begun while the clock was behind began as much later as the clock was behind.
     if (cycle.TobbinData)
-        return clock.Settle(cycle.CycleStartTimerUTC, cycle.CycleSettled, std::array{&cycle.TobbinData->SpawnTimeUTC});
+    {
+        const std::array spawn{&cycle.TobbinData->SpawnTimeUTC};
+        clock.SettleBehind(cycle.CycleStartTimerUTC, cycle.BegunBehindBy, spawn);
+        return clock.Settle(cycle.CycleStartTimerUTC, cycle.CycleSettled, spawn);
+    }
+    clock.SettleBehind(cycle.CycleStartTimerUTC, cycle.BegunBehindBy);
     return clock.Settle(cycle.CycleStartTimerUTC, cycle.CycleSettled);
 }
 
@@ -128,7 +135,7 @@ Routine FindTobbinSpawnerModel::WatchCycle()
 void FindTobbinSpawnerModel::LapseCycle()
 {
     std::optional<ClockLapse> lapse =
-        ClockLapse::GivingWay(clock, data.CycleStartTimerUTC, CycleEnd(data), data.BegunBehind);
+        ClockLapse::GivingWay(clock, data.CycleStartTimerUTC, CycleEnd(data), data.BegunBehindBy);
     if (!lapse)
         return;
     LapsedTobbinCycle lapsed{*lapse, data};

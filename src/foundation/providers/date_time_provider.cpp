@@ -252,10 +252,11 @@ std::optional<std::pair<DateTime, TimeSpan>> CountedClock::RightAt() const
     return std::pair{seen->RightAt, seen->LivedAtRight};
 }
 
-std::optional<DateTime> CountedClock::PlayedThrough(DateTime begun, DateTime end, std::optional<bool> begunBehind) const
+std::optional<DateTime> CountedClock::PlayedThrough(DateTime begun, DateTime end,
+                                                    std::optional<TimeSpan> begunBehindBy) const
 {
     const ClockLedger* seen = Seen();
-    return seen != nullptr ? seen->PlayedThrough(begun, end, UtcNow(), begunBehind) : std::nullopt;
+    return seen != nullptr ? seen->PlayedThrough(begun, end, UtcNow(), begunBehindBy) : std::nullopt;
 }
 
 void DateTimeProvider::KeepCount(ClockLedger* record)

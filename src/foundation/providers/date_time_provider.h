@@ -74,6 +74,22 @@ public:
     /// does: a move taken back is made again only when the clock is put right, not when it is set back.
     TimeSpan Settle(DateTime& anchor, std::vector<ClockSettlement>& made, std::span<DateTime* const> reckoned = {},
                     std::optional<DateTime> shown = {}, bool followsBehind = false) const;
+    /// Settles `anchor`, a moment when something was begun while the clock was behind by `behindBy`, and the moments
+    /// reckoned from it: they are readings of that clock, and stand for as much later. Once the clock is behind no
+    /// more, however it came forward, they move on by that, and from then on stand for themselves, as `behindBy`,
+    /// which comes to none, says. None, not known, leaves them as they are. Gives how far they moved.
+    TimeSpan SettleBehind(DateTime& anchor, std::optional<TimeSpan>& behindBy,
+                          std::span<DateTime* const> reckoned = {}) const
+    {
+        if (!behindBy || *behindBy <= TimeSpan{} || Behind() > TimeSpan{})
+            return {};
+        const TimeSpan shift = std::min(*behindBy, DateTime::MaxValue - anchor);
+        behindBy = TimeSpan{};
+        for (DateTime* each : reckoned)
+            *each = shift < DateTime::MaxValue - *each ? *each + shift : DateTime::MaxValue;
+        anchor += shift;
+        return shift;
+    }
     /// Takes back the moves in `made` that the clock has since jumped back over, makes again those taken back that it
     /// has come back below, and lets go of those that hold for good; gives how far what they moved is to move for
     /// that. Main thread only.
@@ -149,10 +165,10 @@ public:
     /// the clock was behind, standing for that time, which a jump forward has since made up for: how far the game
     /// played on from there as time passed, up to where the clock next jumped or the player was away, or up to now.
     /// What ends there ran out in its time, not as the clock jumped over its end. None otherwise, and for what was
-    /// begun while the clock was behind, whose moments are readings of that clock: `begunBehind` tells whether it was,
-    /// when that is known. Main thread only.
+    /// begun while the clock was behind, whose moments are readings of that clock: `begunBehindBy` tells how far the
+    /// clock was behind then, none once its moments stand for themselves, when that is known. Main thread only.
     virtual std::optional<DateTime> PlayedThrough(DateTime /*begun*/, DateTime /*end*/,
-                                                  std::optional<bool> /*begunBehind*/) const
+                                                  std::optional<TimeSpan> /*begunBehindBy*/) const
     {
         return {};
     }
@@ -162,14 +178,24 @@ public:
     /// never moved: one whose end the clock then jumped over or the player was away over is due as well, and gives
     /// way to the next as any other does. Otherwise now, as when the player was away over `end` or the clock jumped
     /// over it. Main thread only.
-    DateTime NextCycleFrom(DateTime begun, DateTime end, TimeSpan cycle, std::optional<bool> begunBehind) const
+    DateTime NextCycleFrom(DateTime begun, DateTime end, TimeSpan cycle, std::optional<TimeSpan> begunBehindBy) const
     {
         const DateTime now = UtcNow();
-        const std::optional<DateTime> played = PlayedThrough(begun, end, begunBehind);
+        const std::optional<DateTime> played = PlayedThrough(begun, end, begunBehindBy);
         if (!played || cycle <= TimeSpan{} || end > now || Behind() > TimeSpan{})
             return now;
         const DateTime upTo = std::clamp(*played, end, now);
         return end + TimeSpan::FromTicks((upTo - end).Ticks() / cycle.Ticks() * cycle.Ticks());
+    }
+    /// How far the clock is behind for what follows `end`, the end of something begun when it was behind by
+    /// `behindBy`, as `NextCycleFrom` begins it: one that the clock has just run over as it ran begins at that end,
+    /// a moment that reads as the one before did, however far the clock is behind now; otherwise at a reading of the
+    /// clock as it is now, or where that stands for. Main thread only.
+    std::optional<TimeSpan> NextCycleBehindBy(DateTime end, std::optional<TimeSpan> behindBy) const
+    {
+        const DateTime now = UtcNow();
+        const bool ranOver = end <= now && now - end <= ClockLedger::Jump && !JumpedOver(end);
+        return ranOver ? behindBy : std::optional(Behind());
     }
 };
 
@@ -222,9 +248,10 @@ struct ClockLapse
     /// due, or passed as time did: one that ran out in play (`PlayedThrough`, asked when `begun` is given) ran out in
     /// its time, however the clock showed it, and is over. Main thread only.
     static std::optional<ClockLapse> GivingWay(const IDateTimeProvider& clock, std::optional<DateTime> begun,
-                                               DateTime end, std::optional<bool> begunBehind = {})
+                                               DateTime end, std::optional<TimeSpan> begunBehindBy = {})
     {
-        if (end > clock.UtcNow() || !clock.JumpedOver(end) || (begun && clock.PlayedThrough(*begun, end, begunBehind)))
+        if (end > clock.UtcNow() || !clock.JumpedOver(end) ||
+            (begun && clock.PlayedThrough(*begun, end, begunBehindBy)))
             return {};
         return Now(clock, end);
     }
@@ -416,7 +443,8 @@ public:
     DateTime RanOnFrom() const override;
     std::optional<TimeSpan> Lived() const override;
     std::optional<std::pair<DateTime, TimeSpan>> RightAt() const override;
-    std::optional<DateTime> PlayedThrough(DateTime begun, DateTime end, std::optional<bool> begunBehind) const override;
+    std::optional<DateTime> PlayedThrough(DateTime begun, DateTime end,
+                                          std::optional<TimeSpan> begunBehindBy) const override;
     DateTime AheadFrom(DateTime stored) const override;
     bool JumpedBackUpTo(DateTime until) const override;
 

@@ -774,13 +774,13 @@ TimeSpan ClockLedger::SeenWithin(DateTime from, DateTime to) const
 }
 
 std::optional<DateTime> ClockLedger::PlayedThrough(DateTime begun, DateTime end, DateTime now,
-                                                   std::optional<bool> begunBehind) const
+                                                   std::optional<TimeSpan> begunBehindBy) const
 {
     // The latest such jump first: a later one may have made up for time that the clock stood for again. A moment
     // that the clock read while it stood for that time stands for later time, as that reading of the clock behind
     // did; one read before the clock was set back stands for itself.
     const auto stood = std::ranges::find_if(std::views::reverse(Stood), [&](const StoodFor& each) {
-        return (each.ReadUpTo < begun || begunBehind == false) && each.From <= end && end < each.To;
+        return (each.ReadUpTo < begun || begunBehindBy == TimeSpan{}) && each.From <= end && end < each.To;
     });
     if (stood == std::views::reverse(Stood).end())
         return std::nullopt;

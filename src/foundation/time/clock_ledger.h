@@ -201,9 +201,10 @@ struct ClockLedger
     /// stood for while it was behind (`Stood`): how far the game played on from there as time passed, from the top of
     /// that time up to where the clock next jumped or the player was away, or up to `now`. None otherwise. Begun
     /// above the latest that the clock read while it stood for that time, it was begun before; and so, whatever it
-    /// reads, when it is known to have been begun while the clock was not behind (`begunBehind`).
+    /// reads, when it is known to have been begun while the clock was not behind (`begunBehindBy`, none), or
+    /// to stand for itself since.
     std::optional<DateTime> PlayedThrough(DateTime begun, DateTime end, DateTime now,
-                                          std::optional<bool> begunBehind = {}) const;
+                                          std::optional<TimeSpan> begunBehindBy = {}) const;
     /// Where the time above the latest, which nobody has seen, begins; the first moment when the count holds no such
     /// stretch.
     DateTime UnseenAboveFrom() const;
@@ -339,6 +340,15 @@ public:
     {
         if (moment)
             MendReading(mending, key, *moment);
+    }
+    /// How far the clock was behind when something was begun: one less than none is not known, as in an older save.
+    static void MendBehindBy(auto& mending, std::string_view key, std::optional<TimeSpan>& behindBy)
+    {
+        if (behindBy && *behindBy < TimeSpan{})
+        {
+            mending.Report(key, "is less than none, and is not known");
+            behindBy.reset();
+        }
     }
     /// The same for a reading in local time, which reads as the latest reading in the phone's zone.
     static void MendLocalReading(auto& mending, std::string_view key, DateTime& moment)

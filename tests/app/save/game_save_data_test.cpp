@@ -40,13 +40,13 @@ constexpr char FullSave[] = R"({"model":{
     "sportsCalendar":{"wasTutorialScheduleTriggered":true,"activeSchedule":{"$type":"Fennowick.CalendarScheduleData, Harbourdale",
       "startTime":"2026-01-02T03:04:05Z","eventsData":[{"eventId":"Cup","mapId":2,"workstationId":3,"eventType":1,"title":"Main/event_tennis_title","description":"Main/event_tennis_description",
         "startTime":"2026-01-02T03:04:05Z","boostData":{"multiplier":2.5,"duration":60.5,"triggerTime":"2026-01-02T03:05:00Z"}}],
-      "prizeGranted":true,"begunBehind":true},
+      "prizeGranted":true,"begunBehindBy":"01:00:00"},
       "lapsedSchedules":[{"schedule":{"$type":"Fennowick.CalendarScheduleData, Harbourdale","startTime":"2026-01-01T03:04:05Z","eventsData":[]},"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true,"jumpedFrom":"2026-01-01T04:00:00Z","skippedFrom":"2026-01-01T03:40:00Z","ranOnFrom":"2026-01-01T03:30:00Z","lived":"00:30:00","rightAt":"2026-01-01T03:20:00Z","livedAtRight":"00:10:00"}]},
     "achievementData":{"completedAchievementIds":[7]},
     "notificationPermissionData":{"askedTutorial":true,"askedFirstStadiumReady":true,"askedRacingStadiumReady":true},
     "findTobbinData":{"spawnedTobbinsInCycle":2,"foundTobbinsInCycle":1,"cycleStartTimerUTC":"2026-01-02T03:04:05Z",
       "tobbinData":{"mapId":2,"position":{"x":1.5,"y":2.5,"z":3.5},"spawnTimeUTC":"2026-01-02T03:04:05Z"},
-      "cycleSettled":[{"shift":"-02:00:00","until":"2026-01-02T03:04:05Z","stored":"2026-01-02T05:04:05Z","undone":true}],"begunBehind":false,
+      "cycleSettled":[{"shift":"-02:00:00","until":"2026-01-02T03:04:05Z","stored":"2026-01-02T05:04:05Z","undone":true}],"begunBehindBy":"00:00:00",
       "lapsedCycles":[{"cycle":{"spawnedTobbinsInCycle":1,"foundTobbinsInCycle":1,"cycleStartTimerUTC":"2026-01-01T03:04:05Z",
         "cycleSettled":[]},"replacedAt":"2026-01-02T03:00:00Z","seenPutRight":true,"jumpedFrom":"2026-01-01T04:00:00Z","skippedFrom":"2026-01-01T03:40:00Z","ranOnFrom":"2026-01-01T03:30:00Z","lived":"00:30:00","rightAt":"2026-01-01T03:20:00Z","livedAtRight":"00:10:00"}],
       "putAsideCycle":{"spawnedTobbinsInCycle":3,"foundTobbinsInCycle":2,"cycleStartTimerUTC":"2026-01-02T03:04:05Z",
@@ -355,6 +355,9 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
          "9999-12-31T23:59:59.9999999"},
         // Nor what it had been seen to run when a record gave way: one less than none is not known.
         {session + "sportsCalendar/lapsedSchedules/0/lived", "-00:30:00", {}},
+        // How far the clock was behind when it was begun: less than none is not known.
+        {session + "sportsCalendar/activeSchedule/begunBehindBy", "-00:00:01", {}},
+        {session + "findTobbinData/begunBehindBy", "-01:00:00", {}},
         // Where the clock was last right, when a record gave way, it read there no later than that, and had lived no
         // less than none by then: one later, or less, is not known.
         {session + "sportsCalendar/lapsedSchedules/0/rightAt", "2026-01-02T03:00:01Z", "9999-12-31T23:59:59.9999999"},
