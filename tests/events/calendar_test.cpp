@@ -774,6 +774,69 @@ TEST_F(CalendarTest, AScheduleBegunWhileTheClockWasBehindBeganAsMuchLaterOnceItI
     }
 }
 
+/// Two minutes ahead in front of the player and played there for half an hour, the clock is set back below where it
+/// jumped from: it is put right over the jump, and a schedule begun after it began two minutes earlier. Settled so, it
+/// stays there while the clock is behind, however often the calendar looks and however the clock steps, and once the
+/// clock is put right it is where it would be had the clock never moved.
+TEST_F(CalendarTest, AScheduleBegunAfterAJumpAheadMovesOnceWhenTheClockIsSetBackBelowTheJump)
+{
+    constexpr double day = 86400, years = 3652 * day, jump = 120;
+    // The clock running as time does from `from` to `to`, as the game reads it.
+    const auto play = [](double from, double to) {
+        std::vector<Leg> legs;
+        for (double second = from + 50; second < to; second += 50)
+            legs.push_back({second, false, 50});
+        legs.push_back({to, false, to - std::max(from, to - 50)});
+        return legs;
+    };
+    // Moved by `by` from `from` in forty steps, five each second, in front of the player.
+    const auto steps = [](double from, double by) {
+        std::vector<Leg> legs;
+        for (int step = 1; step <= 40; ++step)
+            legs.push_back({from + by * step / 40 + 0.2 * step, false, 0.2});
+        return legs;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Leg> Path;
+        /// Whether the path brings the clock to the time that passed.
+        bool PutRight = false;
+    };
+    for (const Case& each :
+         {Case{"a day back in front of the player, played there", Then({{-day}}, play(-day, 600 - day))},
+          {"ten years and a day back in the background, small steps back and on, a day and ten years forward to the "
+           "time that passed",
+           Then(Then(Then({{-years, true}, {-years - day, true}}, steps(-years - day, -2000)),
+                     steps(-years - day - 1992, 2000)),
+                {{-years - 103}, {-103}}),
+           true}})
+    {
+        SCOPED_TRACE(each.Name);
+        calendar.Reset();
+        elapsed = -1800 - jump;
+        steady = 100;
+        KeepCount();
+        Walk(Then({{-1800, false, 1}}, play(-1800, 0)));
+        Plan({600, 3000, 6000});
+        data.LapsedSchedules.clear();
+        Open();
+        ASSERT_EQ(NextEventIn(), 600);
+        // Read two minutes ahead, and settled once.
+        double furthest = 0;
+        Walk(each.Path, [&](const Leg&) {
+            const double moved = (calendar->ActiveSchedule()->StartTime() - start).TotalSeconds() + jump;
+            furthest = std::abs(moved) > std::abs(furthest) ? moved : furthest;
+        });
+        EXPECT_NEAR(furthest, 0, 5) << "moved by as much again";
+        ASSERT_TRUE(data.LapsedSchedules.empty());
+        if (!each.PutRight)
+            continue;
+        ASSERT_TRUE(NextEventIn());
+        EXPECT_NEAR(*NextEventIn(), 600 - jump - elapsed, 60);
+    }
+}
+
 /// The schedules made while the clock ran ahead stood in time that did not pass: once the clock is put right and the
 /// schedule that they replaced comes back, the stretch of time that it covers has one prize, whichever of them paid it.
 TEST_F(CalendarTest, AScheduleThatComesBackPaysNoPrizeForItsTimeOnceOneWasPaidThere)

@@ -540,6 +540,29 @@ TEST_F(MascotHuntTest, ACycleThatRanOutWhileTheClockWasBehindGivesWayInItsTime)
     }
 }
 
+/// Two minutes ahead in front of the player and played there for half an hour, the clock is set back below where it
+/// jumped from: a cycle begun after the jump began two minutes earlier, and stays there while the clock is behind.
+TEST_F(MascotHuntTest, ACycleBegunAfterAJumpAheadMovesOnceWhenTheClockIsSetBackBelowTheJump)
+{
+    UseCycleOf(7200);
+    BuildThirdVenue();
+    using std::chrono::days, std::chrono::minutes;
+    StepSeconds(1.1);
+    Jump(minutes(2));
+    StepSeconds(1800);
+    const DateTime first = HuntWithAFind();
+    StepSeconds(1.1);
+    for (const bool background : {false, true})
+    {
+        SCOPED_TRACE(background ? "then a day back in the background" : "a day back in front of the player");
+        DateTimeProvider::Instance().Away(background);
+        Jump(-days(1));
+        DateTimeProvider::Instance().Away(false);
+        StepSeconds(30);
+        EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), -120, 5) << "read two minutes ahead";
+    }
+}
+
 /// Time away, in the background, may have been real time: an hour of it before the jump ahead over the cycle's end is
 /// time that the clock may have lived through, and leaves no room for the play after the jump. Minutes or half an hour
 /// of play after the jump, and the clock set back to seconds after where the jump began, below what passed by a minute

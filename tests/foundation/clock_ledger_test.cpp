@@ -849,6 +849,52 @@ TEST(ClockLedger, WhatWasStoredCountsFromWhereTheClockWasPutRightByTheTimeItRanS
     }
 }
 
+/// A moment stored ahead counts, once settled, as it stands: whatever asks again, as a schedule does every second,
+/// finds nothing more to settle. So too when the clock is set back below a jump in front of the player after more play
+/// above that jump than the jump was long: a moment settled by the jump below it lies in the play above it still.
+TEST(ClockLedger, AMomentSettledOnceIsNotSettledAgain)
+{
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double day = 86400, years = 3652 * day;
+    using Reading = PlayedReading;
+    // Two minutes ahead in front of the player, and half an hour of play there.
+    std::vector<Reading> played{{0}, {120, 1}};
+    for (double second = 170; second <= 1920; second += 50)
+        played.push_back({second, 50});
+    const auto then = [](std::vector<Reading> readings, const std::vector<Reading>& more) {
+        readings.insert(readings.end(), more.begin(), more.end());
+        return readings;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Reading> Readings;
+        /// When the moment was stored, and where it counts once settled, in seconds after the start.
+        double Stored, Settled;
+    };
+    const Case cases[] = {
+        {"ten years ahead, played there, put right into the jump",
+         {{0}, {30, 30}, {years, 1}, {years + 600, 600}, {100, 1}},
+         years + 300,
+         -200},
+        {"a jump, more play above it, a day back in front of the player", then(played, {{1920 - day, 1}}), 1920, 1800},
+        {"the same, stored a minute before the set-back", then(played, {{1920 - day, 1}}), 1860, 1740},
+        {"the same, ten years back between runs and a day back in the background",
+         then(played, {{1920 - years, 0, true}, {1920 - years - day, 0, true}}), 1920, 1800},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        ClockLedger ledger = Played(start, each.Readings);
+        const DateTime now = ledger.Position;
+        DateTime moment = start.AddSeconds(each.Stored);
+        moment -= ledger.Overshoot(moment, now);
+        EXPECT_NEAR((moment - start).TotalSeconds(), each.Settled, 1);
+        for (const double later : {0.0, 1.0, 60.0})
+            EXPECT_EQ(ledger.Overshoot(moment, now.AddSeconds(later)).TotalSeconds(), 0) << later << " s later";
+    }
+}
+
 TEST(ClockLedger, AClockPutRightIntoTimeAwayAndPlayedThereThatJumpsAheadInFrontOfThePlayerIsPutRightFromThere)
 {
     // Three hours away, ten minutes played, then the clock set back an hour, into the time away, which puts it right,

@@ -875,7 +875,7 @@ TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now)
     // the clock has run since.
     for (const PutRight& each : PutRights)
     {
-        if (stored < each.Above || stored > each.Upto)
+        if (!each.Counts(stored))
             continue;
         // It ran on over the time seen since, but for what it only jumped over: that was seen before.
         TimeSpan ranOn = SeenWithin(stored, each.Upto);
@@ -893,7 +893,7 @@ DateTime ClockLedger::AheadFrom(DateTime stored, DateTime now) const
     // As Overshoot finds it: above a put-right's top, that top; else a moment ahead of a clock that shows time it
     // jumped over, which the clock shows again when it comes back up to the moment itself.
     for (const PutRight& each : PutRights)
-        if (stored >= each.Above && stored <= each.Upto)
+        if (each.Counts(stored))
             return each.Above;
     const DateTime shown = Shown(now);
     return stored > shown && IsUnseen(shown) ? stored : DateTime::MaxValue;

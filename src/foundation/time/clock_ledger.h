@@ -71,6 +71,12 @@ struct ClockLedger
         /// Where the clock came when it was put right from `Upto`, as it shows time now.
         DateTime Landing;
 
+        /// Whether `stored` is a reading that this put-right counts ahead. Not one at or below the landing, even above
+        /// the top: settled, a reading comes no higher than the landing, and one settled already counts as it stands.
+        /// That lies above the top when the clock was set back below a jump that it had played above for longer than
+        /// the jump, and readings there so stay as they were read.
+        bool Counts(DateTime stored) const { return stored >= Above && stored > Landing && stored <= Upto; }
+
         static void Describe(auto& fields, auto& self)
         {
             fields("above", self.Above)("upto", self.Upto)("landing", self.Landing);
