@@ -283,16 +283,13 @@ INSTANTIATE_TEST_SUITE_P(MascotHuntTest, MascotCycleLapseTest,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 /// Set back past where the clock jumped from, in one step, the clock stands for time in that jump: the cycle that ran
-/// out there comes back with its find, and waits as long again as the clock is behind. One begun while the clock was
-/// behind (as it is on the second round, an hour) began when the clock stood for then, as the jump over its end, which
-/// made up for what the clock was behind, showed: it comes back begun there.
+/// out there comes back with its find, and waits as long again as the clock is behind.
 TEST_F(MascotHuntTest, ACycleThatRanOutAheadComesBackWhenTheClockIsSetBackPastWhereItJumpedFrom)
 {
     UseCycleOf(7200);
     BuildThirdVenue();
     for (const bool background : {false, true})
     {
-        const TimeSpan behind = DateTimeProvider::Instance().Behind();
         const DateTime first = HuntWithAFind();
         StepSeconds(1.1);
         Jump(std::chrono::days(1));
@@ -304,14 +301,13 @@ TEST_F(MascotHuntTest, ACycleThatRanOutAheadComesBackWhenTheClockIsSetBackPastWh
         if (background)
             DateTimeProvider::Instance().Away(false);
         StepSeconds(1.1);
-        EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), behind.TotalSeconds(), 2) << background;
+        EXPECT_EQ(data.CycleStartTimerUTC, first) << background;
         EXPECT_EQ(hunt->FoundTobbinsInCycle(), 1) << background;
     }
 }
 
 /// So too with a cycle begun while the clock was behind, whose end lies in time seen before: the jump over it first
-/// made up for what the clock was behind, and began below the time that the clock stood for. The cycle began when the
-/// clock stood for then, three hours later than the clock read, and comes back begun there.
+/// made up for what the clock was behind, and began below the time that the clock stood for.
 TEST_F(MascotHuntTest, ACycleBegunWhileTheClockWasBehindComesBackWhenTheClockIsSetBackPastWhereItJumpedFrom)
 {
     UseCycleOf(7200);
@@ -319,8 +315,7 @@ TEST_F(MascotHuntTest, ACycleBegunWhileTheClockWasBehindComesBackWhenTheClockIsS
     StepSeconds(1.1);
     Jump(-std::chrono::hours(3));
     StepSeconds(1.1);
-    const TimeSpan behind = DateTimeProvider::Instance().Behind();
-    ASSERT_GT(behind, TimeSpan::FromHours(2));
+    ASSERT_GT(DateTimeProvider::Instance().Behind(), TimeSpan::FromHours(2));
     const DateTime first = HuntWithAFind();
     StepSeconds(1.1);
     Jump(std::chrono::days(1));
@@ -329,7 +324,7 @@ TEST_F(MascotHuntTest, ACycleBegunWhileTheClockWasBehindComesBackWhenTheClockIsS
     ASSERT_EQ(data.LapsedCycles.size(), 1u);
     Jump(-std::chrono::days(1) - std::chrono::minutes(30));
     StepSeconds(1.1);
-    EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), behind.TotalSeconds(), 2);
+    EXPECT_EQ(data.CycleStartTimerUTC, first);
     EXPECT_EQ(hunt->FoundTobbinsInCycle(), 1);
 }
 
