@@ -725,55 +725,6 @@ TEST_F(CalendarTest, AScheduleThatRanOutWhileTheClockWasBehindGivesWayInItsTime)
     }
 }
 
-/// A schedule begun at a reading of the clock while it was behind, as when a city opens then, began when the clock
-/// stood for: once the clock is behind no more, it began as much later, however the clock was put right, and moves no
-/// further for what the clock does after.
-TEST_F(CalendarTest, AScheduleBegunWhileTheClockWasBehindBeganAsMuchLaterOnceItIsPutRight)
-{
-    constexpr double hour = 3600, years = 3652 * 86400.0;
-    const auto play = [](double from, double to) {
-        std::vector<Leg> legs;
-        for (double second = from + 50; second < to; second += 50)
-            legs.push_back({second, false, 50});
-        legs.push_back({to, false, to - std::max(from, to - 50)});
-        return legs;
-    };
-    struct Case
-    {
-        const char* Name;
-        /// From the reading where the schedule was begun, an hour behind, 200 s after the start as it stood for.
-        std::vector<Leg> Path;
-    };
-    const std::vector<Leg> played = play(200 - hour, 1200 - hour);
-    for (const Case& each : {
-             Case{"put right in front of the player", Then(played, {{1200}})},
-             {"put right in the background", Then(played, {{1200, true}})},
-             {"set back an hour further, played, put right",
-              Then(Then(played, {{1200 - 2 * hour}}), Then(play(1200 - 2 * hour, 2200 - 2 * hour), {{2200}}))},
-             {"ten years ahead, back to where it stood, put right",
-              Then(played, {{1200 - hour + years}, {1210 - hour, false, 10}, {1220 - hour, false, 10}, {1220}})},
-         })
-    {
-        SCOPED_TRACE(each.Name);
-        OpenPlanned();
-        *steady += 100;
-        PlayUntil(100);
-        Walk({{100 - hour}, {150 - hour, false, 50}, {200 - hour, false, 50}});
-        ASSERT_GT(seen.Behind, TimeSpan::FromSeconds(hour - 5));
-        calendar.Reset();
-        data.ActiveSchedule.reset();
-        Open();
-        ASSERT_NEAR((calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(), 200 - hour, 5);
-        Walk(each.Path);
-        ASSERT_EQ(seen.Behind, TimeSpan{});
-        EXPECT_NEAR((calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(), 200, 5)
-            << "begun when the clock stood for";
-        const DateTime began = calendar->ActiveSchedule()->StartTime();
-        Walk({{each.Path.back().Second - 1800}});
-        EXPECT_EQ(calendar->ActiveSchedule()->StartTime(), began) << "set back from there, it stays";
-    }
-}
-
 /// Two minutes ahead in front of the player and played there for half an hour, the clock is set back below where it
 /// jumped from: it is put right over the jump, and a schedule begun after it began two minutes earlier. Settled so, it
 /// stays there while the clock is behind, however often the calendar looks and however the clock steps, and once the

@@ -57,8 +57,7 @@ void CalendarModel::SettleSchedule()
 void CalendarModel::SettleSchedule(CalendarScheduleData& schedule) const
 {
     // A schedule begun while the clock ran ahead begins now once the clock is put right, its events with it; an
-    // event accepted then was accepted now. One begun while the clock was behind began as much later as the clock
-    // was behind, once it is behind no more.
+    // event accepted then was accepted now.
     std::vector<DateTime*> reckoned;
     for (CalendarEventData& event : schedule.EventsData)
     {
@@ -66,7 +65,6 @@ void CalendarModel::SettleSchedule(CalendarScheduleData& schedule) const
         if (std::optional<DateTime>& accepted = event.BoostData.TriggerTime)
             reckoned.push_back(&*accepted);
     }
-    clock.SettleBehind(schedule.StartTime, schedule.BegunBehindBy, reckoned);
     clock.Settle(schedule.StartTime, reckoned);
     for (CalendarEventData& event : schedule.EventsData)
         if (std::optional<DateTime>& accepted = event.BoostData.TriggerTime)

@@ -103,8 +103,8 @@ struct CalendarScheduleData
     /// Whether the schedule's prize has been paid: the share of events that it asks for may change in the meantime.
     bool PrizeGranted = false;
     /// How far the clock was behind, set back into time already seen, when it was begun: its moments are then
-    /// readings of that clock, which stand for as much later. None once they stand for themselves, as they do once the
-    /// clock is behind no more (`SettleBehind`). Not known in an older save.
+    /// readings of that clock, which stand for as much later. None when they stand for themselves: begun while the
+    /// clock was not behind, or where one begun so ran out as the clock ran over its end. Not known in an older save.
     std::optional<TimeSpan> BegunBehindBy;
 
     static void Describe(auto& fields, auto& self)

@@ -96,14 +96,8 @@ bool FindTobbinSpawnerModel::IsCycleOver()
 TimeSpan FindTobbinSpawnerModel::Settle(TobbinCycleData& cycle) const
 {
     // A cycle begun while the clock ran ahead begins now, once the clock is put right, and so does its mascot's wait.
-    // One begun while the clock was behind began as much later as the clock was behind.
     if (cycle.TobbinData)
-    {
-        const std::array spawn{&cycle.TobbinData->SpawnTimeUTC};
-        clock.SettleBehind(cycle.CycleStartTimerUTC, cycle.BegunBehindBy, spawn);
-        return clock.Settle(cycle.CycleStartTimerUTC, cycle.CycleSettled, spawn);
-    }
-    clock.SettleBehind(cycle.CycleStartTimerUTC, cycle.BegunBehindBy);
+        return clock.Settle(cycle.CycleStartTimerUTC, cycle.CycleSettled, std::array{&cycle.TobbinData->SpawnTimeUTC});
     return clock.Settle(cycle.CycleStartTimerUTC, cycle.CycleSettled);
 }
 

@@ -74,22 +74,6 @@ public:
     /// does: a move taken back is made again only when the clock is put right, not when it is set back.
     TimeSpan Settle(DateTime& anchor, std::vector<ClockSettlement>& made, std::span<DateTime* const> reckoned = {},
                     std::optional<DateTime> shown = {}, bool followsBehind = false) const;
-    /// Settles `anchor`, a moment when something was begun while the clock was behind by `behindBy`, and the moments
-    /// reckoned from it: they are readings of that clock, and stand for as much later. Once the clock is behind no
-    /// more, however it came forward, they move on by that, and from then on stand for themselves, as `behindBy`,
-    /// which comes to none, says. None, not known, leaves them as they are. Gives how far they moved.
-    TimeSpan SettleBehind(DateTime& anchor, std::optional<TimeSpan>& behindBy,
-                          std::span<DateTime* const> reckoned = {}) const
-    {
-        if (!behindBy || *behindBy <= TimeSpan{} || Behind() > TimeSpan{})
-            return {};
-        const TimeSpan shift = std::min(*behindBy, DateTime::MaxValue - anchor);
-        behindBy = TimeSpan{};
-        for (DateTime* each : reckoned)
-            *each = shift < DateTime::MaxValue - *each ? *each + shift : DateTime::MaxValue;
-        anchor += shift;
-        return shift;
-    }
     /// Takes back the moves in `made` that the clock has since jumped back over, makes again those taken back that it
     /// has come back below, and lets go of those that hold for good; gives how far what they moved is to move for
     /// that. Main thread only.
