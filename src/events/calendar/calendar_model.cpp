@@ -110,20 +110,15 @@ bool CalendarModel::BringBackLapsedSchedule()
     return true;
 }
 
-float CalendarModel::SecondsSinceNextBegan() const
+IDateTimeProvider::NextCycle CalendarModel::NextSchedule() const
 {
     // One that ran out in play gave way as it ran out, and the next began there, as would those after it. The
     // tutorial's schedule gives way once it is done, whenever that is.
     const std::shared_ptr<CalendarScheduleData>& schedule = data.ActiveSchedule;
     if (!schedule || IsTutorial(*schedule))
-        return 0;
+        return {clock.UtcNow(), clock.Behind()};
     const DateTime end = settings.CycleEnd(schedule->StartTime);
-    const DateTime now = clock.UtcNow();
-    if (end > now)
-        return 0;
-    return static_cast<float>(
-        (now - clock.NextCycleFrom(schedule->StartTime, end, settings.CycleEnd(end) - end, schedule->BegunBehindBy))
-            .TotalSeconds());
+    return clock.NextCycleAfter(schedule->StartTime, end, settings.CycleEnd(end) - end, schedule->BegunBehindBy);
 }
 
 bool CalendarModel::IsNewScheduleDue()
@@ -147,15 +142,11 @@ void CalendarModel::EvaluateSchedule(bool appStarting)
         // while the player was away: it gives way at once, as any other does, and the one after begins now.
         for (int each = 0; each < 2; ++each)
         {
-            const float since = SecondsSinceNextBegan();
-            const std::shared_ptr<CalendarScheduleData> last = data.ActiveSchedule;
-            const std::optional<TimeSpan> behindBy =
-                last && !IsTutorial(*last)
-                    ? clock.NextCycleBehindBy(settings.CycleEnd(last->StartTime), last->BegunBehindBy)
-                    : std::optional(clock.Behind());
+            const IDateTimeProvider::NextCycle next = NextSchedule();
+            const auto since = static_cast<float>(std::max(clock.UtcNow() - next.From, TimeSpan{}).TotalSeconds());
             LapseSchedule();
             data.ActiveSchedule = std::make_shared<CalendarScheduleData>(scheduleGenerator->CreateSchedule(since));
-            data.ActiveSchedule->BegunBehindBy = behindBy;
+            data.ActiveSchedule->BegunBehindBy = next.BegunBehindBy;
             if (settings.CycleEnd(data.ActiveSchedule->StartTime) > clock.UtcNow())
                 break;
         }

@@ -40,8 +40,8 @@ private:
     void WhenDisposed() override;
     /// Settles first a schedule begun while the clock ran ahead, and brings back one that ended only because of it.
     bool IsNewScheduleDue();
-    /// How long ago the schedule that follows the active one began, now that it is due.
-    float SecondsSinceNextBegan() const;
+    /// Where the schedule that follows the active one begins, now that it is due.
+    IDateTimeProvider::NextCycle NextSchedule() const;
     void SettleSchedule(CalendarScheduleData& schedule) const;
     void SettleSchedule();
     /// Keeps the active schedule, about to give way, if the clock jumped over its end unseen.

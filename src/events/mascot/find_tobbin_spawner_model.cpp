@@ -75,13 +75,13 @@ bool FindTobbinSpawnerModel::FollowClock()
     // other does, and the one after begins now.
     for (int each = 0; each < 2 && IsCycleOver(); ++each)
     {
-        const DateTime begins = clock.NextCycleFrom(data.CycleStartTimerUTC, CycleEnd(data),
-                                                    TimeSpan::FromSeconds(settings->CycleDuration), data.BegunBehindBy);
-        const std::optional<TimeSpan> behindBy = clock.NextCycleBehindBy(CycleEnd(data), data.BegunBehindBy);
+        const IDateTimeProvider::NextCycle begins =
+            clock.NextCycleAfter(data.CycleStartTimerUTC, CycleEnd(data),
+                                 TimeSpan::FromSeconds(settings->CycleDuration), data.BegunBehindBy);
         LapseCycle();
         TobbinCycleData next;
-        next.CycleStartTimerUTC = begins;
-        next.BegunBehindBy = behindBy;
+        next.CycleStartTimerUTC = begins.From;
+        next.BegunBehindBy = begins.BegunBehindBy;
         ReplaceCycle(std::move(next));
     }
     return true;

@@ -156,30 +156,32 @@ public:
     {
         return {};
     }
-    /// Where what follows `end` begins, now that it is due: the end of something begun at `begun` that runs in cycles
-    /// of `cycle`, each begun as the one before ends while the game runs. When `end` passed as the game ran
-    /// (`PlayedThrough`), where the last of those begun up to where the game played on from there began, had the clock
-    /// never moved: one whose end the clock then jumped over or the player was away over is due as well, and gives
-    /// way to the next as any other does. Otherwise now, as when the player was away over `end` or the clock jumped
-    /// over it. Main thread only.
-    DateTime NextCycleFrom(DateTime begun, DateTime end, TimeSpan cycle, std::optional<TimeSpan> begunBehindBy) const
+    /// Where what follows an end begins, and how far the clock was behind there (`begunBehindBy`).
+    struct NextCycle
+    {
+        DateTime From;
+        std::optional<TimeSpan> BegunBehindBy;
+    };
+    /// Where what follows `end` begins, now that it is due: the end of something begun at `begun`, when the clock was
+    /// behind by `begunBehindBy`, that runs in cycles of `cycle`, each begun as the one before ends while the game
+    /// runs. One that the clock has just run over as it ran begins now, at that end, and reads as the one before did,
+    /// however far the clock is behind now. When `end` passed as the game ran while the clock stood for that time
+    /// (`PlayedThrough`), where the last of those begun up to where the game played on from there began, had the
+    /// clock never moved, a moment that stands for itself: one whose end the clock then jumped over or the player was
+    /// away over is due as well, and gives way to the next as any other does. Otherwise now, as when the player was
+    /// away over `end` or the clock jumped over it, at a reading of the clock as it is. Main thread only.
+    NextCycle NextCycleAfter(DateTime begun, DateTime end, TimeSpan cycle, std::optional<TimeSpan> begunBehindBy) const
     {
         const DateTime now = UtcNow();
+        if (end > now || cycle <= TimeSpan{})
+            return {now, Behind()};
+        if (now - end <= ClockLedger::Jump && !JumpedOver(end))
+            return {now, begunBehindBy};
         const std::optional<DateTime> played = PlayedThrough(begun, end, begunBehindBy);
-        if (!played || cycle <= TimeSpan{} || end > now || Behind() > TimeSpan{})
-            return now;
+        if (!played)
+            return {now, Behind()};
         const DateTime upTo = std::clamp(*played, end, now);
-        return end + TimeSpan::FromTicks((upTo - end).Ticks() / cycle.Ticks() * cycle.Ticks());
-    }
-    /// How far the clock is behind for what follows `end`, the end of something begun when it was behind by
-    /// `behindBy`, as `NextCycleFrom` begins it: one that the clock has just run over as it ran begins at that end,
-    /// a moment that reads as the one before did, however far the clock is behind now; otherwise at a reading of the
-    /// clock as it is now, or where that stands for. Main thread only.
-    std::optional<TimeSpan> NextCycleBehindBy(DateTime end, std::optional<TimeSpan> behindBy) const
-    {
-        const DateTime now = UtcNow();
-        const bool ranOver = end <= now && now - end <= ClockLedger::Jump && !JumpedOver(end);
-        return ranOver ? behindBy : std::optional(Behind());
+        return {end + TimeSpan::FromTicks((upTo - end).Ticks() / cycle.Ticks() * cycle.Ticks()), TimeSpan{}};
     }
 };
 
