@@ -162,6 +162,15 @@ protected:
         /// Real seconds since the reading before.
         double Real = 1;
     };
+    /// The clock running as time does from `from` to `to`, as the game reads it.
+    static std::vector<Leg> Run(double from, double to)
+    {
+        std::vector<Leg> legs;
+        for (double second = from + 50; second < to; second += 50)
+            legs.push_back({second, false, 50});
+        legs.push_back({to, false, to - std::max(from, to - 50)});
+        return legs;
+    }
     static std::vector<Leg> Then(std::vector<Leg> first, const std::vector<Leg>& more)
     {
         first.insert(first.end(), more.begin(), more.end());
@@ -684,14 +693,6 @@ TEST_F(CalendarTest, AScheduleWhoseEndRunsOfSmallStepsPassedComesBackWhenTheCloc
 TEST_F(CalendarTest, AScheduleThatRanOutWhileTheClockWasBehindGivesWayInItsTime)
 {
     constexpr double end = 10000, hours = 7 * 3600;
-    // The clock running as time does from `from` to `to`, as the game reads it.
-    const auto play = [](double from, double to) {
-        std::vector<Leg> legs;
-        for (double second = from + 50; second < to; second += 50)
-            legs.push_back({second, false, 50});
-        legs.push_back({to, false, to - std::max(from, to - 50)});
-        return legs;
-    };
     struct Case
     {
         const char* Name;
@@ -701,13 +702,13 @@ TEST_F(CalendarTest, AScheduleThatRanOutWhileTheClockWasBehindGivesWayInItsTime)
     };
     for (const Case& each :
          {Case{"set back in the background, put right in front of the player",
-               Then(Then({{100 - hours, true}}, play(101 - hours, end + 600 - hours)), {{end + 600}}), end},
+               Then(Then({{100 - hours, true}}, Run(101 - hours, end + 600 - hours)), {{end + 600}}), end},
           {"set back and put right in front of the player",
-           Then(Then({{100 - hours}}, play(101 - hours, end + 600 - hours)), {{end + 600}}), end},
+           Then(Then({{100 - hours}}, Run(101 - hours, end + 600 - hours)), {{end + 600}}), end},
           {"set back in front of the player, put right in the background",
-           Then(Then({{100 - hours}}, play(101 - hours, end + 600 - hours)), {{end + 600, true}}), end},
+           Then(Then({{100 - hours}}, Run(101 - hours, end + 600 - hours)), {{end + 600, true}}), end},
           {"set back in the background, played for two of its cycles, put right in front of the player",
-           Then(Then({{100 - hours, true}}, play(101 - hours, 2 * end + 600 - hours)), {{2 * end + 600}}), 2 * end}})
+           Then(Then({{100 - hours, true}}, Run(101 - hours, 2 * end + 600 - hours)), {{2 * end + 600}}), 2 * end}})
     {
         SCOPED_TRACE(each.Name);
         OpenPlanned();
@@ -732,14 +733,6 @@ TEST_F(CalendarTest, AScheduleThatRanOutWhileTheClockWasBehindGivesWayInItsTime)
 TEST_F(CalendarTest, AScheduleBegunAfterAJumpAheadMovesOnceWhenTheClockIsSetBackBelowTheJump)
 {
     constexpr double day = 86400, years = 3652 * day, jump = 120;
-    // The clock running as time does from `from` to `to`, as the game reads it.
-    const auto play = [](double from, double to) {
-        std::vector<Leg> legs;
-        for (double second = from + 50; second < to; second += 50)
-            legs.push_back({second, false, 50});
-        legs.push_back({to, false, to - std::max(from, to - 50)});
-        return legs;
-    };
     // Moved by `by` from `from` in forty steps, five each second, in front of the player.
     const auto steps = [](double from, double by) {
         std::vector<Leg> legs;
@@ -755,7 +748,7 @@ TEST_F(CalendarTest, AScheduleBegunAfterAJumpAheadMovesOnceWhenTheClockIsSetBack
         bool PutRight = false;
     };
     for (const Case& each :
-         {Case{"a day back in front of the player, played there", Then({{-day}}, play(-day, 600 - day))},
+         {Case{"a day back in front of the player, played there", Then({{-day}}, Run(-day, 600 - day))},
           {"ten years and a day back in the background, small steps back and on, a day and ten years forward to the "
            "time that passed",
            Then(Then(Then({{-years, true}, {-years - day, true}}, steps(-years - day, -2000)),
@@ -768,7 +761,7 @@ TEST_F(CalendarTest, AScheduleBegunAfterAJumpAheadMovesOnceWhenTheClockIsSetBack
         elapsed = -1800 - jump;
         steady = 100;
         KeepCount();
-        Walk(Then({{-1800, false, 1}}, play(-1800, 0)));
+        Walk(Then({{-1800, false, 1}}, Run(-1800, 0)));
         Plan({600, 3000, 6000});
         data.LapsedSchedules.clear();
         Open();

@@ -491,6 +491,13 @@ struct PlayedReading
     bool Away = false;
 };
 
+/// `first`, and then `more`.
+std::vector<PlayedReading> Then(std::vector<PlayedReading> first, const std::vector<PlayedReading>& more)
+{
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
 /// A count that has seen `readings` after `start`, the steady clock running on by their real times.
 ClockLedger Played(DateTime start, const std::vector<PlayedReading>& readings)
 {
@@ -537,10 +544,6 @@ TEST(ClockLedger, AStepOfLessThanAJumpRightAfterAJumpInFrontOfThePlayerIsJumpedO
             readings.push_back({from + second, 1});
         return readings;
     };
-    const auto then = [](std::vector<Reading> readings, const std::vector<Reading>& more) {
-        readings.insert(readings.end(), more.begin(), more.end());
-        return readings;
-    };
     struct Case
     {
         const char* Name;
@@ -564,10 +567,10 @@ TEST(ClockLedger, AStepOfLessThanAJumpRightAfterAJumpInFrontOfThePlayerIsJumpedO
          true,
          550},
         {"a jump, a few seconds of play, then a step of 50 s",
-         then({{0}, {200, 0.2}}, {{201, 1}, {202, 1}, {203, 1}, {253, 0.2}}), 230, true},
-        {"a jump, play as time does", then({{0}, {200, 0.2}}, played(200, 30)), 215, false},
+         Then({{0}, {200, 0.2}}, {{201, 1}, {202, 1}, {203, 1}, {253, 0.2}}), 230, true},
+        {"a jump, play as time does", Then({{0}, {200, 0.2}}, played(200, 30)), 215, false},
         {"a jump, a minute and more of play as time does, then a step of 50 s",
-         then(then({{0}, {200, 0.2}}, played(200, 70)), {{320, 0.2}}), 295, false},
+         Then(Then({{0}, {200, 0.2}}, played(200, 70)), {{320, 0.2}}), 295, false},
         {"a step of 50 s with no jump before it", {{0}, {30, 30}, {80, 0.2}}, 55, false},
     };
     for (const Case& each : cases)
@@ -861,10 +864,6 @@ TEST(ClockLedger, AMomentSettledOnceIsNotSettledAgain)
     std::vector<Reading> played{{0}, {120, 1}};
     for (double second = 170; second <= 1920; second += 50)
         played.push_back({second, 50});
-    const auto then = [](std::vector<Reading> readings, const std::vector<Reading>& more) {
-        readings.insert(readings.end(), more.begin(), more.end());
-        return readings;
-    };
     struct Case
     {
         const char* Name;
@@ -877,10 +876,10 @@ TEST(ClockLedger, AMomentSettledOnceIsNotSettledAgain)
          {{0}, {30, 30}, {years, 1}, {years + 600, 600}, {100, 1}},
          years + 300,
          -200},
-        {"a jump, more play above it, a day back in front of the player", then(played, {{1920 - day, 1}}), 1920, 1800},
-        {"the same, stored a minute before the set-back", then(played, {{1920 - day, 1}}), 1860, 1740},
+        {"a jump, more play above it, a day back in front of the player", Then(played, {{1920 - day, 1}}), 1920, 1800},
+        {"the same, stored a minute before the set-back", Then(played, {{1920 - day, 1}}), 1860, 1740},
         {"the same, ten years back between runs and a day back in the background",
-         then(played, {{1920 - years, 0, true}, {1920 - years - day, 0, true}}), 1920, 1800},
+         Then(played, {{1920 - years, 0, true}, {1920 - years - day, 0, true}}), 1920, 1800},
     };
     for (const Case& each : cases)
     {
@@ -1718,16 +1717,12 @@ TEST(ClockLedger, AClockSetBackIntoAJumpThatMadeUpForItsBeingBehindIsPutRightOve
     // Ten years away, put right to a little above where they began, and half an hour played there.
     const std::vector<PlayedReading> putRightPast{{0},           {years, 0, true}, {years + 2, 2},
                                                   {10, 0, true}, {12, 2},          {1800, 1788}};
-    const auto then = [](std::vector<PlayedReading> readings, std::initializer_list<PlayedReading> more) {
-        readings.insert(readings.end(), more);
-        return readings;
-    };
     const Case cases[] = {
         {"behind in time seen", {{0}, {30, 30}, {30 - behind, 0.1}, {32 - behind, 2}, {1805 - behind, 1773}}},
         {"behind below years that it was put right past, set back in front of the player",
-         then(putRightPast, {{1800 - behind, 0.1}, {1805 - behind, 5}})},
+         Then(putRightPast, {{1800 - behind, 0.1}, {1805 - behind, 5}})},
         {"the same, set back further and brought forward in the background",
-         then(putRightPast,
+         Then(putRightPast,
               {{1800 - 78522, 0, true}, {1802 - 78522, 2}, {1802 - behind, 0, true}, {1805 - behind, 3}})},
         {"behind below years that it was put right over from below, jumped over again to above their top",
          {{0},
@@ -1839,10 +1834,6 @@ TEST(ClockLedger, TimeThatAClockBehindStoodForPassedAsTheGameRanOnceAJumpMakesUp
         behind.push_back({3600 - back + second, 50});
     std::vector<Reading> awayBehind = behind;
     awayBehind[2].Away = true;
-    const auto then = [](std::vector<Reading> first, const std::vector<Reading>& more) {
-        first.insert(first.end(), more.begin(), more.end());
-        return first;
-    };
     struct Case
     {
         const char* Name;
@@ -1860,28 +1851,28 @@ TEST(ClockLedger, TimeThatAClockBehindStoodForPassedAsTheGameRanOnceAJumpMakesUp
     for (double second = 50; second <= played; second += 50)
         lessBehind.push_back({1800 + second, 50});
     const Case cases[] = {
-        {"put right, in the time that it stood for", then(behind, {{at}}), 5000, at},
-        {"set back in the background, put right", then(awayBehind, {{at}}), 5000, at},
-        {"put right in the background", then(behind, {{at, 0, true}}), 5000, at},
+        {"put right, in the time that it stood for", Then(behind, {{at}}), 5000, at},
+        {"set back in the background, put right", Then(awayBehind, {{at}}), 5000, at},
+        {"put right in the background", Then(behind, {{at, 0, true}}), 5000, at},
         {"put right, a minute of play, then an hour away",
-         then(behind, {{at}, {at + 30, 30}, {at + 60, 30}, {at + 3660, 0, true}}), 5000, at + 60},
-        {"put right, then a day ahead", then(behind, {{at}, {at + 30, 30}, {at + 86400}}), 5000, at + 30},
-        {"put right an hour beyond the time that passed", then(behind, {{at + 3600}}), 5000, at - 1},
-        {"brought forward part of the way, below that", then(behind, {{6000}}), 5000, 6000},
-        {"brought forward part of the way, above that", then(behind, {{6000}}), 8000, std::nullopt},
-        {"put right, in the hour seen before it was set back", then(behind, {{at}}), 1800, std::nullopt},
+         Then(behind, {{at}, {at + 30, 30}, {at + 60, 30}, {at + 3660, 0, true}}), 5000, at + 60},
+        {"put right, then a day ahead", Then(behind, {{at}, {at + 30, 30}, {at + 86400}}), 5000, at + 30},
+        {"put right an hour beyond the time that passed", Then(behind, {{at + 3600}}), 5000, at - 1},
+        {"brought forward part of the way, below that", Then(behind, {{6000}}), 5000, 6000},
+        {"brought forward part of the way, above that", Then(behind, {{6000}}), 8000, std::nullopt},
+        {"put right, in the hour seen before it was set back", Then(behind, {{at}}), 1800, std::nullopt},
         {"still behind", behind, 5000, std::nullopt},
         // Begun at a reading of the clock behind, it stands for that reading, not for itself.
-        {"set back less, begun while behind, put right", then(lessBehind, {{at}}), 6000, std::nullopt, 5000},
-        {"the same, set back below where it was begun before it is put right", then(lessBehind, {{4000, 1}, {at}}),
+        {"set back less, begun while behind, put right", Then(lessBehind, {{at}}), 6000, std::nullopt, 5000},
+        {"the same, set back below where it was begun before it is put right", Then(lessBehind, {{4000, 1}, {at}}),
          6000, std::nullopt, 5000},
         // Begun before the clock was set back, at a moment that the clock read again while behind: only what the
         // record knows of its beginning tells the two apart.
-        {"set back less, begun before, read again behind, put right", then(lessBehind, {{at}}), 5000, at, 3000,
+        {"set back less, begun before, read again behind, put right", Then(lessBehind, {{at}}), 5000, at, 3000,
          TimeSpan{}},
-        {"the same, begun while behind", then(lessBehind, {{at}}), 5000, std::nullopt, 3000,
+        {"the same, begun while behind", Then(lessBehind, {{at}}), 5000, std::nullopt, 3000,
          TimeSpan::FromSeconds(1800)},
-        {"the same, not known when", then(lessBehind, {{at}}), 5000, std::nullopt, 3000},
+        {"the same, not known when", Then(lessBehind, {{at}}), 5000, std::nullopt, 3000},
     };
     for (const Case& each : cases)
     {
