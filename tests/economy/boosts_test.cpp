@@ -763,6 +763,57 @@ TEST_F(BoostTest, ABoostKeepsItsLengthOnPathsSetBackPastTheJump)
         }
     }
 }
+/// A short jump ahead in front of the player, a boost bought after it, and more play there than the jump was long: a
+/// day back puts the clock right over the jump and sets it back by the rest. The boost was bought as much earlier than
+/// the clock read, and has its length less the time played while the clock is behind, once it is put right (in front
+/// of the player or between runs), and as it runs on.
+TEST_F(BoostTest, ABoostBoughtAfterAShortJumpAheadHasItsLengthLessThePlayWhenTheClockIsSetBackBelowTheJumpAndPutRight)
+{
+    constexpr double minute = 60, day = 86400;
+    struct Case
+    {
+        const char* Name;
+        double Jump, Before, After;
+        bool Restart;
+    };
+    const Case cases[] = {
+        {"two minutes ahead, bought six minutes after, forty played there", 2 * minute, 6 * minute, 40 * minute, false},
+        {"ten minutes ahead, bought six minutes after, forty played there", 10 * minute, 6 * minute, 40 * minute,
+         false},
+        {"two minutes ahead, bought half an hour after, set back at once", 2 * minute, 30 * minute, 0, false},
+        {"two minutes ahead, bought six minutes after, put right between runs", 2 * minute, 6 * minute, 40 * minute,
+         true},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        Game game;
+        StepSeconds(1.1);
+        game.Open();
+        game.Step(each.Jump);
+        StepSeconds(each.Before);
+        game.BuyAdvertised();
+        double passed = 0;
+        const auto play = [&](double seconds) {
+            StepSeconds(seconds);
+            passed += seconds;
+        };
+        const auto expectLeft = [&](const char* where) {
+            const SharedBoost boost = game.Advertised();
+            ASSERT_TRUE(boost) << where;
+            EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 5) << where;
+        };
+        play(each.After);
+        passed += game.Step(-day);
+        expectLeft("a day back");
+        play(10 * minute);
+        passed += game.Step(day - each.Jump, each.Restart);
+        expectLeft("put right");
+        play(minute);
+        expectLeft("a minute on");
+    }
+}
+
 TEST_F(BoostTest, ABoostThatRanOutWhileTheClockWasSetBackStaysOverAsTheClockRunsIntoTimeItOnceJumpedOver)
 {
     // Ten years ahead and put right in front of the player, seven hours in the background, then a boost of two days.

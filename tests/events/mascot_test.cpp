@@ -563,6 +563,46 @@ TEST_F(MascotHuntTest, ACycleBegunAfterAJumpAheadMovesOnceWhenTheClockIsSetBackB
     }
 }
 
+/// A short jump ahead in front of the player, a cycle begun after it, and more play there than the jump was long: a day
+/// back puts the clock right over the jump and sets it back by the rest. The cycle began as much earlier than the clock
+/// read, while the clock is behind, once it is put right, and as it runs on.
+TEST_F(MascotHuntTest, ACycleBegunAfterAShortJumpAheadBeganAsMuchEarlierWhenTheClockIsSetBackBelowTheJumpAndPutRight)
+{
+    UseCycleOf(28800);
+    BuildThirdVenue();
+    using std::chrono::days, std::chrono::minutes, std::chrono::seconds;
+    struct Case
+    {
+        const char* Name;
+        minutes Jump, Before, After;
+    };
+    for (const Case& each : {
+             Case{"two minutes ahead, begun three minutes after, forty played there", minutes(2), minutes(3),
+                  minutes(40)},
+             Case{"ten minutes ahead, begun three minutes after, forty played there", minutes(10), minutes(3),
+                  minutes(40)},
+             Case{"two minutes ahead, begun half an hour after, set back at once", minutes(2), minutes(30), minutes(0)},
+         })
+    {
+        SCOPED_TRACE(each.Name);
+        StepSeconds(1.1);
+        Jump(each.Jump);
+        StepSeconds(static_cast<double>(seconds(each.Before).count()));
+        const DateTime read = HuntWithAFind();
+        StepSeconds(static_cast<double>(seconds(each.After).count()) + 1.1);
+        const double earlier = -static_cast<double>(seconds(each.Jump).count());
+        Jump(-days(1));
+        StepSeconds(1.1);
+        EXPECT_NEAR((data.CycleStartTimerUTC - read).TotalSeconds(), earlier, 5) << "a day back";
+        StepSeconds(600);
+        Jump(days(1) - each.Jump);
+        StepSeconds(1.1);
+        EXPECT_NEAR((data.CycleStartTimerUTC - read).TotalSeconds(), earlier, 5) << "put right";
+        StepSeconds(60);
+        EXPECT_NEAR((data.CycleStartTimerUTC - read).TotalSeconds(), earlier, 5) << "a minute on";
+    }
+}
+
 /// Time away, in the background, may have been real time: an hour of it before the jump ahead over the cycle's end is
 /// time that the clock may have lived through, and leaves no room for the play after the jump. Minutes or half an hour
 /// of play after the jump, and the clock set back to seconds after where the jump began, below what passed by a minute

@@ -894,6 +894,33 @@ TEST(ClockLedger, AMomentSettledOnceIsNotSettledAgain)
     }
 }
 
+/// Two minutes ahead in front of the player and forty minutes played there, the clock is set back a day: it is put
+/// right over the jump and set back by the rest. Put right from there, at once or after ten minutes of play, it is
+/// behind by no more than it falls short of the time that it stands for: the two minutes that it jumped over passed as
+/// the game played on above them.
+TEST(ClockLedger, AClockSetBackBelowAShortJumpAfterLongerPlayAboveItAndPutRightIsBehindByWhatItFallsShort)
+{
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double day = 86400;
+    using Reading = PlayedReading;
+    std::vector<Reading> played{{0}, {120, 1}};
+    for (double second = 170; second <= 2520; second += 50)
+        played.push_back({second, 50});
+    // Where the clock stands for, had it never jumped, right after the set-back.
+    constexpr double standsFor = 2520 - 120 + 1;
+    for (const double off : {0.0, -5.0, -30.0, 5.0})
+        for (const double behind : {0.0, 600.0})
+        {
+            SCOPED_TRACE(fmt::format("put right to {} s off after {} s played behind", off, behind));
+            std::vector<Reading> path = Then(played, {{2520 - day, 1}});
+            if (behind > 0)
+                path.push_back({2520 - day + behind, behind});
+            path.push_back({standsFor + behind + off + 1, 1});
+            const ClockLedger ledger = Played(start, path);
+            EXPECT_NEAR(ledger.Behind.TotalSeconds(), std::max(0.0, -off), 1);
+        }
+}
+
 TEST(ClockLedger, AClockPutRightIntoTimeAwayAndPlayedThereThatJumpsAheadInFrontOfThePlayerIsPutRightFromThere)
 {
     // Three hours away, ten minutes played, then the clock set back an hour, into the time away, which puts it right,

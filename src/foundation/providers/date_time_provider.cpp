@@ -7,13 +7,13 @@
 
 namespace Velmora
 {
-DateTime CountedClock::Settled(DateTime stored) const
+DateTime CountedClock::Settled(DateTime stored, bool asRead) const
 {
     ClockLedger* seen = Seen();
     if (seen == nullptr)
         return stored;
     const DateTime utc = stored.Kind() == DateTimeKind::Local ? stored.ToUniversalTime() : stored;
-    return stored - seen->Overshoot(utc, UtcNow());
+    return stored - seen->Overshoot(utc, UtcNow(), asRead);
 }
 
 TimeSpan IDateTimeProvider::Settle(DateTime& anchor, std::vector<ClockSettlement>& made,
@@ -30,16 +30,18 @@ TimeSpan IDateTimeProvider::Settle(DateTime& anchor, std::vector<ClockSettlement
     // While the clock shows again what it showed ahead, what was stored then counts as it stood.
     if (std::ranges::any_of(made, &ClockSettlement::Undone))
         return back;
+    // With no move kept, it stands as it was read.
+    const bool asRead = made.empty();
     const DateTime stored = anchor;
-    const TimeSpan shift = Settle(anchor, reckoned);
-    NoteSettled(made, stored, shift, shown.value_or(stored));
+    const TimeSpan shift = Settle(anchor, reckoned, asRead);
+    NoteSettled(made, stored, shift, shown.value_or(stored), asRead);
     return TimeSpan::FromTicks(SaturatingAdd(back.Ticks(), shift.Ticks()));
 }
 
-void IDateTimeProvider::NoteSettled(std::vector<ClockSettlement>& made, DateTime stored, TimeSpan shift,
-                                    DateTime shown) const
+void IDateTimeProvider::NoteSettled(std::vector<ClockSettlement>& made, DateTime stored, TimeSpan shift, DateTime shown,
+                                    bool asRead) const
 {
-    const DateTime ahead = AheadFrom(stored);
+    const DateTime ahead = AheadFrom(stored, asRead);
     if (shift == TimeSpan{} || ahead == DateTime::MaxValue)
         return;
     const DateTime shownUtc = shown.Kind() == DateTimeKind::Local ? shown.ToUniversalTime() : shown;
@@ -80,12 +82,12 @@ TimeSpan IDateTimeProvider::Unsettle(std::vector<ClockSettlement>& made, bool fo
     return TimeSpan::FromTicks(move);
 }
 
-DateTime CountedClock::AheadFrom(DateTime stored) const
+DateTime CountedClock::AheadFrom(DateTime stored, bool asRead) const
 {
     ClockLedger* seen = Seen();
     if (seen == nullptr)
         return DateTime::MaxValue;
-    return seen->AheadFrom(stored.Kind() == DateTimeKind::Local ? stored.ToUniversalTime() : stored, UtcNow());
+    return seen->AheadFrom(stored.Kind() == DateTimeKind::Local ? stored.ToUniversalTime() : stored, UtcNow(), asRead);
 }
 
 bool CountedClock::JumpedBackUpTo(DateTime until) const

@@ -51,13 +51,15 @@ public:
     /// as if it were always right. Main thread only.
     ///
     /// `stored`, a moment read from this clock earlier (UTC or local), as it counts now: one that lies ahead because
-    /// the clock ran ahead and has since been put right counts as now.
-    virtual DateTime Settled(DateTime stored) const { return stored; }
+    /// the clock ran ahead and has since been put right counts as now. `asRead`, when `stored` is known not to have
+    /// been settled since it was read, as what keeps the moves made to it knows: a moment settled already may lie
+    /// where the clock also read, and then counts as it stands.
+    virtual DateTime Settled(DateTime stored, bool /*asRead*/ = false) const { return stored; }
     /// Settles `anchor`, a moment when something happened, and moves the moments reckoned from it by as much, so
     /// that what was begun while the clock ran ahead begins now once it is put right. Gives how far they moved.
-    TimeSpan Settle(DateTime& anchor, std::span<DateTime* const> reckoned = {}) const
+    TimeSpan Settle(DateTime& anchor, std::span<DateTime* const> reckoned = {}, bool asRead = false) const
     {
-        const TimeSpan shift = Settled(anchor) - anchor;
+        const TimeSpan shift = Settled(anchor, asRead) - anchor;
         if (shift != TimeSpan{})
         {
             anchor += shift;
@@ -80,9 +82,10 @@ public:
     TimeSpan Unsettle(std::vector<ClockSettlement>& made, bool followsBehind = false) const;
     /// Notes in `made` that what was stored at `stored` moved by `shift`, when the clock counts `stored` ahead; `shown`
     /// as for `Settle`. For what moves by a measure of its own, as the days of a calendar do.
-    void NoteSettled(std::vector<ClockSettlement>& made, DateTime stored, TimeSpan shift, DateTime shown) const;
+    void NoteSettled(std::vector<ClockSettlement>& made, DateTime stored, TimeSpan shift, DateTime shown,
+                     bool asRead = false) const;
     /// Where `stored`, a moment that `Settled` counts ahead, was shown ahead from (UTC): see `ClockSettlement`.
-    virtual DateTime AheadFrom(DateTime) const { return DateTime::MaxValue; }
+    virtual DateTime AheadFrom(DateTime /*stored*/, bool /*asRead*/ = false) const { return DateTime::MaxValue; }
     /// Whether the clock has jumped back up to `until`, the top of a stretch that it was put right into.
     virtual bool JumpedBackUpTo(DateTime) const { return false; }
     /// How far the clock has been set back into time already seen, and has not come forward again since. What runs
@@ -414,7 +417,7 @@ struct ClockLapse
 class CountedClock : public IDateTimeProvider
 {
 public:
-    DateTime Settled(DateTime stored) const override;
+    DateTime Settled(DateTime stored, bool asRead = false) const override;
     TimeSpan Behind() const override;
     bool Unseen(DateTime time) const override;
     bool IsPutRight() const override;
@@ -431,7 +434,7 @@ public:
     std::optional<std::pair<DateTime, TimeSpan>> RightAt() const override;
     std::optional<DateTime> PlayedThrough(DateTime begun, DateTime end,
                                           std::optional<TimeSpan> begunBehindBy) const override;
-    DateTime AheadFrom(DateTime stored) const override;
+    DateTime AheadFrom(DateTime stored, bool asRead = false) const override;
     bool JumpedBackUpTo(DateTime until) const override;
 
 protected:

@@ -238,8 +238,24 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                     jumped += to - from - each.SeenWithin(from, to);
                 }
             const DateTime landing = Position - jumped - wentOnOver;
-            NotePutRight(landing, {lowest->From, std::min(lowest->To, Position)});
+            // Where it shows again what it showed ahead: the top of the first that it is put right over above where it
+            // comes, or there, above all of them.
+            DateTime shownAgainAt = DateTime::MaxValue;
+            for (const Stretch& each : Unseen)
+                if (counted(each) && each.To > landing)
+                    shownAgainAt = std::min(shownAgainAt, std::min(each.To, Position));
+            NotePutRight(landing, {lowest->From, std::min(lowest->To, Position)},
+                         shownAgainAt == DateTime::MaxValue ? landing : shownAgainAt);
             Behind = std::min(Behind + (landing - now), AllOfTime);
+            // Put right over jumps that the game has played on above for longer than they were long, it comes below
+            // all of them: that time passed, as the clock stands for it now, as time away may have. Coming forward
+            // over it makes up for what the clock is behind, and a later set-back below it puts nothing right over it
+            // again. Where it comes inside what it jumped over, a clock that comes back to where it was shows those
+            // jumps again.
+            if (std::ranges::all_of(Unseen, [&](const Stretch& each) { return !counted(each) || each.To <= landing; }))
+                for (Stretch& each : Unseen)
+                    if (counted(each))
+                        each.Away = true;
         }
         else
             Behind = std::min(Behind + (Position - now), AllOfTime);
@@ -625,7 +641,7 @@ void ClockLedger::NotePutRight(DateTime now)
     NotePutRight(now, *std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); }));
 }
 
-void ClockLedger::NotePutRight(DateTime landing, const Stretch& into)
+void ClockLedger::NotePutRight(DateTime landing, const Stretch& into, DateTime shownAgainAt)
 {
     Leapt = true;
     // What it showed before, it showed as much earlier than it thought: the earlier put-rights landed further back.
@@ -636,7 +652,7 @@ void ClockLedger::NotePutRight(DateTime landing, const Stretch& into)
     // the stretch and came back without running showed nothing there.
     if (Position < into.To)
         return;
-    PutRights.push_back({into.To, Position, landing});
+    PutRights.push_back({into.To, Position, landing, shownAgainAt});
     if (PutRights.size() > MostPutRights)
         PutRights.erase(PutRights.begin());
 }
@@ -866,7 +882,7 @@ bool ClockLedger::RanAheadOver(DateTime time) const
            }));
 }
 
-TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now)
+TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now, bool asRead)
 {
     See(now);
     const DateTime shown = Shown(now);
@@ -875,7 +891,7 @@ TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now)
     // the clock has run since.
     for (const PutRight& each : PutRights)
     {
-        if (!each.Counts(stored))
+        if (!each.Counts(stored, asRead))
             continue;
         // It ran on over the time seen since, but for what it only jumped over: that was seen before.
         TimeSpan ranOn = SeenWithin(stored, each.Upto);
@@ -888,13 +904,13 @@ TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now)
     return stored > shown && IsUnseen(shown) ? stored - shown : TimeSpan{};
 }
 
-DateTime ClockLedger::AheadFrom(DateTime stored, DateTime now) const
+DateTime ClockLedger::AheadFrom(DateTime stored, DateTime now, bool asRead) const
 {
     // As Overshoot finds it: above a put-right's top, that top; else a moment ahead of a clock that shows time it
     // jumped over, which the clock shows again when it comes back up to the moment itself.
     for (const PutRight& each : PutRights)
-        if (each.Counts(stored))
-            return each.Above;
+        if (each.Counts(stored, asRead))
+            return each.ShownAheadFrom();
     const DateTime shown = Shown(now);
     return stored > shown && IsUnseen(shown) ? stored : DateTime::MaxValue;
 }

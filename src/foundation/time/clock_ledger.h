@@ -70,16 +70,29 @@ struct ClockLedger
         DateTime Upto;
         /// Where the clock came when it was put right from `Upto`, as it shows time now.
         DateTime Landing;
+        /// Set back below what it jumped over after more play above it than it jumped, the clock came above the top
+        /// of what it was put right over: where it shows again what it showed ahead, once it jumps back up there, is
+        /// the top of the first stretch put right over that lies above where it came, or where it came, above all of
+        /// them. None otherwise, as in an older save: the top.
+        DateTime ShownAgainAt = DateTime::MinValue;
 
         /// Whether `stored` is a reading that this put-right counts ahead. Not one at or below the landing, even above
         /// the top: settled, a reading comes no higher than the landing, and one settled already counts as it stands.
         /// That lies above the top when the clock was set back below a jump that it had played above for longer than
-        /// the jump, and readings there so stay as they were read.
-        bool Counts(DateTime stored) const { return stored >= Above && stored > Landing && stored <= Upto; }
+        /// the jump, and readings there stay as they were read, but for one known to be as it was read (`asRead`), as
+        /// what keeps the moves made to it knows.
+        bool Counts(DateTime stored, bool asRead = false) const
+        {
+            return stored >= Above && (asRead || stored > Landing) && stored <= Upto;
+        }
+        /// Where what it counts ahead was shown ahead from: its top, or where it is shown again (`ShownAgainAt`).
+        /// Coming up over what lies between, the clock makes up for what it is behind, and shows what it stands for,
+        /// not what it showed ahead.
+        DateTime ShownAheadFrom() const { return std::max(Above, ShownAgainAt); }
 
         static void Describe(auto& fields, auto& self)
         {
-            fields("above", self.Above)("upto", self.Upto)("landing", self.Landing);
+            fields("above", self.Above)("upto", self.Upto)("landing", self.Landing)("shownAgainAt", self.ShownAgainAt);
         }
     };
     /// Put-rights kept; an older one is forgotten, and what was stored ahead then counts as now.
@@ -175,11 +188,12 @@ struct ClockLedger
     void See(DateTime now, bool away = false, std::optional<TimeSpan> steady = {});
     /// How far `stored`, a past moment read from the clock, lies ahead of `now` because the clock has since been put
     /// right; zero when it is not ahead or when the clock was only set back. Sees `now` first.
-    TimeSpan Overshoot(DateTime stored, DateTime now);
+    /// `asRead`, when `stored` is known not to have been settled since it was read (see `PutRight::Counts`).
+    TimeSpan Overshoot(DateTime stored, DateTime now, bool asRead = false);
     /// Where the clock showed `stored` ahead from, when `Overshoot` counts it ahead: the top of the stretch that the
-    /// clock jumped over and was put right into. The clock shows such time again once it comes back up there. The end
-    /// of time for a moment that is not ahead, or that nothing tells the top of.
-    DateTime AheadFrom(DateTime stored, DateTime now) const;
+    /// clock jumped over and was put right into (see `PutRight::ShownAheadFrom`). The clock shows such time again once
+    /// it comes back up there. The end of time for a moment that is not ahead, or that nothing tells the top of.
+    DateTime AheadFrom(DateTime stored, DateTime now, bool asRead = false) const;
     /// Whether the clock, having been put right into a stretch that it jumped over whose top is `top`, has come back up
     /// there by jumping rather than by running over the rest of it: it shows again what it showed ahead, rather than
     /// time that has passed since.
@@ -234,8 +248,9 @@ private:
     /// Notes that the clock was put right, from `Position` to `now` inside a stretch that it jumped over.
     void NotePutRight(DateTime now);
     /// The same, from `Position` to `landing`, in `into`: what it showed from the top of that up to `Position` came
-    /// from a clock that ran ahead.
-    void NotePutRight(DateTime landing, const Stretch& into);
+    /// from a clock that ran ahead, and it shows that again once it jumps back up to `shownAgainAt`, when that lies
+    /// above.
+    void NotePutRight(DateTime landing, const Stretch& into, DateTime shownAgainAt = DateTime::MinValue);
     /// Where the jumps forward that made up for what the clock was behind, from `now` or from no more than a jump
     /// above it, made up to: the tops of the skipped stretches that follow on from there, up to the first jumped over
     /// in the background, or, `throughAway`, past those as well. What a jump went on to jump over from such a top
@@ -314,6 +329,7 @@ public:
             reading(entry + ".above", self.PutRights[index].Above);
             reading(entry + ".upto", self.PutRights[index].Upto);
             reading(entry + ".landing", self.PutRights[index].Landing);
+            reading(entry + ".shownAgainAt", self.PutRights[index].ShownAgainAt);
         }
         // The time that it stood for as it ran lies no later than the time that it stands for; one later is not known.
         mending.Unless(self.StoodSince == DateTime::MaxValue || self.StoodSince <= self.Shown(self.Position),
