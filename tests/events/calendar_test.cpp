@@ -781,6 +781,39 @@ TEST_F(CalendarTest, AScheduleBegunAfterAJumpAheadMovesOnceWhenTheClockIsSetBack
     }
 }
 
+/// The same with the schedule begun a minute after the jump, and forty minutes played above it before the set-back: it
+/// began two minutes earlier than the clock read, while the clock is behind and once it is put right, in front of the
+/// player or between runs.
+TEST_F(CalendarTest, AScheduleBegunRightAfterAShortJumpAheadBeganAsMuchEarlierWhenTheClockIsSetBackBelowTheJump)
+{
+    constexpr double day = 86400, jump = 120;
+    for (const bool reopens : {false, true})
+    {
+        SCOPED_TRACE(reopens ? "put right between runs" : "put right in front of the player");
+        calendar.Reset();
+        elapsed = -60 - jump;
+        steady = 100;
+        KeepCount();
+        Walk(Then({{-60, false, 1}}, Run(-60, 0)));
+        Plan({600, 3000, 6000});
+        data.LapsedSchedules.clear();
+        Open();
+        const auto moved = [&] { return (calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(); };
+        Walk(Then(Then(Run(0, 2400), {{2400 - day}}), Run(2400 - day, 3000 - day)));
+        EXPECT_NEAR(moved(), -jump, 5) << "behind";
+        if (reopens)
+            ComeBackAt(3000 - jump + 1, true);
+        else
+            Walk({{3000 - jump + 1}});
+        EXPECT_NEAR(moved(), -jump, 5) << "put right";
+        RunClockTo(3000 - jump + 61);
+        EXPECT_NEAR(moved(), -jump, 5) << "a minute on";
+        ASSERT_TRUE(data.LapsedSchedules.empty());
+        ASSERT_TRUE(NextEventIn());
+        EXPECT_NEAR(*NextEventIn(), 6000 - jump - elapsed, 5);
+    }
+}
+
 /// The schedules made while the clock ran ahead stood in time that did not pass: once the clock is put right and the
 /// schedule that they replaced comes back, the stretch of time that it covers has one prize, whichever of them paid it.
 TEST_F(CalendarTest, AScheduleThatComesBackPaysNoPrizeForItsTimeOnceOneWasPaidThere)

@@ -65,7 +65,7 @@ void CalendarModel::SettleSchedule(CalendarScheduleData& schedule) const
         if (std::optional<DateTime>& accepted = event.BoostData.TriggerTime)
             reckoned.push_back(&*accepted);
     }
-    clock.Settle(schedule.StartTime, reckoned);
+    clock.Settle(schedule.StartTime, schedule.StartSettled, reckoned);
     for (CalendarEventData& event : schedule.EventsData)
         if (std::optional<DateTime>& accepted = event.BoostData.TriggerTime)
             clock.Settle(*accepted);

@@ -106,11 +106,13 @@ struct CalendarScheduleData
     /// readings of that clock, which stand for as much later. None when they stand for themselves: begun while the
     /// clock was not behind, or where one begun so ran out as the clock ran over its end. Not known in an older save.
     std::optional<TimeSpan> BegunBehindBy;
+    /// How the clock's put-rights have moved the schedule's start, and its events with it; earliest first.
+    std::vector<ClockSettlement> StartSettled;
 
     static void Describe(auto& fields, auto& self)
     {
         fields("startTime", self.StartTime)("eventsData", self.EventsData)("prizeGranted", self.PrizeGranted);
-        fields("begunBehindBy", self.BegunBehindBy);
+        fields("begunBehindBy", self.BegunBehindBy)("startSettled", self.StartSettled);
     }
 
     /// Events follow their schedule: one that would begin before it is left out, as is one of a kind that the calendar
