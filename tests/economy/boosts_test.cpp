@@ -763,10 +763,11 @@ TEST_F(BoostTest, ABoostKeepsItsLengthOnPathsSetBackPastTheJump)
         }
     }
 }
-/// A short jump ahead in front of the player, a boost bought after it, and more play there than the jump was long: a
-/// day back puts the clock right over the jump and sets it back by the rest. The boost was bought as much earlier than
-/// the clock read, and has its length less the time played while the clock is behind, once it is put right (in front
-/// of the player or between runs), and as it runs on.
+/// A short jump ahead in front of the player, a boost bought after it, and play there: a day back puts the clock right
+/// over the jump and sets it back by the rest. The boost was bought as much earlier than the clock read, and has its
+/// length less the time played while the clock is behind, once it is put right (in front of the player or between
+/// runs), and as it runs on: whether the play above the jump was longer than the jump or not, and whether the time
+/// that the clock stands for while it is behind ran on past the jump's top or not.
 TEST_F(BoostTest, ABoostBoughtAfterAShortJumpAheadHasItsLengthLessThePlayWhenTheClockIsSetBackBelowTheJumpAndPutRight)
 {
     constexpr double minute = 60, day = 86400;
@@ -775,6 +776,7 @@ TEST_F(BoostTest, ABoostBoughtAfterAShortJumpAheadHasItsLengthLessThePlayWhenThe
         const char* Name;
         double Jump, Before, After;
         bool Restart;
+        double Behind = 10 * 60;
     };
     const Case cases[] = {
         {"two minutes ahead, bought six minutes after, forty played there", 2 * minute, 6 * minute, 40 * minute, false},
@@ -783,6 +785,12 @@ TEST_F(BoostTest, ABoostBoughtAfterAShortJumpAheadHasItsLengthLessThePlayWhenThe
         {"two minutes ahead, bought half an hour after, set back at once", 2 * minute, 30 * minute, 0, false},
         {"two minutes ahead, bought six minutes after, put right between runs", 2 * minute, 6 * minute, 40 * minute,
          true},
+        {"ten minutes ahead, bought ten seconds after, five minutes played there", 10 * minute, 10, 5 * minute, false},
+        {"the same, put right between runs", 10 * minute, 10, 5 * minute, true},
+        {"the same, three minutes behind", 10 * minute, 10, 5 * minute, false, 3 * minute},
+        {"the same, twenty-five minutes behind", 10 * minute, 10, 5 * minute, false, 25 * minute},
+        {"two minutes ahead, bought at once, a minute played there, five minutes behind", 2 * minute, 1, minute, false,
+         5 * minute},
     };
     for (const Case& each : cases)
     {
@@ -806,7 +814,7 @@ TEST_F(BoostTest, ABoostBoughtAfterAShortJumpAheadHasItsLengthLessThePlayWhenThe
         play(each.After);
         passed += game.Step(-day);
         expectLeft("a day back");
-        play(10 * minute);
+        play(each.Behind);
         passed += game.Step(day - each.Jump, each.Restart);
         expectLeft("put right");
         play(minute);

@@ -88,6 +88,36 @@ protected:
         return data.CycleStartTimerUTC;
     }
 
+    /// A jump ahead of `Jump` seconds in front of the player, `Before` seconds of play, a hunt begun afresh, `After`
+    /// seconds more, the clock a day back, `Behind` seconds of play there, and the clock put right to the second.
+    struct ShortJumpPath
+    {
+        const char* Name;
+        int Jump, Before, After, Behind = 600;
+    };
+    /// Walks `path`: the cycle began the jump's length earlier than the clock read, once the clock is set back, once
+    /// it is put right, and a minute later.
+    void Walk(const ShortJumpPath& path)
+    {
+        SCOPED_TRACE(path.Name);
+        using std::chrono::days, std::chrono::seconds;
+        StepSeconds(1.1);
+        Jump(seconds(path.Jump));
+        StepSeconds(path.Before);
+        const DateTime read = HuntWithAFind();
+        StepSeconds(path.After + 1.1);
+        const double earlier = -path.Jump;
+        Jump(-days(1));
+        StepSeconds(1.1);
+        EXPECT_NEAR((data.CycleStartTimerUTC - read).TotalSeconds(), earlier, 5) << "a day back";
+        StepSeconds(path.Behind);
+        Jump(days(1) - seconds(path.Jump));
+        StepSeconds(1.1);
+        EXPECT_NEAR((data.CycleStartTimerUTC - read).TotalSeconds(), earlier, 5) << "put right";
+        StepSeconds(60);
+        EXPECT_NEAR((data.CycleStartTimerUTC - read).TotalSeconds(), earlier, 5) << "a minute on";
+    }
+
     FindTobbinSpawnerData data;
     Owned<FindTobbinModel> hunt;
     Subscriptions heard;
@@ -563,44 +593,33 @@ TEST_F(MascotHuntTest, ACycleBegunAfterAJumpAheadMovesOnceWhenTheClockIsSetBackB
     }
 }
 
-/// A short jump ahead in front of the player, a cycle begun after it, and more play there than the jump was long: a day
-/// back puts the clock right over the jump and sets it back by the rest. The cycle began as much earlier than the clock
-/// read, while the clock is behind, once it is put right, and as it runs on.
+/// A short jump ahead in front of the player, a cycle begun after it, and play there: a day back puts the clock right
+/// over the jump and sets it back by the rest. The cycle began as much earlier than the clock read, while the clock is
+/// behind, once it is put right, and as it runs on: whether the play above the jump was longer than the jump or not,
+/// and whether the time that the clock stands for while it is behind ran on past the jump's top or not.
 TEST_F(MascotHuntTest, ACycleBegunAfterAShortJumpAheadBeganAsMuchEarlierWhenTheClockIsSetBackBelowTheJumpAndPutRight)
 {
     UseCycleOf(28800);
     BuildThirdVenue();
-    using std::chrono::days, std::chrono::minutes, std::chrono::seconds;
-    struct Case
-    {
-        const char* Name;
-        minutes Jump, Before, After;
-    };
-    for (const Case& each : {
-             Case{"two minutes ahead, begun three minutes after, forty played there", minutes(2), minutes(3),
-                  minutes(40)},
-             Case{"ten minutes ahead, begun three minutes after, forty played there", minutes(10), minutes(3),
-                  minutes(40)},
-             Case{"two minutes ahead, begun half an hour after, set back at once", minutes(2), minutes(30), minutes(0)},
+    constexpr int minute = 60;
+    for (const ShortJumpPath& each : {
+             ShortJumpPath{"two minutes ahead, begun three minutes after, forty played there", 2 * minute, 3 * minute,
+                           40 * minute},
+             ShortJumpPath{"ten minutes ahead, begun three minutes after, forty played there", 10 * minute, 3 * minute,
+                           40 * minute},
+             ShortJumpPath{"two minutes ahead, begun half an hour after, set back at once", 2 * minute, 30 * minute, 0},
+             ShortJumpPath{"ten minutes ahead, begun ten seconds after, five minutes played there", 10 * minute, 10,
+                           5 * minute},
          })
-    {
-        SCOPED_TRACE(each.Name);
-        StepSeconds(1.1);
-        Jump(each.Jump);
-        StepSeconds(static_cast<double>(seconds(each.Before).count()));
-        const DateTime read = HuntWithAFind();
-        StepSeconds(static_cast<double>(seconds(each.After).count()) + 1.1);
-        const double earlier = -static_cast<double>(seconds(each.Jump).count());
-        Jump(-days(1));
-        StepSeconds(1.1);
-        EXPECT_NEAR((data.CycleStartTimerUTC - read).TotalSeconds(), earlier, 5) << "a day back";
-        StepSeconds(600);
-        Jump(days(1) - each.Jump);
-        StepSeconds(1.1);
-        EXPECT_NEAR((data.CycleStartTimerUTC - read).TotalSeconds(), earlier, 5) << "put right";
-        StepSeconds(60);
-        EXPECT_NEAR((data.CycleStartTimerUTC - read).TotalSeconds(), earlier, 5) << "a minute on";
-    }
+        Walk(each);
+}
+
+TEST_F(MascotHuntTest, ACycleBegunAfterAShortJumpAheadBeganAsMuchEarlierWhenTheClockIsPutRightBeforeItStandsForTheTop)
+{
+    UseCycleOf(28800);
+    BuildThirdVenue();
+    Walk({"ten minutes ahead, begun ten seconds after, five minutes played there, three minutes behind", 600, 10, 300,
+          180});
 }
 
 /// Time away, in the background, may have been real time: an hour of it before the jump ahead over the cycle's end is

@@ -69,9 +69,14 @@ TimeSpan IDateTimeProvider::Unsettle(std::vector<ClockSettlement>& made, bool fo
             }
             return false;
         }
+        // While the clock is behind, the time that it stands for runs on as time does: come up there so, the move
+        // holds for good, as when the clock itself runs up there; it is let go once the clock comes up there too.
+        const TimeSpan behind = Behind();
+        if (behind > TimeSpan{} && behind < DateTime::MaxValue - now && now + behind >= each.Until)
+            each.Held = true;
         if (each.Until > now)
             return false;
-        if (!JumpedBackUpTo(each.Until))
+        if (each.Held || !JumpedBackUpTo(each.Until))
             return true;
         if (each.Stored > now)
             return false;

@@ -24,11 +24,14 @@ struct ClockSettlement
     DateTime Stored = DateTime::MaxValue;
     /// Taken back, while the clock shows again what it showed ahead.
     bool Undone = false;
+    /// Held for good: the time that the clock stands for, behind, ran on up to `Until` as time does.
+    bool Held = false;
 
     bool operator==(const ClockSettlement&) const = default;
     static void Describe(auto& fields, auto& self)
     {
-        fields("shift", self.Shift)("until", self.Until)("stored", self.Stored)("undone", self.Undone);
+        fields("shift", self.Shift)("until", self.Until)("stored", self.Stored)("undone", self.Undone)("held",
+                                                                                                       self.Held);
     }
     /// A put-right moves a moment back, never forward.
     static void Mend(auto& mending, ClockSettlement& self)

@@ -33,7 +33,7 @@ constexpr char FullSave[] = R"({"model":{
     "activeMapId":2,
     "timedBoostManagerData":{"activeIncomeBoosts":[],"activeGuestRateBoosts":[],"activeRoundTimeBoosts":[],"activeGuestMovespeedBoosts":[],
         "lapsedIncomeBoosts":[{"id":"offer","mapId":2,"workstationId":-1,"multiplier":2,"duration":600,"boostType":1,"startDate":"2026-01-02T03:04:05Z",
-          "startSettled":[{"shift":"-00:10:00","until":"2026-01-02T03:04:05Z"}],
+          "startSettled":[{"shift":"-00:10:00","until":"2026-01-02T03:04:05Z","held":true}],
           "parts":[{"begun":"2026-01-02T03:00:05Z","from":60,"at":30}],"takenBack":[{"from":10,"to":300}]}],
         "lapsedGuestRateBoosts":[],"lapsedRoundTimeBoosts":[],"lapsedGuestMovespeedBoosts":[]},
     "questData":{"completedQuestIds":[1,2],"visibleQuestIds":{"map2":[9,3,5]}},
