@@ -153,6 +153,20 @@ protected:
         Open();
     }
 
+    /// Opens the city afresh at the start as `OpenPlanned` does, the clock having jumped `jump` seconds ahead in front
+    /// of the player `played` seconds before, and run since.
+    void OpenPlannedAfterAJump(double jump, double played)
+    {
+        calendar.Reset();
+        elapsed = -played - jump;
+        steady = 100;
+        KeepCount();
+        Walk(Then({{-played, false, 1}}, Run(-played, 0)));
+        Plan({600, 3000, 6000});
+        data.LapsedSchedules.clear();
+        Open();
+    }
+
     /// A reading on a path of the clock, in seconds after the start.
     struct Leg
     {
@@ -757,14 +771,7 @@ TEST_F(CalendarTest, AScheduleBegunAfterAJumpAheadMovesOnceWhenTheClockIsSetBack
            true}})
     {
         SCOPED_TRACE(each.Name);
-        calendar.Reset();
-        elapsed = -1800 - jump;
-        steady = 100;
-        KeepCount();
-        Walk(Then({{-1800, false, 1}}, Run(-1800, 0)));
-        Plan({600, 3000, 6000});
-        data.LapsedSchedules.clear();
-        Open();
+        OpenPlannedAfterAJump(jump, 1800);
         ASSERT_EQ(NextEventIn(), 600);
         // Read two minutes ahead, and settled once.
         double furthest = 0;
@@ -790,14 +797,7 @@ TEST_F(CalendarTest, AScheduleBegunRightAfterAShortJumpAheadBeganAsMuchEarlierWh
     for (const bool reopens : {false, true})
     {
         SCOPED_TRACE(reopens ? "put right between runs" : "put right in front of the player");
-        calendar.Reset();
-        elapsed = -60 - jump;
-        steady = 100;
-        KeepCount();
-        Walk(Then({{-60, false, 1}}, Run(-60, 0)));
-        Plan({600, 3000, 6000});
-        data.LapsedSchedules.clear();
-        Open();
+        OpenPlannedAfterAJump(jump, 60);
         const auto moved = [&] { return (calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(); };
         Walk(Then(Then(Run(0, 2400), {{2400 - day}}), Run(2400 - day, 3000 - day)));
         EXPECT_NEAR(moved(), -jump, 5) << "behind";
