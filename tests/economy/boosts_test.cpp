@@ -791,6 +791,9 @@ TEST_F(BoostTest, ABoostBoughtAfterAShortJumpAheadHasItsLengthLessThePlayWhenThe
         {"the same, twenty-five minutes behind", 10 * minute, 10, 5 * minute, false, 25 * minute},
         {"two minutes ahead, bought at once, a minute played there, five minutes behind", 2 * minute, 1, minute, false,
          5 * minute},
+        {"ten minutes ahead, bought half a minute after, a minute played there, nine minutes behind", 10 * minute, 30,
+         minute, false, 550},
+        {"the same, put right between runs", 10 * minute, 30, minute, true, 550},
     };
     for (const Case& each : cases)
     {

@@ -921,6 +921,30 @@ TEST(ClockLedger, AClockSetBackBelowAShortJumpAfterLongerPlayAboveItAndPutRightI
         }
 }
 
+/// Ten minutes ahead in front of the player and a minute and a half played there, the clock is set back a day: it is
+/// put right over the jump, and comes inside it. Put right from there, whether the time that it stands for has run on
+/// past the jump's top or not, it is behind by no more than it falls short of that time: the part of the jump below
+/// where it came counts in what it was behind.
+TEST(ClockLedger, AClockSetBackBelowAShortJumpAfterShorterPlayAboveItAndPutRightIsBehindByWhatItFallsShort)
+{
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double day = 86400;
+    using Reading = PlayedReading;
+    const std::vector<Reading> played{{0}, {600, 1}, {630, 30}, {690, 60}};
+    // Where the clock stands for, had it never jumped, right after the set-back.
+    constexpr double standsFor = 690 - 600;
+    for (const double off : {0.0, -5.0, -30.0, 5.0})
+        for (const double behind : {300.0, 550.0, 540.0})
+        {
+            SCOPED_TRACE(fmt::format("put right to {} s off after {} s played behind", off, behind));
+            std::vector<Reading> path = Then(played, {{690 - day, 1}});
+            path.push_back({690 - day + behind, behind});
+            path.push_back({standsFor + behind + off + 1, 1});
+            const ClockLedger ledger = Played(start, path);
+            EXPECT_NEAR(ledger.Behind.TotalSeconds(), std::max(0.0, -off), 1);
+        }
+}
+
 TEST(ClockLedger, AClockPutRightIntoTimeAwayAndPlayedThereThatJumpsAheadInFrontOfThePlayerIsPutRightFromThere)
 {
     // Three hours away, ten minutes played, then the clock set back an hour, into the time away, which puts it right,
