@@ -945,6 +945,46 @@ TEST(ClockLedger, AClockSetBackBelowAShortJumpAfterShorterPlayAboveItAndPutRight
         }
 }
 
+/// The same between runs, where what was played after the last save is lost: the set-back is read on coming back, and
+/// the put-right too, after minutes behind that were kept and more that were not. Put right to at least the time that
+/// the clock stands for, though no further than where it was, the clock was put right, not brought back to where it
+/// was: it shows no reading ahead again, and is behind no more. Brought back to where it was at once, it shows the time
+/// above the jump again, as before.
+TEST(ClockLedger, AClockSetBackBelowAShortJumpBetweenRunsAndPutRightToWhatItStandsForShowsNoReadingAheadAgain)
+{
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double day = 86400, top = 600;
+    using Reading = PlayedReading;
+    struct Case
+    {
+        const char* Name;
+        /// Played behind, and kept.
+        double Ran;
+        double At;
+        bool ShowsAheadAgain;
+    };
+    // Ten minutes ahead, half a minute played and saved there; a minute more was played and lost. Then a day back.
+    const Case cases[] = {
+        {"five minutes behind, put right with four lost", 300, 30 + 60 + 300 + 250, false},
+        {"nine minutes behind, put right with none lost", 540, 30 + 60 + 540, false},
+        {"brought back to where it was at once", 0, 635, true},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        std::vector<Reading> path{{0}, {600, 1}, {630, 30}, {690 - day, 0, true}, {691 - day, 1}};
+        for (double ran = 60; ran <= each.Ran; ran += 60)
+            path.push_back({691 - day + ran, 60});
+        path.push_back({each.At, 0, true});
+        const ClockLedger ledger = Played(start, path);
+        EXPECT_EQ(ledger.JumpedBackUpTo(start.AddSeconds(top)), each.ShowsAheadAgain);
+        if (!each.ShowsAheadAgain)
+        {
+            EXPECT_EQ(ledger.Behind.TotalSeconds(), 0);
+        }
+    }
+}
+
 TEST(ClockLedger, AClockPutRightIntoTimeAwayAndPlayedThereThatJumpsAheadInFrontOfThePlayerIsPutRightFromThere)
 {
     // Three hours away, ten minutes played, then the clock set back an hour, into the time away, which puts it right,

@@ -305,8 +305,15 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // A jump forward first makes up for what the clock was set back by; beyond the latest, what it jumped over is
         // unseen. It sees nothing on the way: what it jumped over in time seen before is skipped, behind or not.
         // One that brings a clock that was behind back to where it was made up for that, whether or not it came while
-        // the player was away: it did not pass for real, nor did what it came back over.
-        const bool cameBack = Behind > TimeSpan{} && Position < Latest && now <= Latest + Jump && now + Jump >= Latest;
+        // the player was away: it did not pass for real, nor did what it came back over. But where it was, the clock
+        // has run on since by as much as the time that it stands for has: one that comes up to that time and short of
+        // where it was, as one put right below a jump that it jumped over ahead comes, was put right, and what it
+        // jumped over meanwhile may have passed.
+        const TimeSpan ranOnBehind = StoodSince <= stoodFor ? stoodFor - StoodSince : TimeSpan{};
+        const bool toWhatItStandsFor =
+            now + Jump >= stoodFor && ranOnBehind < DateTime::MaxValue - Latest && now + Jump < Latest + ranOnBehind;
+        const bool cameBack = Behind > TimeSpan{} && Position < Latest && now <= Latest + Jump &&
+                              now + Jump >= Latest && !toWhatItStandsFor;
         // The time that it stood for while it was behind, up to where it jumps, passed as the game ran.
         if (wasBehind && StoodSince < std::min(stoodFor, now))
         {
