@@ -985,6 +985,54 @@ TEST(ClockLedger, AClockSetBackBelowAShortJumpBetweenRunsAndPutRightToWhatItStan
     }
 }
 
+/// A short jump ahead in front of the player and a while played above it; then the clock is set back into the jump.
+/// Come further below where being put right over the jump would bring it than the jump was long, it was put right over
+/// the jump and set back by the rest, as when it comes below the jump: it is behind by that, and by as much as it runs
+/// on there, though it shows time nobody saw; put right from there, it is behind no more. Come no further below, it was
+/// put right into the jump, as a clock put right by hand may come a little below where it should.
+TEST(ClockLedger, AClockSetBackIntoAShortJumpAfterLongerPlayAboveItIsPutRightOverTheJumpAndBehindByTheRest)
+{
+    const DateTime start(2026, 5, 4, 12);
+    using Reading = PlayedReading;
+    struct Case
+    {
+        const char* Name;
+        double Jump;
+        /// Where the clock is set back to, above the jump's foot.
+        double Into;
+        double Played;
+        double Behind;
+    };
+    const Case cases[] = {
+        {"ten minutes, five above its foot", 600, 300, 2400, 2400 - 300},
+        {"two minutes, one above its foot", 120, 60, 2400, 2400 - 60},
+        {"ten minutes, nine above its foot", 600, 540, 2400, 2400 - 540},
+        {"ten minutes, five above its foot after sixteen minutes played", 600, 300, 960, 960 - 300},
+        {"two minutes, one above its foot after four minutes played", 120, 60, 240, 240 - 60},
+        {"ten minutes, five above its foot after fourteen minutes played", 600, 300, 840, 0},
+        {"two minutes, one above its foot after two and a half minutes played", 120, 60, 150, 0},
+        {"ten minutes, five above its foot after a minute played", 600, 300, 60, 0},
+        {"ten years, a minute above its foot after an hour played", 3652 * 86400.0, 60, 3600, 0},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        std::vector<Reading> path{{0}, {each.Jump, 1}};
+        for (double played = 30; played <= each.Played; played += 30)
+            path.push_back({each.Jump + played, 30});
+        path.push_back({each.Into, 1});
+        EXPECT_NEAR(Played(start, path).Behind.TotalSeconds(), each.Behind, 2);
+        if (each.Behind == 0)
+            continue;
+        // Running on there, it is behind all the same; put right to the time that it stands for, it is behind no more.
+        for (double ran = 30; ran <= 120; ran += 30)
+            path.push_back({each.Into + ran, 30});
+        EXPECT_NEAR(Played(start, path).Behind.TotalSeconds(), each.Behind, 2);
+        path.push_back({each.Into + 121 + each.Behind, 1});
+        EXPECT_NEAR(Played(start, path).Behind.TotalSeconds(), 0, 2);
+    }
+}
+
 TEST(ClockLedger, AClockPutRightIntoTimeAwayAndPlayedThereThatJumpsAheadInFrontOfThePlayerIsPutRightFromThere)
 {
     // Three hours away, ten minutes played, then the clock set back an hour, into the time away, which puts it right,

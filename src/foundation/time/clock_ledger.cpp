@@ -92,6 +92,8 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
     if (away || steady)
         LastSteady = away ? std::nullopt : steady;
     const bool back = now < Position;
+    // Where it last came down to, before this reading.
+    const DateTime ranOnFrom = RanOnFrom;
     if (back)
         RanOnFrom = now;
     const bool wasBehind = Behind > TimeSpan{};
@@ -108,6 +110,8 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
     // Where the jump began, when it was set back into what a jump made up for while it was behind, in time that
     // nobody saw.
     std::optional<DateTime> backInJumpFrom;
+    // Whether it was set back into a jump from above, below where being put right over all of it would bring it.
+    bool setBackIntoJump = false;
     if (back)
     {
         // Back into time that nobody saw: the clock ran ahead and is being put right, and nothing is seen by that,
@@ -159,8 +163,14 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         const auto putRightOver = [&](const Stretch& each) {
             return !each.Away || madeUpFor(each) || (each.From >= chainFrom && each.From <= chainTo);
         };
-        const auto lowest = std::ranges::find_if(
-            Unseen, [&](const Stretch& each) { return putRightOver(each) && each.From > now && each.From < Position; });
+        // Back into such a stretch, the clock is put right over all of it and set back from there when it comes far
+        // below where that would bring it (see below); otherwise it is put right into it.
+        const auto within = std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); });
+        const bool intoJump = within != Unseen.end() && putRightOver(*within) && within->From >= ranOnFrom &&
+                              within->SeenWithin(within->From, within->To) <= Jump;
+        const auto lowest = intoJump ? within : std::ranges::find_if(Unseen, [&](const Stretch& each) {
+            return putRightOver(each) && each.From > now && each.From < Position;
+        });
         // Back to where such jumps began, what one of them went on over past what it made up for, in time seen before
         // that the clock showed ahead of the time that it stood for, did not pass either: it jumped ahead there, as it
         // did over the time nobody saw above. Of that, what lies in what is put right over above is counted there.
@@ -199,25 +209,8 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             const DateTime end = each.EndOfMadeUp();
             return fromTimeRunAheadOver(each) && each.From < end && end <= now + Reading && now <= end + Reading;
         });
-        if (intoMadeUp != Skipped.end() && (IsUnseen(now) || (now < intoMadeUp->From && backToLanding)))
-        {
-            TimeSpan madeUpAbove;
-            for (const Stretch& each : Skipped)
-                if (fromTimeRunAheadOver(each) && each.To > now && each.EndOfMadeUp() > std::max(each.From, now))
-                    madeUpAbove += each.EndOfMadeUp() - std::max(each.From, now);
-            const DateTime landing = std::min(Position, now + madeUpAbove);
-            // What it is put right into: the time nobody saw that it is in, or that it runs into next.
-            const auto into = std::ranges::find_if(
-                Unseen, [now](const Stretch& each) { return each.To > now && each.From <= now + Jump; });
-            NotePutRight(landing,
-                         into != Unseen.end() ? *into : Stretch{intoMadeUp->From, std::min(intoMadeUp->To, Position)});
-            Behind = std::min(Behind + (landing - now), AllOfTime);
-            backInJumpFrom = intoMadeUp->From;
-        }
-        else if (IsUnseen(now))
-            NotePutRight(now);
-        else if (lowest != Unseen.end())
-        {
+        // Where the clock comes, put right over all that it is put right over from the lowest of it up.
+        const auto putRightOverAll = [&] {
             // Back in a jump that made up for what the clock was behind, what lies in what it made up for is time that
             // the clock stood for as it ran behind, unseen or not: that passed, and it is behind by it again.
             const auto aboveMadeUp = [&](DateTime from) {
@@ -237,7 +230,41 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                     const DateTime from = std::min(aboveMadeUp(each.From), to);
                     jumped += to - from - each.SeenWithin(from, to);
                 }
-            const DateTime landing = Position - jumped - wentOnOver;
+            return Position - jumped - wentOnOver;
+        };
+        // Back into what it jumped over in front of the player, after playing on above it for longer than what lies
+        // below where it comes: it cannot have been ahead by all of the way back, as the jump was no longer. Coming
+        // below where being put right over all of the jump brings it by more than the jump was long, and more than a
+        // jump, it was not put right, but put right over the jump and set back from there, as when it comes back to
+        // below the jump: it shows time nobody saw, and is behind all the same. Short of that, a clock put right by
+        // hand may come a little below, and is put right. What is left of a jump that it came down into before may be
+        // what is left of a longer one, and where in a stretch lies more than a jump of time that it took in as seen is
+        // not known: the clock is put right into those.
+        const auto setBackBelow = [&] {
+            const DateTime landing = putRightOverAll();
+            return now + std::max(Jump, Position - landing) < landing;
+        };
+        if (intoMadeUp != Skipped.end() && (IsUnseen(now) || (now < intoMadeUp->From && backToLanding)))
+        {
+            TimeSpan madeUpAbove;
+            for (const Stretch& each : Skipped)
+                if (fromTimeRunAheadOver(each) && each.To > now && each.EndOfMadeUp() > std::max(each.From, now))
+                    madeUpAbove += each.EndOfMadeUp() - std::max(each.From, now);
+            const DateTime landing = std::min(Position, now + madeUpAbove);
+            // What it is put right into: the time nobody saw that it is in, or that it runs into next.
+            const auto into = std::ranges::find_if(
+                Unseen, [now](const Stretch& each) { return each.To > now && each.From <= now + Jump; });
+            NotePutRight(landing,
+                         into != Unseen.end() ? *into : Stretch{intoMadeUp->From, std::min(intoMadeUp->To, Position)});
+            Behind = std::min(Behind + (landing - now), AllOfTime);
+            backInJumpFrom = intoMadeUp->From;
+        }
+        else if (IsUnseen(now) && !(intoJump && setBackBelow()))
+            NotePutRight(now);
+        else if (lowest != Unseen.end())
+        {
+            const DateTime landing = putRightOverAll();
+            setBackIntoJump = IsUnseen(now);
             // Where it shows again what it showed ahead: the top of the first that it is put right over above where it
             // comes, or there, above all of them.
             DateTime shownAgainAt = DateTime::MaxValue;
@@ -438,7 +465,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
     // but not once the clock has been put right into that stretch: it ran ahead there, and showed the time that it
     // stood for when it was put right, whether or not the time away passed, so what it shows there now is as far
     // behind as it was set back since.
-    if (IsUnseen(now) && !(ranBehind && RanAheadOver(now)) && !cameForward && !backInJumpFrom)
+    if (IsUnseen(now) && !(ranBehind && RanAheadOver(now)) && !cameForward && !backInJumpFrom && !setBackIntoJump)
         Behind = {};
     // The time that it stands for runs on from here as the clock runs, until it comes to stand for other time.
     const DateTime stoodSince = StoodSince;
