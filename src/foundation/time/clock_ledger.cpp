@@ -386,11 +386,10 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // seen, or it would stand for that time twice; and so for what it jumps over of the time that it stood for as
         // it ran, whatever it had shown there. That time stays unseen: the clock never showed it, and coming back into
         // it puts it right as before.
-        // Brought up to within a jump of the time that it stands for, it is put right to that, and has made up for all
-        // that it was behind, whatever of that it had jumped over: a set-back that put it right over a jump and came
-        // inside it was behind by the part below where it came as well. Brought up elsewhere, what it jumped over in
-        // front of the player below that time it shows again as it did, as a clock brought back to where it was.
-        const bool toStandsFor = now <= stoodFor + Jump && stoodFor <= now + Jump;
+        // Brought up to the time that it stands for and short of where it was, it was put right, and has made up for
+        // all that it was behind, whatever of that it had jumped over: a set-back that put it right over a jump and
+        // came inside it was behind by the part below where it came as well. Brought back to where it was, what it
+        // jumped over in front of the player below that time it shows again as it did.
         TimeSpan madeUp = SeenWithin(Position, now);
         if (Behind > TimeSpan{})
         {
@@ -399,7 +398,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             {
                 DateTime from = std::max(each.From, Position);
                 const DateTime to = std::min(each.To, upTo);
-                if (!each.Away && !toStandsFor)
+                if (!each.Away && !toWhatItStandsFor)
                     from = std::max(from, StoodSince);
                 if (from < to)
                     madeUp += to - from - each.SeenWithin(from, to);
