@@ -825,6 +825,57 @@ TEST_F(BoostTest, ABoostBoughtAfterAShortJumpAheadHasItsLengthLessThePlayWhenThe
     }
 }
 
+/// A jump ahead in front of the player, a boost bought after it and play there; then the clock is put right in two
+/// steps back, each into what it jumped over. The boost was bought as much earlier than the clock read as the clock was
+/// ahead, and has its length less the time played, after each step, between runs as well, and as it runs on.
+TEST_F(BoostTest, ABoostBoughtAfterAJumpAheadHasItsLengthLessThePlayWhenTheClockIsPutRightInTwoSteps)
+{
+    constexpr double minute = 60, hour = 3600, years = 3652 * 86400.0;
+    struct Case
+    {
+        const char* Name;
+        double Jump, Played, First;
+        bool Restart = false;
+    };
+    const Case cases[] = {
+        {"three hours ahead, forty minutes played, two hours back, then one", 3 * hour, 40 * minute, 2 * hour},
+        {"an hour ahead, six minutes played, half an hour back, then half an hour", hour, 6 * minute, hour / 2},
+        {"ten minutes ahead, two played, four back, then six", 10 * minute, 2 * minute, 4 * minute},
+        {"ten years ahead, an hour played, half of them back, then the rest", years, hour, years / 2},
+        {"the same, the second step between runs", years, hour, years / 2, true},
+        {"three hours ahead, forty minutes played, the second step between runs", 3 * hour, 40 * minute, 2 * hour,
+         true},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        Game game;
+        StepSeconds(1.1);
+        game.Open();
+        game.Step(each.Jump);
+        StepSeconds(30);
+        game.BuyAdvertised();
+        double passed = 0;
+        const auto play = [&](double seconds) {
+            StepSeconds(seconds);
+            passed += seconds;
+        };
+        const auto expectLeft = [&](const char* where) {
+            const SharedBoost boost = game.Advertised();
+            ASSERT_TRUE(boost) << where;
+            EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 5) << where;
+        };
+        play(each.Played);
+        passed += game.Step(-each.First);
+        expectLeft("the first step back");
+        play(minute);
+        passed += game.Step(-(each.Jump - each.First), each.Restart);
+        expectLeft("put right");
+        play(minute);
+        expectLeft("a minute on");
+    }
+}
+
 TEST_F(BoostTest, ABoostThatRanOutWhileTheClockWasSetBackStaysOverAsTheClockRunsIntoTimeItOnceJumpedOver)
 {
     // Ten years ahead and put right in front of the player, seven hours in the background, then a boost of two days.

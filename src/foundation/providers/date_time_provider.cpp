@@ -30,6 +30,27 @@ TimeSpan IDateTimeProvider::Settle(DateTime& anchor, std::vector<ClockSettlement
     // While the clock shows again what it showed ahead, what was stored then counts as it stood.
     if (std::ranges::any_of(made, &ClockSettlement::Undone))
         return back;
+    // Put right again into what it jumped over, before it came back up to where it showed the moment ahead from, the
+    // clock lands the earlier put-rights further back: the moment as it was read, which they moved, moves with them.
+    // Where a move is taken back from is kept apart from the moment (`shown`), the moment as read is not known.
+    if (!shown && !made.empty())
+    {
+        std::int64_t kept = 0;
+        for (const ClockSettlement& each : made)
+            kept = SaturatingAdd(kept, each.Shift.Ticks());
+        const DateTime read = made.front().Stored;
+        const DateTime readThere = anchor.Kind() == DateTimeKind::Local ? read.ToLocalTime() : read;
+        const TimeSpan due = Settled(readThere, true) - readThere;
+        if (due + ClockLedger::Jump < TimeSpan::FromTicks(kept))
+        {
+            const TimeSpan more = due - TimeSpan::FromTicks(kept);
+            anchor += more;
+            for (DateTime* each : reckoned)
+                *each += more;
+            made.front().Shift += more;
+            return TimeSpan::FromTicks(SaturatingAdd(back.Ticks(), more.Ticks()));
+        }
+    }
     // With no move kept, it stands as it was read.
     const bool asRead = made.empty();
     const DateTime stored = anchor;
