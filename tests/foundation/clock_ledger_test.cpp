@@ -989,7 +989,8 @@ TEST(ClockLedger, AClockSetBackBelowAShortJumpBetweenRunsAndPutRightToWhatItStan
 /// Come further below where being put right over the jump would bring it than the jump was long, it was put right over
 /// the jump and set back by the rest, as when it comes below the jump: it is behind by that, and by as much as it runs
 /// on there, though it shows time nobody saw; put right from there, it is behind no more. Come no further below, it was
-/// put right into the jump, as a clock put right by hand may come a little below where it should.
+/// put right into the jump, as a clock put right by hand may come a little below where it should; and so, set back
+/// between runs, after it jumped ahead again in the background above the jump: it came back from all of its trip.
 TEST(ClockLedger, AClockSetBackIntoAShortJumpAfterLongerPlayAboveItIsPutRightOverTheJumpAndBehindByTheRest)
 {
     const DateTime start(2026, 5, 4, 12);
@@ -1002,6 +1003,8 @@ TEST(ClockLedger, AClockSetBackIntoAShortJumpAfterLongerPlayAboveItIsPutRightOve
         double Into;
         double Played;
         double Behind;
+        /// Then away, the clock jumped ahead as much, and set back between runs.
+        double AwayAbove = 0;
     };
     const Case cases[] = {
         {"ten minutes, five above its foot", 600, 300, 2400, 2400 - 300},
@@ -1013,6 +1016,7 @@ TEST(ClockLedger, AClockSetBackIntoAShortJumpAfterLongerPlayAboveItIsPutRightOve
         {"two minutes, one above its foot after two and a half minutes played", 120, 60, 150, 0},
         {"ten minutes, five above its foot after a minute played", 600, 300, 60, 0},
         {"ten years, a minute above its foot after an hour played", 3652 * 86400.0, 60, 3600, 0},
+        {"thirty-five minutes, a second above its foot, ten years away above it", 2120, 1, 30, 0, 3652 * 86400.0},
     };
     for (const Case& each : cases)
     {
@@ -1020,7 +1024,9 @@ TEST(ClockLedger, AClockSetBackIntoAShortJumpAfterLongerPlayAboveItIsPutRightOve
         std::vector<Reading> path{{0}, {each.Jump, 1}};
         for (double played = 30; played <= each.Played; played += 30)
             path.push_back({each.Jump + played, 30});
-        path.push_back({each.Into, 1});
+        if (each.AwayAbove > 0)
+            path.push_back({each.Jump + each.Played + each.AwayAbove, 0, true});
+        path.push_back({each.Into, 1, each.AwayAbove > 0});
         EXPECT_NEAR(Played(start, path).Behind.TotalSeconds(), each.Behind, 2);
         if (each.Behind == 0)
             continue;
@@ -1031,6 +1037,24 @@ TEST(ClockLedger, AClockSetBackIntoAShortJumpAfterLongerPlayAboveItIsPutRightOve
         path.push_back({each.Into + 121 + each.Behind, 1});
         EXPECT_NEAR(Played(start, path).Behind.TotalSeconds(), 0, 2);
     }
+}
+
+/// Half an hour ahead in front of the player, then ten years ahead in the background, which may have passed, and six
+/// days played there; then the clock is set back between runs to a few seconds above where it jumped from. It has
+/// come back from all of its trip ahead, and is put right into the first jump, not set back below the time away.
+TEST(ClockLedger, AClockSetBackIntoAJumpInFrontOfThePlayerBelowTimeAwayIsPutRightIntoIt)
+{
+    ClockLedger ledger =
+        FromJson<ClockLedger>(R"({"latest":"2036-06-16T13:43:15.5Z","position":"2036-06-16T13:43:15.5Z",
+        "unseen":[{"from":"2026-06-17T13:07:53.7Z","to":"2026-06-17T13:43:14.2Z","seen":"00:00:00.5000000"},
+                  {"from":"2026-06-17T13:43:15Z","to":"2036-06-10T13:07:46.2Z","away":true},
+                  {"from":"2036-06-10T13:07:46.2Z","to":"2036-06-16T13:43:15.5Z"},
+                  {"from":"2036-06-16T13:43:15.5Z","to":"9999-12-31T23:59:59.9999999"}],
+        "skipped":[],"putRight":[],"stoodSince":"2036-06-16T13:43:15.5Z","ranOnFrom":"2026-06-17T13:07:53.7Z",
+        "lived":"36.00:10:03.1000000","stood":[],"rightAt":"2026-05-04T12:00:02.6Z","livedAtRight":"00:00:00.3"})");
+    ledger.See(DateTime(2026, 6, 17, 13, 7, 59), true);
+    EXPECT_EQ(ledger.Behind.TotalSeconds(), 0);
+    EXPECT_TRUE(ledger.IsPutRight());
 }
 
 TEST(ClockLedger, AClockPutRightIntoTimeAwayAndPlayedThereThatJumpsAheadInFrontOfThePlayerIsPutRightFromThere)

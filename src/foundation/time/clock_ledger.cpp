@@ -240,7 +240,13 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // hand may come a little below, and is put right. What is left of a jump that it came down into before may be
         // what is left of a longer one, and where in a stretch lies more than a jump of time that it took in as seen is
         // not known: the clock is put right into those.
+        // Time away above the jump, which may have passed and is not put right over, leaves it put right into the
+        // jump: the clock has come back from all of its trip ahead.
         const auto setBackBelow = [&] {
+            if (std::ranges::any_of(Unseen, [&](const Stretch& each) {
+                    return each.From >= within->To && each.From < Position && !counted(each);
+                }))
+                return false;
             const DateTime landing = putRightOverAll();
             return now + std::max(Jump, Position - landing) < landing;
         };
