@@ -69,6 +69,35 @@ protected:
         std::unique_ptr<TimedBoostManagerData> saved = std::make_unique<TimedBoostManagerData>();
         std::unique_ptr<TimedBoostManager> store;
     };
+    /// The game opened, the clock `jump` ahead in front of the player and the advertised boost bought `after` seconds
+    /// later; it counts the time played since.
+    struct BoughtAfterAJump
+    {
+        BoughtAfterAJump(double jump, double after)
+        {
+            StepSeconds(1.1);
+            game.Open();
+            game.Step(jump);
+            StepSeconds(after);
+            game.BuyAdvertised();
+        }
+        void Play(double seconds)
+        {
+            StepSeconds(seconds);
+            passed += seconds;
+        }
+        void Step(double seconds, bool restart = false) { passed += game.Step(seconds, restart); }
+        /// The boost has its length less the time played.
+        void ExpectLeft(const char* where)
+        {
+            const SharedBoost boost = game.Advertised();
+            ASSERT_TRUE(boost) << where;
+            EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 5) << where;
+        }
+
+        Game game;
+        double passed = 0;
+    };
 };
 
 TEST_F(BoostTest, MultipliersAddUpWithinTheirScopes)
@@ -798,30 +827,15 @@ TEST_F(BoostTest, ABoostBoughtAfterAShortJumpAheadHasItsLengthLessThePlayWhenThe
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.Name);
-        Game game;
-        StepSeconds(1.1);
-        game.Open();
-        game.Step(each.Jump);
-        StepSeconds(each.Before);
-        game.BuyAdvertised();
-        double passed = 0;
-        const auto play = [&](double seconds) {
-            StepSeconds(seconds);
-            passed += seconds;
-        };
-        const auto expectLeft = [&](const char* where) {
-            const SharedBoost boost = game.Advertised();
-            ASSERT_TRUE(boost) << where;
-            EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 5) << where;
-        };
-        play(each.After);
-        passed += game.Step(-day);
-        expectLeft("a day back");
-        play(each.Behind);
-        passed += game.Step(day - each.Jump, each.Restart);
-        expectLeft("put right");
-        play(minute);
-        expectLeft("a minute on");
+        BoughtAfterAJump path(each.Jump, each.Before);
+        path.Play(each.After);
+        path.Step(-day);
+        path.ExpectLeft("a day back");
+        path.Play(each.Behind);
+        path.Step(day - each.Jump, each.Restart);
+        path.ExpectLeft("put right");
+        path.Play(minute);
+        path.ExpectLeft("a minute on");
     }
 }
 
@@ -849,30 +863,15 @@ TEST_F(BoostTest, ABoostBoughtAfterAJumpAheadHasItsLengthLessThePlayWhenTheClock
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.Name);
-        Game game;
-        StepSeconds(1.1);
-        game.Open();
-        game.Step(each.Jump);
-        StepSeconds(30);
-        game.BuyAdvertised();
-        double passed = 0;
-        const auto play = [&](double seconds) {
-            StepSeconds(seconds);
-            passed += seconds;
-        };
-        const auto expectLeft = [&](const char* where) {
-            const SharedBoost boost = game.Advertised();
-            ASSERT_TRUE(boost) << where;
-            EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 5) << where;
-        };
-        play(each.Played);
-        passed += game.Step(-each.First);
-        expectLeft("the first step back");
-        play(minute);
-        passed += game.Step(-(each.Jump - each.First), each.Restart);
-        expectLeft("put right");
-        play(minute);
-        expectLeft("a minute on");
+        BoughtAfterAJump path(each.Jump, 30);
+        path.Play(each.Played);
+        path.Step(-each.First);
+        path.ExpectLeft("the first step back");
+        path.Play(minute);
+        path.Step(-(each.Jump - each.First), each.Restart);
+        path.ExpectLeft("put right");
+        path.Play(minute);
+        path.ExpectLeft("a minute on");
     }
 }
 

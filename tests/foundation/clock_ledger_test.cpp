@@ -894,6 +894,26 @@ TEST(ClockLedger, AMomentSettledOnceIsNotSettledAgain)
     }
 }
 
+/// `played`, then the clock set back a day from its last reading, `behind` s played there, and put right to a few
+/// seconds off the time that it then stands for, `standsFor` s after the start right after the set-back: the clock is
+/// behind by no more than it falls short of that time.
+void ExpectBehindByWhatItFallsShort(DateTime start, const std::vector<PlayedReading>& played, double standsFor,
+                                    std::initializer_list<double> behinds)
+{
+    constexpr double day = 86400;
+    const double at = played.back().At;
+    for (const double off : {0.0, -5.0, -30.0, 5.0})
+        for (const double behind : behinds)
+        {
+            SCOPED_TRACE(fmt::format("put right to {} s off after {} s played behind", off, behind));
+            std::vector<PlayedReading> path = Then(played, {{at - day, 1}});
+            if (behind > 0)
+                path.push_back({at - day + behind, behind});
+            path.push_back({standsFor + behind + off + 1, 1});
+            EXPECT_NEAR(Played(start, path).Behind.TotalSeconds(), std::max(0.0, -off), 1);
+        }
+}
+
 /// Two minutes ahead in front of the player and forty minutes played there, the clock is set back a day: it is put
 /// right over the jump and set back by the rest. Put right from there, at once or after ten minutes of play, it is
 /// behind by no more than it falls short of the time that it stands for: the two minutes that it jumped over passed as
@@ -901,24 +921,12 @@ TEST(ClockLedger, AMomentSettledOnceIsNotSettledAgain)
 TEST(ClockLedger, AClockSetBackBelowAShortJumpAfterLongerPlayAboveItAndPutRightIsBehindByWhatItFallsShort)
 {
     const DateTime start(2026, 5, 4, 12);
-    constexpr double day = 86400;
     using Reading = PlayedReading;
     std::vector<Reading> played{{0}, {120, 1}};
     for (double second = 170; second <= 2520; second += 50)
         played.push_back({second, 50});
     // Where the clock stands for, had it never jumped, right after the set-back.
-    constexpr double standsFor = 2520 - 120 + 1;
-    for (const double off : {0.0, -5.0, -30.0, 5.0})
-        for (const double behind : {0.0, 600.0})
-        {
-            SCOPED_TRACE(fmt::format("put right to {} s off after {} s played behind", off, behind));
-            std::vector<Reading> path = Then(played, {{2520 - day, 1}});
-            if (behind > 0)
-                path.push_back({2520 - day + behind, behind});
-            path.push_back({standsFor + behind + off + 1, 1});
-            const ClockLedger ledger = Played(start, path);
-            EXPECT_NEAR(ledger.Behind.TotalSeconds(), std::max(0.0, -off), 1);
-        }
+    ExpectBehindByWhatItFallsShort(start, played, 2520 - 120 + 1, {0, 600});
 }
 
 /// Ten minutes ahead in front of the player and a minute and a half played there, the clock is set back a day: it is
@@ -928,21 +936,10 @@ TEST(ClockLedger, AClockSetBackBelowAShortJumpAfterLongerPlayAboveItAndPutRightI
 TEST(ClockLedger, AClockSetBackBelowAShortJumpAfterShorterPlayAboveItAndPutRightIsBehindByWhatItFallsShort)
 {
     const DateTime start(2026, 5, 4, 12);
-    constexpr double day = 86400;
     using Reading = PlayedReading;
     const std::vector<Reading> played{{0}, {600, 1}, {630, 30}, {690, 60}};
     // Where the clock stands for, had it never jumped, right after the set-back.
-    constexpr double standsFor = 690 - 600;
-    for (const double off : {0.0, -5.0, -30.0, 5.0})
-        for (const double behind : {300.0, 550.0, 540.0})
-        {
-            SCOPED_TRACE(fmt::format("put right to {} s off after {} s played behind", off, behind));
-            std::vector<Reading> path = Then(played, {{690 - day, 1}});
-            path.push_back({690 - day + behind, behind});
-            path.push_back({standsFor + behind + off + 1, 1});
-            const ClockLedger ledger = Played(start, path);
-            EXPECT_NEAR(ledger.Behind.TotalSeconds(), std::max(0.0, -off), 1);
-        }
+    ExpectBehindByWhatItFallsShort(start, played, 690 - 600, {300, 550, 540});
 }
 
 /// The same between runs, where what was played after the last save is lost: the set-back is read on coming back, and
