@@ -367,6 +367,55 @@ TEST_F(CalendarTest, AReplacedScheduleStaysOverOnceTheClockIsPutRightPastItsEndO
     EXPECT_NE(calendar->ActiveSchedule()->StartTime(), start);
 }
 
+TEST_F(CalendarTest, AScheduleBegunAheadOverTheEndOfTheOneBeforeBeginsAtThatEndOnceTheClockIsPutRightPastIt)
+{
+    constexpr double day = 86400, years = 3652 * day, end = 10000;
+    struct Case
+    {
+        const char* Name;
+        double Jump;
+        /// Jumped ahead, and put right, in the background, or between runs.
+        bool AwayAhead = false, ReopensAhead = false, AwayRight = false, ReopensRight = false;
+    };
+    for (const Case& each :
+         {Case{"an hour ahead in front of the player", 3600},
+          {"a day ahead in front of the player", day},
+          {"ten years ahead in front of the player", years},
+          {"an hour ahead and put right in the background", 3600, true, false, true},
+          {"a day ahead and put right between runs", day, true, true, true, true},
+          {"a day ahead in front of the player, put right between runs", day, false, false, true, true}})
+    {
+        SCOPED_TRACE(each.Name);
+        calendar.Reset();
+        elapsed = 0;
+        KeepCount();
+        Plan({600, 3000, 6000});
+        data.LapsedSchedules.clear();
+        Open();
+        // A thousand seconds before the schedule's end, the clock jumps over it, and a schedule begins ahead.
+        RunClockTo(9000);
+        if (each.AwayAhead)
+            ComeBackAt(9000 + each.Jump, each.ReopensAhead);
+        else
+            PlayUntil(9000 + each.Jump);
+        const DateTime ahead = calendar->ActiveSchedule()->StartTime();
+        ASSERT_GE(ahead, start.AddSeconds(9000 + each.Jump));
+        // Played on ahead for longer than was left of the first, and put right.
+        RunClockTo(9000 + each.Jump + 1500);
+        if (each.AwayRight)
+            ComeBackAt(10500, each.ReopensRight);
+        else
+            PlayUntil(10500);
+        EXPECT_EQ((calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(), end)
+            << "it began where the one before ended in play";
+        for (const auto& event : calendar->ActiveSchedule()->Events())
+            EXPECT_GT(event->StartTime(), start.AddSeconds(end)) << "its events come after it began";
+        RunClockTo(2 * end + 2);
+        EXPECT_NEAR((calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(), 2 * end, 5)
+            << "the next begins at its end";
+    }
+}
+
 /// Moved on in front of the player to short of its end, and then over it in a step shorter than a jump but in a
 /// fraction of a second, the clock jumped over the end of the schedule rather than ran over it: put right before that
 /// end, the clock brings the schedule back.

@@ -94,12 +94,16 @@ bool CalendarModel::BringBackLapsedSchedule()
     // set back, and what runs now waits as it stands. So is one set back below where that jump began, into a jump
     // made later over the same time, when the schedule had given way already.
     std::vector<LapsedCalendarSchedule>& lapsed = data.LapsedSchedules;
+    const LapsedCalendarSchedule latest = lapsed.back();
     const auto each = ClockLapse::ComingBack(
         clock, lapsed,
         [this](const LapsedCalendarSchedule& schedule) { return settings.CycleEnd(schedule.Schedule->StartTime); },
         [this](LapsedCalendarSchedule& schedule) { SettleSchedule(*schedule.Schedule); });
     if (each == lapsed.end())
+    {
+        BeginAfter(latest);
         return false;
+    }
     // Its time has one prize: one paid by a schedule made in the time that did not pass was paid for it.
     const auto paid = [](const auto& schedule) { return schedule && schedule->PrizeGranted; };
     each->Schedule->PrizeGranted =
@@ -108,6 +112,27 @@ bool CalendarModel::BringBackLapsedSchedule()
     data.ActiveSchedule = each->Schedule;
     lapsed.erase(each, lapsed.end());
     return true;
+}
+
+void CalendarModel::BeginAfter(const LapsedCalendarSchedule& before)
+{
+    // A schedule begun ahead, once the clock had jumped over the end of the one before, began where the clock then
+    // was. Put right since past that end, the clock shows that the one before ran on up to its end, in play: the one
+    // begun ahead began there, its events with it; one accepted was accepted when it was. Only the put-right that moves
+    // it below that end tells so: one that lay below it already, set back there while the one before had yet to end,
+    // took the place of the one before then.
+    const std::shared_ptr<CalendarScheduleData>& schedule = data.ActiveSchedule;
+    if (!schedule)
+        return;
+    const DateTime end = settings.CycleEnd(before.Schedule->StartTime);
+    const DateTime was = schedule->StartTime;
+    SettleSchedule(*schedule);
+    if (schedule->StartTime >= end || was < end)
+        return;
+    const TimeSpan late = end - schedule->StartTime;
+    schedule->StartTime = end;
+    for (CalendarEventData& event : schedule->EventsData)
+        event.StartTime += late;
 }
 
 IDateTimeProvider::NextCycle CalendarModel::NextSchedule() const

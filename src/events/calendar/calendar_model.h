@@ -49,6 +49,9 @@ private:
     /// Whether a schedule that lapsed has come back, the clock having been put right before its end; drops those
     /// that the clock has since seen end.
     bool BringBackLapsedSchedule();
+    /// Moves the active schedule, begun ahead once `before` gave way, to the end of `before` once a put-right shows
+    /// that it ran up to there.
+    void BeginAfter(const LapsedCalendarSchedule& before);
     void EvaluateSchedule(bool appStarting);
     Routine AwaitNextSchedule();
 
