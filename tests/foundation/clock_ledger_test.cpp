@@ -400,6 +400,65 @@ TEST(ClockLedger, WhatWasStoredAheadCountsFromWhereTheClockWasPutRightHoweverLon
     }
 }
 
+TEST(ClockLedger, AClockBehindBroughtForwardToTheTimeItStandsForIsKeptAtOnce)
+{
+    // An hour ahead in front of the player, a claim made there and the count saved; then a day back, and put right,
+    // between runs, each run killed a few seconds after it starts: the save holds the count only as it stood when it
+    // was last kept, which the put-rights ask for at once. Coming back between runs a little past where the clock
+    // showed ahead, the clock has been away for that time, which may have passed: it does not show again what it
+    // showed ahead.
+    const DateTime start(2026, 3, 2, 12);
+    constexpr double hour = 3600;
+    constexpr double day = 86400;
+    struct Case
+    {
+        const char* Name;
+        double Jump;
+        /// The clock's steps between runs, the last of which brings it to the time that it stands for.
+        std::vector<double> Steps;
+    };
+    const Case cases[] = {
+        {"an hour ahead, a day back, put right in one step", hour, {-day, day - hour}},
+        {"an hour ahead, a day back, put right in two steps", hour, {-day, 12 * hour, 11 * hour}},
+        {"an hour ahead, a day back, a day on and the hour back", hour, {-day, day, -hour}},
+        {"a day ahead, two days back, put right in one step", day, {-2 * day, day}},
+        {"a day ahead, two days back, put right in two steps", day, {-2 * day, 12 * hour, 12 * hour}},
+    };
+    for (const Case& each : cases)
+    {
+        ClockLedger ledger;
+        ClockLedger saved;
+        double at = 0;
+        const auto keep = [&] {
+            saved = FromJson<ClockLedger>(ToJson(ledger));
+            ledger.Leapt = false;
+        };
+        const auto run = [&](double step) {
+            at += step;
+            ledger = FromJson<ClockLedger>(ToJson(saved));
+            ledger.See(start.AddSeconds(at), true);
+            at += 5;
+            ledger.See(start.AddSeconds(at));
+            if (ledger.Leapt)
+                keep();
+        };
+        ledger.See(start);
+        ledger.See(start.AddSeconds(30));
+        const DateTime top = start.AddSeconds(30 + each.Jump);
+        ledger.See(top);
+        at = 40 + each.Jump;
+        ledger.See(start.AddSeconds(at));
+        keep();
+        for (const double step : each.Steps)
+            run(step);
+        EXPECT_EQ(ledger.Behind, TimeSpan{}) << each.Name;
+        // Back between runs to a little past where it showed ahead.
+        run(30 + each.Jump + 20 - at);
+        EXPECT_FALSE(ledger.JumpedBackUpTo(top)) << each.Name;
+        EXPECT_EQ(ledger.Behind, TimeSpan{}) << each.Name;
+    }
+}
+
 TEST(ClockLedger, KnowsHowFarTheClockIsBehindTimeAlreadySeen)
 {
     const DateTime start(2026, 3, 2, 12);

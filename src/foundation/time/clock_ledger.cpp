@@ -105,6 +105,8 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
     const DateTime stoodFor = Shown(Position);
     // Whether it jumped forward in front of the player.
     bool jumpedInFront = false;
+    // Whether it jumped forward, in front of the player or not.
+    bool jumpedForward = false;
     // How far it ran while the player was away, in a step shorter than a jump: time that may have passed.
     TimeSpan ranAway;
     // Where the jump began, when it was set back into what a jump made up for while it was behind, in time that
@@ -463,6 +465,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         DriftFrom.reset();
         BehindDriftFrom.reset();
         jumpedInFront = !away;
+        jumpedForward = true;
     }
     // A clock that shows time nobody saw has been put right, and is behind no more, however it jumped there. One that
     // ran while behind into time that it ran ahead over shows it only because it is behind, and is so still. What it
@@ -472,6 +475,11 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
     // behind as it was set back since.
     if (IsUnseen(now) && !(ranBehind && RanAheadOver(now)) && !cameForward && !backInJumpFrom && !setBackIntoJump)
         Behind = {};
+    // Brought forward to the time that it stands for, or further, a clock that was behind has been put right too, and
+    // that is kept at once: lost with a kill, the next reading would take the whole way up from where the clock was
+    // set back for one step, and read one that comes back to where it showed ahead as the set-back undone.
+    if (jumpedForward && wasBehind && Behind == TimeSpan{})
+        Leapt = true;
     // The time that it stands for runs on from here as the clock runs, until it comes to stand for other time.
     const DateTime stoodSince = StoodSince;
     if (Behind == TimeSpan{})

@@ -169,7 +169,8 @@ struct ClockLedger
     /// as time does since for as long as a jump. A clock that has just been moved on is known to run ahead: what it
     /// runs ahead of real time from there counts at once, without the slack of a jump.
     bool DriftAfterJump = false;
-    /// Not kept: set when the clock was put right, until taken.
+    /// Not kept: set when the clock was put right, or brought forward to the time that it stands for while behind,
+    /// until taken.
     bool Leapt = false;
     /// Not kept: what it had fallen behind when the drift began counting.
     TimeSpan LaggedBefore;
