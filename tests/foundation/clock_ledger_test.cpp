@@ -1047,6 +1047,8 @@ TEST(ClockLedger, AClockSetBackBelowAShortJumpBetweenRunsAndPutRightToWhatItStan
 /// on there, though it shows time nobody saw; put right from there, it is behind no more. Come no further below, it was
 /// put right into the jump, as a clock put right by hand may come a little below where it should; and so, set back
 /// between runs, after it jumped ahead again in the background above the jump: it came back from all of its trip.
+/// Set back while the player was away, the clock may have run on unseen first, and where it should be is not known to
+/// lie no more than the jump above where it comes: come more than a jump below, it was set back, whatever the jump.
 TEST(ClockLedger, AClockSetBackIntoAShortJumpAfterLongerPlayAboveItIsPutRightOverTheJumpAndBehindByTheRest)
 {
     const DateTime start(2026, 5, 4, 12);
@@ -1061,6 +1063,8 @@ TEST(ClockLedger, AClockSetBackIntoAShortJumpAfterLongerPlayAboveItIsPutRightOve
         double Behind;
         /// Then away, the clock jumped ahead as much, and set back between runs.
         double AwayAbove = 0;
+        /// Set back while the player was away, without that jump.
+        bool BackAway = false;
     };
     const Case cases[] = {
         {"ten minutes, five above its foot", 600, 300, 2400, 2400 - 300},
@@ -1073,6 +1077,16 @@ TEST(ClockLedger, AClockSetBackIntoAShortJumpAfterLongerPlayAboveItIsPutRightOve
         {"ten minutes, five above its foot after a minute played", 600, 300, 60, 0},
         {"ten years, a minute above its foot after an hour played", 3652 * 86400.0, 60, 3600, 0},
         {"thirty-five minutes, a second above its foot, ten years away above it", 2120, 1, 30, 0, 3652 * 86400.0},
+        {"half an hour, ten minutes above its foot after thirty-nine and a half minutes played, set back while away",
+         1800, 600, 2370, 2370 - 600, 0, true},
+        {"the same after forty-one minutes played, set back while away", 1800, 600, 2460, 2460 - 600, 0, true},
+        {"ten minutes, five above its foot after fourteen minutes played, set back while away", 600, 300, 840,
+         840 - 300, 0, true},
+        {"two minutes, one above its foot after two and a half minutes played, set back while away", 120, 60, 150,
+         150 - 60, 0, true},
+        {"ten minutes, five above its foot after five and a half minutes played, set back while away", 600, 300, 330, 0,
+         0, true},
+        {"ten minutes, five above its foot after a minute played, set back while away", 600, 300, 60, 0, 0, true},
     };
     for (const Case& each : cases)
     {
@@ -1082,16 +1096,21 @@ TEST(ClockLedger, AClockSetBackIntoAShortJumpAfterLongerPlayAboveItIsPutRightOve
             path.push_back({each.Jump + played, 30});
         if (each.AwayAbove > 0)
             path.push_back({each.Jump + each.Played + each.AwayAbove, 0, true});
-        path.push_back({each.Into, 1, each.AwayAbove > 0});
+        path.push_back({each.Into, 1, each.AwayAbove > 0 || each.BackAway});
         EXPECT_NEAR(Played(start, path).Behind.TotalSeconds(), each.Behind, 2);
         if (each.Behind == 0)
             continue;
-        // Running on there, it is behind all the same; put right to the time that it stands for, it is behind no more.
+        // Running on there, it is behind all the same; put right to the time that it stands for, in front of the
+        // player or while away, it is behind no more.
         for (double ran = 30; ran <= 120; ran += 30)
             path.push_back({each.Into + ran, 30});
         EXPECT_NEAR(Played(start, path).Behind.TotalSeconds(), each.Behind, 2);
-        path.push_back({each.Into + 121 + each.Behind, 1});
-        EXPECT_NEAR(Played(start, path).Behind.TotalSeconds(), 0, 2);
+        for (const bool away : {false, true})
+        {
+            std::vector<Reading> putRight = path;
+            putRight.push_back({each.Into + 121 + each.Behind, away ? 0.0 : 1.0, away});
+            EXPECT_NEAR(Played(start, putRight).Behind.TotalSeconds(), 0, 2) << (away ? "put right while away" : "");
+        }
     }
 }
 

@@ -244,13 +244,17 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // not known: the clock is put right into those.
         // Time away above the jump, which may have passed and is not put right over, leaves it put right into the
         // jump: the clock has come back from all of its trip ahead.
+        // Read as the player comes back, the clock may have run on unseen before it was set back: the game, for what
+        // it played after its count was last kept, and the phone, while the player was away. Where it should be lies
+        // higher by as much, which is not known, and so it is not known to have come only a little below: more than a
+        // jump below where the count puts that, it was set back, however long the jump.
         const auto setBackBelow = [&] {
             if (std::ranges::any_of(Unseen, [&](const Stretch& each) {
                     return each.From >= within->To && each.From < Position && !counted(each);
                 }))
                 return false;
             const DateTime landing = putRightOverAll();
-            return now + std::max(Jump, Position - landing) < landing;
+            return now + (away ? Jump : std::max(Jump, Position - landing)) < landing;
         };
         if (intoMadeUp != Skipped.end() && (IsUnseen(now) || (now < intoMadeUp->From && backToLanding)))
         {
