@@ -140,13 +140,13 @@ protected:
         StepSeconds(1.1);
     }
 
-    /// Opens the city afresh at the start, with a steady clock and a schedule planned there, events at 600, 3000 and
-    /// 6000 s, and no schedule that gave way.
-    void OpenPlanned()
+    /// Opens the city afresh at the start, with a steady clock (unless `steadyFrom` is none) and a schedule planned
+    /// there, events at 600, 3000 and 6000 s, and no schedule that gave way.
+    void OpenPlanned(std::optional<double> steadyFrom = 100)
     {
         calendar.Reset();
         elapsed = 0;
-        steady = 100;
+        steady = steadyFrom;
         KeepCount();
         Plan({600, 3000, 6000});
         data.LapsedSchedules.clear();
@@ -386,12 +386,7 @@ TEST_F(CalendarTest, AScheduleBegunAheadOverTheEndOfTheOneBeforeBeginsAtThatEndO
           {"a day ahead in front of the player, put right between runs", day, false, false, true, true}})
     {
         SCOPED_TRACE(each.Name);
-        calendar.Reset();
-        elapsed = 0;
-        KeepCount();
-        Plan({600, 3000, 6000});
-        data.LapsedSchedules.clear();
-        Open();
+        OpenPlanned(std::nullopt);
         // A thousand seconds before the schedule's end, the clock jumps over it, and a schedule begins ahead.
         RunClockTo(9000);
         if (each.AwayAhead)
@@ -456,12 +451,7 @@ TEST_F(CalendarTest, AReplacedScheduleStaysOverInAJumpMadeAfterItGaveWay)
     for (const double back : {1.0, 2.0})
     {
         SCOPED_TRACE(back == 1 ? "ten years back and forward" : "twenty years back and forward");
-        calendar.Reset();
-        elapsed = 0;
-        KeepCount();
-        Plan({600, 3000, 6000});
-        data.LapsedSchedules.clear();
-        Open();
+        OpenPlanned(std::nullopt);
         RunClockTo(100);
         ComeBackAt(day, false);
         const DateTime second = calendar->ActiveSchedule()->StartTime();
