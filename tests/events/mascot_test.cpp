@@ -593,6 +593,47 @@ TEST_F(MascotHuntTest, ACycleBegunAfterAJumpAheadMovesOnceWhenTheClockIsSetBackB
     }
 }
 
+/// Near the end of a cycle, the clock jumps over it and the next cycle begins ahead. Played on there for longer than
+/// was left of the first, and put right: the clock stands past the first one's end, which passed in play, and the one
+/// begun ahead began there, not where the clock jumped from, while the first still ran.
+TEST_F(MascotHuntTest, ACycleBegunAheadOverTheEndOfTheOneBeforeBeginsAtThatEndOnceTheClockIsPutRightPastIt)
+{
+    UseCycleOf(600);
+    BuildThirdVenue();
+    using std::chrono::days, std::chrono::seconds;
+    struct Case
+    {
+        const char* Name;
+        seconds Ahead;
+        bool Away;
+    };
+    for (const Case& each : {Case{"a day ahead in front of the player", days(1), false},
+                             {"half an hour ahead in the background", seconds(1800), true},
+                             {"ten years ahead in front of the player", days(3652), false}})
+    {
+        SCOPED_TRACE(each.Name);
+        data = {};
+        hunt = {};
+        StartHunt();
+        StepSeconds(1.1);
+        const DateTime first = data.CycleStartTimerUTC;
+        StepSeconds(500);
+        DateTimeProvider::Instance().Away(each.Away);
+        Jump(each.Ahead);
+        DateTimeProvider::Instance().Away(false);
+        StepSeconds(1.1);
+        ASSERT_GT(data.CycleStartTimerUTC, first + TimeSpan::FromSeconds(600)) << "begun ahead";
+        StepSeconds(250);
+        DateTimeProvider::Instance().Away(each.Away);
+        Jump(-each.Ahead);
+        DateTimeProvider::Instance().Away(false);
+        StepSeconds(1.1);
+        EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "begun where the first ended";
+        StepSeconds(60);
+        EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "a minute on";
+    }
+}
+
 /// A short jump ahead in front of the player, a cycle begun after it, and play there: a day back puts the clock right
 /// over the jump and sets it back by the rest. The cycle began as much earlier than the clock read, while the clock is
 /// behind, once it is put right, and as it runs on: whether the play above the jump was longer than the jump or not,

@@ -116,21 +116,15 @@ bool CalendarModel::BringBackLapsedSchedule()
 
 void CalendarModel::BeginAfter(const LapsedCalendarSchedule& before)
 {
-    // A schedule begun ahead, once the clock had jumped over the end of the one before, began where the clock then
-    // was. Put right since past that end, the clock shows that the one before ran on up to its end, in play: the one
-    // begun ahead began there, its events with it; one accepted was accepted when it was. Only the put-right that moves
-    // it below that end tells so: one that lay below it already, set back there while the one before had yet to end,
-    // took the place of the one before then.
+    // Its events move with it; one accepted was accepted when it was.
     const std::shared_ptr<CalendarScheduleData>& schedule = data.ActiveSchedule;
     if (!schedule)
         return;
-    const DateTime end = settings.CycleEnd(before.Schedule->StartTime);
     const DateTime was = schedule->StartTime;
     SettleSchedule(*schedule);
-    if (schedule->StartTime >= end || was < end)
-        return;
-    const TimeSpan late = end - schedule->StartTime;
-    schedule->StartTime = end;
+    const TimeSpan late =
+        ClockLapse::BegunLate(settings.CycleEnd(before.Schedule->StartTime), was, schedule->StartTime);
+    schedule->StartTime += late;
     for (CalendarEventData& event : schedule->EventsData)
         event.StartTime += late;
 }

@@ -147,11 +147,15 @@ std::optional<TobbinCycleData> FindTobbinSpawnerModel::BringBackLapsedCycle()
     // Those begun after the one that comes back were begun in time that did not pass. A clock set back below where
     // the jump over its end began, into a jump made later over the same time, when the cycle had given way already,
     // is set back, not put right: what runs now runs on.
+    TobbinCycleData latest = cycles.back().Cycle;
     const auto each = ClockLapse::ComingBack(
         clock, cycles, [this](const LapsedTobbinCycle& cycle) { return CycleEnd(cycle.Cycle); },
         [this](LapsedTobbinCycle& cycle) { Settle(cycle.Cycle); });
     if (each == cycles.end())
+    {
+        BeginAfter(std::move(latest));
         return {};
+    }
     TobbinCycleData back = std::move(each->Cycle);
     // What was found in the time that did not pass was found in its time: it has no more finds for that.
     int later = data.FoundTobbinsInCycle;
@@ -165,6 +169,18 @@ std::optional<TobbinCycleData> FindTobbinSpawnerModel::BringBackLapsedCycle()
     if (ahead.TobbinData)
         ahead.TobbinData = std::make_shared<TobbinData>(*ahead.TobbinData);
     return back;
+}
+
+void FindTobbinSpawnerModel::BeginAfter(TobbinCycleData before)
+{
+    // The mascot's wait moves with it.
+    Settle(before);
+    const DateTime was = data.CycleStartTimerUTC;
+    Settle(data);
+    const TimeSpan late = ClockLapse::BegunLate(CycleEnd(before), was, data.CycleStartTimerUTC);
+    data.CycleStartTimerUTC += late;
+    if (data.TobbinData)
+        data.TobbinData->SpawnTimeUTC += late;
 }
 
 std::optional<TobbinCycleData> FindTobbinSpawnerModel::TakeUpPutAsideCycle()

@@ -48,6 +48,9 @@ private:
     /// Keeps the cycle that is over, when the clock jumped over its end.
     void LapseCycle();
     std::optional<TobbinCycleData> BringBackLapsedCycle();
+    /// Moves the cycle that runs, begun ahead once `before` gave way, to the end of `before` once a put-right shows
+    /// that it ran up to there (`ClockLapse::BegunLate`).
+    void BeginAfter(TobbinCycleData before);
     std::optional<TobbinCycleData> TakeUpPutAsideCycle();
     void ReplaceCycle(TobbinCycleData next);
     /// Gives how far the cycle's start moved.

@@ -373,6 +373,16 @@ struct ClockLapse
         return lapsed.end();
     }
 
+    /// How much later than it now reads the one that followed a record that gave way began, when none came back:
+    /// begun ahead, once the clock had jumped over the record's `end`, it began where the clock then was. A put-right
+    /// that has just moved its start from `was`, at or past that end, to `settled`, below it, shows that the record
+    /// ran on up to its end, in play, and the one that followed began there. One that lay below that end already, set
+    /// back there while the record had yet to end, took its place then, and began where it reads.
+    static TimeSpan BegunLate(DateTime end, DateTime was, DateTime settled)
+    {
+        return was >= end && settled < end ? end - settled : TimeSpan{};
+    }
+
     /// Over once the clock has been seen to pass `end`, or has come back up past the stretch it was put right over.
     /// Main thread only.
     bool IsOver(const IDateTimeProvider& clock, DateTime end, bool putRight, DateTime now) const
