@@ -376,6 +376,8 @@ TEST_F(CalendarTest, AScheduleBegunAheadOverTheEndOfTheOneBeforeBeginsAtThatEndO
         double Jump;
         /// Jumped ahead, and put right, in the background, or between runs.
         bool AwayAhead = false, ReopensAhead = false, AwayRight = false, ReopensRight = false;
+        /// The first event of the one begun ahead accepted there.
+        bool Accepts = false;
     };
     for (const Case& each :
          {Case{"an hour ahead in front of the player", 3600},
@@ -383,7 +385,8 @@ TEST_F(CalendarTest, AScheduleBegunAheadOverTheEndOfTheOneBeforeBeginsAtThatEndO
           {"ten years ahead in front of the player", years},
           {"an hour ahead and put right in the background", 3600, true, false, true},
           {"a day ahead and put right between runs", day, true, true, true, true},
-          {"a day ahead in front of the player, put right between runs", day, false, false, true, true}})
+          {"a day ahead in front of the player, put right between runs", day, false, false, true, true},
+          {"a day ahead, its first event accepted there", day, false, false, false, false, true}})
     {
         SCOPED_TRACE(each.Name);
         OpenPlanned(std::nullopt);
@@ -396,15 +399,29 @@ TEST_F(CalendarTest, AScheduleBegunAheadOverTheEndOfTheOneBeforeBeginsAtThatEndO
         const DateTime ahead = calendar->ActiveSchedule()->StartTime();
         ASSERT_GE(ahead, start.AddSeconds(9000 + each.Jump));
         // Played on ahead for longer than was left of the first, and put right.
-        RunClockTo(9000 + each.Jump + 1500);
+        double played = 1500;
+        if (each.Accepts)
+            played = std::max(played, First().RemainingTimeToAvailable().TotalSeconds() + 2);
+        RunClockTo(9000 + each.Jump + played);
+        if (each.Accepts)
+        {
+            calendar->TriggerAvailableEvent();
+            ASSERT_TRUE(First().BoostTriggered());
+        }
         if (each.AwayRight)
-            ComeBackAt(10500, each.ReopensRight);
+            ComeBackAt(9000 + played, each.ReopensRight);
         else
-            PlayUntil(10500);
+            PlayUntil(9000 + played);
         EXPECT_EQ((calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(), end)
             << "it began where the one before ended in play";
         for (const auto& event : calendar->ActiveSchedule()->Events())
             EXPECT_GT(event->StartTime(), start.AddSeconds(end)) << "its events come after it began";
+        if (each.Accepts)
+        {
+            EXPECT_LE(First().StartTime(), *First().TriggerTime()) << "one accepted was accepted after it began";
+            EXPECT_NEAR((*First().TriggerTime() - start).TotalSeconds(), 9000 + played, 2) << "when it was";
+            EXPECT_TRUE(First().BoostActive());
+        }
         RunClockTo(2 * end + 2);
         EXPECT_NEAR((calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(), 2 * end, 5)
             << "the next begins at its end";

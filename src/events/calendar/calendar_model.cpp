@@ -126,7 +126,8 @@ void CalendarModel::BeginAfter(const LapsedCalendarSchedule& before)
         ClockLapse::BegunLate(settings.CycleEnd(before.Schedule->StartTime), was, schedule->StartTime);
     schedule->StartTime += late;
     for (CalendarEventData& event : schedule->EventsData)
-        event.StartTime += late;
+        if (!event.BoostData.TriggerTime)
+            event.StartTime += late;
 }
 
 IDateTimeProvider::NextCycle CalendarModel::NextSchedule() const
