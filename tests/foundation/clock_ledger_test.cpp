@@ -1132,6 +1132,68 @@ TEST(ClockLedger, AClockSetBackIntoAJumpInFrontOfThePlayerBelowTimeAwayIsPutRigh
     EXPECT_TRUE(ledger.IsPutRight());
 }
 
+/// A jump ahead in front of the player, and longer play above it than the jump was long; then the clock is set back by
+/// about as much as it jumped. It comes into time seen above the jump, but where being put right over the jump brings
+/// it: it was put right, and is behind by no more than it comes below there. Set back further, it was put right over
+/// the jump and set back by the rest; set back by less than the jump, it was set back. What was stored ahead above the
+/// jump counts from where it was put right, as when it comes inside the jump; what is read after it comes there counts
+/// as it stands.
+TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJump)
+{
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double years = 3652 * 86400.0;
+    using Reading = PlayedReading;
+    struct Case
+    {
+        const char* Name;
+        double Jump;
+        double Played;
+        /// How far the clock is set back from its last reading.
+        double Back;
+        double Behind;
+        /// Set back while the player was away.
+        bool BackAway = false;
+    };
+    const Case cases[] = {
+        {"an hour, an hour and a minute played, put right by the hour", 3600, 3660, 3600, 0},
+        {"ten minutes, forty-one played, put right by ten", 600, 2460, 600, 0},
+        {"ten minutes, forty-one played, half a minute further back", 600, 2460, 630, 30},
+        {"ten minutes, forty-one played, half a minute short", 600, 2460, 570, 0},
+        {"ten years, two hours played, put right by ten years", years, 7200, years, 0},
+        {"an hour, three played, set back two", 3600, 10800, 7200, 3600},
+        {"an hour, three played, set back ten minutes", 3600, 10800, 600, 600},
+        {"an hour, an hour and a minute played, put right by the hour while away", 3600, 3660, 3600, 0, true},
+        {"ten minutes, forty-one played, two minutes further back while away", 600, 2460, 720, 120, true},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        std::vector<Reading> path{{0}, {each.Jump, 1}};
+        for (double played = 30; played <= each.Played; played += 30)
+            path.push_back({each.Jump + played, 30});
+        const double at = each.Jump + each.Played - each.Back;
+        path.push_back({at, each.BackAway ? 0.0 : 1.0, each.BackAway});
+        ClockLedger ledger = Played(start, path);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 2);
+        if (each.Back < each.Jump - 60 || each.Back > each.Jump + 60)
+            continue;
+        // Bought a minute after the jump, and read a minute before the set-back: as long before the clock's reading,
+        // which is as far ahead as it was set back by less than the jump.
+        const DateTime now = ledger.Position;
+        const double fast = std::max(0.0, each.Jump - each.Back);
+        const DateTime bought = start.AddSeconds(each.Jump + 60);
+        EXPECT_NEAR((bought - ledger.Overshoot(bought, now, true) - start).TotalSeconds(), 60 + fast, 2);
+        const DateTime read = start.AddSeconds(each.Jump + each.Played - 60);
+        EXPECT_NEAR((read - ledger.Overshoot(read, now) - start).TotalSeconds(), each.Played - 60 + fast, 2);
+        // Read after it came there, as it runs on.
+        ledger.See(now.AddSeconds(10), false, TimeSpan::FromSeconds(100000));
+        ledger.See(now.AddSeconds(20), false, TimeSpan::FromSeconds(100010));
+        const DateTime fresh = now.AddSeconds(10);
+        EXPECT_EQ(ledger.Overshoot(fresh, now.AddSeconds(20)), TimeSpan{});
+        EXPECT_EQ(ledger.Overshoot(fresh, now.AddSeconds(20), true), TimeSpan{});
+    }
+}
+
 TEST(ClockLedger, AClockPutRightIntoTimeAwayAndPlayedThereThatJumpsAheadInFrontOfThePlayerIsPutRightFromThere)
 {
     // Three hours away, ten minutes played, then the clock set back an hour, into the time away, which puts it right,

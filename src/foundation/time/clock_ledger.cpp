@@ -92,6 +92,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
     if (away || steady)
         LastSteady = away ? std::nullopt : steady;
     const bool back = now < Position;
+    const DateTime was = Position;
     // Where it last came down to, before this reading.
     const DateTime ranOnFrom = RanOnFrom;
     if (back)
@@ -170,7 +171,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         const auto within = std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); });
         const bool intoJump = within != Unseen.end() && putRightOver(*within) && within->From >= ranOnFrom &&
                               within->SeenWithin(within->From, within->To) <= Jump;
-        const auto lowest = intoJump ? within : std::ranges::find_if(Unseen, [&](const Stretch& each) {
+        auto lowest = intoJump ? within : std::ranges::find_if(Unseen, [&](const Stretch& each) {
             return putRightOver(each) && each.From > now && each.From < Position;
         });
         // Back to where such jumps began, what one of them went on over past what it made up for, in time seen before
@@ -234,6 +235,20 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 }
             return Position - jumped - wentOnOver;
         };
+        // Back into time seen above what it jumped over in front of the player since it last came down, after playing
+        // on above that for longer than it jumped: where being put right over those jumps brings it, or below, it was
+        // put right over them, as when it comes inside one or below them all, and set back by what it comes below
+        // there. Above that by more than a jump, it was only set back.
+        if (!intoJump && !IsUnseen(now) && lowest == Unseen.end())
+            for (auto each = Unseen.begin(); each != Unseen.end() && each->To <= now; ++each)
+            {
+                if (!putRightOver(*each) || each->From < ranOnFrom)
+                    continue;
+                lowest = each;
+                if (now <= putRightOverAll() + Jump)
+                    break;
+                lowest = Unseen.end();
+            }
         // Back into what it jumped over in front of the player, after playing on above it for longer than what lies
         // below where it comes: it cannot have been ahead by all of the way back, as the jump was no longer. Coming
         // below where being put right over all of the jump brings it by more than the jump was long, and more than a
@@ -283,9 +298,10 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             for (const Stretch& each : Unseen)
                 if (counted(each) && each.To > landing)
                     shownAgainAt = std::min(shownAgainAt, std::min(each.To, Position));
-            NotePutRight(landing, {lowest->From, std::min(lowest->To, Position)},
-                         shownAgainAt == DateTime::MaxValue ? landing : shownAgainAt);
-            Behind = std::min(Behind + (landing - now), AllOfTime);
+            NotePutRight(std::max(landing, now), {lowest->From, std::min(lowest->To, Position)},
+                         shownAgainAt == DateTime::MaxValue ? landing : shownAgainAt,
+                         lowest->To <= now ? now : DateTime::MaxValue);
+            Behind = std::min(Behind + (std::max(landing, now) - now), AllOfTime);
             // Put right over jumps that the game has played on above for longer than they were long, it comes below
             // all of them: that time passed, as the clock stands for it now, as time away may have. Coming forward
             // over it makes up for what the clock is behind, and a later set-back below it puts nothing right over it
@@ -506,7 +522,17 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
     Latest = std::max(Latest, now);
     Position = now;
     // A put-right holds while the clock stays below what it had shown ahead.
-    std::erase_if(PutRights, [now](const PutRight& each) { return now >= each.Above; });
+    // Put right over what it jumped over into time seen above it, it shows that again only from where it came: the
+    // put-right holds while the clock stays above there, up to where it had shown ahead to. So too when it jumped up
+    // there from below while the player was away, as time may pass: it read nothing on the way, and what was stored
+    // ahead there still came from the clock that ran ahead. Jumping on from there, it holds no more.
+    for (PutRight& each : PutRights)
+        if (jumpedForward && away && was < each.Above && now >= each.Above && now < each.Upto &&
+            each.CameTo == DateTime::MaxValue)
+            each.CameTo = now;
+    std::erase_if(PutRights, [&](const PutRight& each) {
+        return now >= each.Above && !(now >= each.CameTo && now < each.Upto && !(jumpedForward && each.CameTo != now));
+    });
     // Running on as time does, or a little faster, it moves on from there, as far ahead of what it lived as it was,
     // and further by what it ran while the player was away, which may have passed: what it gains by running fast
     // does not add up from reading to reading. A clock that ran slower than time, or stood still, has fallen behind
@@ -697,7 +723,7 @@ void ClockLedger::NotePutRight(DateTime now)
     NotePutRight(now, *std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); }));
 }
 
-void ClockLedger::NotePutRight(DateTime landing, const Stretch& into, DateTime shownAgainAt)
+void ClockLedger::NotePutRight(DateTime landing, const Stretch& into, DateTime shownAgainAt, DateTime cameTo)
 {
     Leapt = true;
     // What it showed before, it showed as much earlier than it thought: the earlier put-rights landed further back.
@@ -708,7 +734,7 @@ void ClockLedger::NotePutRight(DateTime landing, const Stretch& into, DateTime s
     // the stretch and came back without running showed nothing there.
     if (Position < into.To)
         return;
-    PutRights.push_back({into.To, Position, landing, shownAgainAt});
+    PutRights.push_back({into.To, Position, landing, shownAgainAt, cameTo});
     if (PutRights.size() > MostPutRights)
         PutRights.erase(PutRights.begin());
 }
@@ -938,6 +964,12 @@ bool ClockLedger::RanAheadOver(DateTime time) const
            }));
 }
 
+bool ClockLedger::CountsAhead(const PutRight& putRight, DateTime stored, bool asRead) const
+{
+    // Above where it came, up to where it reads now, it has read since.
+    return putRight.Counts(stored, asRead) && !(stored > putRight.CameTo && stored <= Position);
+}
+
 TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now, bool asRead)
 {
     See(now);
@@ -947,7 +979,7 @@ TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now, bool asRead)
     // the clock has run since.
     for (const PutRight& each : PutRights)
     {
-        if (!each.Counts(stored, asRead))
+        if (!CountsAhead(each, stored, asRead))
             continue;
         // It ran on over the time seen since, but for what it only jumped over: that was seen before.
         TimeSpan ranOn = SeenWithin(stored, each.Upto);
@@ -965,7 +997,7 @@ DateTime ClockLedger::AheadFrom(DateTime stored, DateTime now, bool asRead) cons
     // As Overshoot finds it: above a put-right's top, that top; else a moment ahead of a clock that shows time it
     // jumped over, which the clock shows again when it comes back up to the moment itself.
     for (const PutRight& each : PutRights)
-        if (each.Counts(stored, asRead))
+        if (CountsAhead(each, stored, asRead))
             return each.ShownAheadFrom();
     const DateTime shown = Shown(now);
     return stored > shown && IsUnseen(shown) ? stored : DateTime::MaxValue;

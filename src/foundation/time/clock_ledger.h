@@ -75,6 +75,10 @@ struct ClockLedger
         /// the top of the first stretch put right over that lies above where it came, or where it came, above all of
         /// them. None otherwise, as in an older save: the top.
         DateTime ShownAgainAt = DateTime::MinValue;
+        /// Put right over what it jumped over into time seen above it, where the clock read as it came there: what it
+        /// reads above here it reads after it was put right, and it shows what it showed ahead again only from here.
+        /// The end of time otherwise, as in an older save.
+        DateTime CameTo = DateTime::MaxValue;
 
         /// Whether `stored` is a reading that this put-right counts ahead. Not one at or below the landing, even above
         /// the top: settled, a reading comes no higher than the landing, and one settled already counts as it stands.
@@ -92,7 +96,8 @@ struct ClockLedger
 
         static void Describe(auto& fields, auto& self)
         {
-            fields("above", self.Above)("upto", self.Upto)("landing", self.Landing)("shownAgainAt", self.ShownAgainAt);
+            fields("above", self.Above)("upto", self.Upto)("landing", self.Landing)("shownAgainAt", self.ShownAgainAt)(
+                "cameTo", self.CameTo);
         }
     };
     /// Put-rights kept; an older one is forgotten, and what was stored ahead then counts as now.
@@ -231,6 +236,9 @@ struct ClockLedger
     DateTime UnseenAboveFrom() const;
 
 private:
+    /// Whether `putRight` counts `stored` ahead (`PutRight::Counts`): not a reading taken since the clock came to its
+    /// landing in time seen above what it was put right over (`PutRight::CameTo`).
+    bool CountsAhead(const PutRight& putRight, DateTime stored, bool asRead) const;
     /// What `See` reads of one reading, as it stands.
     void Read(DateTime now, bool away, std::optional<TimeSpan> steady);
     /// Where the lowest stretch that the clock jumped over begins, above `now` by no more than a jump and below the
@@ -251,7 +259,8 @@ private:
     /// The same, from `Position` to `landing`, in `into`: what it showed from the top of that up to `Position` came
     /// from a clock that ran ahead, and it shows that again once it jumps back up to `shownAgainAt`, when that lies
     /// above.
-    void NotePutRight(DateTime landing, const Stretch& into, DateTime shownAgainAt = DateTime::MinValue);
+    void NotePutRight(DateTime landing, const Stretch& into, DateTime shownAgainAt = DateTime::MinValue,
+                      DateTime cameTo = DateTime::MaxValue);
     /// Where the jumps forward that made up for what the clock was behind, from `now` or from no more than a jump
     /// above it, made up to: the tops of the skipped stretches that follow on from there, up to the first jumped over
     /// in the background, or, `throughAway`, past those as well. What a jump went on to jump over from such a top
@@ -331,6 +340,10 @@ public:
             reading(entry + ".upto", self.PutRights[index].Upto);
             reading(entry + ".landing", self.PutRights[index].Landing);
             reading(entry + ".shownAgainAt", self.PutRights[index].ShownAgainAt);
+            mending.Unless(self.PutRights[index].CameTo == DateTime::MaxValue ||
+                               self.PutRights[index].CameTo <= self.Latest,
+                           entry + ".cameTo", self.PutRights[index].CameTo,
+                           "lies beyond the latest reading of the clock", DateTime::MaxValue);
         }
         // The time that it stood for as it ran lies no later than the time that it stands for; one later is not known.
         mending.Unless(self.StoodSince == DateTime::MaxValue || self.StoodSince <= self.Shown(self.Position),
