@@ -1153,9 +1153,13 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
         double Behind;
         /// Set back while the player was away.
         bool BackAway = false;
+        /// Set back as much first, and played on a minute there.
+        double FirstBack = 0;
     };
     const Case cases[] = {
         {"an hour, an hour and a minute played, put right by the hour", 3600, 3660, 3600, 0},
+        {"an hour, three played, set back ten minutes, a minute played, then the hour", 3600, 10800, 3600, 600, false,
+         600},
         {"ten minutes, forty-one played, put right by ten", 600, 2460, 600, 0},
         {"ten minutes, forty-one played, half a minute further back", 600, 2460, 630, 30},
         {"ten minutes, forty-one played, half a minute short", 600, 2460, 570, 0},
@@ -1171,11 +1175,20 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
         std::vector<Reading> path{{0}, {each.Jump, 1}};
         for (double played = 30; played <= each.Played; played += 30)
             path.push_back({each.Jump + played, 30});
-        const double at = each.Jump + each.Played - each.Back;
+        double at = each.Jump + each.Played;
+        if (each.FirstBack > 0)
+        {
+            at -= each.FirstBack;
+            path.push_back({at, 1});
+            path.push_back({at + 30, 30});
+            path.push_back({at + 60, 30});
+            at += 60;
+        }
+        at -= each.Back;
         path.push_back({at, each.BackAway ? 0.0 : 1.0, each.BackAway});
         ClockLedger ledger = Played(start, path);
         EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 2);
-        if (each.Back < each.Jump - 60 || each.Back > each.Jump + 60)
+        if (each.Back < each.Jump - 60 || each.Back > each.Jump + 60 || each.FirstBack > 0)
             continue;
         // Bought a minute after the jump, and read a minute before the set-back: as long before the clock's reading,
         // which is as far ahead as it was set back by less than the jump.
@@ -1191,6 +1204,11 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
         const DateTime fresh = now.AddSeconds(10);
         EXPECT_EQ(ledger.Overshoot(fresh, now.AddSeconds(20)), TimeSpan{});
         EXPECT_EQ(ledger.Overshoot(fresh, now.AddSeconds(20), true), TimeSpan{});
+        // Jumped back up in front of the player to a little below where it was, it shows again what it showed ahead,
+        // and a moment read there counts as it stands.
+        const DateTime again = now.AddSeconds(each.Back - 120);
+        ledger.See(again, false, TimeSpan::FromSeconds(100011));
+        EXPECT_EQ(ledger.Overshoot(read, again), TimeSpan{});
     }
 }
 

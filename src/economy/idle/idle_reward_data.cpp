@@ -96,7 +96,6 @@ double IdleRewardData::SecondsAway(const IDateTimeProvider& clock) const
 {
     IdleRewardData data = *this;
     TakeOlderForm(data);
-    data.LastActiveTime = clock.Settled(data.LastActiveTime);
     const DateTime now = clock.UtcNow();
     return Seconds(Unused(data, CountsFrom(data), now)) + (data.LastActiveTime < now ? data.AwayDue : 0);
 }
@@ -104,9 +103,6 @@ double IdleRewardData::SecondsAway(const IDateTimeProvider& clock) const
 void IdleRewardData::Use(const IDateTimeProvider& clock, DateTime now, bool played, double paidSeconds)
 {
     TakeOlderForm(*this);
-    // The latest time used, read ahead of a clock that has since been put right, came where it was put right to: the
-    // time above that has not passed yet, and what comes there is played or away as any other.
-    LastActiveTime = clock.Settled(LastActiveTime);
     // The time that the clock stood for at the last use, as it counts now: one that it stood for ahead, and has since
     // been put right from, came where it was put right to, and the player has played from there.
     const DateTime stoodFor = StoodFor != DateTime{} ? clock.Settled(StoodFor) : DateTime{};

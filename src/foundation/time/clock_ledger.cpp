@@ -92,7 +92,6 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
     if (away || steady)
         LastSteady = away ? std::nullopt : steady;
     const bool back = now < Position;
-    const DateTime was = Position;
     // Where it last came down to, before this reading.
     const DateTime ranOnFrom = RanOnFrom;
     if (back)
@@ -235,14 +234,15 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 }
             return Position - jumped - wentOnOver;
         };
-        // Back into time seen above what it jumped over in front of the player since it last came down, after playing
-        // on above that for longer than it jumped: where being put right over those jumps brings it, or below, it was
-        // put right over them, as when it comes inside one or below them all, and set back by what it comes below
-        // there. Above that by more than a jump, it was only set back.
+        // Back into time seen above what it jumped over in front of the player, after playing on above that for longer
+        // than it jumped: where being put right over those jumps brings it, or below, it was put right over them, as
+        // when it comes inside one or below them all, and set back by what it comes below there. Above that by more
+        // than a jump, it was only set back; and so, set back by less than a jump first and then by the rest, it was
+        // put right over them in the second step, and is behind by what it comes below there.
         if (!intoJump && !IsUnseen(now) && lowest == Unseen.end())
             for (auto each = Unseen.begin(); each != Unseen.end() && each->To <= now; ++each)
             {
-                if (!putRightOver(*each) || each->From < ranOnFrom)
+                if (!putRightOver(*each))
                     continue;
                 lowest = each;
                 if (now <= putRightOverAll() + Jump)
@@ -521,17 +521,12 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
     Bound(Skipped);
     Latest = std::max(Latest, now);
     Position = now;
-    // A put-right holds while the clock stays below what it had shown ahead.
-    // Put right over what it jumped over into time seen above it, it shows that again only from where it came: the
-    // put-right holds while the clock stays above there, up to where it had shown ahead to. So too when it jumped up
-    // there from below while the player was away, as time may pass: it read nothing on the way, and what was stored
-    // ahead there still came from the clock that ran ahead. Jumping on from there, it holds no more.
-    for (PutRight& each : PutRights)
-        if (jumpedForward && away && was < each.Above && now >= each.Above && now < each.Upto &&
-            each.CameTo == DateTime::MaxValue)
-            each.CameTo = now;
+    // A put-right holds while the clock stays below what it had shown ahead. Put right over what it jumped over into
+    // time seen above it, the clock shows that again only from where it came: the put-right holds while the clock
+    // stays above there, up to where it had shown ahead to. Jumping on in front of the player, it shows again what it
+    // showed ahead, and holds no more.
     std::erase_if(PutRights, [&](const PutRight& each) {
-        return now >= each.Above && !(now >= each.CameTo && now < each.Upto && !(jumpedForward && each.CameTo != now));
+        return now >= each.Above && !(now >= each.CameTo && now < each.Upto && !jumpedInFront);
     });
     // Running on as time does, or a little faster, it moves on from there, as far ahead of what it lived as it was,
     // and further by what it ran while the player was away, which may have passed: what it gains by running fast
