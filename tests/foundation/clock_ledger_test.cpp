@@ -1133,11 +1133,11 @@ TEST(ClockLedger, AClockSetBackIntoAJumpInFrontOfThePlayerBelowTimeAwayIsPutRigh
 }
 
 /// A jump ahead in front of the player, and longer play above it than the jump was long; then the clock is set back by
-/// about as much as it jumped. It comes into time seen above the jump, but where being put right over the jump brings
-/// it: it was put right, and is behind by no more than it comes below there. Set back further, it was put right over
-/// the jump and set back by the rest; set back by less than the jump, it was set back. What was stored ahead above the
-/// jump counts from where it was put right, as when it comes inside the jump; what is read after it comes there counts
-/// as it stands.
+/// about as much as it jumped. It comes into time seen above the jump, but no further than a minute from where being
+/// put right over the jump brings it: it was put right, and is behind by no more than it comes below there. Set back
+/// by more or by less, it was set back, by the whole step; set back by less first and then by the rest, it was put
+/// right in the second step. What was stored ahead above the jump counts from where it was put right, as when it comes
+/// inside the jump; what is read after it comes there counts as it stands.
 TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJump)
 {
     const DateTime start(2026, 5, 4, 12);
@@ -1164,10 +1164,10 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
         {"ten minutes, forty-one played, half a minute further back", 600, 2460, 630, 30},
         {"ten minutes, forty-one played, half a minute short", 600, 2460, 570, 0},
         {"ten years, two hours played, put right by ten years", years, 7200, years, 0},
-        {"an hour, three played, set back two", 3600, 10800, 7200, 3600},
+        {"an hour, three played, set back two", 3600, 10800, 7200, 7200},
         {"an hour, three played, set back ten minutes", 3600, 10800, 600, 600},
         {"an hour, an hour and a minute played, put right by the hour while away", 3600, 3660, 3600, 0, true},
-        {"ten minutes, forty-one played, two minutes further back while away", 600, 2460, 720, 120, true},
+        {"ten minutes, forty-one played, two minutes further back while away", 600, 2460, 720, 720, true},
     };
     for (const Case& each : cases)
     {

@@ -235,17 +235,19 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             return Position - jumped - wentOnOver;
         };
         // Back into time seen above what it jumped over in front of the player, after playing on above that for longer
-        // than it jumped: where being put right over those jumps brings it, or below, it was put right over them, as
-        // when it comes inside one or below them all, and set back by what it comes below there. Above that by more
-        // than a jump, it was only set back; and so, set back by less than a jump first and then by the rest, it was
-        // put right over them in the second step, and is behind by what it comes below there.
+        // than it jumped: no further than a jump from where being put right over those jumps brings it, it was put
+        // right over them, as when it comes inside one, and is behind by what it comes below there. Further above or
+        // below, it was set back, as it is into any time seen; and so, set back by less than the jumps first and then
+        // by the rest, it was put right over them in the second step. Jumps of less than a jump in all, as the small
+        // steps of a clock that runs fast add up to, are not told apart from a set-back so.
         if (!intoJump && !IsUnseen(now) && lowest == Unseen.end())
             for (auto each = Unseen.begin(); each != Unseen.end() && each->To <= now; ++each)
             {
                 if (!putRightOver(*each))
                     continue;
                 lowest = each;
-                if (now <= putRightOverAll() + Jump)
+                if (const DateTime landing = putRightOverAll();
+                    Position - landing > Jump && now <= landing + Jump && now + Jump >= landing)
                     break;
                 lowest = Unseen.end();
             }
