@@ -1164,10 +1164,13 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
         {"ten minutes, forty-one played, half a minute further back", 600, 2460, 630, 30},
         {"ten minutes, forty-one played, half a minute short", 600, 2460, 570, 0},
         {"ten years, two hours played, put right by ten years", years, 7200, years, 0},
-        {"an hour, three played, set back two", 3600, 10800, 7200, 7200},
+        {"an hour, three played, set back an hour and a half", 3600, 10800, 5400, 1800},
+        {"an hour, three played, set back three", 3600, 10800, 10800, 10800},
+        {"an hour, an hour and a minute played, put right by the hour in two halves", 3600, 3660, 1800, 0, false, 1800},
         {"an hour, three played, set back ten minutes", 3600, 10800, 600, 600},
         {"an hour, an hour and a minute played, put right by the hour while away", 3600, 3660, 3600, 0, true},
         {"ten minutes, forty-one played, two minutes further back while away", 600, 2460, 720, 720, true},
+        {"ten minutes, forty-one played, two minutes further back", 600, 2460, 720, 120},
     };
     for (const Case& each : cases)
     {

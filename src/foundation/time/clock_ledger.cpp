@@ -235,19 +235,23 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             return Position - jumped - wentOnOver;
         };
         // Back into time seen above what it jumped over in front of the player, after playing on above that for longer
-        // than it jumped: no further than a jump from where being put right over those jumps brings it, it was put
-        // right over them, as when it comes inside one, and is behind by what it comes below there. Further above or
-        // below, it was set back, as it is into any time seen; and so, set back by less than the jumps first and then
-        // by the rest, it was put right over them in the second step. Jumps of less than a jump in all, as the small
-        // steps of a clock that runs fast add up to, are not told apart from a set-back so.
+        // than it jumped: no more than a jump above where being put right over those jumps brings it, and no further
+        // below than they were long, as for a clock that comes back inside one, it was put right over them, and is
+        // behind by what it comes below there. Where it was set back already, that is as far below: set back by less
+        // than the jumps first and then by the rest, it was put right over them in the second step. Further above or
+        // below, it was set back, as it is into any time seen; and so, read as the player comes back, more than a
+        // jump below (see below). Jumps of less than a jump in all, as the small steps of a clock that runs fast add
+        // up to, are not told apart from a set-back so.
         if (!intoJump && !IsUnseen(now) && lowest == Unseen.end())
             for (auto each = Unseen.begin(); each != Unseen.end() && each->To <= now; ++each)
             {
                 if (!putRightOver(*each))
                     continue;
                 lowest = each;
-                if (const DateTime landing = putRightOverAll();
-                    Position - landing > Jump && now <= landing + Jump && now + Jump >= landing)
+                const DateTime landing = putRightOverAll();
+                const DateTime standing = Shown(landing);
+                if (Position - landing > Jump && now <= standing + Jump &&
+                    now + (away ? Jump : std::max(Jump, Position - landing)) >= standing)
                     break;
                 lowest = Unseen.end();
             }
@@ -300,10 +304,14 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             for (const Stretch& each : Unseen)
                 if (counted(each) && each.To > landing)
                     shownAgainAt = std::min(shownAgainAt, std::min(each.To, Position));
-            NotePutRight(std::max(landing, now), {lowest->From, std::min(lowest->To, Position)},
+            // Where the time that the clock stands for comes, as far above where it comes as it was behind: short of
+            // there, it shows time as much later than it should.
+            const DateTime standing = Shown(landing);
+            NotePutRight(now > standing ? landing + (now - standing) : landing,
+                         {lowest->From, std::min(lowest->To, Position)},
                          shownAgainAt == DateTime::MaxValue ? landing : shownAgainAt,
                          lowest->To <= now ? now : DateTime::MaxValue);
-            Behind = std::min(Behind + (std::max(landing, now) - now), AllOfTime);
+            Behind = now < standing ? std::min(standing - now, AllOfTime) : TimeSpan{};
             // Put right over jumps that the game has played on above for longer than they were long, it comes below
             // all of them: that time passed, as the clock stands for it now, as time away may have. Coming forward
             // over it makes up for what the clock is behind, and a later set-back below it puts nothing right over it
