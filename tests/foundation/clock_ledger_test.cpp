@@ -1191,12 +1191,13 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
         path.push_back({at, each.BackAway ? 0.0 : 1.0, each.BackAway});
         ClockLedger ledger = Played(start, path);
         EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 2);
-        if (each.Back < each.Jump - 60 || each.Back > each.Jump + 60 || each.FirstBack > 0)
+        const double back = each.FirstBack + each.Back;
+        if (back < each.Jump - 60 || back > each.Jump + 60)
             continue;
         // Bought a minute after the jump, and read a minute before the set-back: as long before the clock's reading,
         // which is as far ahead as it was set back by less than the jump.
         const DateTime now = ledger.Position;
-        const double fast = std::max(0.0, each.Jump - each.Back);
+        const double fast = std::max(0.0, each.Jump - back);
         const DateTime bought = start.AddSeconds(each.Jump + 60);
         EXPECT_NEAR((bought - ledger.Overshoot(bought, now, true) - start).TotalSeconds(), 60 + fast, 2);
         const DateTime read = start.AddSeconds(each.Jump + each.Played - 60);
@@ -1209,7 +1210,7 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
         EXPECT_EQ(ledger.Overshoot(fresh, now.AddSeconds(20), true), TimeSpan{});
         // Jumped back up in front of the player to a little below where it was, it shows again what it showed ahead,
         // and a moment read there counts as it stands.
-        const DateTime again = now.AddSeconds(each.Back - 120);
+        const DateTime again = now.AddSeconds(back - 120);
         ledger.See(again, false, TimeSpan::FromSeconds(100011));
         EXPECT_EQ(ledger.Overshoot(read, again), TimeSpan{});
     }

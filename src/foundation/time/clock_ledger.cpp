@@ -305,12 +305,12 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 if (counted(each) && each.To > landing)
                     shownAgainAt = std::min(shownAgainAt, std::min(each.To, Position));
             // Where the time that the clock stands for comes, as far above where it comes as it was behind: short of
-            // there, it shows time as much later than it should.
+            // there, it shows time as much later than it should. Set back before, it showed ahead up to where it was
+            // set back from.
             const DateTime standing = Shown(landing);
-            NotePutRight(now > standing ? landing + (now - standing) : landing,
-                         {lowest->From, std::min(lowest->To, Position)},
+            NotePutRight(std::max(standing, now), {lowest->From, std::min(lowest->To, Position)},
                          shownAgainAt == DateTime::MaxValue ? landing : shownAgainAt,
-                         lowest->To <= now ? now : DateTime::MaxValue);
+                         lowest->To <= now ? now : DateTime::MaxValue, Shown(Position));
             Behind = now < standing ? std::min(standing - now, AllOfTime) : TimeSpan{};
             // Put right over jumps that the game has played on above for longer than they were long, it comes below
             // all of them: that time passed, as the clock stands for it now, as time away may have. Coming forward
@@ -728,7 +728,8 @@ void ClockLedger::NotePutRight(DateTime now)
     NotePutRight(now, *std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); }));
 }
 
-void ClockLedger::NotePutRight(DateTime landing, const Stretch& into, DateTime shownAgainAt, DateTime cameTo)
+void ClockLedger::NotePutRight(DateTime landing, const Stretch& into, DateTime shownAgainAt, DateTime cameTo,
+                               DateTime upto)
 {
     Leapt = true;
     // What it showed before, it showed as much earlier than it thought: the earlier put-rights landed further back.
@@ -739,7 +740,7 @@ void ClockLedger::NotePutRight(DateTime landing, const Stretch& into, DateTime s
     // the stretch and came back without running showed nothing there.
     if (Position < into.To)
         return;
-    PutRights.push_back({into.To, Position, landing, shownAgainAt, cameTo});
+    PutRights.push_back({into.To, std::max(Position, upto), landing, shownAgainAt, cameTo});
     if (PutRights.size() > MostPutRights)
         PutRights.erase(PutRights.begin());
 }

@@ -258,9 +258,10 @@ private:
     void NotePutRight(DateTime now);
     /// The same, from `Position` to `landing`, in `into`: what it showed from the top of that up to `Position` came
     /// from a clock that ran ahead, and it shows that again once it jumps back up to `shownAgainAt`, when that lies
-    /// above.
+    /// above. `cameTo` as `PutRight` keeps it; `upto`, where what it showed ahead goes up to, when above `Position`, as
+    /// for a clock set back from there before.
     void NotePutRight(DateTime landing, const Stretch& into, DateTime shownAgainAt = DateTime::MinValue,
-                      DateTime cameTo = DateTime::MaxValue);
+                      DateTime cameTo = DateTime::MaxValue, DateTime upto = DateTime::MinValue);
     /// Where the jumps forward that made up for what the clock was behind, from `now` or from no more than a jump
     /// above it, made up to: the tops of the skipped stretches that follow on from there, up to the first jumped over
     /// in the background, or, `throughAway`, past those as well. What a jump went on to jump over from such a top
