@@ -304,6 +304,114 @@ TEST_F(DailyRewards, AClockSetBackIntoADayThatMayHavePassedAwayKeepsItClaimed)
     }
 }
 
+TEST_F(DailyRewards, ACalendarClaimedAheadAcrossMidnightLeavesTheNextRealDayToClaimOnceItIsPutRight)
+{
+    // The day claimed at 23:10, the clock ahead across midnight in front of the player by an hour or more, the
+    // calendar looked at there and its day claimed, at 00:10 as it reads; played on ahead, then put right. Had the
+    // clock never moved, that claim made no new day: the next day of real time is to claim, once, as soon as it comes,
+    // whether the put-right lands before real midnight or after it.
+    struct Case
+    {
+        bool DayReset;
+        /// How far ahead, in hours, and whether the day is claimed there; seconds played on ahead.
+        int Ahead;
+        bool Claim;
+        int PlayedOn;
+        /// How the clock is put right: in front of the player (">"), in two steps there ("2"), in the background ("<")
+        /// or between runs ("N").
+        char PutRight;
+        /// The calendar once it is put right, once real midnight has come, and once that day is claimed.
+        std::string_view Cells, AtMidnight, Claimed;
+    };
+    constexpr int tenYears = 3652 * 24 + 1;
+    for (const Case& each : {
+             Case{true, 1, true, 600, '>', "xx.", "xx!", "xxx"},
+             // Put right into the jump past real midnight, or after more play ahead than the jump, above it.
+             {true, 1, true, 3300, '>', "xx!", "xx!", "xxx"},
+             {true, 1, true, 3500, '>', "xx!", "xx!", "xxx"},
+             {true, 1, true, 3700, '>', "xx!", "xx!", "xxx"},
+             {true, 1, true, 600, '2', "xx.", "xx!", "xxx"},
+             {true, 1, true, 3300, '2', "xx!", "xx!", "xxx"},
+             {true, 1, true, 3700, '<', "xx!", "xx!", "xxx"},
+             {true, 1, true, 3700, 'N', "xx!", "xx!", "xxx"},
+             {false, 1, true, 600, '>', "xx.", "xx!", "..."},
+             {false, 1, true, 3700, '>', "xx!", "xx!", "..."},
+             {false, 1, true, 3700, '<', "xx!", "xx!", "..."},
+             {false, 1, true, 3700, 'N', "xx!", "xx!", "..."},
+             // A day and an hour ahead, where the calendar begins anew, claimed there: the claim counts for the real
+             // day, on which that calendar begins.
+             {true, 25, true, 600, '>', "x..", "x!.", "xx."},
+             {true, 25, true, 3700, '>', "x!.", "x!.", "xx."},
+             {true, 25, true, 600, '2', "x..", "x!.", "xx."},
+             {true, 25, true, 3700, '<', "x!.", "x!.", "xx."},
+             {true, 25, true, 3700, 'N', "x!.", "x!.", "xx."},
+             {false, 25, true, 3700, '>', "xx!", "xx!", "..."},
+             // Not claimed there, the calendar that gave way comes back.
+             {true, 25, false, 600, '>', "x..", "x!.", "xx."},
+             {true, 25, false, 3700, '>', "x!.", "x!.", "xx."},
+             {true, 25, false, 3700, 'N', "x!.", "x!.", "xx."},
+             // Ten years ahead.
+             {true, tenYears, true, 3700, '>', "x!.", "x!.", "xx."},
+             {true, tenYears, true, 600, '2', "x..", "x!.", "xx."},
+             {true, tenYears, true, 3700, 'N', "x!.", "x!.", "xx."},
+             {true, tenYears, false, 3700, '>', "x!.", "x!.", "xx."},
+         })
+    {
+        const std::string name =
+            fmt::format("{} {} h {} {} s {}", each.DayReset, each.Ahead, each.Claim, each.PlayedOn, each.PutRight);
+        data = {};
+        seen = {};
+        SetTimeOfDay(TimeSpan::FromHours(23) + TimeSpan::FromMinutes(10));
+        Start(Calendar(3, each.DayReset));
+        model->AcceptOffer({});
+        WallClock::FollowFramesFrom(WallClock::UtcNow() + std::chrono::hours(each.Ahead));
+        model->Interact();
+        if (each.Claim)
+            model->AcceptOffer({});
+        // Played on as the game plays, reading the clock as it goes.
+        for (int second = 0; second < each.PlayedOn; second += 10)
+            Engine::Frame::Step(10);
+        const auto back = [](int minutes) {
+            WallClock::FollowFramesFrom(WallClock::UtcNow() - std::chrono::minutes(minutes));
+        };
+        switch (each.PutRight)
+        {
+        case '>': back(each.Ahead * 60); break;
+        case '2':
+            back(each.Ahead * 30);
+            Engine::Frame::Step(1);
+            model->Interact();
+            back(each.Ahead * 30);
+            break;
+        case '<':
+            DateTimeProvider::Instance().Away(true);
+            back(each.Ahead * 60);
+            DateTimeProvider::Instance().Away(false);
+            break;
+        default:
+            model = {};
+            DateTimeProvider::Instance().StopCount(&seen);
+            back(each.Ahead * 60);
+            DateTimeProvider::Instance().KeepCount(&seen);
+            Start(Calendar(3, each.DayReset));
+        }
+        EXPECT_EQ(Look(), each.Cells) << name;
+        // Real midnight comes 50 minutes after the claim ahead.
+        for (int second = each.PlayedOn; second < 3060; second += 10)
+            Engine::Frame::Step(10);
+        EXPECT_EQ(Look(), each.AtMidnight) << "at real midnight: " << name;
+        // A tap later: a reading where the clock came as it was put right may be one that it read ahead.
+        Engine::Frame::Step(1);
+        granted.clear();
+        model->AcceptOffer({});
+        model->AcceptOffer({});
+        EXPECT_EQ(granted.size(), 1u) << "claimed once: " << name;
+        EXPECT_EQ(Look(), each.Claimed) << name;
+        Start(Calendar(3, each.DayReset));
+        EXPECT_EQ(Look(), each.Claimed) << "after a restart: " << name;
+    }
+}
+
 TEST_F(DailyRewards, ACalendarThatAnOlderSaveCountedByAClockSetBackStandsAsItStood)
 {
     // Day one claimed and a day played, then the clock three days back in the background: a save from before counted

@@ -66,7 +66,11 @@ void IDateTimeProvider::NoteSettled(std::vector<ClockSettlement>& made, DateTime
     if (shift == TimeSpan{} || ahead == DateTime::MaxValue)
         return;
     const DateTime shownUtc = shown.Kind() == DateTimeKind::Local ? shown.ToUniversalTime() : shown;
-    made.push_back({shift, std::min(ahead, shownUtc), shownUtc});
+    // Put right to past where the move is taken back from, as real time ran on over it meanwhile, the clock shows that
+    // as time that passed, not again: the move holds until the clock jumps back up to where it showed the moment ahead
+    // from, and for good once it has run on up there.
+    const DateTime until = shownUtc > UtcNow() ? std::min(ahead, shownUtc) : ahead;
+    made.push_back({shift, until, shownUtc});
 }
 
 TimeSpan IDateTimeProvider::Unsettle(std::vector<ClockSettlement>& made, bool followsBehind) const

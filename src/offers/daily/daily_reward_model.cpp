@@ -179,24 +179,39 @@ bool DailyRewardModel::SettleDays()
     for (DailyRewardEntryData& entry : data.Entries)
         entry.Day = SaturatingAdd(entry.Day, daysBack);
     // A claim counts for its day: the clock showing that day again shows it claimed.
-    const bool claimMoved =
-        clock.Settle(data.LastRewardDate, data.ClaimSettled, {}, data.LastRewardDate.Date()) != TimeSpan{} ||
-        daysBack != 0;
+    const TimeSpan claimBack = clock.Unsettle(data.ClaimSettled);
+    data.LastRewardDate += claimBack;
+    const DateTime claimRead = data.LastRewardDate;
+    const bool claimAsRead = data.ClaimSettled.empty();
+    const TimeSpan claimShift = clock.Settle(data.LastRewardDate, data.ClaimSettled, {}, claimRead.Date());
+    const bool claimMoved = claimBack != TimeSpan{} || claimShift != TimeSpan{} || daysBack != 0;
     if (data.Entries.empty())
         return claimMoved;
-    // A calendar begun or claimed while the clock ran ahead counts from today: its latest claim is today's, or else
-    // it begins today, and it keeps its streak.
     const auto claimed = std::find_if(data.Entries.rbegin(), data.Entries.rend(),
                                       [](const DailyRewardEntryData& entry) { return entry.RewardCollected; });
-    const int anchor =
-        claimed != data.Entries.rend() && claimed->Day > Today() ? claimed->Day : data.Entries.front().Day;
+    // A calendar claimed while the clock ran ahead keeps its latest claim on the day of that claim: its days move as
+    // the claim does when the clock is put right, to today or to the day that it stands for when the clock has been
+    // set back since, and also when real time has run on past midnight meanwhile, so that the claim's day is today.
+    if (claimed != data.Entries.rend())
+    {
+        const int claimDay = DateTimeExtensions2::DaysSinceBeginning(data.LastRewardDate);
+        if (claimShift >= TimeSpan{} || claimed->Day <= claimDay)
+            return claimMoved;
+        const int shift = claimDay - claimed->Day;
+        for (DailyRewardEntryData& entry : data.Entries)
+            entry.Day = SaturatingAdd(entry.Day, shift);
+        clock.NoteSettled(data.DaysSettled, claimRead, TimeSpan::FromTicks(std::int64_t{shift} * TimeSpan::TicksPerDay),
+                          claimRead.Date(), claimAsRead);
+        return true;
+    }
+    // A calendar begun while the clock ran ahead, and not claimed, begins today, or on the day that it stands for.
+    const int anchor = data.Entries.front().Day;
     if (anchor <= Today() || anchor > DateTime::MaxValue.Ticks() / TimeSpan::TicksPerDay)
         return claimMoved;
     DateTime began(std::int64_t{anchor} * TimeSpan::TicksPerDay, DateTimeKind::Local);
     const DateTime stored = began;
     if (clock.Settle(began) == TimeSpan{})
         return claimMoved;
-    // To today, or to the day it stands for when the clock has been set back since.
     const int shift = DateTimeExtensions2::DaysSinceBeginning(began) - anchor;
     for (DailyRewardEntryData& entry : data.Entries)
         entry.Day = SaturatingAdd(entry.Day, shift);
