@@ -1216,6 +1216,57 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
     }
 }
 
+/// Put right over a jump after longer play above it, the clock shows time that passed: the player played it out above
+/// the jump. Set back later into what it jumped over, it is set back, as into any time seen, and behind by the whole
+/// step: what was stored since it was put right waits for its time as it stands. Put right again, it is behind no more.
+TEST(ClockLedger, AClockSetBackIntoAJumpThatItWasPutRightOverIsBehindByTheWholeStep)
+{
+    const DateTime start(2026, 5, 4, 12);
+    using Reading = PlayedReading;
+    struct Case
+    {
+        const char* Name;
+        double Jump;
+        double Played;
+        double Back;
+        bool BackAway = false;
+    };
+    const Case cases[] = {
+        {"an hour, an hour and a minute played, set back half an hour", 3600, 3660, 1800},
+        {"the same, set back while away", 3600, 3660, 1800, true},
+        {"an hour, an hour and a minute played, set back a quarter of an hour", 3600, 3660, 900},
+        {"an hour, an hour and a minute played, set back five minutes, into time seen", 3600, 3660, 300},
+        {"ten minutes, forty-one played, set back forty-five", 600, 2460, 2700},
+        {"two minutes, ten played, set back nineteen", 120, 600, 1140},
+        {"an hour, three played, set back two and a half, into the jump", 3600, 10800, 9000},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        std::vector<Reading> path{{0}, {each.Jump, 1}};
+        for (double played = 30; played <= each.Played; played += 30)
+            path.push_back({each.Jump + played, 30});
+        // Put right by the jump, and ten minutes played.
+        const double right = each.Played;
+        path.push_back({right, 1});
+        for (double played = 30; played <= 600; played += 30)
+            path.push_back({right + played, 30});
+        ASSERT_NEAR(Played(start, path).Behind.TotalSeconds(), 0, 2);
+        const double at = right + 600 - each.Back;
+        path.push_back({at, each.BackAway ? 0.0 : 1.0, each.BackAway});
+        ClockLedger ledger = Played(start, path);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Back, 2);
+        EXPECT_FALSE(ledger.IsPutRight());
+        // Read five minutes after it was put right: that moment stands for itself.
+        const DateTime read = start.AddSeconds(right + 300);
+        EXPECT_EQ(ledger.Overshoot(read, ledger.Position), TimeSpan{});
+        // Played on half a minute, and put right again.
+        path.push_back({at + 30, 30});
+        path.push_back({right + 631, 1});
+        EXPECT_NEAR(Played(start, path).Behind.TotalSeconds(), 0, 2);
+    }
+}
+
 TEST(ClockLedger, AClockPutRightIntoTimeAwayAndPlayedThereThatJumpsAheadInFrontOfThePlayerIsPutRightFromThere)
 {
     // Three hours away, ten minutes played, then the clock set back an hour, into the time away, which puts it right,

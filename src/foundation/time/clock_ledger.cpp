@@ -313,14 +313,19 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                          lowest->To <= now ? now : DateTime::MaxValue, Shown(Position));
             Behind = now < standing ? std::min(standing - now, AllOfTime) : TimeSpan{};
             // Put right over jumps that the game has played on above for longer than they were long, it comes below
-            // all of them: that time passed, as the clock stands for it now, as time away may have. Coming forward
-            // over it makes up for what the clock is behind, and a later set-back below it puts nothing right over it
-            // again. Where it comes inside what it jumped over, a clock that comes back to where it was shows those
-            // jumps again.
+            // all of them: that time passed, as the clock stands for it now, and was played out above them. It is
+            // time seen: coming forward over it makes up for what the clock is behind, and a later set-back below it,
+            // or into it, is a set-back, as into any time seen. Where it comes inside what it jumped over, a clock that
+            // comes back to where it was shows those jumps again.
             if (std::ranges::all_of(Unseen, [&](const Stretch& each) { return !counted(each) || each.To <= landing; }))
-                for (Stretch& each : Unseen)
+            {
+                std::vector<std::pair<DateTime, DateTime>> passed;
+                for (const Stretch& each : Unseen)
                     if (counted(each))
-                        each.Away = true;
+                        passed.emplace_back(each.From, each.To);
+                for (const auto& [from, to] : passed)
+                    Cut(from, to);
+            }
         }
         else
             Behind = std::min(Behind + (Position - now), AllOfTime);
@@ -972,8 +977,9 @@ bool ClockLedger::RanAheadOver(DateTime time) const
 
 bool ClockLedger::CountsAhead(const PutRight& putRight, DateTime stored, bool asRead) const
 {
-    // Above where it came, up to where it reads now, it has read since.
-    return putRight.Counts(stored, asRead) && !(stored > putRight.CameTo && stored <= Position);
+    // Above where it came, up to where it reads now, it has read since; set back since, up to the time that it stands
+    // for, as far as it read before it was set back.
+    return putRight.Counts(stored, asRead) && !(stored > putRight.CameTo && stored <= Shown(Position));
 }
 
 TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now, bool asRead)
