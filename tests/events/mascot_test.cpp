@@ -634,6 +634,52 @@ TEST_F(MascotHuntTest, ACycleBegunAheadOverTheEndOfTheOneBeforeBeginsAtThatEndOn
     }
 }
 
+/// Near the end of a cycle, the clock jumps over it and the next cycle begins ahead; played on there, that one runs out
+/// too, and a third begins. Put right by the jump, over it or into it: the one begun ahead began where the first
+/// ended, and runs now, as it would had the clock never moved; it ran out ahead only because it began early. The next
+/// begins at its end.
+TEST_F(MascotHuntTest, ACycleBegunAheadThatRanOutThereRunsFromTheEndOfTheOneBeforeOnceTheClockIsPutRight)
+{
+    UseCycleOf(600);
+    BuildThirdVenue();
+    using std::chrono::seconds;
+    struct Case
+    {
+        const char* Name;
+        seconds Ahead;
+        bool AwayAhead = false, AwayRight = false;
+    };
+    for (const Case& each : {Case{"five minutes ahead, put right over the jump", seconds(300)},
+                             {"an hour ahead, put right into the jump", seconds(3600)},
+                             {"an hour ahead, put right into the jump in the background", seconds(3600), false, true}})
+    {
+        SCOPED_TRACE(each.Name);
+        data = {};
+        hunt = {};
+        StartHunt();
+        StepSeconds(1.1);
+        const DateTime first = data.CycleStartTimerUTC;
+        StepSeconds(500);
+        DateTimeProvider::Instance().Away(each.AwayAhead);
+        Jump(each.Ahead);
+        DateTimeProvider::Instance().Away(false);
+        StepSeconds(1.1);
+        const DateTime second = data.CycleStartTimerUTC;
+        ASSERT_GT(second, first + TimeSpan::FromSeconds(600)) << "begun ahead";
+        StepSeconds(610);
+        ASSERT_GT(data.CycleStartTimerUTC, second) << "it ran out in play";
+        DateTimeProvider::Instance().Away(each.AwayRight);
+        Jump(-each.Ahead);
+        DateTimeProvider::Instance().Away(false);
+        StepSeconds(1.1);
+        EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "begun where the first ended";
+        StepSeconds(70);
+        EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "it runs to its end";
+        StepSeconds(30);
+        EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), 1200, 5) << "the next begins at its end";
+    }
+}
+
 /// A short jump ahead in front of the player, a cycle begun after it, and play there: a day back puts the clock right
 /// over the jump and sets it back by the rest. The cycle began as much earlier than the clock read, while the clock is
 /// behind, once it is put right, and as it runs on: whether the play above the jump was longer than the jump or not,
