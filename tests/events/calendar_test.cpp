@@ -24,6 +24,7 @@
 #include "ui/reveals/item_earned_manager.h"
 #include "ui/ui_manager.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -467,6 +468,12 @@ TEST_F(CalendarTest, AScheduleBegunAheadThatRanOutThereRunsFromTheEndOfTheOneBef
         // Played on ahead until that one has run out too, and the next begun.
         Walk(Run(9000 + each.Jump, 9000 + each.Jump + played));
         ASSERT_TRUE(data.ActiveSchedule != second) << "it ran out in play";
+        // Kept as it ran out, it holds only what the clock's readings explain: the save reads it back as it was,
+        // without a word.
+        ASSERT_TRUE(std::ranges::any_of(data.LapsedSchedules, &LapsedCalendarSchedule::RanOut)) << "kept";
+        const int warned = CountLogged("The save");
+        EXPECT_EQ(ToJson(FromStoredJson<SportsCalendarData>(ToJson(data), "The save")), ToJson(data));
+        EXPECT_EQ(CountLogged("The save"), warned) << "the save mends nothing that the calendar kept";
         leap(9000 + played, each.AwayRight, each.ReopensRight);
         EXPECT_TRUE(data.ActiveSchedule == second) << "the one begun ahead runs";
         EXPECT_EQ((calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(), end)

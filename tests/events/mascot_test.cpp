@@ -11,6 +11,7 @@
 #include "services/analytics/play_counters.h"
 #include "support/game_test.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Fennowick
@@ -668,6 +669,12 @@ TEST_F(MascotHuntTest, ACycleBegunAheadThatRanOutThereRunsFromTheEndOfTheOneBefo
         ASSERT_GT(second, first + TimeSpan::FromSeconds(600)) << "begun ahead";
         StepSeconds(610);
         ASSERT_GT(data.CycleStartTimerUTC, second) << "it ran out in play";
+        // Kept as it ran out, it holds only what the clock's readings explain: the save reads it back as it was,
+        // without a word.
+        ASSERT_TRUE(std::ranges::any_of(data.LapsedCycles, &LapsedTobbinCycle::RanOut)) << "kept";
+        const int warned = CountLogged("The save");
+        EXPECT_EQ(ToJson(FromStoredJson<FindTobbinSpawnerData>(ToJson(data), "The save")), ToJson(data));
+        EXPECT_EQ(CountLogged("The save"), warned) << "the save mends nothing that the hunt kept";
         DateTimeProvider::Instance().Away(each.AwayRight);
         Jump(-each.Ahead);
         DateTimeProvider::Instance().Away(false);

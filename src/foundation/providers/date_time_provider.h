@@ -201,7 +201,8 @@ struct ClockLapse
     bool SeenPutRight = false;
     /// Where the jump that its end was lost in began, as the clock counted it when it gave way: only a clock that
     /// comes back into that jump shows again the time that it lost. A jump made later, over time that it had already
-    /// given way in, passed nothing of its own. The start of time in a save from before it was kept: any jump.
+    /// given way in, passed nothing of its own. The start of time in a save from before it was kept: any jump; so too
+    /// for one that ran out in play (`RanOut`), whose end was lost in no jump.
     DateTime JumpedFrom = DateTime::MinValue;
     /// Where the jumps that brought the clock up to where that jump began reached down to when it gave way: what it
     /// jumped over below there, with less than a jump of time that it ran between them in all. Time seen before that
@@ -225,18 +226,24 @@ struct ClockLapse
     /// before it was kept.
     bool RanOut = false;
 
-    /// One giving way now, as the clock jumped over `end`. Main thread only.
+    /// One giving way now, as the clock jumped over `end`, or ran over it in play (`RanOut`). Main thread only.
     static ClockLapse Now(const IDateTimeProvider& clock, DateTime end)
     {
         const auto right = clock.RightAt();
-        return {clock.UtcNow(),
-                false,
-                clock.JumpedFrom(end),
-                clock.JumpsFrom(end),
-                clock.RanOnFrom(),
-                clock.Lived(),
-                right ? right->first : DateTime::MaxValue,
-                right ? right->second : TimeSpan{}};
+        ClockLapse lapse{clock.UtcNow(),
+                         false,
+                         clock.JumpedFrom(end),
+                         clock.JumpsFrom(end),
+                         clock.RanOnFrom(),
+                         clock.Lived(),
+                         right ? right->first : DateTime::MaxValue,
+                         right ? right->second : TimeSpan{}};
+        // An end that the clock ran over was lost in no jump, and the clock tells where one began as the end of time,
+        // past its reading, which no save holds: any jump, as in a save from before it was kept. One that ran out in
+        // play is not asked where its jump began.
+        if (lapse.JumpedFrom > lapse.ReplacedAt)
+            lapse.JumpedFrom = DateTime::MinValue;
+        return lapse;
     }
 
     /// What something begun at `begun` that ends at `end` keeps of the clock as it gives way now, when its end is due
