@@ -24,6 +24,7 @@
 #include "ui/reveals/item_earned_manager.h"
 #include "ui/ui_manager.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -423,6 +424,63 @@ TEST_F(CalendarTest, AScheduleBegunAheadOverTheEndOfTheOneBeforeBeginsAtThatEndO
             EXPECT_TRUE(First().BoostActive());
         }
         RunClockTo(2 * end + 2);
+        EXPECT_NEAR((calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(), 2 * end, 5)
+            << "the next begins at its end";
+    }
+}
+
+/// The clock jumps over the end of a schedule, and the one begun ahead then runs out there in play, the next begun
+/// where it ends. Put right by the jump, over it or into it: the one begun ahead began at the end of the one before,
+/// and runs now, as it would had the clock never moved; it ran out ahead only because it began early. The next begins
+/// at its end.
+TEST_F(CalendarTest, AScheduleBegunAheadThatRanOutThereRunsFromTheEndOfTheOneBeforeOnceTheClockIsPutRight)
+{
+    constexpr double end = 10000, played = end + 100;
+    struct Case
+    {
+        const char* Name;
+        double Jump;
+        /// Jumped ahead, and put right, in the background, or between runs.
+        bool AwayAhead = false, ReopensAhead = false, AwayRight = false, ReopensRight = false;
+    };
+    for (const Case& each :
+         {Case{"an hour ahead, put right over the jump", 3600},
+          {"an hour ahead, put right over the jump between runs", 3600, false, false, true, true},
+          {"two hours ahead, put right into the jump", 12000},
+          {"two hours ahead, put right into the jump in the background", 12000, false, false, true},
+          {"two hours ahead, put right into the jump between runs", 12000, false, false, true, true},
+          {"two hours ahead between runs, put right there between runs", 12000, true, true, true, true}})
+    {
+        SCOPED_TRACE(each.Name);
+        OpenPlanned();
+        // A thousand seconds before the schedule's end, the clock jumps over it, and a schedule begins ahead.
+        Walk(Run(0, 9000));
+        const auto leap = [&](double second, bool away, bool reopens) {
+            *steady += 1;
+            if (away)
+                ComeBackAt(second, reopens);
+            else
+                PlayUntil(second);
+        };
+        leap(9000 + each.Jump, each.AwayAhead, each.ReopensAhead);
+        const std::shared_ptr<CalendarScheduleData> second = data.ActiveSchedule;
+        ASSERT_GE(second->StartTime, start.AddSeconds(9000 + each.Jump)) << "begun ahead";
+        // Played on ahead until that one has run out too, and the next begun.
+        Walk(Run(9000 + each.Jump, 9000 + each.Jump + played));
+        ASSERT_TRUE(data.ActiveSchedule != second) << "it ran out in play";
+        // Kept as it ran out, it holds only what the clock's readings explain: the save reads it back as it was,
+        // without a word.
+        ASSERT_TRUE(std::ranges::any_of(data.LapsedSchedules, &LapsedCalendarSchedule::RanOut)) << "kept";
+        const int warned = CountLogged("The save");
+        EXPECT_EQ(ToJson(FromStoredJson<SportsCalendarData>(ToJson(data), "The save")), ToJson(data));
+        EXPECT_EQ(CountLogged("The save"), warned) << "the save mends nothing that the calendar kept";
+        leap(9000 + played, each.AwayRight, each.ReopensRight);
+        EXPECT_TRUE(data.ActiveSchedule == second) << "the one begun ahead runs";
+        EXPECT_EQ((calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(), end)
+            << "it began where the one before ended";
+        Walk(Run(9000 + played, 2 * end - 10));
+        EXPECT_EQ((calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(), end) << "it runs to its end";
+        Walk(Run(2 * end - 10, 2 * end + 2));
         EXPECT_NEAR((calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(), 2 * end, 5)
             << "the next begins at its end";
     }

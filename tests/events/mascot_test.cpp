@@ -11,6 +11,7 @@
 #include "services/analytics/play_counters.h"
 #include "support/game_test.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Fennowick
@@ -631,6 +632,58 @@ TEST_F(MascotHuntTest, ACycleBegunAheadOverTheEndOfTheOneBeforeBeginsAtThatEndOn
         EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "begun where the first ended";
         StepSeconds(60);
         EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "a minute on";
+    }
+}
+
+/// Near the end of a cycle, the clock jumps over it and the next cycle begins ahead; played on there, that one runs out
+/// too, and a third begins. Put right by the jump, over it or into it: the one begun ahead began where the first
+/// ended, and runs now, as it would had the clock never moved; it ran out ahead only because it began early. The next
+/// begins at its end.
+TEST_F(MascotHuntTest, ACycleBegunAheadThatRanOutThereRunsFromTheEndOfTheOneBeforeOnceTheClockIsPutRight)
+{
+    UseCycleOf(600);
+    BuildThirdVenue();
+    using std::chrono::seconds;
+    struct Case
+    {
+        const char* Name;
+        seconds Ahead;
+        bool AwayAhead = false, AwayRight = false;
+    };
+    for (const Case& each : {Case{"five minutes ahead, put right over the jump", seconds(300)},
+                             {"an hour ahead, put right into the jump", seconds(3600)},
+                             {"an hour ahead, put right into the jump in the background", seconds(3600), false, true}})
+    {
+        SCOPED_TRACE(each.Name);
+        data = {};
+        hunt = {};
+        StartHunt();
+        StepSeconds(1.1);
+        const DateTime first = data.CycleStartTimerUTC;
+        StepSeconds(500);
+        DateTimeProvider::Instance().Away(each.AwayAhead);
+        Jump(each.Ahead);
+        DateTimeProvider::Instance().Away(false);
+        StepSeconds(1.1);
+        const DateTime second = data.CycleStartTimerUTC;
+        ASSERT_GT(second, first + TimeSpan::FromSeconds(600)) << "begun ahead";
+        StepSeconds(610);
+        ASSERT_GT(data.CycleStartTimerUTC, second) << "it ran out in play";
+        // Kept as it ran out, it holds only what the clock's readings explain: the save reads it back as it was,
+        // without a word.
+        ASSERT_TRUE(std::ranges::any_of(data.LapsedCycles, &LapsedTobbinCycle::RanOut)) << "kept";
+        const int warned = CountLogged("The save");
+        EXPECT_EQ(ToJson(FromStoredJson<FindTobbinSpawnerData>(ToJson(data), "The save")), ToJson(data));
+        EXPECT_EQ(CountLogged("The save"), warned) << "the save mends nothing that the hunt kept";
+        DateTimeProvider::Instance().Away(each.AwayRight);
+        Jump(-each.Ahead);
+        DateTimeProvider::Instance().Away(false);
+        StepSeconds(1.1);
+        EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "begun where the first ended";
+        StepSeconds(70);
+        EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "it runs to its end";
+        StepSeconds(30);
+        EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), 1200, 5) << "the next begins at its end";
     }
 }
 

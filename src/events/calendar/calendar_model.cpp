@@ -78,8 +78,9 @@ void CalendarModel::LapseSchedule()
                             [&](const LapsedCalendarSchedule& each) { return each.Schedule == data.ActiveSchedule; }))
         return;
     const DateTime begun = data.ActiveSchedule->StartTime;
-    if (std::optional<ClockLapse> lapse =
-            ClockLapse::GivingWay(clock, begun, settings.CycleEnd(begun), data.ActiveSchedule->BegunBehindBy))
+    if (std::optional<ClockLapse> lapse = ClockLapse::GivingWay(
+            clock, begun, settings.CycleEnd(begun), data.ActiveSchedule->BegunBehindBy, data.LapsedSchedules,
+            [this](const LapsedCalendarSchedule& each) { return End(each); }))
         ClockLapse::Keep(data.LapsedSchedules, {*lapse, data.ActiveSchedule});
 }
 
@@ -94,14 +95,15 @@ bool CalendarModel::BringBackLapsedSchedule()
     // set back, and what runs now waits as it stands. So is one set back below where that jump began, into a jump
     // made later over the same time, when the schedule had given way already.
     std::vector<LapsedCalendarSchedule>& lapsed = data.LapsedSchedules;
-    const LapsedCalendarSchedule latest = lapsed.back();
+    DateTime latestEnd;
     const auto each = ClockLapse::ComingBack(
-        clock, lapsed,
-        [this](const LapsedCalendarSchedule& schedule) { return settings.CycleEnd(schedule.Schedule->StartTime); },
-        [this](LapsedCalendarSchedule& schedule) { SettleSchedule(*schedule.Schedule); });
+        clock, lapsed, [this](const LapsedCalendarSchedule& schedule) { return End(schedule); },
+        [this](LapsedCalendarSchedule& schedule) { SettleSchedule(*schedule.Schedule); },
+        [](const LapsedCalendarSchedule& schedule) { return schedule.Schedule->StartTime; },
+        [](LapsedCalendarSchedule& schedule, TimeSpan by) { Move(*schedule.Schedule, by); }, latestEnd);
     if (each == lapsed.end())
     {
-        BeginAfter(latest);
+        BeginAfter(latestEnd);
         return false;
     }
     // Its time has one prize: one paid by a schedule made in the time that did not pass was paid for it.
@@ -114,20 +116,26 @@ bool CalendarModel::BringBackLapsedSchedule()
     return true;
 }
 
-void CalendarModel::BeginAfter(const LapsedCalendarSchedule& before)
+DateTime CalendarModel::End(const LapsedCalendarSchedule& lapsed) const
+{
+    return lapsed.Schedule ? settings.CycleEnd(lapsed.Schedule->StartTime) : DateTime::MaxValue;
+}
+
+void CalendarModel::Move(CalendarScheduleData& schedule, TimeSpan by)
 {
     // Its events move with it; one accepted was accepted when it was.
-    const std::shared_ptr<CalendarScheduleData>& schedule = data.ActiveSchedule;
-    if (!schedule)
-        return;
-    const DateTime was = schedule->StartTime;
-    SettleSchedule(*schedule);
-    const TimeSpan late =
-        ClockLapse::BegunLate(settings.CycleEnd(before.Schedule->StartTime), was, schedule->StartTime);
-    schedule->StartTime += late;
-    for (CalendarEventData& event : schedule->EventsData)
+    schedule.StartTime += by;
+    for (CalendarEventData& event : schedule.EventsData)
         if (!event.BoostData.TriggerTime)
-            event.StartTime += late;
+            event.StartTime += by;
+}
+
+void CalendarModel::BeginAfter(DateTime before)
+{
+    if (CalendarScheduleData* schedule = data.ActiveSchedule.get())
+        ClockLapse::FollowOn(
+            before, *schedule, [](const CalendarScheduleData& each) { return each.StartTime; },
+            [this](CalendarScheduleData& each) { SettleSchedule(each); }, Move);
 }
 
 IDateTimeProvider::NextCycle CalendarModel::NextSchedule() const

@@ -44,14 +44,19 @@ private:
     IDateTimeProvider::NextCycle NextSchedule() const;
     void SettleSchedule(CalendarScheduleData& schedule) const;
     void SettleSchedule();
-    /// Keeps the active schedule, about to give way, if the clock jumped over its end unseen.
+    /// Keeps the active schedule, about to give way, if the clock jumped over its end unseen, or if it ran out in play
+    /// after one that gave way so (`ClockLapse::RanOut`).
     void LapseSchedule();
     /// Whether a schedule that lapsed has come back, the clock having been put right before its end; drops those
     /// that the clock has since seen end.
     bool BringBackLapsedSchedule();
-    /// Moves the active schedule, begun ahead once `before` gave way, to the end of `before` once a put-right shows
-    /// that it ran up to there.
-    void BeginAfter(const LapsedCalendarSchedule& before);
+    /// Where a schedule that gave way ends; the end of time for one that is gone.
+    DateTime End(const LapsedCalendarSchedule& lapsed) const;
+    /// Moves a schedule's start by `by`, and its events with it, but for those accepted.
+    static void Move(CalendarScheduleData& schedule, TimeSpan by);
+    /// Moves the active schedule, begun ahead once the one before it gave way, to `before`, where that one ends, once a
+    /// put-right shows that it ran up to there (`ClockLapse::FollowOn`).
+    void BeginAfter(DateTime before);
     void EvaluateSchedule(bool appStarting);
     Routine AwaitNextSchedule();
 

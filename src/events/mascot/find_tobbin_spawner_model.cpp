@@ -129,7 +129,8 @@ Routine FindTobbinSpawnerModel::WatchCycle()
 void FindTobbinSpawnerModel::LapseCycle()
 {
     std::optional<ClockLapse> lapse =
-        ClockLapse::GivingWay(clock, data.CycleStartTimerUTC, CycleEnd(data), data.BegunBehindBy);
+        ClockLapse::GivingWay(clock, data.CycleStartTimerUTC, CycleEnd(data), data.BegunBehindBy, data.LapsedCycles,
+                              [this](const LapsedTobbinCycle& each) { return CycleEnd(each.Cycle); });
     if (!lapse)
         return;
     LapsedTobbinCycle lapsed{*lapse, data};
@@ -147,13 +148,15 @@ std::optional<TobbinCycleData> FindTobbinSpawnerModel::BringBackLapsedCycle()
     // Those begun after the one that comes back were begun in time that did not pass. A clock set back below where
     // the jump over its end began, into a jump made later over the same time, when the cycle had given way already,
     // is set back, not put right: what runs now runs on.
-    TobbinCycleData latest = cycles.back().Cycle;
+    DateTime latestEnd;
     const auto each = ClockLapse::ComingBack(
         clock, cycles, [this](const LapsedTobbinCycle& cycle) { return CycleEnd(cycle.Cycle); },
-        [this](LapsedTobbinCycle& cycle) { Settle(cycle.Cycle); });
+        [this](LapsedTobbinCycle& cycle) { Settle(cycle.Cycle); },
+        [](const LapsedTobbinCycle& cycle) { return cycle.Cycle.CycleStartTimerUTC; },
+        [](LapsedTobbinCycle& cycle, TimeSpan by) { Move(cycle.Cycle, by); }, latestEnd);
     if (each == cycles.end())
     {
-        BeginAfter(std::move(latest));
+        BeginAfter(latestEnd);
         return {};
     }
     TobbinCycleData back = std::move(each->Cycle);
@@ -171,16 +174,20 @@ std::optional<TobbinCycleData> FindTobbinSpawnerModel::BringBackLapsedCycle()
     return back;
 }
 
-void FindTobbinSpawnerModel::BeginAfter(TobbinCycleData before)
+void FindTobbinSpawnerModel::Move(TobbinCycleData& cycle, TimeSpan by)
 {
     // The mascot's wait moves with it.
-    Settle(before);
-    const DateTime was = data.CycleStartTimerUTC;
-    Settle(data);
-    const TimeSpan late = ClockLapse::BegunLate(CycleEnd(before), was, data.CycleStartTimerUTC);
-    data.CycleStartTimerUTC += late;
-    if (data.TobbinData)
-        data.TobbinData->SpawnTimeUTC += late;
+    cycle.CycleStartTimerUTC += by;
+    if (cycle.TobbinData)
+        cycle.TobbinData->SpawnTimeUTC += by;
+}
+
+void FindTobbinSpawnerModel::BeginAfter(DateTime before)
+{
+    ClockLapse::FollowOn(
+        before, static_cast<TobbinCycleData&>(data),
+        [](const TobbinCycleData& cycle) { return cycle.CycleStartTimerUTC; },
+        [this](TobbinCycleData& cycle) { Settle(cycle); }, Move);
 }
 
 std::optional<TobbinCycleData> FindTobbinSpawnerModel::TakeUpPutAsideCycle()

@@ -45,12 +45,15 @@ private:
     /// Also settles a cycle begun while the clock ran ahead.
     bool IsCycleOver();
     Routine WatchCycle();
-    /// Keeps the cycle that is over, when the clock jumped over its end.
+    /// Keeps the cycle that is over, when the clock jumped over its end, or when it ran out in play after one that gave
+    /// way so (`ClockLapse::RanOut`).
     void LapseCycle();
     std::optional<TobbinCycleData> BringBackLapsedCycle();
-    /// Moves the cycle that runs, begun ahead once `before` gave way, to the end of `before` once a put-right shows
-    /// that it ran up to there (`ClockLapse::BegunLate`).
-    void BeginAfter(TobbinCycleData before);
+    /// Moves a cycle's start by `by`, and the mascot's wait with it.
+    static void Move(TobbinCycleData& cycle, TimeSpan by);
+    /// Moves the cycle that runs, begun ahead once the one before it gave way, to `before`, where that one ends, once a
+    /// put-right shows that it ran up to there (`ClockLapse::FollowOn`).
+    void BeginAfter(DateTime before);
     std::optional<TobbinCycleData> TakeUpPutAsideCycle();
     void ReplaceCycle(TobbinCycleData next);
     /// Gives how far the cycle's start moved.

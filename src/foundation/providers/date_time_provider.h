@@ -201,7 +201,8 @@ struct ClockLapse
     bool SeenPutRight = false;
     /// Where the jump that its end was lost in began, as the clock counted it when it gave way: only a clock that
     /// comes back into that jump shows again the time that it lost. A jump made later, over time that it had already
-    /// given way in, passed nothing of its own. The start of time in a save from before it was kept: any jump.
+    /// given way in, passed nothing of its own. The start of time in a save from before it was kept: any jump; so too
+    /// for one that ran out in play (`RanOut`), whose end was lost in no jump.
     DateTime JumpedFrom = DateTime::MinValue;
     /// Where the jumps that brought the clock up to where that jump began reached down to when it gave way: what it
     /// jumped over below there, with less than a jump of time that it ran between them in all. Time seen before that
@@ -220,19 +221,29 @@ struct ClockLapse
     /// behind shows at least as much time as it has lived since. The end of time in a save from before it was kept.
     DateTime RightAt = DateTime::MaxValue;
     TimeSpan LivedAtRight;
+    /// It ran out in play, rather than as the clock jumped over its end, begun at or past the end of the one before it,
+    /// which gave way: begun ahead, it may have run out only because it began early (`FollowOn`). False in a save from
+    /// before it was kept.
+    bool RanOut = false;
 
-    /// One giving way now, as the clock jumped over `end`. Main thread only.
+    /// One giving way now, as the clock jumped over `end`, or ran over it in play (`RanOut`). Main thread only.
     static ClockLapse Now(const IDateTimeProvider& clock, DateTime end)
     {
         const auto right = clock.RightAt();
-        return {clock.UtcNow(),
-                false,
-                clock.JumpedFrom(end),
-                clock.JumpsFrom(end),
-                clock.RanOnFrom(),
-                clock.Lived(),
-                right ? right->first : DateTime::MaxValue,
-                right ? right->second : TimeSpan{}};
+        ClockLapse lapse{clock.UtcNow(),
+                         false,
+                         clock.JumpedFrom(end),
+                         clock.JumpsFrom(end),
+                         clock.RanOnFrom(),
+                         clock.Lived(),
+                         right ? right->first : DateTime::MaxValue,
+                         right ? right->second : TimeSpan{}};
+        // An end that the clock ran over was lost in no jump, and the clock tells where one began as the end of time,
+        // past its reading, which no save holds: any jump, as in a save from before it was kept. One that ran out in
+        // play is not asked where its jump began.
+        if (lapse.JumpedFrom > lapse.ReplacedAt)
+            lapse.JumpedFrom = DateTime::MinValue;
+        return lapse;
     }
 
     /// What something begun at `begun` that ends at `end` keeps of the clock as it gives way now, when its end is due
@@ -242,10 +253,29 @@ struct ClockLapse
     static std::optional<ClockLapse> GivingWay(const IDateTimeProvider& clock, std::optional<DateTime> begun,
                                                DateTime end, std::optional<TimeSpan> begunBehindBy = {})
     {
-        if (end > clock.UtcNow() || !clock.JumpedOver(end) ||
+        // At the clock's reading, the end is seen, not jumped over.
+        if (end >= clock.UtcNow() || !clock.JumpedOver(end) ||
             (begun && clock.PlayedThrough(*begun, end, begunBehindBy)))
             return {};
         return Now(clock, end);
+    }
+    /// As above, for a record that follows `lapsed`, those of its kind that gave way before it, whose ends `endOf`
+    /// tells. One that ran out in play, begun at or past the end of the latest of them, followed on from it, and is
+    /// kept as well (`RanOut`): begun ahead, it may have run out only because it began early. Main thread only.
+    template <typename Record, typename End>
+    static std::optional<ClockLapse> GivingWay(const IDateTimeProvider& clock, DateTime begun, DateTime end,
+                                               std::optional<TimeSpan> begunBehindBy, const std::vector<Record>& lapsed,
+                                               End endOf)
+    {
+        if (std::optional<ClockLapse> lapse = GivingWay(clock, begun, end, begunBehindBy))
+            return lapse;
+        const DateTime now = clock.UtcNow();
+        if (lapsed.empty() || end > now || (end < now && clock.JumpedOver(end)) || begun < endOf(lapsed.back()) ||
+            clock.PlayedThrough(begun, end, begunBehindBy))
+            return {};
+        ClockLapse ranOut = Now(clock, end);
+        ranOut.RanOut = true;
+        return ranOut;
     }
 
     /// Keeps `record`, which gave way, among the `lapsed` records of its kind: enough for any path of the clock that a
@@ -350,6 +380,19 @@ struct ClockLapse
     template <typename Record, typename End, typename Settle>
     static auto ComingBack(const IDateTimeProvider& clock, std::vector<Record>& lapsed, End end, Settle settle)
     {
+        DateTime latest;
+        return ComingBack(
+            clock, lapsed, end, settle, [](const Record&) { return DateTime::MinValue; }, [](Record&, TimeSpan) {},
+            latest);
+    }
+    /// The same, where a record that ran out in play after the one before it (`RanOut`) follows on from where that one
+    /// ends, as `FollowOn` moves it by `begun(record)`, its start, and `move(record, by)`. Moved there, it comes back
+    /// once it has yet to end: it ran out only because it began early. Gives in `latestEnd` where the latest of
+    /// `lapsed` ends, as it reads now, when none comes back: the one that runs now follows on from there.
+    template <typename Record, typename End, typename Settle, typename Begun, typename Move>
+    static auto ComingBack(const IDateTimeProvider& clock, std::vector<Record>& lapsed, End end, Settle settle,
+                           Begun begun, Move move, DateTime& latestEnd)
+    {
         // Put right, or set back into a stretch that it jumped over while it was behind: either way it shows again
         // time that it had only jumped over. Put right past what it jumped over and set back from there, it stands for
         // time in that jump, and is asked there, as the record's moments read it: they stand for themselves, and a
@@ -360,16 +403,36 @@ struct ClockLapse
                                  ? clock.AsRead(reading + behind)
                                  : reading;
         const bool putRight = clock.JumpedOver(now);
+        latestEnd = DateTime::MinValue;
         for (auto each = lapsed.begin(); each != lapsed.end(); ++each)
         {
+            if (each->RanOut)
+            {
+                const TimeSpan late = each == lapsed.begin() ? (settle(*each), TimeSpan{})
+                                                             : FollowOn(latestEnd, *each, begun, settle, move);
+                latestEnd = end(*each);
+                if (late > TimeSpan{} && latestEnd > now)
+                    return each;
+                continue;
+            }
             settle(*each);
             const DateTime until = end(*each);
+            latestEnd = until;
             const bool intoItsJump = each->IntoItsJump(clock, putRight, now);
             if (intoItsJump && until > now && clock.JumpedOverAll(std::max(now, each->JumpedFrom), until))
                 return each;
             each->SeenPutRight = each->SeenPutRight || intoItsJump;
         }
-        std::erase_if(lapsed, [&](const Record& each) { return each.IsOver(clock, end(each), putRight, now); });
+        // One that ran out after the one before it is over with that one.
+        bool kept = false;
+        std::vector<Record> staying;
+        for (Record& each : lapsed)
+        {
+            kept = each.RanOut ? kept : !each.IsOver(clock, end(each), putRight, now);
+            if (kept)
+                staying.push_back(std::move(each));
+        }
+        lapsed = std::move(staying);
         return lapsed.end();
     }
 
@@ -383,6 +446,20 @@ struct ClockLapse
         return was >= end && settled < end ? end - settled : TimeSpan{};
     }
 
+    /// Settles `record`, as `settle` does, which followed on from one that ends at `before`, and, when that shows it
+    /// began late (`BegunLate`), moves it to that end, as `move(record, by)` does: `begun(record)` is its start. Gives
+    /// how far it moved so.
+    template <typename Record, typename Begun, typename Settle, typename Move>
+    static TimeSpan FollowOn(DateTime before, Record& record, Begun begun, Settle settle, Move move)
+    {
+        const DateTime was = begun(record);
+        settle(record);
+        const TimeSpan late = BegunLate(before, was, begun(record));
+        if (late != TimeSpan{})
+            move(record, late);
+        return late;
+    }
+
     /// Over once the clock has been seen to pass `end`, or has come back up past the stretch it was put right over.
     /// Main thread only.
     bool IsOver(const IDateTimeProvider& clock, DateTime end, bool putRight, DateTime now) const
@@ -394,7 +471,7 @@ struct ClockLapse
     {
         fields("replacedAt", self.ReplacedAt)("seenPutRight", self.SeenPutRight)("jumpedFrom", self.JumpedFrom)(
             "skippedFrom", self.SkippedFrom)("ranOnFrom", self.RanOnFrom)("lived", self.Lived);
-        fields("rightAt", self.RightAt)("livedAtRight", self.LivedAtRight);
+        fields("rightAt", self.RightAt)("livedAtRight", self.LivedAtRight)("ranOut", self.RanOut);
     }
 
     static void Mend(auto& mending, ClockLapse& self)
