@@ -623,6 +623,15 @@ TEST_F(IdleRewardTest, RealTimeAwayAfterPlayAheadPutRightOverTheJumpIsPaidAtItsL
         {"not left while ahead", {{hour, 0, true}, {3500, 0, true, true}, {-hour, 0, true}, {30 * minute, 3600}}},
         {"not left while ahead, played longer",
          {{hour, 0, true}, {3700, 0, true, true}, {-hour, 0, true}, {30 * minute, 3600}}},
+        // Time away while the clock was ahead was paid, and stays so: only what was played before it settles.
+        {"away a while ahead, paid, then put right",
+         {{hour, 0, true}, {3400, 0, true, true}, {120, 240}, {-hour, 0, true}, {30 * minute, 3600}}},
+        {"away a while ahead, paid, then put right, away between runs",
+         {{hour, 0, true},
+          {3400, 0, true, true},
+          {120, 240},
+          {-hour, 0, true},
+          {30 * minute, 3600, false, false, true}}},
         {"then a second stay is paid its length too",
          {{hour, 0, true}, {3500, 0, true, true}, {0, 0}, {-hour, 0, true}, {30 * minute, 3600}, {600, 1200}}},
     };
