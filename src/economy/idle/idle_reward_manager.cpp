@@ -3,6 +3,8 @@
 #include "economy/currency/currency.h"
 #include "economy/ids/tutorial_step_state_provider.h"
 #include "foundation/number/mathn.h"
+#include "foundation/timers/coroutine_runner.h"
+#include "foundation/timers/yielder.h"
 
 namespace Fennowick
 {
@@ -12,9 +14,19 @@ IdleRewardManager::IdleRewardManager(Fennowick::MapId map, IIdleRewardSettings& 
                                      ILocalIdleRewardAnalytics& counters, IRemoteIdleRewardAnalytics& analytics,
                                      Owned<IMapIdleRewardManager> city, Event<bool>& onPause)
     : Settings(settings), MapId(map), clock(clock), ads(ads), production(production), tutorial(tutorial),
-      counters(counters), analytics(analytics), city(std::move(city))
+      counters(counters), analytics(analytics), city(std::move(city)), following(CoroutineRunner::Instance())
 {
     subscriptions += onPause.Subscribe([this](bool paused) { HandlePause(paused); });
+    following.Start(FollowClock());
+}
+
+Routine IdleRewardManager::FollowClock()
+{
+    for (;;)
+    {
+        city->FollowClock();
+        co_yield Yielder::WaitOneSecond;
+    }
 }
 
 void IdleRewardManager::Show()
@@ -69,6 +81,7 @@ void IdleRewardManager::ApplyIdleReward(IdleRewardSource source, bool silent)
 
 void IdleRewardManager::WhenDisposed()
 {
+    following.Stop();
     city->Dispose();
     OnDisposed.Raise();
 }
