@@ -859,6 +859,9 @@ TEST_F(BoostTest, ABoostBoughtAfterAJumpAheadHasItsLengthLessThePlayWhenTheClock
         {"the same, the second step between runs", years, hour, years / 2, true},
         {"three hours ahead, forty minutes played, the second step between runs", 3 * hour, 40 * minute, 2 * hour,
          true},
+        {"an hour ahead, an hour and two minutes played, half an hour back, then half an hour", hour, hour + 2 * minute,
+         hour / 2},
+        {"the same, the second step between runs", hour, hour + 2 * minute, hour / 2, true},
     };
     for (const Case& each : cases)
     {

@@ -298,26 +298,27 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         {
             const DateTime landing = putRightOverAll();
             setBackIntoJump = IsUnseen(now);
+            // Where the time that the clock stands for comes, as far above where it comes as it was behind: short of
+            // there, it shows time as much later than it should. Set back before, it showed ahead up to where it was
+            // set back from. What follows is told against that time, not against where a clock still behind by the
+            // first step would come: put right in two steps, the clock comes where it would in one.
+            const DateTime standing = Shown(landing);
             // Where it shows again what it showed ahead: the top of the first that it is put right over above where it
             // comes, or there, above all of them.
             DateTime shownAgainAt = DateTime::MaxValue;
             for (const Stretch& each : Unseen)
-                if (counted(each) && each.To > landing)
+                if (counted(each) && each.To > standing)
                     shownAgainAt = std::min(shownAgainAt, std::min(each.To, Position));
-            // Where the time that the clock stands for comes, as far above where it comes as it was behind: short of
-            // there, it shows time as much later than it should. Set back before, it showed ahead up to where it was
-            // set back from.
-            const DateTime standing = Shown(landing);
             NotePutRight(std::max(standing, now), {lowest->From, std::min(lowest->To, Position)},
-                         shownAgainAt == DateTime::MaxValue ? landing : shownAgainAt,
+                         shownAgainAt == DateTime::MaxValue ? standing : shownAgainAt,
                          lowest->To <= now ? now : DateTime::MaxValue, Shown(Position));
             Behind = now < standing ? std::min(standing - now, AllOfTime) : TimeSpan{};
-            // Put right over jumps that the game has played on above for longer than they were long, it comes below
+            // Put right over jumps that the game has played on above for longer than they were long, it comes above
             // all of them: that time passed, as the clock stands for it now, as time away may have. Coming forward
             // over it makes up for what the clock is behind, and a later set-back below it puts nothing right over it
             // again. Where it comes inside what it jumped over, a clock that comes back to where it was shows those
             // jumps again.
-            if (std::ranges::all_of(Unseen, [&](const Stretch& each) { return !counted(each) || each.To <= landing; }))
+            if (std::ranges::all_of(Unseen, [&](const Stretch& each) { return !counted(each) || each.To <= standing; }))
                 for (Stretch& each : Unseen)
                     if (counted(each))
                         each.Away = true;
