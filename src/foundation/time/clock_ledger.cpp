@@ -1010,6 +1010,17 @@ DateTime ClockLedger::AheadFrom(DateTime stored, DateTime now, bool asRead) cons
     return stored > shown && IsUnseen(shown) ? stored : DateTime::MaxValue;
 }
 
+TimeSpan ClockLedger::BehindOnPutRight(DateTime stored, bool asRead) const
+{
+    // As Overshoot finds the put-right: where it came lies as far below where it was put right to as it was behind.
+    for (const PutRight& each : PutRights)
+        if (CountsAhead(each, stored, asRead))
+            return each.CameTo != DateTime::MaxValue && each.Landing > each.CameTo
+                       ? std::min(each.Landing - each.CameTo, Behind)
+                       : TimeSpan{};
+    return {};
+}
+
 bool ClockLedger::IsPutRight() const
 {
     // Or put right past what it jumped over, and set back from there: the time that it stands for was jumped over. A

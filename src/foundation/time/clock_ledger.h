@@ -200,6 +200,11 @@ struct ClockLedger
     /// clock jumped over and was put right into (see `PutRight::ShownAheadFrom`). The clock shows such time again once
     /// it comes back up there. The end of time for a moment that is not ahead, or that nothing tells the top of.
     DateTime AheadFrom(DateTime stored, DateTime now, bool asRead = false) const;
+    /// Of what the clock is behind, what it came to be behind as it was put right from showing `stored` ahead, when
+    /// `Overshoot` counts it ahead: put right over what it jumped over into time seen above that, it came below where
+    /// that brings it, no further than what it jumped over was long, as a clock put right by hand may (see
+    /// `PutRight::CameTo`). None otherwise, and none of what it was set back since, nor of what it has come forward.
+    TimeSpan BehindOnPutRight(DateTime stored, bool asRead = false) const;
     /// Whether the clock, having been put right into a stretch that it jumped over whose top is `top`, has come back up
     /// there by jumping rather than by running over the rest of it: it shows again what it showed ahead, rather than
     /// time that has passed since.
