@@ -159,6 +159,13 @@ bool CountedClock::Unseen(DateTime time) const
     return seen != nullptr && seen->IsUnseen(time + seen->Behind);
 }
 
+bool CountedClock::RanOutAhead(DateTime end) const
+{
+    // As for `Unseen`: a moment of a clock set back lies as far before the time it stands for.
+    const ClockLedger* seen = Seen();
+    return seen != nullptr && seen->RanOutAhead(end + seen->Behind);
+}
+
 bool CountedClock::IsPutRight() const
 {
     const ClockLedger* seen = Seen();

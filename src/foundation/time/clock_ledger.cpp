@@ -962,6 +962,23 @@ bool ClockLedger::RunsAhead() const
     return ahead > Jump;
 }
 
+bool ClockLedger::RanOutAhead(DateTime end) const
+{
+    if (IsUnseen(end))
+        return true;
+    // Run out in play above such a jump, up to where the clock reads: that time it showed only as it ran ahead.
+    if (end > Position)
+        return false;
+    TimeSpan ahead;
+    for (const Stretch& each : Unseen)
+        if (!each.Away && each.From < end)
+        {
+            const DateTime to = std::min(each.To, end);
+            ahead += to - each.From - each.SeenWithin(each.From, to);
+        }
+    return ahead > Jump;
+}
+
 bool ClockLedger::RanAheadOver(DateTime time) const
 {
     // A put-right into a stretch holds until the clock comes back up to its top.
