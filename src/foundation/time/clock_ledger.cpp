@@ -966,12 +966,14 @@ bool ClockLedger::RanOutAhead(DateTime end) const
 {
     if (IsUnseen(end))
         return true;
-    // Run out in play above such a jump, up to where the clock reads: that time it showed only as it ran ahead.
+    // Run out in play above such a jump, up to where the clock reads: that time it showed only as it ran ahead. Only
+    // what it jumped over since it last came down counts: above where it was put right or set back to, it ran on from
+    // there as time does.
     if (end > Position)
         return false;
     TimeSpan ahead;
     for (const Stretch& each : Unseen)
-        if (!each.Away && each.From < end)
+        if (!each.Away && each.From >= RanOnFrom && each.From < end)
         {
             const DateTime to = std::min(each.To, end);
             ahead += to - each.From - each.SeenWithin(each.From, to);
