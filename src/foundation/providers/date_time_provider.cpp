@@ -159,11 +159,11 @@ bool CountedClock::Unseen(DateTime time) const
     return seen != nullptr && seen->IsUnseen(time + seen->Behind);
 }
 
-bool CountedClock::RanOutAhead(DateTime end) const
+bool CountedClock::RanOutAhead(DateTime begun, DateTime end) const
 {
     // As for `Unseen`: a moment of a clock set back lies as far before the time it stands for.
     const ClockLedger* seen = Seen();
-    return seen != nullptr && seen->RanOutAhead(end + seen->Behind);
+    return seen != nullptr && seen->RanOutAhead(begun + seen->Behind, end + seen->Behind);
 }
 
 bool CountedClock::IsPutRight() const

@@ -118,11 +118,12 @@ public:
     /// background or between runs. What ran out then may have run out only because the clock ran ahead, and comes
     /// back if the clock is put right before it: a stretch that the clock is put right over did not pass.
     virtual bool Unseen(DateTime) const { return false; }
-    /// Whether what ran out at `end`, a moment as the clock shows it now, may have run out only because the clock ran
-    /// ahead: the clock jumped over it unseen, or ran over it in play while it showed time ahead of a jump in front of
-    /// the player that it has not been put right over since (`ClockLedger::RanOutAhead`). What ran out so comes back if
-    /// the clock is put right before its end, as for `Unseen`. Main thread only.
-    virtual bool RanOutAhead(DateTime end) const { return Unseen(end); }
+    /// Whether what was begun at `begun` and ran out at `end`, moments as the clock shows them now, may have run out
+    /// only because the clock ran ahead: the clock jumped over `end` unseen, or ran over it in play while it showed
+    /// time ahead of a jump in front of the player since `begun`, which it has not been put right over since
+    /// (`ClockLedger::RanOutAhead`). What ran out so comes back if the clock is put right before its end, as for
+    /// `Unseen`. Main thread only.
+    virtual bool RanOutAhead(DateTime /*begun*/, DateTime end) const { return Unseen(end); }
     /// Whether the clock shows time that it jumped over unseen, and so has been put right.
     virtual bool IsPutRight() const { return false; }
     /// The stretches from `from` to `to` (UTC) that the clock jumped over unseen, in time order and cut to that span:
@@ -446,7 +447,7 @@ public:
     DateTime Settled(DateTime stored, bool asRead = false) const override;
     TimeSpan Behind() const override;
     bool Unseen(DateTime time) const override;
-    bool RanOutAhead(DateTime end) const override;
+    bool RanOutAhead(DateTime begun, DateTime end) const override;
     bool IsPutRight() const override;
     DateTime AsRead(DateTime shown) const override;
     std::vector<ClockLedger::Stretch> Jumped(DateTime from, DateTime to) const override;

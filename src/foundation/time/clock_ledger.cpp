@@ -962,21 +962,23 @@ bool ClockLedger::RunsAhead() const
     return ahead > Jump;
 }
 
-bool ClockLedger::RanOutAhead(DateTime end) const
+bool ClockLedger::RanOutAhead(DateTime begun, DateTime end) const
 {
     if (IsUnseen(end))
         return true;
     // Run out in play above such a jump, up to where the clock reads: that time it showed only as it ran ahead. Only
-    // what it jumped over since it last came down counts: above where it was put right or set back to, it ran on from
-    // there as time does.
+    // what it jumped over after `begun` shortened it, and only what it jumped over since it last came down counts:
+    // above where it was put right or set back to, it ran on from there as time does.
     if (end > Position)
         return false;
     TimeSpan ahead;
     for (const Stretch& each : Unseen)
-        if (!each.Away && each.From >= RanOnFrom && each.From < end)
+        if (!each.Away && each.From >= RanOnFrom)
         {
+            const DateTime from = std::max(each.From, begun);
             const DateTime to = std::min(each.To, end);
-            ahead += to - each.From - each.SeenWithin(each.From, to);
+            if (from < to)
+                ahead += to - from - each.SeenWithin(from, to);
         }
     return ahead > Jump;
 }

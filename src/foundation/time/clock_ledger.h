@@ -210,10 +210,11 @@ struct ClockLedger
     /// time that has passed since.
     bool JumpedBackUpTo(DateTime top) const;
     bool IsUnseen(DateTime time) const;
-    /// Whether what ran out at `end` may have run out only because the clock ran ahead: the clock jumped over `end`,
-    /// or shows it only as it runs ahead, above more than a jump of time that it jumped over in front of the player
-    /// and has not been put right over since (see `RunsAhead`). Put right before `end`, the clock has not come to it.
-    bool RanOutAhead(DateTime end) const;
+    /// Whether what was begun at `begun` and ran out at `end` may have run out only because the clock ran ahead: the
+    /// clock jumped over `end`, or shows it only as it runs ahead, above more than a jump of time between the two that
+    /// it jumped over in front of the player since it last came down (`RanOnFrom`), and has not been put right over
+    /// since. Put right before `end`, the clock has not come to it.
+    bool RanOutAhead(DateTime begun, DateTime end) const;
     /// Whether the clock shows time that it jumped over, and so has been put right.
     bool IsPutRight() const;
     /// What the clock would show at `now` had it not been set back since: the time that it stands for.
