@@ -688,6 +688,34 @@ TEST_F(BoostTest, ABoostThatRanOutWhileTheClockRanAheadComesBackWithNoMoreThanIt
     EXPECT_GT(game.Income().GetBoost("offer")->TimeLeft().TotalSeconds(), 1190);
 }
 
+/// A boost bought before an hour's jump ahead in front of the player runs out as play goes on there, for longer than
+/// the hour: it ran out only because the clock ran ahead. Put right by the hour, in front of the player or between
+/// runs, the clock stands before its end again, and it runs on with its length less the time played; played on past
+/// its end from there, it is over.
+TEST_F(BoostTest, ABoostBoughtBeforeAJumpAheadThatRanOutInPlayThereRunsOnOnceTheClockIsPutRightBeforeItsEnd)
+{
+    constexpr double hour = 3600;
+    for (const bool restart : {false, true})
+    {
+        SCOPED_TRACE(restart ? "put right between runs" : "put right in front of the player");
+        Game game;
+        StepSeconds(1.1);
+        game.Open();
+        game.BuyAdvertised();
+        StepSeconds(60);
+        double passed = 60 + game.Step(hour);
+        StepSeconds(hour + 100);
+        passed += hour + 100;
+        EXPECT_FALSE(game.Advertised()) << "run out ahead";
+        passed += game.Step(-hour, restart);
+        const SharedBoost boost = game.Advertised();
+        ASSERT_TRUE(boost) << "put right";
+        EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 2 * hour - passed, 5) << "put right";
+        StepSeconds(2 * hour - passed + 60);
+        EXPECT_FALSE(game.Advertised()) << "played past its end";
+    }
+}
+
 TEST_F(BoostTest, ABoostCountsTheTimeItHasRunUpToItsLength)
 {
     ITimedBoostProvider& guests = boosts.GuestRateBoost();
@@ -859,6 +887,9 @@ TEST_F(BoostTest, ABoostBoughtAfterAJumpAheadHasItsLengthLessThePlayWhenTheClock
         {"the same, the second step between runs", years, hour, years / 2, true},
         {"three hours ahead, forty minutes played, the second step between runs", 3 * hour, 40 * minute, 2 * hour,
          true},
+        {"an hour ahead, an hour and two minutes played, half an hour back, then half an hour", hour, hour + 2 * minute,
+         hour / 2},
+        {"the same, the second step between runs", hour, hour + 2 * minute, hour / 2, true},
     };
     for (const Case& each : cases)
     {

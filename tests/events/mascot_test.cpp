@@ -716,6 +716,51 @@ TEST_F(MascotHuntTest, ACycleBegunAfterAShortJumpAheadBeganAsMuchEarlierWhenTheC
           180});
 }
 
+/// An hour ahead in front of the player, a cycle begun a minute later, and longer play there than the hour; then the
+/// clock put right by the hour: in two halves, or in one step a minute or two too far.
+struct PutRightInStepsCase
+{
+    const char* Name;
+    int First, Second;
+    friend void PrintTo(const PutRightInStepsCase& each, std::ostream* out) { *out << each.Name; }
+};
+
+class MascotPutRightInStepsTest : public MascotHuntTest, public ::testing::WithParamInterface<PutRightInStepsCase>
+{
+};
+
+/// The cycle began as much earlier than the clock read as the clock was put right by, in the clock's time as it shows
+/// it now, once put right and a minute on: it runs for the time played, as a boost bought there does.
+TEST_P(MascotPutRightInStepsTest, ACycleBegunAfterAJumpAheadRunsForTheTimePlayedOncePutRight)
+{
+    UseCycleOf(28800);
+    BuildThirdVenue();
+    using std::chrono::seconds;
+    const PutRightInStepsCase& each = GetParam();
+    StepSeconds(1.1);
+    Jump(seconds(3600));
+    StepSeconds(60);
+    const DateTime read = HuntWithAFind();
+    StepSeconds(3700);
+    Jump(-seconds(each.First));
+    StepSeconds(2.1);
+    if (each.Second > 0)
+    {
+        Jump(-seconds(each.Second));
+        StepSeconds(2.1);
+    }
+    const double earlier = -(each.First + each.Second);
+    EXPECT_NEAR((data.CycleStartTimerUTC - read).TotalSeconds(), earlier, 5) << "put right";
+    StepSeconds(60);
+    EXPECT_NEAR((data.CycleStartTimerUTC - read).TotalSeconds(), earlier, 5) << "a minute on";
+}
+
+INSTANTIATE_TEST_SUITE_P(MascotHuntTest, MascotPutRightInStepsTest,
+                         ::testing::Values(PutRightInStepsCase{"InTwoHalves", 1800, 1800},
+                                           PutRightInStepsCase{"AMinuteTooFar", 3660, 0},
+                                           PutRightInStepsCase{"TwoMinutesTooFar", 3720, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 /// Time away, in the background, may have been real time: an hour of it before the jump ahead over the cycle's end is
 /// time that the clock may have lived through, and leaves no room for the play after the jump. Minutes or half an hour
 /// of play after the jump, and the clock set back to seconds after where the jump began, below what passed by a minute

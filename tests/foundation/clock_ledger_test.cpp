@@ -1167,6 +1167,7 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
         {"an hour, three played, set back an hour and a half", 3600, 10800, 5400, 1800},
         {"an hour, three played, set back three", 3600, 10800, 10800, 10800},
         {"an hour, an hour and a minute played, put right by the hour in two halves", 3600, 3660, 1800, 0, false, 1800},
+        {"the same, the second half while away", 3600, 3660, 1800, 0, true, 1800},
         {"an hour, three played, set back ten minutes", 3600, 10800, 600, 600},
         {"an hour, an hour and a minute played, put right by the hour while away", 3600, 3660, 3600, 0, true},
         {"ten minutes, forty-one played, two minutes further back while away", 600, 2460, 720, 720, true},
@@ -1198,6 +1199,15 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
         // which is as far ahead as it was set back by less than the jump.
         const DateTime now = ledger.Position;
         const double fast = std::max(0.0, each.Jump - back);
+        // Come above the jump's top, what it was put right over passed, as the clock stands for it now: a day back
+        // from here, half a minute on, sets it back by the day, and puts nothing right over again.
+        if (!each.BackAway && back <= each.Played)
+        {
+            ClockLedger dayBack = ledger;
+            dayBack.See(now.AddSeconds(30), false, *dayBack.LastSteady + TimeSpan::FromSeconds(30));
+            dayBack.See(now.AddSeconds(30 - 86400), false, *dayBack.LastSteady + TimeSpan::FromSeconds(1));
+            EXPECT_NEAR(dayBack.Behind.TotalSeconds(), 86400 + each.Behind, 2) << "a day back";
+        }
         const DateTime bought = start.AddSeconds(each.Jump + 60);
         EXPECT_NEAR((bought - ledger.Overshoot(bought, now, true) - start).TotalSeconds(), 60 + fast, 2);
         const DateTime read = start.AddSeconds(each.Jump + each.Played - 60);
@@ -1208,6 +1218,9 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
         const DateTime fresh = now.AddSeconds(10);
         EXPECT_EQ(ledger.Overshoot(fresh, now.AddSeconds(20)), TimeSpan{});
         EXPECT_EQ(ledger.Overshoot(fresh, now.AddSeconds(20), true), TimeSpan{});
+        // Running on from where it came, the clock does not show again what it showed ahead: the move that settled a
+        // moment stored ahead holds, however many steps put the clock right.
+        EXPECT_FALSE(ledger.JumpedBackUpTo(ledger.AheadFrom(bought, now.AddSeconds(20), true)));
         // Jumped back up in front of the player to a little below where it was, it shows again what it showed ahead,
         // and a moment read there counts as it stands.
         const DateTime again = now.AddSeconds(back - 120);

@@ -219,7 +219,7 @@ void LocalTimedBoostProvider::FollowClock()
         // the clock comes back over time that it jumped over, put right into that time or set back below it to where
         // it was.
         const bool runsOn = boost->EndDate() > now;
-        if (runsOn || !clock.Unseen(boost->EndDate()))
+        if (runsOn || !clock.RanOutAhead(boost->StartDate, boost->EndDate()))
             std::erase(lapsed, boost);
         if (runsOn)
             RunOn(boost);
@@ -267,7 +267,7 @@ Routine LocalTimedBoostProvider::MultiplierUpdater()
         FollowClock();
         for (const SharedBoost& boost : Matching(boosts, HasExpired))
         {
-            if (clock.Unseen(boost->EndDate()))
+            if (clock.RanOutAhead(boost->StartDate, boost->EndDate()))
                 Lapse(boost);
             ClearBoost(boost);
         }

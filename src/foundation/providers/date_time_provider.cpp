@@ -40,7 +40,8 @@ TimeSpan IDateTimeProvider::Settle(DateTime& anchor, std::vector<ClockSettlement
             kept = SaturatingAdd(kept, each.Shift.Ticks());
         const DateTime read = made.front().Stored;
         const DateTime readThere = anchor.Kind() == DateTimeKind::Local ? read.ToLocalTime() : read;
-        const TimeSpan due = Settled(readThere, true) - readThere;
+        const TimeSpan due =
+            Settled(readThere, true) - readThere - (followsBehind ? TimeSpan{} : BehindOnPutRight(readThere, true));
         if (due + ClockLedger::Jump < TimeSpan::FromTicks(kept))
         {
             const TimeSpan more = due - TimeSpan::FromTicks(kept);
@@ -54,7 +55,18 @@ TimeSpan IDateTimeProvider::Settle(DateTime& anchor, std::vector<ClockSettlement
     // With no move kept, it stands as it was read.
     const bool asRead = made.empty();
     const DateTime stored = anchor;
-    const TimeSpan shift = Settle(anchor, reckoned, asRead);
+    TimeSpan shift = Settle(anchor, reckoned, asRead);
+    // Put right to a little below where it should be, the clock shows time as it does now: what counts from its
+    // readings counts from there.
+    if (const TimeSpan behind =
+            followsBehind || shown || shift == TimeSpan{} ? TimeSpan{} : BehindOnPutRight(stored, asRead);
+        behind > TimeSpan{})
+    {
+        anchor -= behind;
+        for (DateTime* each : reckoned)
+            *each -= behind;
+        shift -= behind;
+    }
     NoteSettled(made, stored, shift, shown.value_or(stored), asRead);
     return TimeSpan::FromTicks(SaturatingAdd(back.Ticks(), shift.Ticks()));
 }
@@ -120,6 +132,14 @@ DateTime CountedClock::AheadFrom(DateTime stored, bool asRead) const
     return seen->AheadFrom(stored.Kind() == DateTimeKind::Local ? stored.ToUniversalTime() : stored, UtcNow(), asRead);
 }
 
+TimeSpan CountedClock::BehindOnPutRight(DateTime stored, bool asRead) const
+{
+    const ClockLedger* seen = Seen();
+    if (seen == nullptr)
+        return {};
+    return seen->BehindOnPutRight(stored.Kind() == DateTimeKind::Local ? stored.ToUniversalTime() : stored, asRead);
+}
+
 bool CountedClock::JumpedBackUpTo(DateTime until) const
 {
     const ClockLedger* seen = Seen();
@@ -137,6 +157,13 @@ bool CountedClock::Unseen(DateTime time) const
     // A moment of a clock set back lies as far before the time it stands for.
     const ClockLedger* seen = Seen();
     return seen != nullptr && seen->IsUnseen(time + seen->Behind);
+}
+
+bool CountedClock::RanOutAhead(DateTime begun, DateTime end) const
+{
+    // As for `Unseen`: a moment of a clock set back lies as far before the time it stands for.
+    const ClockLedger* seen = Seen();
+    return seen != nullptr && seen->RanOutAhead(begun + seen->Behind, end + seen->Behind);
 }
 
 bool CountedClock::IsPutRight() const

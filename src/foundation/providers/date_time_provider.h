@@ -76,7 +76,10 @@ public:
     /// `anchor` moved in all.
     /// `shown`, where a move is taken back from once the clock shows it again, when not `anchor` itself (a claim
     /// counts for its whole day, say). `followsBehind`, for what moves back with a clock that is set back, as a boost
-    /// does: a move taken back is made again only when the clock is put right, not when it is set back.
+    /// does: a move taken back is made again only when the clock is put right, not when it is set back. What neither
+    /// follows it so nor is kept apart from where its move is taken back from (`shown`, as for what counts days by the
+    /// time that the clock stands for) settles as far further back as the clock came to be behind as it was put right
+    /// (`BehindOnPutRight`).
     TimeSpan Settle(DateTime& anchor, std::vector<ClockSettlement>& made, std::span<DateTime* const> reckoned = {},
                     std::optional<DateTime> shown = {}, bool followsBehind = false) const;
     /// Takes back the moves in `made` that the clock has since jumped back over, makes again those taken back that it
@@ -89,6 +92,11 @@ public:
                      bool asRead = false) const;
     /// Where `stored`, a moment that `Settled` counts ahead, was shown ahead from (UTC): see `ClockSettlement`.
     virtual DateTime AheadFrom(DateTime /*stored*/, bool /*asRead*/ = false) const { return DateTime::MaxValue; }
+    /// Of what the clock is behind, what it came to be behind as it was put right from showing `stored` ahead, as a
+    /// clock put right by hand may come a little below where it should (`ClockLedger::BehindOnPutRight`). What counts
+    /// from the clock's readings as they come, neither moving back with the clock nor counting by the time that it
+    /// stands for, settles as much further back: it was put right to where the clock shows time now.
+    virtual TimeSpan BehindOnPutRight(DateTime /*stored*/, bool /*asRead*/ = false) const { return {}; }
     /// Whether the clock has jumped back up to `until`, the top of a stretch that it was put right into.
     virtual bool JumpedBackUpTo(DateTime) const { return false; }
     /// How far the clock has been set back into time already seen, and has not come forward again since. What runs
@@ -110,6 +118,12 @@ public:
     /// background or between runs. What ran out then may have run out only because the clock ran ahead, and comes
     /// back if the clock is put right before it: a stretch that the clock is put right over did not pass.
     virtual bool Unseen(DateTime) const { return false; }
+    /// Whether what was begun at `begun` and ran out at `end`, moments as the clock shows them now, may have run out
+    /// only because the clock ran ahead: the clock jumped over `end` unseen, or ran over it in play while it showed
+    /// time ahead of a jump in front of the player since `begun`, which it has not been put right over since
+    /// (`ClockLedger::RanOutAhead`). What ran out so comes back if the clock is put right before its end, as for
+    /// `Unseen`. Main thread only.
+    virtual bool RanOutAhead(DateTime /*begun*/, DateTime end) const { return Unseen(end); }
     /// Whether the clock shows time that it jumped over unseen, and so has been put right.
     virtual bool IsPutRight() const { return false; }
     /// The stretches from `from` to `to` (UTC) that the clock jumped over unseen, in time order and cut to that span:
@@ -510,6 +524,7 @@ public:
     DateTime Settled(DateTime stored, bool asRead = false) const override;
     TimeSpan Behind() const override;
     bool Unseen(DateTime time) const override;
+    bool RanOutAhead(DateTime begun, DateTime end) const override;
     bool IsPutRight() const override;
     DateTime AsRead(DateTime shown) const override;
     std::vector<ClockLedger::Stretch> Jumped(DateTime from, DateTime to) const override;
@@ -525,6 +540,7 @@ public:
     std::optional<DateTime> PlayedThrough(DateTime begun, DateTime end,
                                           std::optional<TimeSpan> begunBehindBy) const override;
     DateTime AheadFrom(DateTime stored, bool asRead = false) const override;
+    TimeSpan BehindOnPutRight(DateTime stored, bool asRead = false) const override;
     bool JumpedBackUpTo(DateTime until) const override;
 
 protected:

@@ -298,26 +298,27 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         {
             const DateTime landing = putRightOverAll();
             setBackIntoJump = IsUnseen(now);
+            // Where the time that the clock stands for comes, as far above where it comes as it was behind: short of
+            // there, it shows time as much later than it should. Set back before, it showed ahead up to where it was
+            // set back from. What follows is told against that time, not against where a clock still behind by the
+            // first step would come: put right in two steps, the clock comes where it would in one.
+            const DateTime standing = Shown(landing);
             // Where it shows again what it showed ahead: the top of the first that it is put right over above where it
             // comes, or there, above all of them.
             DateTime shownAgainAt = DateTime::MaxValue;
             for (const Stretch& each : Unseen)
-                if (counted(each) && each.To > landing)
+                if (counted(each) && each.To > standing)
                     shownAgainAt = std::min(shownAgainAt, std::min(each.To, Position));
-            // Where the time that the clock stands for comes, as far above where it comes as it was behind: short of
-            // there, it shows time as much later than it should. Set back before, it showed ahead up to where it was
-            // set back from.
-            const DateTime standing = Shown(landing);
             NotePutRight(std::max(standing, now), {lowest->From, std::min(lowest->To, Position)},
-                         shownAgainAt == DateTime::MaxValue ? landing : shownAgainAt,
+                         shownAgainAt == DateTime::MaxValue ? standing : shownAgainAt,
                          lowest->To <= now ? now : DateTime::MaxValue, Shown(Position));
             Behind = now < standing ? std::min(standing - now, AllOfTime) : TimeSpan{};
-            // Put right over jumps that the game has played on above for longer than they were long, it comes below
+            // Put right over jumps that the game has played on above for longer than they were long, it comes above
             // all of them: that time passed, as the clock stands for it now, and was played out above them. It is
             // time seen: coming forward over it makes up for what the clock is behind, and a later set-back below it,
             // or into it, is a set-back, as into any time seen. Where it comes inside what it jumped over, a clock that
             // comes back to where it was shows those jumps again.
-            if (std::ranges::all_of(Unseen, [&](const Stretch& each) { return !counted(each) || each.To <= landing; }))
+            if (std::ranges::all_of(Unseen, [&](const Stretch& each) { return !counted(each) || each.To <= standing; }))
             {
                 std::vector<std::pair<DateTime, DateTime>> passed;
                 for (const Stretch& each : Unseen)
@@ -966,6 +967,27 @@ bool ClockLedger::RunsAhead() const
     return ahead > Jump;
 }
 
+bool ClockLedger::RanOutAhead(DateTime begun, DateTime end) const
+{
+    if (IsUnseen(end))
+        return true;
+    // Run out in play above such a jump, up to where the clock reads: that time it showed only as it ran ahead. Only
+    // what it jumped over after `begun` shortened it, and only what it jumped over since it last came down counts:
+    // above where it was put right or set back to, it ran on from there as time does.
+    if (end > Position)
+        return false;
+    TimeSpan ahead;
+    for (const Stretch& each : Unseen)
+        if (!each.Away && each.From >= RanOnFrom)
+        {
+            const DateTime from = std::max(each.From, begun);
+            const DateTime to = std::min(each.To, end);
+            if (from < to)
+                ahead += to - from - each.SeenWithin(from, to);
+        }
+    return ahead > Jump;
+}
+
 bool ClockLedger::RanAheadOver(DateTime time) const
 {
     // A put-right into a stretch holds until the clock comes back up to its top.
@@ -1013,6 +1035,17 @@ DateTime ClockLedger::AheadFrom(DateTime stored, DateTime now, bool asRead) cons
             return each.ShownAheadFrom();
     const DateTime shown = Shown(now);
     return stored > shown && IsUnseen(shown) ? stored : DateTime::MaxValue;
+}
+
+TimeSpan ClockLedger::BehindOnPutRight(DateTime stored, bool asRead) const
+{
+    // As Overshoot finds the put-right: where it came lies as far below where it was put right to as it was behind.
+    for (const PutRight& each : PutRights)
+        if (CountsAhead(each, stored, asRead))
+            return each.CameTo != DateTime::MaxValue && each.Landing > each.CameTo
+                       ? std::min(each.Landing - each.CameTo, Behind)
+                       : TimeSpan{};
+    return {};
 }
 
 bool ClockLedger::IsPutRight() const

@@ -200,11 +200,21 @@ struct ClockLedger
     /// clock jumped over and was put right into (see `PutRight::ShownAheadFrom`). The clock shows such time again once
     /// it comes back up there. The end of time for a moment that is not ahead, or that nothing tells the top of.
     DateTime AheadFrom(DateTime stored, DateTime now, bool asRead = false) const;
+    /// Of what the clock is behind, what it came to be behind as it was put right from showing `stored` ahead, when
+    /// `Overshoot` counts it ahead: put right over what it jumped over into time seen above that, it came below where
+    /// that brings it, no further than what it jumped over was long, as a clock put right by hand may (see
+    /// `PutRight::CameTo`). None otherwise, and none of what it was set back since, nor of what it has come forward.
+    TimeSpan BehindOnPutRight(DateTime stored, bool asRead = false) const;
     /// Whether the clock, having been put right into a stretch that it jumped over whose top is `top`, has come back up
     /// there by jumping rather than by running over the rest of it: it shows again what it showed ahead, rather than
     /// time that has passed since.
     bool JumpedBackUpTo(DateTime top) const;
     bool IsUnseen(DateTime time) const;
+    /// Whether what was begun at `begun` and ran out at `end` may have run out only because the clock ran ahead: the
+    /// clock jumped over `end`, or shows it only as it runs ahead, above more than a jump of time between the two that
+    /// it jumped over in front of the player since it last came down (`RanOnFrom`), and has not been put right over
+    /// since. Put right before `end`, the clock has not come to it.
+    bool RanOutAhead(DateTime begun, DateTime end) const;
     /// Whether the clock shows time that it jumped over, and so has been put right.
     bool IsPutRight() const;
     /// What the clock would show at `now` had it not been set back since: the time that it stands for.
