@@ -544,6 +544,10 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
     std::erase_if(PutRights, [&](const PutRight& each) {
         return now >= each.Above && !(now >= each.CameTo && now < each.Upto && !jumpedInFront);
     });
+    // What it reads at or above where it came, it reads after it was put right, set back below there later or not.
+    for (PutRight& each : PutRights)
+        if (now >= each.CameTo)
+            each.ReadUpTo = std::max(each.ReadUpTo, now);
     // Running on as time does, or a little faster, it moves on from there, as far ahead of what it lived as it was,
     // and further by what it ran while the player was away, which may have passed: what it gains by running fast
     // does not add up from reading to reading. A clock that ran slower than time, or stood still, has fallen behind
@@ -999,9 +1003,10 @@ bool ClockLedger::RanAheadOver(DateTime time) const
 
 bool ClockLedger::CountsAhead(const PutRight& putRight, DateTime stored, bool asRead) const
 {
-    // Above where it came, up to where it reads now, it has read since; set back since, up to the time that it stands
-    // for, as far as it read before it was set back.
-    return putRight.Counts(stored, asRead) && !(stored > putRight.CameTo && stored <= Shown(Position));
+    // Above where it came, up to where it reads now, it has read since; set back since, up to the latest that it read
+    // there.
+    return putRight.Counts(stored, asRead) &&
+           !(stored > putRight.CameTo && stored <= std::max(Position, putRight.ReadUpTo));
 }
 
 TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now, bool asRead)

@@ -79,6 +79,10 @@ struct ClockLedger
         /// reads above here it reads after it was put right, and it shows what it showed ahead again only from here.
         /// The end of time otherwise, as in an older save.
         DateTime CameTo = DateTime::MaxValue;
+        /// The latest that the clock has read since it came to `CameTo`, whether or not it was set back below there
+        /// since: what it read up to there, it read after it was put right. The start of time before it came there, as
+        /// in an older save.
+        DateTime ReadUpTo = DateTime::MinValue;
 
         /// Whether `stored` is a reading that this put-right counts ahead. Not one at or below the landing, even above
         /// the top: settled, a reading comes no higher than the landing, and one settled already counts as it stands.
@@ -97,7 +101,7 @@ struct ClockLedger
         static void Describe(auto& fields, auto& self)
         {
             fields("above", self.Above)("upto", self.Upto)("landing", self.Landing)("shownAgainAt", self.ShownAgainAt)(
-                "cameTo", self.CameTo);
+                "cameTo", self.CameTo)("readUpTo", self.ReadUpTo);
         }
     };
     /// Put-rights kept; an older one is forgotten, and what was stored ahead then counts as now.
@@ -355,6 +359,7 @@ public:
                                self.PutRights[index].CameTo <= self.Latest,
                            entry + ".cameTo", self.PutRights[index].CameTo,
                            "lies beyond the latest reading of the clock", DateTime::MaxValue);
+            reading(entry + ".readUpTo", self.PutRights[index].ReadUpTo);
         }
         // The time that it stood for as it ran lies no later than the time that it stands for; one later is not known.
         mending.Unless(self.StoodSince == DateTime::MaxValue || self.StoodSince <= self.Shown(self.Position),
