@@ -58,18 +58,6 @@ protected:
         ApplicationSession::OnPause.Raise(false);
     }
 
-    /// Killed, away, and started again from the save, which holds the clock's count and the bookmark as they were.
-    void Relaunch(double seconds)
-    {
-        offered = 0;
-        const std::string clockKept = ToJson(seen), bookmark = ToJson(saved);
-        StayAway(seconds);
-        seen = FromJson<ClockLedger>(clockKept);
-        saved = FromJson<IdleRewardData>(bookmark);
-        DateTimeProvider::Instance().KeepCount(&seen);
-        idle.Show();
-    }
-
     /// A second of frames, in which the clock is seen running; the city makes nothing meanwhile, so that what it
     /// earns is only what time away pays.
     void Play()
@@ -102,8 +90,6 @@ protected:
         bool Playing = false;
         /// While `Playing`: the time passes for real, as the game runs, rather than the clock jumping.
         bool Lived = false;
-        /// Away between runs rather than in the background: the game is killed, and starts again from its save.
-        bool Restart = false;
     };
     struct Path
     {
@@ -134,10 +120,7 @@ protected:
                     Play();
                     continue;
                 }
-                if (step.Restart)
-                    Relaunch(step.Move);
-                else
-                    Leave(step.Move);
+                Leave(step.Move);
                 // Within the seconds played after each return.
                 EXPECT_NEAR(offered, step.Offered, 10) << each.Name << " after " << step.Move;
                 if (offered > 0)
@@ -601,39 +584,6 @@ TEST_F(IdleRewardTest, RealTimeAwayAfterAClockPutRightPastAJumpPlayedAndBroughtF
           {day + hour, 0, true, true},
           {day, 0},
           {30 * minute, 3600}}},
-    };
-    Walk(paths);
-}
-
-TEST_F(IdleRewardTest, RealTimeAwayAfterPlayAheadPutRightOverTheJumpIsPaidAtItsLength)
-{
-    // An hour ahead in front of the player, played on there a little less or a little longer than that hour, and put
-    // right by the hour in front of the player: the clock shows the real time again, and a real half hour away pays its
-    // length, in the background or between runs, whether or not the game was left while the clock was ahead.
-    constexpr double minute = 60, hour = 3600;
-    const Path paths[] = {
-        {"played a little less than the jump, away in the background",
-         {{hour, 0, true}, {3500, 0, true, true}, {0, 0}, {-hour, 0, true}, {30 * minute, 3600}}},
-        {"played a little less than the jump, away between runs",
-         {{hour, 0, true}, {3500, 0, true, true}, {0, 0}, {-hour, 0, true}, {30 * minute, 3600, false, false, true}}},
-        {"played longer than the jump, away in the background",
-         {{hour, 0, true}, {3700, 0, true, true}, {0, 0}, {-hour, 0, true}, {30 * minute, 3600}}},
-        {"played longer than the jump, away between runs",
-         {{hour, 0, true}, {3700, 0, true, true}, {0, 0}, {-hour, 0, true}, {30 * minute, 3600, false, false, true}}},
-        {"not left while ahead", {{hour, 0, true}, {3500, 0, true, true}, {-hour, 0, true}, {30 * minute, 3600}}},
-        {"not left while ahead, played longer",
-         {{hour, 0, true}, {3700, 0, true, true}, {-hour, 0, true}, {30 * minute, 3600}}},
-        // Time away while the clock was ahead was paid, and stays so: only what was played before it settles.
-        {"away a while ahead, paid, then put right",
-         {{hour, 0, true}, {3400, 0, true, true}, {120, 240}, {-hour, 0, true}, {30 * minute, 3600}}},
-        {"away a while ahead, paid, then put right, away between runs",
-         {{hour, 0, true},
-          {3400, 0, true, true},
-          {120, 240},
-          {-hour, 0, true},
-          {30 * minute, 3600, false, false, true}}},
-        {"then a second stay is paid its length too",
-         {{hour, 0, true}, {3500, 0, true, true}, {0, 0}, {-hour, 0, true}, {30 * minute, 3600}, {600, 1200}}},
     };
     Walk(paths);
 }

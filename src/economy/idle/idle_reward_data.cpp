@@ -77,46 +77,6 @@ void Tidy(std::vector<Stretch>& stretches, DateTime until)
     stretches = std::move(joined);
 }
 
-/// Whether the bookmark knows a stretch that was played, up to no later than the latest time used.
-bool KnowsPlayed(const IdleRewardData& data)
-{
-    return data.PlayedFrom != DateTime{} && data.PlayedFrom <= data.PlayedTo && data.PlayedTo <= data.LastActiveTime;
-}
-
-/// What was played, read ahead on a clock that has since been put right, was played up to where the clock counts its
-/// top now: what it showed ahead above that has not come yet, and is unused again. At the top of the time used, the
-/// latest time used comes down with it; below time away that followed, which stays used, it is a stretch unused before
-/// that. Time away counts from no later than where the play ended, as the clock counts it. A clock that was only set
-/// back counts it as it stands: it stands for that time still, and comes forward over it without any time away. Nor
-/// does what was played after time away that the clock jumped over above where it showed it ahead from: that may have
-/// passed for real, and the play after it in its time.
-void SettlePlayed(IdleRewardData& data, const IDateTimeProvider& clock)
-{
-    if (!KnowsPlayed(data))
-        return;
-    const DateTime settled = clock.Settled(data.PlayedTo);
-    if (!(settled < data.PlayedTo))
-        return;
-    // Only what it showed ahead, from where it showed that from: below there it was played as the clock showed it, and
-    // up to where the top counts now, the time shown ahead was played.
-    const DateTime aheadFrom = clock.AheadFrom(data.PlayedTo);
-    const std::vector<Stretch> jumped = clock.Jumped(std::min(aheadFrom, data.PlayedTo), data.PlayedTo);
-    if (std::ranges::any_of(jumped, &Stretch::Away))
-        return;
-    const DateTime from = std::min(std::max({data.PlayedFrom, aheadFrom, settled}), data.PlayedTo);
-    if (!(from < data.PlayedTo))
-        return;
-    if (data.PlayedTo == data.LastActiveTime)
-        data.LastActiveTime = from;
-    else
-        data.EarlierUnpaid.push_back({from, data.PlayedTo});
-    data.PlayedTo = from;
-    const DateTime ended = std::max(data.PlayedFrom, settled);
-    if (ended < data.LastActiveTime)
-        data.AwayFrom = data.AwayFrom != DateTime{} ? std::min(data.AwayFrom, ended) : ended;
-    Tidy(data.EarlierUnpaid, data.LastActiveTime);
-}
-
 /// A bookmark as older saves hold it, in today's form.
 void TakeOlderForm(IdleRewardData& data)
 {
@@ -136,7 +96,6 @@ double IdleRewardData::SecondsAway(const IDateTimeProvider& clock) const
 {
     IdleRewardData data = *this;
     TakeOlderForm(data);
-    SettlePlayed(data, clock);
     const DateTime now = clock.UtcNow();
     return Seconds(Unused(data, CountsFrom(data), now)) + (data.LastActiveTime < now ? data.AwayDue : 0);
 }
@@ -144,8 +103,6 @@ double IdleRewardData::SecondsAway(const IDateTimeProvider& clock) const
 void IdleRewardData::Use(const IDateTimeProvider& clock, DateTime now, bool played, double paidSeconds)
 {
     TakeOlderForm(*this);
-    SettlePlayed(*this, clock);
-    const DateTime usedUpTo = LastActiveTime;
     // The time that the clock stood for at the last use, as it counts now: one that it stood for ahead, and has since
     // been put right from, came where it was put right to, and the player has played from there.
     const DateTime stoodFor = StoodFor != DateTime{} ? clock.Settled(StoodFor) : DateTime{};
@@ -218,21 +175,8 @@ void IdleRewardData::Use(const IDateTimeProvider& clock, DateTime now, bool play
         EarlierUnpaid.insert(EarlierUnpaid.end(), unpaid.begin(), unpaid.end());
     }
     LastActiveTime = std::max(LastActiveTime, upTo);
-    // Played past the time used, it was played from there, on from what was played up to there.
-    if (played && usedUpTo < LastActiveTime)
-    {
-        if (!KnowsPlayed(*this) || PlayedTo != usedUpTo)
-            PlayedFrom = usedUpTo;
-        PlayedTo = LastActiveTime;
-    }
     AwayFrom = now < LastActiveTime ? now : DateTime{};
     StoodFor = standsFor;
     Tidy(EarlierUnpaid, LastActiveTime);
-}
-
-void IdleRewardData::FollowClock(const IDateTimeProvider& clock)
-{
-    TakeOlderForm(*this);
-    SettlePlayed(*this, clock);
 }
 }

@@ -13,8 +13,7 @@ namespace Fennowick
 /// over is the clock's to say (`IDateTimeProvider::Jumped`).
 struct IdleRewardData
 {
-    /// Time up to here has been paid or played, but for `EarlierUnpaid`. It moves back only as what was played at its
-    /// top settles (`PlayedFrom`).
+    /// Time up to here has been paid or played, but for `EarlierUnpaid`. It never moves back.
     DateTime LastActiveTime = DateTime::UtcNow();
     /// False while a computed reward still waits to be collected.
     bool IdleRewardClaimed = false;
@@ -36,13 +35,6 @@ struct IdleRewardData
     /// set back. Played on a clock set back, the time from here up to where it stands for was played as it stood for
     /// it, jumped over before or not. Unset, from the clock's reading.
     DateTime StoodFor;
-    /// The latest stretch of the time used that was played, rather than paid or left unpaid as time away: at the top
-    /// of it, or below time away that followed. Read ahead on a clock that has since been put right, it was played up
-    /// to where the clock was put right to, as the clock counts it (`IDateTimeProvider::Settled`): what lies above that
-    /// has not come yet, and is used no more. Time away that was paid stays used, whatever the clock does: it may have
-    /// passed for real. Unset, as in an older save, none of the time used is known to have been played.
-    DateTime PlayedFrom;
-    DateTime PlayedTo;
     /// As older saves hold them: a stretch of the same kind kept apart, and whether time away counted from its start.
     DateTime UnpaidFrom;
     DateTime UnpaidTo;
@@ -54,9 +46,6 @@ struct IdleRewardData
     /// `paidSeconds` of it at its end. Played on a clock set back, it is played up to the time that the clock stands
     /// for: the clock comes forward over that without any time away.
     void Use(const Velmora::IDateTimeProvider& clock, DateTime now, bool played, double paidSeconds = 0);
-    /// Settles what was played on a clock that ran ahead, once it is put right: while the put-right holds, as every
-    /// schedule follows the clock, so that a save taken then keeps it.
-    void FollowClock(const Velmora::IDateTimeProvider& clock);
 
     static void Describe(auto& fields, auto& self)
     {
@@ -64,7 +53,6 @@ struct IdleRewardData
         fields("awayFrom", self.AwayFrom)("earlierUnpaid", self.EarlierUnpaid);
         fields("awayWhileBehind", self.AwayWhileBehind)("awayDue", self.AwayDue)("stoodFor", self.StoodFor);
         fields("unpaidFrom", self.UnpaidFrom)("unpaidTo", self.UnpaidTo)("countsInUnpaid", self.CountsInUnpaid);
-        fields("playedFrom", self.PlayedFrom)("playedTo", self.PlayedTo);
     }
 
     /// Every moment here was read from the clock: one beyond every reading of it that the save holds reads as the
@@ -82,8 +70,6 @@ struct IdleRewardData
             ClockLedger::MendReading(mending, entry + ".from", self.EarlierUnpaid[index].From);
             ClockLedger::MendReading(mending, entry + ".to", self.EarlierUnpaid[index].To);
         }
-        ClockLedger::MendReading(mending, "playedFrom", self.PlayedFrom);
-        ClockLedger::MendReading(mending, "playedTo", self.PlayedTo);
         ClockLedger::MendReading(mending, "unpaidFrom", self.UnpaidFrom);
         ClockLedger::MendReading(mending, "unpaidTo", self.UnpaidTo);
         // The game keeps the latest of them, in time order, and so does their reading.

@@ -3,8 +3,6 @@
 #include "economy/currency/currency.h"
 #include "economy/ids/tutorial_step_state_provider.h"
 #include "foundation/number/mathn.h"
-#include "foundation/timers/coroutine_runner.h"
-#include "foundation/timers/yielder.h"
 
 namespace Fennowick
 {
@@ -14,19 +12,9 @@ IdleRewardManager::IdleRewardManager(Fennowick::MapId map, IIdleRewardSettings& 
                                      ILocalIdleRewardAnalytics& counters, IRemoteIdleRewardAnalytics& analytics,
                                      Owned<IMapIdleRewardManager> city, Event<bool>& onPause)
     : Settings(settings), MapId(map), clock(clock), ads(ads), production(production), tutorial(tutorial),
-      counters(counters), analytics(analytics), city(std::move(city)), following(CoroutineRunner::Instance())
+      counters(counters), analytics(analytics), city(std::move(city))
 {
     subscriptions += onPause.Subscribe([this](bool paused) { HandlePause(paused); });
-    following.Start(FollowClock());
-}
-
-Routine IdleRewardManager::FollowClock()
-{
-    for (;;)
-    {
-        city->FollowClock();
-        co_yield Yielder::WaitOneSecond;
-    }
 }
 
 void IdleRewardManager::Show()
@@ -81,7 +69,6 @@ void IdleRewardManager::ApplyIdleReward(IdleRewardSource source, bool silent)
 
 void IdleRewardManager::WhenDisposed()
 {
-    following.Stop();
     city->Dispose();
     OnDisposed.Raise();
 }

@@ -3,7 +3,6 @@
 #include "economy/idle/idle_reward_analytics.h"
 #include "economy/idle/map_idle_reward_manager.h"
 #include "foundation/ads/ad_manager_interface.h"
-#include "foundation/timers/unique_coroutine.h"
 
 namespace Fennowick
 {
@@ -44,9 +43,6 @@ private:
     void ComputePending();
     void Offer();
     void Collect(IdleRewardSource source, bool silent);
-    /// Once a second, as the other schedules do: what was played on a clock that ran ahead settles while its put-right
-    /// holds, and the save taken when the clock was put right keeps that.
-    Routine FollowClock();
 
     const IDateTimeProvider& clock;
     IAdManager& ads;
@@ -59,6 +55,5 @@ private:
     /// Whether the time away has been looked at since the city opened.
     bool shown = false;
     Subscription advertisementEnd;
-    UniqueCoroutine following;
 };
 } // namespace Fennowick

@@ -32,8 +32,6 @@ public:
     virtual Number GetIdleReward() const = 0;
     /// A claim also starts the next absence from now.
     virtual void SetIdleRewardClaimed(bool claimed) = 0;
-    /// Reads the time used by the clock as it is now (`IdleRewardData::FollowClock`).
-    virtual void FollowClock() = 0;
 };
 
 /// Disposing it means that the player leaves the city. One that only previews a
@@ -57,7 +55,6 @@ public:
     Number GetIdleProductionPerSecond(Number production) const override;
     Number GetIdleReward() const override;
     void SetIdleRewardClaimed(bool claimed) override;
-    void FollowClock() override { data.FollowClock(clock); }
 
 private:
     void WhenDisposed() override;
