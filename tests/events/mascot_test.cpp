@@ -68,6 +68,29 @@ protected:
 
     static void Jump(std::chrono::seconds by) { WallClock::FollowFramesFrom(WallClock::UtcNow() + by); }
 
+    /// Jumps by `by`, while the player is away when `away` says so, and reads the clock once.
+    void JumpWhile(std::chrono::seconds by, bool away)
+    {
+        DateTimeProvider::Instance().Away(away);
+        Jump(by);
+        DateTimeProvider::Instance().Away(false);
+        StepSeconds(1.1);
+    }
+
+    /// A hunt begun afresh whose cycle has run for 500 s; then the clock jumps `ahead`, over its end, and the next
+    /// begins ahead. When the first began.
+    DateTime BeginNextAheadOverTheEnd(std::chrono::seconds ahead, bool away)
+    {
+        data = {};
+        hunt = {};
+        StartHunt();
+        StepSeconds(1.1);
+        const DateTime first = data.CycleStartTimerUTC;
+        StepSeconds(500);
+        JumpWhile(ahead, away);
+        return first;
+    }
+
     /// A hunt begun afresh, with the first mascot found: when its cycle began.
     /// Whether the cycle that runs is the one begun at `first`, come back, or another, as `same` says.
     void ExpectCycleFrom(DateTime first, bool same) const
@@ -613,22 +636,10 @@ TEST_F(MascotHuntTest, ACycleBegunAheadOverTheEndOfTheOneBeforeBeginsAtThatEndOn
                              {"ten years ahead in front of the player", days(3652), false}})
     {
         SCOPED_TRACE(each.Name);
-        data = {};
-        hunt = {};
-        StartHunt();
-        StepSeconds(1.1);
-        const DateTime first = data.CycleStartTimerUTC;
-        StepSeconds(500);
-        DateTimeProvider::Instance().Away(each.Away);
-        Jump(each.Ahead);
-        DateTimeProvider::Instance().Away(false);
-        StepSeconds(1.1);
+        const DateTime first = BeginNextAheadOverTheEnd(each.Ahead, each.Away);
         ASSERT_GT(data.CycleStartTimerUTC, first + TimeSpan::FromSeconds(600)) << "begun ahead";
         StepSeconds(250);
-        DateTimeProvider::Instance().Away(each.Away);
-        Jump(-each.Ahead);
-        DateTimeProvider::Instance().Away(false);
-        StepSeconds(1.1);
+        JumpWhile(-each.Ahead, each.Away);
         EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "begun where the first ended";
         StepSeconds(60);
         EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "a minute on";
@@ -655,16 +666,7 @@ TEST_F(MascotHuntTest, ACycleBegunAheadThatRanOutThereRunsFromTheEndOfTheOneBefo
                              {"an hour ahead, put right into the jump in the background", seconds(3600), false, true}})
     {
         SCOPED_TRACE(each.Name);
-        data = {};
-        hunt = {};
-        StartHunt();
-        StepSeconds(1.1);
-        const DateTime first = data.CycleStartTimerUTC;
-        StepSeconds(500);
-        DateTimeProvider::Instance().Away(each.AwayAhead);
-        Jump(each.Ahead);
-        DateTimeProvider::Instance().Away(false);
-        StepSeconds(1.1);
+        const DateTime first = BeginNextAheadOverTheEnd(each.Ahead, each.AwayAhead);
         const DateTime second = data.CycleStartTimerUTC;
         ASSERT_GT(second, first + TimeSpan::FromSeconds(600)) << "begun ahead";
         StepSeconds(610);
@@ -675,10 +677,7 @@ TEST_F(MascotHuntTest, ACycleBegunAheadThatRanOutThereRunsFromTheEndOfTheOneBefo
         const int warned = CountLogged("The save");
         EXPECT_EQ(ToJson(FromStoredJson<FindTobbinSpawnerData>(ToJson(data), "The save")), ToJson(data));
         EXPECT_EQ(CountLogged("The save"), warned) << "the save mends nothing that the hunt kept";
-        DateTimeProvider::Instance().Away(each.AwayRight);
-        Jump(-each.Ahead);
-        DateTimeProvider::Instance().Away(false);
-        StepSeconds(1.1);
+        JumpWhile(-each.Ahead, each.AwayRight);
         EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "begun where the first ended";
         StepSeconds(70);
         EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "it runs to its end";

@@ -571,6 +571,15 @@ ClockLedger Played(DateTime start, const std::vector<PlayedReading>& readings)
     return ledger;
 }
 
+/// A jump of `jump` seconds ahead in front of the player, and `played` seconds played above it, read every half minute.
+std::vector<PlayedReading> JumpedAndPlayedAbove(double jump, double played)
+{
+    std::vector<PlayedReading> path{{0}, {jump, 1}};
+    for (double at = 30; at <= played; at += 30)
+        path.push_back({jump + at, 30});
+    return path;
+}
+
 /// A path of readings, and how far behind it leaves the clock.
 struct BehindCase
 {
@@ -1091,9 +1100,7 @@ TEST(ClockLedger, AClockSetBackIntoAShortJumpAfterLongerPlayAboveItIsPutRightOve
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.Name);
-        std::vector<Reading> path{{0}, {each.Jump, 1}};
-        for (double played = 30; played <= each.Played; played += 30)
-            path.push_back({each.Jump + played, 30});
+        std::vector<Reading> path = JumpedAndPlayedAbove(each.Jump, each.Played);
         if (each.AwayAbove > 0)
             path.push_back({each.Jump + each.Played + each.AwayAbove, 0, true});
         path.push_back({each.Into, 1, each.AwayAbove > 0 || each.BackAway});
@@ -1176,9 +1183,7 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.Name);
-        std::vector<Reading> path{{0}, {each.Jump, 1}};
-        for (double played = 30; played <= each.Played; played += 30)
-            path.push_back({each.Jump + played, 30});
+        std::vector<Reading> path = JumpedAndPlayedAbove(each.Jump, each.Played);
         double at = each.Jump + each.Played;
         if (each.FirstBack > 0)
         {
@@ -1256,9 +1261,7 @@ TEST(ClockLedger, AClockSetBackIntoAJumpThatItWasPutRightOverIsBehindByTheWholeS
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.Name);
-        std::vector<Reading> path{{0}, {each.Jump, 1}};
-        for (double played = 30; played <= each.Played; played += 30)
-            path.push_back({each.Jump + played, 30});
+        std::vector<Reading> path = JumpedAndPlayedAbove(each.Jump, each.Played);
         // Put right by the jump, and ten minutes played.
         const double right = each.Played;
         path.push_back({right, 1});
