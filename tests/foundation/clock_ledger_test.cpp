@@ -1179,6 +1179,10 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
         {"an hour, an hour and a minute played, put right by the hour while away", 3600, 3660, 3600, 0, true},
         {"ten minutes, forty-one played, two minutes further back while away", 600, 2460, 720, 720, true},
         {"ten minutes, forty-one played, two minutes further back", 600, 2460, 720, 120},
+        {"two hours, an hour and forty minutes played, set back an hour, a minute played, then the other hour, into "
+         "the jump",
+         7200, 6000, 3600, 0, false, 3600},
+        {"the same, the other hour while away", 7200, 6000, 3600, 0, true, 3600},
     };
     for (const Case& each : cases)
     {

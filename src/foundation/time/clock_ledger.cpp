@@ -735,7 +735,10 @@ void ClockLedger::NoteDriftBehind(DateTime now, TimeSpan steady, bool beforeJump
 
 void ClockLedger::NotePutRight(DateTime now)
 {
-    NotePutRight(now, *std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); }));
+    // Set back before into time seen above the stretch, it showed ahead up to where it was set back from, as when it
+    // is put right over all of it: what it read there ran on up to there, not up to where it was set back to.
+    NotePutRight(now, *std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); }),
+                 DateTime::MinValue, DateTime::MaxValue, Shown(Position));
 }
 
 void ClockLedger::NotePutRight(DateTime landing, const Stretch& into, DateTime shownAgainAt, DateTime cameTo,
