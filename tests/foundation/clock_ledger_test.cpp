@@ -2277,3 +2277,68 @@ TEST(ClockLedger, TimeThatAClockBehindStoodForPassedAsTheGameRanOnceAJumpMakesUp
     }
 }
 } // namespace
+
+namespace
+{
+/// The clock moved on by `steps` steps of 50 s, a fifth of a second apart, from `at`, read once in `every` steps (and
+/// at the last); then `played` seconds of play, read once a second.
+void SmallStepsAhead(std::vector<PlayedReading>& path, double& at, int steps, int every, double played)
+{
+    double real = 0;
+    for (int step = 1; step <= steps; ++step)
+    {
+        at += 50;
+        real += 0.2;
+        if (step % every == 0 || step == steps)
+        {
+            path.push_back({at, real});
+            real = 0;
+        }
+    }
+    for (double second = 1; second <= played; ++second)
+        path.push_back({at + second, 1});
+    at += played;
+}
+
+TEST(ClockLedger, WhatAClockRunFastInSmallStepsCountsIsTheSameHoweverOftenItIsRead)
+{
+    // Twice forty steps of 50 s, a minute of play after each, then put right by all that they moved it, in the
+    // background or in front of the player: read at every step, once in two or once a second, the clock comes to the
+    // same place, as far behind and as put right, and what was stored between the two runs of steps settles to the
+    // same moment. Read at every step, each is a small step that runs ahead; read less often, each reading is a jump.
+    const DateTime start(2026, 5, 4, 12);
+    for (const bool away : {true, false})
+    {
+        std::vector<double> behind, settled;
+        std::vector<bool> putRight;
+        for (const int every : {1, 2, 5})
+        {
+            std::vector<PlayedReading> path{{0}, {30, 30}};
+            double at = 30;
+            SmallStepsAhead(path, at, 40, every, 60);
+            const DateTime stored = start.AddSeconds(at);
+            SmallStepsAhead(path, at, 40, every, 60);
+            path.push_back({at - 4000, 1, away});
+            path.push_back({at - 4000 + 1, 1});
+            ClockLedger ledger = Played(start, path);
+            const DateTime now = start.AddSeconds(at - 4000 + 1);
+            behind.push_back(ledger.Behind.TotalSeconds());
+            putRight.push_back(ledger.IsPutRight());
+            settled.push_back((stored - ledger.Overshoot(stored, now) - start).TotalSeconds());
+        }
+        for (size_t index = 1; index < behind.size(); ++index)
+        {
+            const std::string name =
+                fmt::format("{}, read once in {} steps rather than at each",
+                            away ? "put right in the background" : "put right in front", std::array{1, 2, 5}[index]);
+            EXPECT_NEAR(behind[index], behind[0], 5) << name;
+            EXPECT_EQ(putRight[index], putRight[0]) << name;
+            EXPECT_NEAR(settled[index], settled[0], 5) << name;
+        }
+        // As the time that passed tells it: the clock is right, and the moment was stored the eight seconds of steps,
+        // the minute played and the two readings before the last.
+        EXPECT_NEAR(behind[0], 0, 5) << (away ? "in the background" : "in front");
+        EXPECT_NEAR(settled[0], 30 + 4000 + 120 - 4000 + 1 - 70, 5) << (away ? "in the background" : "in front");
+    }
+}
+} // namespace
