@@ -534,8 +534,19 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // Nor, while it was behind, did those steps pass: they jumped over what they ran ahead over, and meet the jump.
         if (wasBehind && steady && BehindDriftFrom && real)
             NoteDriftBehind(now, *steady, true);
-        DriftFrom.reset();
-        BehindDriftFrom.reset();
+        // Read without the steady clock, the jump tells nothing of the real time: the drift counts on from where it
+        // did, so that the next reading that has it counts the steps before the jump as well, however often the clock
+        // is read without it.
+        if (steady || away)
+        {
+            DriftFrom.reset();
+            BehindDriftFrom.reset();
+        }
+        else
+        {
+            DriftAfterJump = DriftAfterJump || DriftFrom.has_value();
+            BehindDriftAfterJump = BehindDriftAfterJump || BehindDriftFrom.has_value();
+        }
         jumpedInFront = !away;
         jumpedForward = true;
     }
