@@ -548,6 +548,8 @@ struct PlayedReading
     double At;
     double Real = 1;
     bool Away = false;
+    /// Read without the steady clock, as what settles a stored moment reads it.
+    bool Bare = false;
 };
 
 /// `first`, and then `more`.
@@ -566,7 +568,7 @@ ClockLedger Played(DateTime start, const std::vector<PlayedReading>& readings)
     {
         steady += reading.Real;
         ledger.See(start.AddSeconds(reading.At), reading.Away,
-                   reading.Away ? std::nullopt : std::optional(TimeSpan::FromSeconds(steady)));
+                   reading.Away || reading.Bare ? std::nullopt : std::optional(TimeSpan::FromSeconds(steady)));
     }
     return ledger;
 }
@@ -2279,5 +2281,74 @@ TEST(ClockLedger, TimeThatAClockBehindStoodForPassedAsTheGameRanOnceAJumpMakesUp
             EXPECT_NEAR((*playedTo - start).TotalSeconds(), *each.PlayedTo, 2) << each.Name;
         }
     }
+}
+} // namespace
+
+namespace
+{
+/// The clock moved on by `steps` steps of 50 s, a fifth of a second apart, from `at`, read once in `every` steps (and
+/// at the last); then `played` seconds of play, read once a second. Read as well without the steady clock once in
+/// `bare` steps, and once a second in the play, as something that settles a stored moment every second reads it; or
+/// never, when `bare` is 0.
+void SmallStepsAhead(std::vector<PlayedReading>& path, double& at, int steps, int every, int bare, double played)
+{
+    double real = 0;
+    for (int step = 1; step <= steps; ++step)
+    {
+        at += 50;
+        real += 0.2;
+        if (bare != 0 && step % bare == 0)
+            path.push_back({.At = at, .Real = 0, .Bare = true});
+        if (step % every == 0 || step == steps)
+        {
+            path.push_back({at, real});
+            real = 0;
+        }
+    }
+    for (double second = 1; second <= played; ++second)
+    {
+        path.push_back({at + second, 1});
+        if (bare != 0)
+            path.push_back({.At = at + second + 0.05, .Real = 0, .Bare = true});
+    }
+    at += played;
+}
+
+TEST(ClockLedger, WhatAClockRunFastInSmallStepsCountsIsTheSameHoweverOftenItIsRead)
+{
+    // Twice forty steps of 50 s, a minute of play after each, then put right by all that they moved it, in the
+    // background or in front of the player. Read at every step, once in two or three, or once a second, with or
+    // without readings that lack the steady clock between, the clock comes to the same place: not behind, and put
+    // right; and what was stored between the two runs of steps settles to where the time that passed puts it, the
+    // eight seconds of steps, the minute played and the two readings before the last. Read at every step, each is a
+    // small step that runs ahead; read less often, each reading is a jump.
+    const DateTime start(2026, 5, 4, 12);
+    struct Case
+    {
+        int Every;
+        int Bare;
+    };
+    const Case cases[] = {{1, 0}, {2, 0}, {3, 0}, {5, 0}, {1, 3}, {2, 3}, {5, 3}, {5, 2}, {3, 5}, {5, 7}};
+    for (const bool away : {true, false})
+        for (const Case& each : cases)
+        {
+            const std::string name =
+                fmt::format("put right {}, read once in {} steps, without the steady clock once in {}",
+                            away ? "in the background" : "in front", each.Every, each.Bare);
+            std::vector<PlayedReading> path{{0}, {30, 30}};
+            double at = 30;
+            SmallStepsAhead(path, at, 40, each.Every, each.Bare, 60);
+            const DateTime stored = start.AddSeconds(at);
+            SmallStepsAhead(path, at, 40, each.Every, each.Bare, 60);
+            path.push_back({at - 4000, 1, away});
+            path.push_back({at - 4000 + 1, 1});
+            ClockLedger ledger = Played(start, path);
+            const DateTime now = start.AddSeconds(at - 4000 + 1);
+            EXPECT_NEAR(ledger.Behind.TotalSeconds(), 0, 5) << name;
+            EXPECT_TRUE(ledger.IsPutRight()) << name;
+            // Within the seconds that the steps took: where among them the real time lies, a reading does not show.
+            EXPECT_NEAR((stored - ledger.Overshoot(stored, now) - start).TotalSeconds(), at - 4000 + 1 - 70, 10)
+                << name;
+        }
 }
 } // namespace

@@ -170,7 +170,19 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         const auto within = std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); });
         const bool intoJump = within != Unseen.end() && putRightOver(*within) && within->From >= ranOnFrom &&
                               within->SeenWithin(within->From, within->To) <= Jump;
-        auto lowest = intoJump ? within : std::ranges::find_if(Unseen, [&](const Stretch& each) {
+        // A jump read in pieces, as when the clock is moved on in steps faster than the game reads it, or runs ahead
+        // of real time in small steps, is one jump: back into any of them, it is back into that jump, from its first.
+        auto firstPiece = within;
+        if (intoJump)
+            while (firstPiece != Unseen.begin())
+            {
+                const auto below = std::prev(firstPiece);
+                if (!(below->To + Reading >= firstPiece->From && putRightOver(*below) && below->From >= ranOnFrom &&
+                      below->SeenWithin(below->From, below->To) <= Jump))
+                    break;
+                firstPiece = below;
+            }
+        auto lowest = intoJump ? firstPiece : std::ranges::find_if(Unseen, [&](const Stretch& each) {
             return putRightOver(each) && each.From > now && each.From < Position;
         });
         // Back to where such jumps began, what one of them went on over past what it made up for, in time seen before
@@ -522,8 +534,19 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // Nor, while it was behind, did those steps pass: they jumped over what they ran ahead over, and meet the jump.
         if (wasBehind && steady && BehindDriftFrom && real)
             NoteDriftBehind(now, *steady, true);
-        DriftFrom.reset();
-        BehindDriftFrom.reset();
+        // Read without the steady clock, the jump tells nothing of the real time: the drift counts on from where it
+        // did, so that the next reading that has it counts the steps before the jump as well, however often the clock
+        // is read without it.
+        if (steady || away)
+        {
+            DriftFrom.reset();
+            BehindDriftFrom.reset();
+        }
+        else
+        {
+            DriftAfterJump = DriftAfterJump || DriftFrom.has_value();
+            BehindDriftAfterJump = BehindDriftAfterJump || BehindDriftFrom.has_value();
+        }
         jumpedInFront = !away;
         jumpedForward = true;
     }
@@ -731,6 +754,13 @@ void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
     const TimeSpan ahead = now - from - real;
     Unseen.push_back({lower, now, false, now - lower - std::min(ahead, now - lower)});
     Tidy();
+    // That is counted: the drift counts again from here, as it does from where a jump landed, and what the clock runs
+    // over next as time does is seen, however often it is read. Counted from the start still, all the play after the
+    // steps would lie between the real time and the clock, and be taken for time nobody saw. The clock is known to run
+    // ahead: a step that runs ahead from here, however small, did not pass either.
+    DriftFrom = {now, steady};
+    DriftAfterJump = true;
+    LaggedBefore = Lagging;
 }
 
 void ClockLedger::NoteDriftBehind(DateTime now, TimeSpan steady, bool beforeJump)
