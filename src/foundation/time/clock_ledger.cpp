@@ -255,6 +255,27 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                     break;
                 lowest = Unseen.end();
             }
+        // Back inside a later jump by about all that it jumped over in front of the player from an earlier one up,
+        // after playing on above each for longer than it jumped, it comes inside the later one only because the play
+        // above the earlier ones made up more than their length: within a jump of where being put right over all of
+        // them brings it, it was put right over all of them, as into time seen above them, not into the later alone.
+        bool overAll = false;
+        if (intoJump)
+            for (auto each = Unseen.begin(); each != Unseen.end() && each->To <= now; ++each)
+            {
+                if (!putRightOver(*each) || each->From < ranOnFrom)
+                    continue;
+                const auto into = lowest;
+                lowest = each;
+                const DateTime landing = putRightOverAll();
+                const DateTime standing = Shown(landing);
+                if (Position - landing > Jump && now <= standing + Jump && now + Jump >= standing)
+                {
+                    overAll = true;
+                    break;
+                }
+                lowest = into;
+            }
         // Back into what it jumped over in front of the player, after playing on above it for longer than what lies
         // below where it comes: it cannot have been ahead by all of the way back, as the jump was no longer. Coming
         // below where being put right over all of the jump brings it by more than the jump was long, and more than a
@@ -292,7 +313,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             Behind = std::min(Behind + (landing - now), AllOfTime);
             backInJumpFrom = intoMadeUp->From;
         }
-        else if (IsUnseen(now) && !(intoJump && setBackBelow()))
+        else if (IsUnseen(now) && !overAll && !(intoJump && setBackBelow()))
             NotePutRight(now);
         else if (lowest != Unseen.end())
         {
@@ -323,7 +344,13 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 std::vector<std::pair<DateTime, DateTime>> passed;
                 for (const Stretch& each : Unseen)
                     if (counted(each))
+                    {
                         passed.emplace_back(each.From, each.To);
+                        // Noted just now: the stretch it is put right over ends no higher than the last reading.
+                        if (!PutRights.empty() && each.From >= lowest->To)
+                            PutRights.back().Over.push_back({each.From, std::min(each.To, Position), each.Away,
+                                                             each.SeenWithin(each.From, std::min(each.To, Position))});
+                    }
                 for (const auto& [from, to] : passed)
                     Cut(from, to);
             }
@@ -1028,6 +1055,13 @@ TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now, bool asRead)
         for (const Stretch& skipped : Skipped)
             if (skipped.From < each.Upto && skipped.To > stored)
                 ranOn -= std::min(ranOn, SeenWithin(std::max(skipped.From, stored), std::min(skipped.To, each.Upto)));
+        // Nor over the jumps above its top that it was put right over, which it no longer keeps as jumped over.
+        for (const Stretch& over : each.Over)
+        {
+            const DateTime from = std::max(over.From, stored), to = std::min(over.To, each.Upto);
+            if (from < to)
+                ranOn -= std::min(ranOn, to - from - over.SeenWithin(from, to));
+        }
         const DateTime real = ranOn < each.Landing - DateTime::MinValue ? each.Landing - ranOn : DateTime::MinValue;
         return stored > std::min(real, shown) ? stored - std::min(real, shown) : TimeSpan{};
     }
