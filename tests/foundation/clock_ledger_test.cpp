@@ -1290,6 +1290,14 @@ TEST(ClockLedger, AClockSetBackByAllOfSeveralJumpsAfterLongerPlayAboveEachIsPutR
         const DateTime bought = start.AddSeconds(each.Jump + 60);
         EXPECT_NEAR((bought - ledger.Overshoot(bought, now, true) - start).TotalSeconds(), 61 + each.Short, 3);
         EXPECT_NEAR((read - ledger.Overshoot(read, now) - start).TotalSeconds(), real - 61 + each.Short, 3);
+        // Ten minutes played on from there, over what is left of the last jump or in time seen: the moment bought
+        // stays where it settled.
+        for (double played = 30; played <= 600; played += 30)
+            path.push_back({at + played, 30});
+        ledger = Played(start, path);
+        EXPECT_NEAR((bought - ledger.Overshoot(bought, ledger.Position, true) - start).TotalSeconds(), 61 + each.Short,
+                    3)
+            << "ten minutes on";
     }
 }
 

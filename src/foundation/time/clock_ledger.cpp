@@ -339,18 +339,18 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             // time seen: coming forward over it makes up for what the clock is behind, and a later set-back below it,
             // or into it, is a set-back, as into any time seen. Where it comes inside what it jumped over, a clock that
             // comes back to where it was shows those jumps again.
+            // What it was put right over above the top, as it stood: cut below, or run over from here, it is time seen.
+            // Noted just now: the stretch that it is put right over ends no higher than the last reading.
+            for (const Stretch& each : Unseen)
+                if (counted(each) && each.From >= lowest->To && !PutRights.empty())
+                    PutRights.back().Over.push_back({each.From, std::min(each.To, Position), each.Away,
+                                                     each.SeenWithin(each.From, std::min(each.To, Position))});
             if (std::ranges::all_of(Unseen, [&](const Stretch& each) { return !counted(each) || each.To <= standing; }))
             {
                 std::vector<std::pair<DateTime, DateTime>> passed;
                 for (const Stretch& each : Unseen)
                     if (counted(each))
-                    {
                         passed.emplace_back(each.From, each.To);
-                        // Noted just now: the stretch it is put right over ends no higher than the last reading.
-                        if (!PutRights.empty() && each.From >= lowest->To)
-                            PutRights.back().Over.push_back({each.From, std::min(each.To, Position), each.Away,
-                                                             each.SeenWithin(each.From, std::min(each.To, Position))});
-                    }
                 for (const auto& [from, to] : passed)
                     Cut(from, to);
             }
@@ -1055,12 +1055,15 @@ TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now, bool asRead)
         for (const Stretch& skipped : Skipped)
             if (skipped.From < each.Upto && skipped.To > stored)
                 ranOn -= std::min(ranOn, SeenWithin(std::max(skipped.From, stored), std::min(skipped.To, each.Upto)));
-        // Nor over the jumps above its top that it was put right over, which it no longer keeps as jumped over.
+        // Nor over the jumps above its top that it was put right over, as far as it has since run over them or no
+        // longer keeps them as jumped over.
         for (const Stretch& over : each.Over)
         {
             const DateTime from = std::max(over.From, stored), to = std::min(over.To, each.Upto);
-            if (from < to)
-                ranOn -= std::min(ranOn, to - from - over.SeenWithin(from, to));
+            if (!(from < to))
+                continue;
+            const TimeSpan jumped = to - from - over.SeenWithin(from, to), unseen = to - from - SeenWithin(from, to);
+            ranOn -= std::min(ranOn, std::max(TimeSpan{}, jumped - unseen));
         }
         const DateTime real = ranOn < each.Landing - DateTime::MinValue ? each.Landing - ranOn : DateTime::MinValue;
         return stored > std::min(real, shown) ? stored - std::min(real, shown) : TimeSpan{};

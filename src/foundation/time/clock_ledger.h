@@ -83,9 +83,10 @@ struct ClockLedger
         /// since: what it read up to there, it read after it was put right. The start of time before it came there, as
         /// in an older save.
         DateTime ReadUpTo = DateTime::MinValue;
-        /// Put right over several jumps, it came above all of them, and those above the top, which passed as the clock
-        /// stands for it now, are no longer kept as jumped over: what a reading ahead ran on over since, up to `Upto`,
-        /// leaves them out. None otherwise, as in an older save.
+        /// Put right over several jumps, those above the top, as they stood: the clock no longer keeps them as jumped
+        /// over once it comes above all of them, and runs over them as time does once it comes inside one, but what a
+        /// reading ahead ran on over since, up to `Upto`, leaves them out all the same. None otherwise, as in an older
+        /// save.
         std::vector<Stretch> Over;
 
         /// Whether `stored` is a reading that this put-right counts ahead. Not one at or below the landing, even above
