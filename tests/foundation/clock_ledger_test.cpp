@@ -1240,6 +1240,69 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
     }
 }
 
+/// Several jumps ahead in front of the player, each followed by longer play than it jumped; then the clock is set back
+/// by about all of them at once. Where that brings it lies inside the last jump, as the play above the first made up
+/// more than its length, or in time seen above all of them: it was put right over all of them, not into the last
+/// alone, and what was read above the first counts from where it came by the time that it ran since, which leaves out
+/// the later jumps.
+TEST(ClockLedger, AClockSetBackByAllOfSeveralJumpsAfterLongerPlayAboveEachIsPutRightOverAllOfThem)
+{
+    const DateTime start(2026, 5, 4, 12);
+    using Reading = PlayedReading;
+    struct Case
+    {
+        const char* Name;
+        double Jump;
+        double Played;
+        int Jumps;
+        /// How far short of all of the jumps it is set back.
+        double Short = 0;
+    };
+    const Case cases[] = {
+        {"two twenty-minute jumps, twenty-five minutes played after each", 1200, 1500, 2},
+        {"three twenty-minute jumps, fifty minutes played after each", 1200, 3000, 3},
+        {"two twenty-minute jumps, put right half a minute short", 1200, 1500, 2, 30},
+        {"two ten-minute jumps, forty minutes played after each", 600, 2400, 2},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        std::vector<Reading> path{{0}};
+        double at = 0, real = 0;
+        for (int jump = 0; jump < each.Jumps; ++jump)
+        {
+            at += each.Jump;
+            path.push_back({at, 1});
+            for (double played = 30; played <= each.Played; played += 30)
+                path.push_back({at + played, 30});
+            at += each.Played;
+            real += 1 + each.Played;
+        }
+        const DateTime read = start.AddSeconds(at - 60);
+        at -= each.Jumps * each.Jump - each.Short;
+        path.push_back({at, 1});
+        real += 1;
+        ClockLedger ledger = Played(start, path);
+        // A second short for each jump, as the reading there took a second.
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), 0, 1 + each.Jumps);
+        EXPECT_TRUE(ledger.IsPutRight() || !ledger.IsUnseen(ledger.Position));
+        // Bought a minute after the first jump, and read a minute before the set-back: as long after the start as time
+        // ran to there, and the clock now reads as far ahead of that as it was put right short.
+        const DateTime now = ledger.Position;
+        const DateTime bought = start.AddSeconds(each.Jump + 60);
+        EXPECT_NEAR((bought - ledger.Overshoot(bought, now, true) - start).TotalSeconds(), 61 + each.Short, 3);
+        EXPECT_NEAR((read - ledger.Overshoot(read, now) - start).TotalSeconds(), real - 61 + each.Short, 3);
+        // Ten minutes played on from there, over what is left of the last jump or in time seen: the moment bought
+        // stays where it settled.
+        for (double played = 30; played <= 600; played += 30)
+            path.push_back({at + played, 30});
+        ledger = Played(start, path);
+        EXPECT_NEAR((bought - ledger.Overshoot(bought, ledger.Position, true) - start).TotalSeconds(), 61 + each.Short,
+                    3)
+            << "ten minutes on";
+    }
+}
+
 /// Put right over a jump after longer play above it, the clock shows time that passed: the player played it out above
 /// the jump. Set back later into what it jumped over, it is set back, as into any time seen, and behind by the whole
 /// step: what was stored since it was put right waits for its time as it stands. Put right again, it is behind no more.

@@ -267,6 +267,27 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                     break;
                 lowest = Unseen.end();
             }
+        // Back inside a later jump by about all that it jumped over in front of the player from an earlier one up,
+        // after playing on above each for longer than it jumped, it comes inside the later one only because the play
+        // above the earlier ones made up more than their length: within a jump of where being put right over all of
+        // them brings it, it was put right over all of them, as into time seen above them, not into the later alone.
+        bool overAll = false;
+        if (intoJump)
+            for (auto each = Unseen.begin(); each != Unseen.end() && each->To <= now; ++each)
+            {
+                if (!putRightOver(*each) || each->From < ranOnFrom)
+                    continue;
+                const auto into = lowest;
+                lowest = each;
+                const DateTime landing = putRightOverAll();
+                const DateTime standing = Shown(landing);
+                if (Position - landing > Jump && now <= standing + Jump && now + Jump >= standing)
+                {
+                    overAll = true;
+                    break;
+                }
+                lowest = into;
+            }
         // Back into what it jumped over in front of the player, after playing on above it for longer than what lies
         // below where it comes: it cannot have been ahead by all of the way back, as the jump was no longer. Coming
         // below where being put right over all of the jump brings it by more than the jump was long, and more than a
@@ -304,7 +325,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             Behind = std::min(Behind + (landing - now), AllOfTime);
             backInJumpFrom = intoMadeUp->From;
         }
-        else if (IsUnseen(now) && !(intoJump && setBackBelow()))
+        else if (IsUnseen(now) && !overAll && !(intoJump && setBackBelow()))
             NotePutRight(now);
         else if (lowest != Unseen.end())
         {
@@ -330,6 +351,12 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             // time seen: coming forward over it makes up for what the clock is behind, and a later set-back below it,
             // or into it, is a set-back, as into any time seen. Where it comes inside what it jumped over, a clock that
             // comes back to where it was shows those jumps again.
+            // What it was put right over above the top, as it stood: cut below, or run over from here, it is time seen.
+            // Noted just now: the stretch that it is put right over ends no higher than the last reading.
+            for (const Stretch& each : Unseen)
+                if (counted(each) && each.From >= lowest->To && !PutRights.empty())
+                    PutRights.back().Over.push_back({each.From, std::min(each.To, Position), each.Away,
+                                                     each.SeenWithin(each.From, std::min(each.To, Position))});
             if (std::ranges::all_of(Unseen, [&](const Stretch& each) { return !counted(each) || each.To <= standing; }))
             {
                 std::vector<std::pair<DateTime, DateTime>> passed;
@@ -1082,6 +1109,16 @@ TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now, bool asRead)
         for (const Stretch& skipped : Skipped)
             if (skipped.From < each.Upto && skipped.To > stored)
                 ranOn -= std::min(ranOn, SeenWithin(std::max(skipped.From, stored), std::min(skipped.To, each.Upto)));
+        // Nor over the jumps above its top that it was put right over, as far as it has since run over them or no
+        // longer keeps them as jumped over.
+        for (const Stretch& over : each.Over)
+        {
+            const DateTime from = std::max(over.From, stored), to = std::min(over.To, each.Upto);
+            if (!(from < to))
+                continue;
+            const TimeSpan jumped = to - from - over.SeenWithin(from, to), unseen = to - from - SeenWithin(from, to);
+            ranOn -= std::min(ranOn, std::max(TimeSpan{}, jumped - unseen));
+        }
         const DateTime real = ranOn < each.Landing - DateTime::MinValue ? each.Landing - ranOn : DateTime::MinValue;
         return stored > std::min(real, shown) ? stored - std::min(real, shown) : TimeSpan{};
     }
