@@ -2379,7 +2379,7 @@ void SmallStepsAhead(std::vector<PlayedReading>& path, double& at, int steps, in
 
 TEST(ClockLedger, WhatAClockRunFastInSmallStepsCountsIsTheSameHoweverOftenItIsRead)
 {
-    // Twice forty steps of 50 s, a minute of play after each, then put right by all that they moved it, in the
+    // Twice forty steps of 50 s, a minute of play after each, then put right by all that they moved it ahead, in the
     // background or in front of the player. Read at every step, once in two or three, or once a second, with or
     // without readings that lack the steady clock between, the clock comes to the same place: not behind, and put
     // right; and what was stored between the two runs of steps settles to where the time that passed puts it, the
@@ -2392,6 +2392,8 @@ TEST(ClockLedger, WhatAClockRunFastInSmallStepsCountsIsTheSameHoweverOftenItIsRe
         int Bare;
     };
     const Case cases[] = {{1, 0}, {2, 0}, {3, 0}, {5, 0}, {1, 3}, {2, 3}, {5, 3}, {5, 2}, {3, 5}, {5, 7}};
+    // Each step moves the clock on by 50 s in a fifth of a second: it comes 49.8 s further ahead of real time.
+    const double ahead = 2 * 40 * (50 - 0.2);
     for (const bool away : {true, false})
         for (const Case& each : cases)
         {
@@ -2403,14 +2405,14 @@ TEST(ClockLedger, WhatAClockRunFastInSmallStepsCountsIsTheSameHoweverOftenItIsRe
             SmallStepsAhead(path, at, 40, each.Every, each.Bare, 60);
             const DateTime stored = start.AddSeconds(at);
             SmallStepsAhead(path, at, 40, each.Every, each.Bare, 60);
-            path.push_back({at - 4000, 1, away});
-            path.push_back({at - 4000 + 1, 1});
+            path.push_back({at + 1 - ahead, 1, away});
+            path.push_back({at + 2 - ahead, 1});
             ClockLedger ledger = Played(start, path);
-            const DateTime now = start.AddSeconds(at - 4000 + 1);
+            const DateTime now = start.AddSeconds(at + 2 - ahead);
             EXPECT_NEAR(ledger.Behind.TotalSeconds(), 0, 5) << name;
             EXPECT_TRUE(ledger.IsPutRight()) << name;
             // Within the seconds that the steps took: where among them the real time lies, a reading does not show.
-            EXPECT_NEAR((stored - ledger.Overshoot(stored, now) - start).TotalSeconds(), at - 4000 + 1 - 70, 10)
+            EXPECT_NEAR((stored - ledger.Overshoot(stored, now) - start).TotalSeconds(), at + 2 - ahead - 70, 10)
                 << name;
         }
 }
