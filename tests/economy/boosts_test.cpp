@@ -18,6 +18,13 @@ constexpr WorkstationId Second = WorkstationId::Workstation2, Third = Workstatio
 class BoostTest : public EconomyTest
 {
 protected:
+    /// Where a leg of a path moves the clock: in front of the player, in the background, or between runs.
+    enum Where
+    {
+        Run,
+        Background,
+        Kill
+    };
     /// The clock's count and a store of boosts as the game keeps them, on the stepped clock: a restart brings both back
     /// from the save together.
     class Game
@@ -59,6 +66,21 @@ protected:
             }
             StepSeconds(1.1);
             return passed + 1.1;
+        }
+        /// Moves the clock by `seconds` in front of the player, in the background or between runs, and reads it a
+        /// little later. Gives the seconds that really passed.
+        double MoveClock(Where where, double seconds)
+        {
+            if (where == Kill)
+                Relaunch([&] { StayAway(seconds); });
+            else
+            {
+                DateTimeProvider::Instance().Away(where == Background);
+                StayAway(seconds);
+                DateTimeProvider::Instance().Away(false);
+            }
+            StepSeconds(1.1);
+            return 1.1;
         }
         /// Two hours at twice the income in the first city.
         void BuyAdvertised() { Income().ActivateLocalBoost("advertised", 2, 7200, Map1); }
@@ -1569,19 +1591,13 @@ TEST_F(BoostTest, ABoostBoughtTenYearsAheadWhileTheClockWasBehindHasNoMoreThanIt
     // background, in front or between runs), up to that jump or past it. However much of that was real time, the
     // boost was bought for half an hour: it has no more than that, less the seconds played.
     constexpr double hour = 3600, day = 86400, years = 3652 * day;
-    enum How
-    {
-        Run,
-        Background,
-        Kill
-    };
     struct Case
     {
         const char* Name;
-        How Jump;
+        Where Jump;
         double Below;
         double On;
-        How OnWay;
+        Where OnWay;
     };
     const Case cases[] = {
         {"ahead between runs, half an hour below, two hours on in the background", Kill, 1800, 2 * hour, Background},
@@ -1597,17 +1613,6 @@ TEST_F(BoostTest, ABoostBoughtTenYearsAheadWhileTheClockWasBehindHasNoMoreThanIt
         {"ahead in front, a day below, on to where it jumped from in front", Run, day, day + 30, Run},
         {"ahead between runs, half an hour below, three days on in front", Kill, 1800, 3 * day, Run},
     };
-    const auto take = [](Game& game, How how, double seconds) {
-        if (how == Kill)
-            game.Relaunch([&] { StayAway(seconds); });
-        else
-        {
-            DateTimeProvider::Instance().Away(how == Background);
-            StayAway(seconds);
-            DateTimeProvider::Instance().Away(false);
-        }
-        StepSeconds(1.1);
-    };
     for (const Case& each : cases)
         for (const double behind : {0.0, 600.0, 3 * hour, 2 * day})
         {
@@ -1618,11 +1623,11 @@ TEST_F(BoostTest, ABoostBoughtTenYearsAheadWhileTheClockWasBehindHasNoMoreThanIt
             StayAway(-behind);
             StepSeconds(1.1);
             const WallClock::TimePoint from = WallClock::UtcNow();
-            take(game, each.Jump, years);
+            game.MoveClock(each.Jump, years);
             game.Income().ActivateGlobalBoost("script", 2, 1800);
             StepSeconds(1.1);
-            take(game, Run, std::chrono::duration<double>(from - WallClock::UtcNow()).count() - each.Below);
-            take(game, each.OnWay, each.On);
+            game.MoveClock(Run, std::chrono::duration<double>(from - WallClock::UtcNow()).count() - each.Below);
+            game.MoveClock(each.OnWay, each.On);
             const SharedBoost boost = game.Income().GetBoost("script");
             EXPECT_LE(boost ? boost->TimeLeft().TotalSeconds() : 0, 1800 - 3.3 + 60) << name;
         }
@@ -1637,18 +1642,12 @@ TEST_F(BoostTest, ABoostBoughtTenYearsAheadWhileTheClockWasBehindHasNoMoreThanIt
 TEST_F(BoostTest, ABoostWhoseEndADayAheadJumpedOverAfterAPutRightOverLongerPlayRunsOnOnceTheClockIsPutRight)
 {
     constexpr double hour = 3600, day = 86400;
-    enum How
-    {
-        Run,
-        Background,
-        Kill
-    };
     struct Case
     {
         const char* Name;
         bool BoughtAhead;
-        How Ahead;
-        How Back;
+        Where Ahead;
+        Where Back;
     };
     const Case cases[] = {
         {"bought ahead, away in the background, put right in front", true, Background, Run},
@@ -1658,18 +1657,6 @@ TEST_F(BoostTest, ABoostWhoseEndADayAheadJumpedOverAfterAPutRightOverLongerPlayR
         {"bought before, away in the background, put right in front", false, Background, Run},
         {"bought ahead, ahead in front, put right in front", true, Run, Run},
         {"bought before, ahead in front, put right between runs", false, Run, Kill},
-    };
-    const auto take = [](Game& game, How how, double seconds) {
-        if (how == Kill)
-            game.Relaunch([&] { StayAway(seconds); });
-        else
-        {
-            DateTimeProvider::Instance().Away(how == Background);
-            StayAway(seconds);
-            DateTimeProvider::Instance().Away(false);
-        }
-        StepSeconds(1.1);
-        return 1.1;
     };
     for (const Case& each : cases)
     {
@@ -1684,7 +1671,7 @@ TEST_F(BoostTest, ABoostWhoseEndADayAheadJumpedOverAfterAPutRightOverLongerPlayR
             StepSeconds(60);
             passed += 60;
         }
-        passed += take(game, Run, hour);
+        passed += game.MoveClock(Run, hour);
         if (each.BoughtAhead)
         {
             StepSeconds(60);
@@ -1692,13 +1679,13 @@ TEST_F(BoostTest, ABoostWhoseEndADayAheadJumpedOverAfterAPutRightOverLongerPlayR
         }
         StepSeconds(hour + 100);
         passed += hour + 100;
-        passed += take(game, Run, -hour);
+        passed += game.MoveClock(Run, -hour);
         StepSeconds(600);
         passed += 600;
-        passed += take(game, each.Ahead, day);
+        passed += game.MoveClock(each.Ahead, day);
         StepSeconds(600);
         passed += 600;
-        passed += take(game, each.Back, -day);
+        passed += game.MoveClock(each.Back, -day);
         const SharedBoost boost = game.Advertised();
         EXPECT_TRUE(boost) << "put right before its end";
         if (!boost)
