@@ -1633,4 +1633,66 @@ TEST_F(BoostTest, ABoostBoughtTenYearsAheadWhileTheClockWasBehindHasNoMoreThanIt
         }
 }
 
+/// An hour's jump ahead in front of the player and longer play there than the hour, put right over the jump, and ten
+/// minutes on: what the clock showed ahead up to its latest reading is time seen, above the clock. Then a day's jump,
+/// over that time and the boost's end, in the background, between runs or in front of the player, ten minutes there,
+/// and the day put right, in front of the player or between runs. A jump away may have been real time, but once it is
+/// put right it was not: the boost, bought before the first jump or after it, ran out only because the clock jumped
+/// over its end, and runs on with its length less the time played.
+TEST_F(BoostTest, ABoostWhoseEndADayAheadJumpedOverAfterAPutRightOverLongerPlayRunsOnOnceTheClockIsPutRight)
+{
+    constexpr double hour = 3600, day = 86400;
+    struct Case
+    {
+        const char* Name;
+        bool BoughtAhead;
+        Where Ahead;
+        Where Back;
+    };
+    const Case cases[] = {
+        {"bought ahead, away in the background, put right in front", true, Background, Run},
+        {"bought ahead, away between runs, put right in front", true, Kill, Run},
+        {"bought ahead, away in the background, put right between runs", true, Background, Kill},
+        {"bought before, away between runs, put right in front", false, Kill, Run},
+        {"bought before, away in the background, put right in front", false, Background, Run},
+        {"bought ahead, ahead in front, put right in front", true, Run, Run},
+        {"bought before, ahead in front, put right between runs", false, Run, Kill},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        Game game;
+        StepSeconds(1.1);
+        game.Open();
+        double passed = 0;
+        if (!each.BoughtAhead)
+        {
+            game.BuyAdvertised();
+            StepSeconds(60);
+            passed += 60;
+        }
+        passed += game.MoveClock(Run, hour);
+        if (each.BoughtAhead)
+        {
+            StepSeconds(60);
+            game.BuyAdvertised();
+        }
+        StepSeconds(hour + 100);
+        passed += hour + 100;
+        passed += game.MoveClock(Run, -hour);
+        StepSeconds(600);
+        passed += 600;
+        passed += game.MoveClock(each.Ahead, day);
+        StepSeconds(600);
+        passed += 600;
+        passed += game.MoveClock(each.Back, -day);
+        const SharedBoost boost = game.Advertised();
+        EXPECT_TRUE(boost) << "put right before its end";
+        if (!boost)
+            continue;
+        EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 2 * hour - passed, 5);
+        StepSeconds(2 * hour - passed + 60);
+        EXPECT_FALSE(game.Advertised()) << "played past its end";
+    }
+}
 }

@@ -463,6 +463,30 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 Unseen.push_back({std::max(Position, stoodFor), std::min(now, Latest), false});
                 Tidy();
             }
+            // So for a clock that was not behind, and stood for where it read, in the time above it that it showed
+            // ahead before it was put right, as a put-right over a jump that it had played above for longer leaves it:
+            // it jumps over that as it does over what lies beyond the latest, and, while the player was away, it may
+            // have passed as that may. What it jumped over unseen there stays as it was.
+            if (!wasBehind)
+            {
+                std::vector<Stretch> aheadAgain;
+                for (const PutRight& each : PutRights)
+                {
+                    DateTime reached = std::max(Position, each.Above);
+                    const DateTime to = std::min({now, Latest, each.Upto});
+                    for (const Stretch& unseen : Unseen)
+                        if (unseen.To > reached && unseen.From < to)
+                        {
+                            if (reached < unseen.From)
+                                aheadAgain.push_back({reached, unseen.From, away && !awayRunningAhead});
+                            reached = std::max(reached, unseen.To);
+                        }
+                    if (reached < to)
+                        aheadAgain.push_back({reached, to, away && !awayRunningAhead});
+                }
+                Unseen.insert(Unseen.end(), aheadAgain.begin(), aheadAgain.end());
+                Tidy();
+            }
         }
         // What it jumps over in a stretch that it jumped over in the background, below the time that it stands for,
         // the set-back counted in what it is behind, as time that may have passed: it makes up for that as for time
