@@ -2416,4 +2416,49 @@ TEST(ClockLedger, WhatAClockRunFastInSmallStepsCountsIsTheSameHoweverOftenItIsRe
                 << name;
         }
 }
+
+TEST(ClockLedger, StepsMadeWhileThePlayerWasAwayArePutRightAtOnceInFrontOfThePlayer)
+{
+    // Small steps made one by one in the background, a fifth of a second apart, a minute of play, then put right by all
+    // of them at once in front of the player. Each step is a jump away, however short: it may have been real time, but
+    // once the clock is put right over all of them at once, none of them passed. The clock is not behind, and what was
+    // stored after the steps settles to where the time that passed puts it: the fifths of a second between them.
+    const DateTime start(2026, 5, 4, 12);
+    struct Case
+    {
+        const char* Name;
+        int Steps;
+        double Each;
+    };
+    const Case cases[] = {
+        {"forty steps of 50 s", 40, 50},
+        {"eighty steps of 25 s", 80, 25},
+        {"twenty steps of 100 s", 20, 100},
+        {"one step of 2000 s", 1, 2000},
+    };
+    for (const Case& each : cases)
+    {
+        std::vector<PlayedReading> path{{0}, {30, 30}};
+        double at = 30;
+        for (int step = 0; step < each.Steps; ++step)
+        {
+            at += each.Each;
+            path.push_back({at, 0, true});
+            at += 0.2;
+            path.push_back({at, 0.2});
+        }
+        const DateTime stored = start.AddSeconds(at);
+        for (int second = 0; second < 60; ++second)
+            path.push_back({++at, 1});
+        const double ahead = each.Steps * each.Each;
+        path.push_back({at + 1 - ahead, 1});
+        path.push_back({at + 2 - ahead, 1});
+        ClockLedger ledger = Played(start, path);
+        const DateTime now = start.AddSeconds(at + 2 - ahead);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), 0, 5) << each.Name;
+        EXPECT_TRUE(ledger.IsPutRight()) << each.Name;
+        EXPECT_NEAR((stored - ledger.Overshoot(stored, now) - start).TotalSeconds(), 30 + 0.2 * each.Steps, 5)
+            << each.Name;
+    }
+}
 } // namespace

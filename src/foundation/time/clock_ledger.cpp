@@ -383,6 +383,15 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             ranAway = step;
         Cut(Position, now);
         Cut(Skipped, Position, now);
+        // A step while away, however short, is a jump away, as a longer one is: it may have been real time, and is
+        // time away, but nothing saw it, and a clock put right over such steps at once shows that none of them passed.
+        // Time away begun while the clock runs ahead is part of that run ahead, as after a longer jump.
+        if (away && !wasBehind && now > Latest && now - std::max(Position, Latest) > Reading)
+        {
+            Unseen.push_back({std::max(Position, Latest), now, !RunsAhead()});
+            Tidy();
+            JumpedAway = true;
+        }
         // As the steady clock tells it: a step while away may be the clock moved on.
         if (real)
         {
