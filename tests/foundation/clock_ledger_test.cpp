@@ -2461,4 +2461,45 @@ TEST(ClockLedger, StepsMadeWhileThePlayerWasAwayArePutRightAtOnceInFrontOfThePla
             << each.Name;
     }
 }
+
+TEST(ClockLedger, JumpsMadeWhileThePlayerWasAwayEachPlayedLongerArePutRightAtOnceInFrontOfThePlayer)
+{
+    // Twenty minutes ahead, twenty-five played, twenty minutes ahead again, twenty-five more played, then put right by
+    // both jumps at once in front of the player, which brings the clock inside the second. Each jump may have been
+    // made away, and may have been real time; put right over both at once, neither passed. The clock is not behind,
+    // and what was read a minute after the first jump, as it was read, settles back by that jump.
+    const DateTime start(2026, 5, 4, 12);
+    struct Case
+    {
+        const char* Name;
+        bool FirstAway;
+        bool SecondAway;
+    };
+    const Case cases[] = {
+        {"both in front of the player", false, false},
+        {"the first away", true, false},
+        {"the second away", false, true},
+        {"both away", true, true},
+    };
+    for (const Case& each : cases)
+    {
+        std::vector<PlayedReading> path{{0}, {30, 30}};
+        double at = 30;
+        const auto jumpAndPlay = [&](bool away) {
+            at += 1200;
+            path.push_back({at, away ? 0 : 0.1, away});
+            for (int read = 0; read < 50; ++read)
+                path.push_back({at += 30, 30});
+        };
+        jumpAndPlay(each.FirstAway);
+        const DateTime stored = start.AddSeconds(1230 + 60);
+        jumpAndPlay(each.SecondAway);
+        path.push_back({at + 1 - 2400, 1});
+        path.push_back({at + 2 - 2400, 1});
+        ClockLedger ledger = Played(start, path);
+        const DateTime now = start.AddSeconds(at + 2 - 2400);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), 0, 5) << each.Name;
+        EXPECT_NEAR(ledger.Overshoot(stored, now, true).TotalSeconds(), 1200, 5) << each.Name;
+    }
+}
 } // namespace

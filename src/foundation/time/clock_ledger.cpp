@@ -162,8 +162,34 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 reached = std::max(reached, each->To);
             }
         }
+        // Back inside a jump by about all that the clock jumped over from an earlier jump up, after playing on above
+        // each for longer than it jumped, it was put right over all of them at once (see below), and those made while
+        // the player was away did not pass either: what may have been real time is time that the clock ran ahead over,
+        // once it is put right over it with the rest.
+        const bool overAllAway = [&] {
+            const auto in = std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); });
+            if (wasBehind || in == Unseen.end() || in->From < ranOnFrom)
+                return false;
+            for (auto from = Unseen.begin(); from != in; ++from)
+            {
+                if (from->From < ranOnFrom)
+                    continue;
+                TimeSpan jumped;
+                bool away = false;
+                for (auto each = from; each != Unseen.end() && each->From < Position; ++each)
+                {
+                    const DateTime to = std::min(each->To, Position);
+                    jumped += to - each->From - each->SeenWithin(each->From, to);
+                    away = away || each->Away;
+                }
+                const DateTime landing = Position - jumped;
+                if (away && jumped > Jump && now <= landing + Jump && now + Jump >= landing)
+                    return true;
+            }
+            return false;
+        }();
         const auto putRightOver = [&](const Stretch& each) {
-            return !each.Away || madeUpFor(each) || (each.From >= chainFrom && each.From <= chainTo);
+            return !each.Away || overAllAway || madeUpFor(each) || (each.From >= chainFrom && each.From <= chainTo);
         };
         // Back into such a stretch, the clock is put right over all of it and set back from there when it comes far
         // below where that would bring it (see below); otherwise it is put right into it.
