@@ -88,6 +88,10 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         PutRights.erase(PutRights.begin(), PutRights.end() - MostPutRights);
     const std::optional<TimeSpan> real =
         steady && LastSteady && !away ? std::optional(std::max(TimeSpan{}, *steady - *LastSteady)) : std::nullopt;
+    // Away while the game ran on in the background, rather than between runs: it has read the clock in front of the
+    // player since it began.
+    const bool inBackground = away && ReadInFront;
+    ReadInFront = ReadInFront || (!away && steady);
     // A reading without the steady clock leaves the count of drift as it is.
     if (away || steady)
         LastSteady = away ? std::nullopt : steady;
@@ -174,16 +178,18 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             {
                 if (from->From < ranOnFrom)
                     continue;
-                TimeSpan jumped;
-                bool away = false;
+                TimeSpan jumped, away;
                 for (auto each = from; each != Unseen.end() && each->From < Position; ++each)
                 {
                     const DateTime to = std::min(each->To, Position);
-                    jumped += to - each->From - each->SeenWithin(each->From, to);
-                    away = away || each->Away;
+                    const TimeSpan over = to - each->From - each->SeenWithin(each->From, to);
+                    jumped += over;
+                    away += each->Away ? over : TimeSpan{};
                 }
+                // Less than a jump of time away, as a moment in the background or between runs takes, lies within the
+                // slack of a jump: the clock was put right over the rest.
                 const DateTime landing = Position - jumped;
-                if (away && jumped > Jump && now <= landing + Jump && now + Jump >= landing)
+                if (away > Jump && now <= landing + Jump && now + Jump >= landing)
                     return true;
             }
             return false;
@@ -409,10 +415,10 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             ranAway = step;
         Cut(Position, now);
         Cut(Skipped, Position, now);
-        // A step while away, however short, is a jump away, as a longer one is: it may have been real time, and is
-        // time away, but nothing saw it, and a clock put right over such steps at once shows that none of them passed.
-        // Time away begun while the clock runs ahead is part of that run ahead, as after a longer jump.
-        if (away && !wasBehind && now > Latest && now - std::max(Position, Latest) > Reading)
+        // A step in the background, however short, is a jump away, as a longer one is: it may have been real time,
+        // and is time away, but nothing saw it, and a clock put right over such steps at once shows that none of them
+        // passed. Time away begun while the clock runs ahead is part of that run ahead, as after a longer jump.
+        if (inBackground && !wasBehind && now > Latest && now - std::max(Position, Latest) > Reading)
         {
             Unseen.push_back({std::max(Position, Latest), now, !RunsAhead()});
             Tidy();

@@ -189,6 +189,9 @@ struct ClockLedger
     bool Leapt = false;
     /// Not kept: what it had fallen behind when the drift began counting.
     TimeSpan LaggedBefore;
+    /// Not kept: whether the count has read the clock in front of the player, with the steady clock, since the game
+    /// began: away after that, the game ran on in the background.
+    bool ReadInFront = false;
     /// Not kept: whether the clock's last jump forward came while the player was away, so that it may have been real
     /// time passing.
     bool JumpedAway = false;
