@@ -1257,12 +1257,20 @@ TEST(ClockLedger, AClockSetBackByAllOfSeveralJumpsAfterLongerPlayAboveEachIsPutR
         int Jumps;
         /// How far short of all of the jumps it is set back.
         double Short = 0;
+        /// After which jump the moment is bought.
+        int Bought = 1;
     };
     const Case cases[] = {
         {"two twenty-minute jumps, twenty-five minutes played after each", 1200, 1500, 2},
         {"three twenty-minute jumps, fifty minutes played after each", 1200, 3000, 3},
         {"two twenty-minute jumps, put right half a minute short", 1200, 1500, 2, 30},
         {"two ten-minute jumps, forty minutes played after each", 600, 2400, 2},
+        {"three ten-minute jumps, twelve minutes played after each, into time seen between the last two", 600, 720, 3},
+        {"three two-minute jumps, three minutes played after each", 120, 180, 3},
+        {"four five-minute jumps, six minutes played after each", 300, 360, 4},
+        {"three ten-minute jumps, twelve minutes played after each, bought after the second", 600, 720, 3, 0, 2},
+        {"three ten-minute jumps, twelve minutes played after each, bought after the third", 600, 720, 3, 0, 3},
+        {"three twenty-minute jumps, fifty minutes played after each, bought after the second", 1200, 3000, 3, 0, 2},
     };
     for (const Case& each : cases)
     {
@@ -1286,19 +1294,22 @@ TEST(ClockLedger, AClockSetBackByAllOfSeveralJumpsAfterLongerPlayAboveEachIsPutR
         // A second short for each jump, as the reading there took a second.
         EXPECT_NEAR(ledger.Behind.TotalSeconds(), 0, 1 + each.Jumps);
         EXPECT_TRUE(ledger.IsPutRight() || !ledger.IsUnseen(ledger.Position));
-        // Bought a minute after the first jump, and read a minute before the set-back: as long after the start as time
-        // ran to there, and the clock now reads as far ahead of that as it was put right short.
+        // Bought a minute after a jump, and read a minute before the set-back: as long after the start as time ran to
+        // there, and the clock now reads as far ahead of that as it was put right short.
         const DateTime now = ledger.Position;
-        const DateTime bought = start.AddSeconds(each.Jump + 60);
-        EXPECT_NEAR((bought - ledger.Overshoot(bought, now, true) - start).TotalSeconds(), 61 + each.Short, 3);
+        const double before = (each.Bought - 1) * (each.Jump + each.Played),
+                     realBefore = (each.Bought - 1) * (1 + each.Played);
+        const DateTime bought = start.AddSeconds(before + each.Jump + 60);
+        const double boughtAt = realBefore + 61 + each.Short;
+        EXPECT_NEAR((bought - ledger.Overshoot(bought, now, true) - start).TotalSeconds(), boughtAt, 3);
         EXPECT_NEAR((read - ledger.Overshoot(read, now) - start).TotalSeconds(), real - 61 + each.Short, 3);
-        // Ten minutes played on from there, over what is left of the last jump or in time seen: the moment bought
-        // stays where it settled.
-        for (double played = 30; played <= 600; played += 30)
+        // Ten minutes played on from there, over what is left of the last jump or in time seen, or up to a minute
+        // below where the clock read before it was put right, where that comes first: the moment bought stays where
+        // it settled.
+        for (double played = 30; played <= std::min(600.0, each.Jumps * each.Jump - each.Short - 60); played += 30)
             path.push_back({at + played, 30});
         ledger = Played(start, path);
-        EXPECT_NEAR((bought - ledger.Overshoot(bought, ledger.Position, true) - start).TotalSeconds(), 61 + each.Short,
-                    3)
+        EXPECT_NEAR((bought - ledger.Overshoot(bought, ledger.Position, true) - start).TotalSeconds(), boughtAt, 3)
             << "ten minutes on";
     }
 }

@@ -172,6 +172,12 @@ bool CountedClock::IsPutRight() const
     return seen != nullptr && seen->IsPutRight();
 }
 
+bool CountedClock::IsPutRightBelowJumps() const
+{
+    const ClockLedger* seen = Seen();
+    return seen != nullptr && seen->IsPutRightBelowJumps();
+}
+
 DateTime CountedClock::AsRead(DateTime shown) const
 {
     const ClockLedger* seen = Seen();

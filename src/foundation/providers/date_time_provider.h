@@ -126,6 +126,9 @@ public:
     virtual bool RanOutAhead(DateTime /*begun*/, DateTime end) const { return Unseen(end); }
     /// Whether the clock shows time that it jumped over unseen, and so has been put right.
     virtual bool IsPutRight() const { return false; }
+    /// Whether the clock, put right over several jumps into time seen between them, has yet to come up to the later
+    /// ones (`ClockLedger::IsPutRightBelowJumps`). Main thread only.
+    virtual bool IsPutRightBelowJumps() const { return false; }
     /// The stretches from `from` to `to` (UTC) that the clock jumped over unseen, in time order and cut to that span:
     /// time that nobody played, whether or not it passed for real. One that took in time seen, joined beyond the most
     /// kept apart, comes as much shorter at its end. Main thread only.
@@ -416,7 +419,8 @@ struct ClockLapse
         const DateTime now = behind > TimeSpan{} && !clock.JumpedOver(reading) && clock.IsPutRight()
                                  ? clock.AsRead(reading + behind)
                                  : reading;
-        const bool putRight = clock.JumpedOver(now);
+        // Put right over several jumps into time seen between them, it is put right into the later ones as well.
+        const bool putRight = clock.JumpedOver(now) || (now == reading && clock.IsPutRightBelowJumps());
         latestEnd = DateTime::MinValue;
         for (auto each = lapsed.begin(); each != lapsed.end(); ++each)
         {
@@ -530,6 +534,7 @@ public:
     bool Unseen(DateTime time) const override;
     bool RanOutAhead(DateTime begun, DateTime end) const override;
     bool IsPutRight() const override;
+    bool IsPutRightBelowJumps() const override;
     DateTime AsRead(DateTime shown) const override;
     std::vector<ClockLedger::Stretch> Jumped(DateTime from, DateTime to) const override;
     std::vector<ClockLedger::Stretch> Skipped(DateTime from, DateTime to) const override;

@@ -286,7 +286,12 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // below, it was set back, as it is into any time seen; and so, read as the player comes back, more than a
         // jump below (see below). Jumps of less than a jump in all, as the small steps of a clock that runs fast add
         // up to, are not told apart from a set-back so.
-        if (!intoJump && !IsUnseen(now) && lowest == Unseen.end())
+        // So too back into time seen between such jumps, below the later ones: it comes there only because the play
+        // above the earlier ones made up more than their length, and was put right over all of them from the first
+        // that brings it there, not over those above it alone.
+        if (!intoJump && !IsUnseen(now))
+        {
+            const auto above = lowest;
             for (auto each = Unseen.begin(); each != Unseen.end() && each->To <= now; ++each)
             {
                 if (!putRightOver(*each))
@@ -297,8 +302,9 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 if (Position - landing > Jump && now <= standing + Jump &&
                     now + (away ? Jump : std::max(Jump, Position - landing)) >= standing)
                     break;
-                lowest = Unseen.end();
+                lowest = above;
             }
+        }
         // Back inside a later jump by about all that it jumped over in front of the player from an earlier one up,
         // after playing on above each for longer than it jumped, it comes inside the later one only because the play
         // above the earlier ones made up more than their length: within a jump of where being put right over all of
@@ -1196,6 +1202,19 @@ bool ClockLedger::IsPutRight() const
     if (Behind > TimeSpan{})
         return shown < Latest && IsUnseen(shown);
     return IsUnseen(Position);
+}
+
+bool ClockLedger::IsPutRightBelowJumps() const
+{
+    // Put right so, it came to time seen above the first of them, or a little below where that brings it, as a clock
+    // put right by hand may; what it was put right over above that it keeps as it stood, and still jumped over until
+    // it runs there.
+    if (Behind > Jump || PutRights.empty() || IsUnseen(Position))
+        return false;
+    const PutRight& last = PutRights.back();
+    return last.CameTo <= Position && std::ranges::any_of(last.Over, [this](const Stretch& each) {
+               return each.From > Position && IsUnseen(each.From);
+           });
 }
 
 DateTime ClockLedger::Shown(DateTime now) const
