@@ -874,9 +874,22 @@ void ClockLedger::NotePutRight(DateTime landing, const Stretch& into, DateTime s
 {
     Leapt = true;
     // What it showed before, it showed as much earlier than it thought: the earlier put-rights landed further back.
+    // But for what it jumped over since one landed, on its way up to here: that it did not show, and being put right
+    // over it now says nothing of where that one landed.
     const TimeSpan back = Position - std::min(landing, Position);
     for (PutRight& each : PutRights)
-        each.Landing -= std::min(back, each.Landing - DateTime::MinValue);
+    {
+        TimeSpan jumped;
+        for (const Stretch& unseen : Unseen)
+        {
+            const DateTime from = std::max(unseen.From, each.Landing);
+            const DateTime to = std::min(unseen.To, Position);
+            if (from < to)
+                jumped += to - from - unseen.SeenWithin(from, to);
+        }
+        const TimeSpan further = back - std::min(back, jumped);
+        each.Landing -= std::min(further, each.Landing - DateTime::MinValue);
+    }
     // What it showed from the top of the stretch up to here came from a clock that ran ahead; a clock that jumped into
     // the stretch and came back without running showed nothing there.
     if (Position < into.To)
