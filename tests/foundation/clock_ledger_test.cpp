@@ -2513,4 +2513,46 @@ TEST(ClockLedger, JumpsMadeWhileThePlayerWasAwayEachPlayedLongerArePutRightAtOnc
         EXPECT_NEAR(ledger.Overshoot(stored, now, true).TotalSeconds(), 1200, 5) << each.Name;
     }
 }
+
+TEST(ClockLedger, AJumpMadeWhileThePlayerWasAwayPlayedAsLongIsPutRightWhenTheClockIsSetBackByAllOfIt)
+{
+    // Ten minutes ahead, ten minutes and a half played, then set back: the clock comes into time seen above the jump.
+    // Set back by the whole jump, to within a jump, it was put right over it, wherever the jump was made: the clock is
+    // not behind, and what was read a minute after the jump, as it was read, settles back by as much as the clock came
+    // back. Set back by more than a jump less, it was set back, and is behind by the whole step: a jump made away may
+    // have been real time.
+    const DateTime start(2026, 5, 4, 12);
+    struct Case
+    {
+        const char* Name;
+        bool JumpAway;
+        bool BackAway;
+        double Back;
+        double Behind;
+        double Overshoot;
+    };
+    const Case cases[] = {
+        {"in front, put right in front", false, false, 600, 0, 600},
+        {"in the background, put right in front", true, false, 600, 0, 600},
+        {"in the background, put right coming back", true, true, 600, 0, 600},
+        {"in the background, put right 40 s short", true, false, 560, 0, 560},
+        {"in the background, set back by half", true, false, 300, 300, 0},
+        {"in the background, set back by 100 s less", true, false, 500, 500, 0},
+    };
+    for (const Case& each : cases)
+    {
+        std::vector<PlayedReading> path{{0}, {30, 30}};
+        double at = 30 + 600;
+        path.push_back({at, each.JumpAway ? 0 : 0.1, each.JumpAway});
+        for (int read = 0; read < 21; ++read)
+            path.push_back({at += 30, 30});
+        const DateTime stored = start.AddSeconds(630 + 60);
+        path.push_back({at + 1 - each.Back, 1, each.BackAway});
+        path.push_back({at + 2 - each.Back, 1});
+        ClockLedger ledger = Played(start, path);
+        const DateTime now = start.AddSeconds(at + 2 - each.Back);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 5) << each.Name;
+        EXPECT_NEAR(ledger.Overshoot(stored, now, true).TotalSeconds(), each.Overshoot, 5) << each.Name;
+    }
+}
 } // namespace
