@@ -2530,6 +2530,8 @@ TEST(ClockLedger, AJumpMadeWhileThePlayerWasAwayPlayedAsLongIsPutRightWhenTheClo
         double Back;
         double Behind;
         double Overshoot;
+        /// Put right in two halves with this much play between, when not below none.
+        double Between = -1;
     };
     const Case cases[] = {
         {"in front, put right in front", false, false, 600, 0, 600},
@@ -2538,6 +2540,8 @@ TEST(ClockLedger, AJumpMadeWhileThePlayerWasAwayPlayedAsLongIsPutRightWhenTheClo
         {"in the background, put right 40 s short", true, false, 560, 0, 560},
         {"in the background, set back by half", true, false, 300, 300, 0},
         {"in the background, set back by 100 s less", true, false, 500, 500, 0},
+        {"in the background, put right in two halves ten minutes apart", true, false, 600, 0, 600, 600},
+        {"in the background, put right in two halves at once", true, false, 600, 0, 600, 0},
     };
     for (const Case& each : cases)
     {
@@ -2547,10 +2551,18 @@ TEST(ClockLedger, AJumpMadeWhileThePlayerWasAwayPlayedAsLongIsPutRightWhenTheClo
         for (int read = 0; read < 21; ++read)
             path.push_back({at += 30, 30});
         const DateTime stored = start.AddSeconds(630 + 60);
-        path.push_back({at + 1 - each.Back, 1, each.BackAway});
-        path.push_back({at + 2 - each.Back, 1});
+        double back = each.Back;
+        if (each.Between >= 0)
+        {
+            back /= 2;
+            path.push_back({at -= back, 1});
+            for (double played = 0; played < each.Between; played += 30)
+                path.push_back({at += 30, 30});
+        }
+        path.push_back({at + 1 - back, 1, each.BackAway});
+        path.push_back({at + 2 - back, 1});
         ClockLedger ledger = Played(start, path);
-        const DateTime now = start.AddSeconds(at + 2 - each.Back);
+        const DateTime now = start.AddSeconds(at + 2 - back);
         EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 5) << each.Name;
         EXPECT_NEAR(ledger.Overshoot(stored, now, true).TotalSeconds(), each.Overshoot, 5) << each.Name;
     }

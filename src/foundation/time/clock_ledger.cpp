@@ -315,7 +315,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 awayPutRight = false;
                 return false;
             };
-            if (!overJumps(false) && !wasBehind)
+            if (!overJumps(false))
                 overJumps(true);
         }
         // Back inside a later jump by about all that it jumped over in front of the player from an earlier one up,
