@@ -1252,6 +1252,25 @@ bool ClockLedger::JumpedBackUpTo(DateTime top) const
 {
     // What the clock runs over is seen: the time just below the top is still unseen only if the clock jumped past it.
     // A jump while the player was away may have been time passing for real, as running there would have been.
-    return top != DateTime::MaxValue && Position >= top && !JumpedAway && IsUnseen(top - TimeSpan::FromTicks(1));
+    return top != DateTime::MaxValue && Position >= top && !JumpedAway && IsUnseen(top - TimeSpan::FromTicks(1)) &&
+           !PutRightPast(top);
+}
+
+bool ClockLedger::PutRightPast(DateTime top) const
+{
+    // What the clock jumped over just below the top, unseen or skipped, is what the jump back up jumped over: put
+    // right into it, or over it into time seen above it, the clock came to the top or above. Below where it came, that
+    // stays jumped over as the clock runs on from there.
+    if (top == DateTime::MaxValue || top == DateTime::MinValue)
+        return false;
+    const DateTime below = top - TimeSpan::FromTicks(1);
+    const auto cameFrom = [below](const PutRight& putRight, const std::vector<Stretch>& jumped) {
+        return std::ranges::any_of(jumped, [&](const Stretch& each) {
+            return each.Holds(below) && (each.To >= putRight.Landing || each.To == putRight.Above);
+        });
+    };
+    return std::ranges::any_of(PutRights, [&](const PutRight& putRight) {
+        return putRight.Landing >= top && (cameFrom(putRight, Unseen) || cameFrom(putRight, Skipped));
+    });
 }
 } // namespace Velmora
