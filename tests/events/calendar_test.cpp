@@ -538,7 +538,19 @@ TEST_F(CalendarTest, ASchedulePlayedOutWhileTheClockRanAheadRunsAgainInItsTimeOn
            {{cycle, 10300}, {-5000, 6700}, {-5000}}},
           {"ahead over the end, played longer, put right half way between runs, played past what is left, put right "
            "between runs",
-           {{cycle, 10300}, {-5000, 6700, true, true}, {-5000, 0, true, true}}}})
+           {{cycle, 10300}, {-5000, 6700, true, true}, {-5000, 0, true, true}}},
+          {"ahead short of the end in the background, played over it, put right", {{3300, 4200, true}, {-3300}}},
+          {"ahead short of the end between runs, played over it, put right", {{3300, 4200, true, true}, {-3300}}},
+          {"ahead over the end between runs, played over three more, put right",
+           {{3 * cycle, 30500, true, true}, {-3 * cycle}}},
+          {"ahead over the end in the background, played over three more, put right",
+           {{3 * cycle, 30500, true}, {-3 * cycle}}},
+          {"ahead over the end between runs, played over three more, put right in the background and then in front",
+           {{3 * cycle, 30500, true, true}, {-cycle, 0, true}, {-2 * cycle}}},
+          {"twice ahead short of the end, each played longer, over two ends, put right at once",
+           {{3300, 4200}, {3300, 4300}, {-6600}}},
+          {"twice ahead short of the end, each played longer, over two ends, put right at once between runs",
+           {{3300, 4200}, {3300, 4300}, {-6600, 0, true, true}}}})
     {
         SCOPED_TRACE(each.Name);
         OpenPlanned();

@@ -123,7 +123,8 @@ public:
     virtual bool Unseen(DateTime) const { return false; }
     /// Whether what was begun at `begun` and ran out at `end`, moments as the clock shows them now, may have run out
     /// only because the clock ran ahead: the clock jumped over `end` unseen, or ran over it in play while it showed
-    /// time ahead of a jump in front of the player since `begun`, which it has not been put right over since
+    /// time ahead of a jump since `begun`, in front of the player or while they were away, which it has not been put
+    /// right over since
     /// (`ClockLedger::RanOutAhead`). What ran out so comes back if the clock is put right before its end, as for
     /// `Unseen`. Main thread only.
     virtual bool RanOutAhead(DateTime /*begun*/, DateTime end) const { return Unseen(end); }
@@ -245,7 +246,8 @@ struct ClockLapse
     /// which gave way: begun ahead, it may have run out only because it began early (`FollowOn`). False in a save from
     /// before it was kept.
     bool RanOut = false;
-    /// Its end passed in play while the clock showed time ahead of a jump in front of the player (`RanOutAhead`), not
+    /// Its end passed in play while the clock showed time ahead of a jump, made in front of the player or while they
+    /// were away (`RanOutAhead`), not
     /// as the clock jumped over it: it ran out early by that jump, and comes back if the clock is put right over the
     /// jump before its end, as what it ran out at then counts earlier (`PutRightOver`). False in a save from before it
     /// was kept.
@@ -284,7 +286,9 @@ struct ClockLapse
         // At the clock's reading, the end is seen, not jumped over.
         if (end < now && clock.JumpedOver(end))
             return Now(clock, end);
-        // Run over in play above a jump in front of the player since it began, the end came early by that jump. One
+        // Run over in play above a jump since it began, the end came early by that jump, unless the jump was time away
+        // that passed: kept, it comes back only once the clock is put right over the jump, which shows that it did
+        // not pass. One
         // at the clock's reading lies where the time that nobody saw begins: it is asked as the moment just before,
         // which the clock ran over. Not so for a clock behind, nor for one brought forward since it last came down
         // over time seen before: what it shows then past the time that it stood for is not known to be ahead.
@@ -452,7 +456,12 @@ struct ClockLapse
                     return each;
                 continue;
             }
-            settle(*each);
+            // One that ran out ahead after the one before it began where the clock then read, as early as that one
+            // ran out: it follows on from where that one ends, as one that ran out in play does.
+            if (each->RanOutAhead && each != lapsed.begin())
+                FollowOn(latestEnd, *each, begun, settle, move);
+            else
+                settle(*each);
             const DateTime until = end(*each);
             latestEnd = until;
             if (each->RanOutAhead)

@@ -170,13 +170,17 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // each for longer than it jumped, it was put right over all of them at once (see below), and those made while
         // the player was away did not pass either: what may have been real time is time that the clock ran ahead over,
         // once it is put right over it with the rest.
+        // So too back into time seen above all of them, after playing on above them for longer than they were long,
+        // and within a jump of where being put right over them brings it, as far below there as it was set back
+        // already: set back by less than them first, it was put right over them in the second step.
         const bool overAllAway = [&] {
-            const auto in = std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); });
-            if (wasBehind || in == Unseen.end() || in->From < ranOnFrom)
+            const auto in = std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.To > now; });
+            const bool inJump = in != Unseen.end() && in->Holds(now);
+            if (inJump && (wasBehind || in->From < ranOnFrom))
                 return false;
             for (auto from = Unseen.begin(); from != in; ++from)
             {
-                if (from->From < ranOnFrom)
+                if (inJump && from->From < ranOnFrom)
                     continue;
                 TimeSpan jumped, away;
                 for (auto each = from; each != Unseen.end() && each->From < Position; ++each)
@@ -188,7 +192,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 }
                 // Less than a jump of time away, as a moment in the background or between runs takes, lies within the
                 // slack of a jump: the clock was put right over the rest.
-                const DateTime landing = Position - jumped;
+                const DateTime landing = Shown(Position - jumped);
                 if (away > Jump && now <= landing + Jump && now + Jump >= landing)
                     return true;
             }
@@ -1139,7 +1143,7 @@ bool ClockLedger::RanOutAhead(DateTime begun, DateTime end) const
         return false;
     TimeSpan ahead;
     for (const Stretch& each : Unseen)
-        if (!each.Away && each.From >= RanOnFrom)
+        if (each.From >= RanOnFrom)
         {
             const DateTime from = std::max(each.From, begun);
             const DateTime to = std::min(each.To, end);

@@ -229,8 +229,9 @@ struct ClockLedger
     bool IsUnseen(DateTime time) const;
     /// Whether what was begun at `begun` and ran out at `end` may have run out only because the clock ran ahead: the
     /// clock jumped over `end`, or shows it only as it runs ahead, above more than a jump of time between the two that
-    /// it jumped over in front of the player since it last came down (`RanOnFrom`), and has not been put right over
-    /// since. Put right before `end`, the clock has not come to it.
+    /// it jumped over since it last came down (`RanOnFrom`), in front of the player or while they were away, and has
+    /// not been put right over since. Put right before `end`, the clock has not come to it. Time away may have passed:
+    /// what asks this keeps what ran out so until the clock is put right over it or shows it as time that passed.
     bool RanOutAhead(DateTime begun, DateTime end) const;
     /// Whether the clock shows time that it jumped over, and so has been put right.
     bool IsPutRight() const;
