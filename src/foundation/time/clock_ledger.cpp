@@ -198,12 +198,8 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             }
             return false;
         }();
-        // Set back into time seen above what it jumped over while the player was away, by all of that to within a
-        // jump, after playing on above it for longer than it jumped: that time did not pass either (see below).
-        bool awayPutRight = false;
         const auto putRightOver = [&](const Stretch& each) {
-            return !each.Away || overAllAway || awayPutRight || madeUpFor(each) ||
-                   (each.From >= chainFrom && each.From <= chainTo);
+            return !each.Away || overAllAway || madeUpFor(each) || (each.From >= chainFrom && each.From <= chainTo);
         };
         // Back into such a stretch, the clock is put right over all of it and set back from there when it comes far
         // below where that would bring it (see below); otherwise it is put right into it.
@@ -297,30 +293,21 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // So too back into time seen between such jumps, below the later ones: it comes there only because the play
         // above the earlier ones made up more than their length, and was put right over all of them from the first
         // that brings it there, not over those above it alone.
-        // Jumps made while the player was away may have been real time passing, and count so only when the clock is
-        // set back by all of them to within a jump, as a clock put right by hand is.
         if (!intoJump && !IsUnseen(now))
         {
             const auto above = lowest;
-            const auto overJumps = [&](bool awayToo) {
-                awayPutRight = awayToo;
-                for (auto each = Unseen.begin(); each != Unseen.end() && each->To <= now; ++each)
-                {
-                    if (!putRightOver(*each))
-                        continue;
-                    lowest = each;
-                    const DateTime landing = putRightOverAll();
-                    const DateTime standing = Shown(landing);
-                    if (Position - landing > Jump && now <= standing + Jump &&
-                        now + (away || awayToo ? Jump : std::max(Jump, Position - landing)) >= standing)
-                        return true;
-                    lowest = above;
-                }
-                awayPutRight = false;
-                return false;
-            };
-            if (!overJumps(false))
-                overJumps(true);
+            for (auto each = Unseen.begin(); each != Unseen.end() && each->To <= now; ++each)
+            {
+                if (!putRightOver(*each))
+                    continue;
+                lowest = each;
+                const DateTime landing = putRightOverAll();
+                const DateTime standing = Shown(landing);
+                if (Position - landing > Jump && now <= standing + Jump &&
+                    now + (away ? Jump : std::max(Jump, Position - landing)) >= standing)
+                    break;
+                lowest = above;
+            }
         }
         // Back inside a later jump by about all that it jumped over in front of the player from an earlier one up,
         // after playing on above each for longer than it jumped, it comes inside the later one only because the play
