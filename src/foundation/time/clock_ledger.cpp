@@ -670,15 +670,16 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
     // time seen above it, the clock shows that again only from where it came: the put-right holds while the clock
     // stays above there, up to where it had shown ahead to. Jumping on in front of the player, it shows again what it
     // showed ahead, and holds no more.
-    // Jumped up there from below the top, it kept what it read there ahead for a later put-right below it again.
-    // What it saw there it keeps as jumped over from here on, but it read that before it was put right.
+    // Jumped up there from below the top, not behind, it keeps what it read there ahead for a later put-right below it
+    // again; a clock behind that comes forward so makes up for what it was behind. What it saw there it keeps as jumped
+    // over from here on, but it read that before it was put right.
     std::vector<PutRight> holding;
     for (size_t index = 0; index < PutRights.size(); ++index)
     {
         PutRight& each = PutRights[index];
         if (!(now >= each.Above && !(now >= each.CameTo && now < each.Upto && !jumpedInFront)))
             holding.push_back(std::move(each));
-        else if (jumpedForward && was < each.Above)
+        else if (jumpedForward && !wasBehind && was < each.Above)
         {
             each.SeenAbove = index < seenAbove.size() ? seenAbove[index] : TimeSpan{};
             JumpedPast.push_back(std::move(each));
