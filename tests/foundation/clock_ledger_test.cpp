@@ -2723,4 +2723,41 @@ TEST(ClockLedger, AJumpMadeWhileThePlayerWasAwayPlayedAsLongIsPutRightWhenTheClo
         EXPECT_NEAR(ledger.Overshoot(stored, now, true).TotalSeconds(), each.Overshoot, 5) << each.Name;
     }
 }
+
+TEST(ClockLedger, WhatWasStoredAheadCountsThePlayWhileTheClockWasSetBackPartOfTheWayWhenItIsMovedOnAndPutRight)
+{
+    // An hour ahead in front of the player and a moment stored there, twenty seconds played, set back half an hour and
+    // ten minutes played there, then moved on, below where the clock read before the set-back or past it, and put
+    // right: the moment was read as long before as the game has played since, however the clock came there.
+    const DateTime start(2026, 5, 4, 12);
+    using Reading = PlayedReading;
+    std::vector<Reading> setBack{{0}, {3600, 1}, {3610, 10}, {3620, 10}, {1820, 1}};
+    for (double at = 1850; at <= 2420; at += 30)
+        setBack.push_back({at, 30});
+    struct Case
+    {
+        const char* Name;
+        std::vector<Reading> Then;
+    };
+    const Case cases[] = {
+        {"ten minutes on, below where it read", {{3020, 1}, {3030, 10}, {3040, 10}, {640, 1}}},
+        {"two hours on, past where it read", {{9620, 1}, {9630, 10}, {9640, 10}, {640, 1}}},
+        {"a minute past where it read", {{4280, 1}, {4290, 10}, {4300, 10}, {640, 1}}},
+        {"ten minutes past, in the background", {{4820, 0, true}, {4830, 10}, {4840, 10}, {640, 1}}},
+        {"two hours on, put right between runs", {{9620, 1}, {9630, 10}, {9640, 10}, {640, 0, true}}},
+        {"two hours on, put right in two steps", {{9620, 1}, {9630, 10}, {9640, 10}, {2440, 1}, {2450, 10}, {650, 1}}},
+    };
+    for (const Case& each : cases)
+    {
+        const std::vector<Reading> path = Then(setBack, each.Then);
+        double played = 0;
+        for (size_t index = 2; index < path.size(); ++index)
+            played += path[index].Real;
+        ClockLedger ledger = Played(start, path);
+        const DateTime now = ledger.Position;
+        const DateTime stored = start.AddSeconds(3600);
+        EXPECT_NEAR((stored - ledger.Overshoot(stored, now, true) - start).TotalSeconds(), path.back().At - played, 5)
+            << each.Name;
+    }
+}
 } // namespace

@@ -71,6 +71,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         Skipped.clear();
         Stood.clear();
         PutRights.clear();
+        JumpedPast.clear();
         LastSteady = away ? std::nullopt : steady;
         DriftFrom = LastSteady ? std::optional(std::pair{now, *steady}) : std::nullopt;
         DriftAfterJump = false;
@@ -86,6 +87,8 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         RightAt = DateTime::MaxValue;
     if (PutRights.size() > MostPutRights)
         PutRights.erase(PutRights.begin(), PutRights.end() - MostPutRights);
+    if (JumpedPast.size() > MostPutRights)
+        JumpedPast.erase(JumpedPast.begin(), JumpedPast.end() - MostPutRights);
     const std::optional<TimeSpan> real =
         steady && LastSteady && !away ? std::optional(std::max(TimeSpan{}, *steady - *LastSteady)) : std::nullopt;
     // Away while the game ran on in the background, rather than between runs: it has read the clock in front of the
@@ -96,6 +99,11 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
     if (away || steady)
         LastSteady = away ? std::nullopt : steady;
     const bool back = now < Position;
+    // The last reading, before this one, and what the clock had seen of what each put-right counts ahead.
+    const DateTime was = Position;
+    std::vector<TimeSpan> seenAbove;
+    for (const PutRight& each : PutRights)
+        seenAbove.push_back(SeenWithin(each.Above, std::max(each.Above, each.Upto)));
     // Where it last came down to, before this reading.
     const DateTime ranOnFrom = RanOnFrom;
     if (back)
@@ -666,9 +674,24 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
     // time seen above it, the clock shows that again only from where it came: the put-right holds while the clock
     // stays above there, up to where it had shown ahead to. Jumping on in front of the player, it shows again what it
     // showed ahead, and holds no more.
-    std::erase_if(PutRights, [&](const PutRight& each) {
-        return now >= each.Above && !(now >= each.CameTo && now < each.Upto && !jumpedInFront);
-    });
+    // Jumped up there from below the top, not behind, it keeps what it read there ahead for a later put-right below it
+    // again; a clock behind that comes forward so makes up for what it was behind. What it saw there it keeps as jumped
+    // over from here on, but it read that before it was put right.
+    std::vector<PutRight> holding;
+    for (size_t index = 0; index < PutRights.size(); ++index)
+    {
+        PutRight& each = PutRights[index];
+        if (!(now >= each.Above && !(now >= each.CameTo && now < each.Upto && !jumpedInFront)))
+            holding.push_back(std::move(each));
+        else if (jumpedForward && !wasBehind && was < each.Above)
+        {
+            each.SeenAbove = index < seenAbove.size() ? seenAbove[index] : TimeSpan{};
+            JumpedPast.push_back(std::move(each));
+        }
+    }
+    PutRights = std::move(holding);
+    if (JumpedPast.size() > MostPutRights)
+        JumpedPast.erase(JumpedPast.begin(), JumpedPast.end() - MostPutRights);
     // What it reads at or above where it came, it reads after it was put right, set back below there later or not.
     for (PutRight& each : PutRights)
         if (now >= each.CameTo)
@@ -879,28 +902,41 @@ void ClockLedger::NotePutRight(DateTime landing, const Stretch& into, DateTime s
     Leapt = true;
     // What it showed before, it showed as much earlier than it thought: the earlier put-rights landed further back.
     // But for what it jumped over since one landed, on its way up to here: that it did not show, and being put right
-    // over it now says nothing of where that one landed.
+    // over it now says nothing of where that one landed. Put right over such a jump before, it is no longer ahead by
+    // that, whatever it left unseen below where it came then, as a clock played on above its jump leaves.
     const TimeSpan back = Position - std::min(landing, Position);
-    for (PutRight& each : PutRights)
-    {
-        TimeSpan jumped;
+    const auto landFurtherBack = [&](PutRight& each) {
+        const bool since = each.JumpedFrom != DateTime::MinValue;
+        TimeSpan jumped = since ? std::clamp(each.JumpedSince, TimeSpan{}, AllOfTime) : TimeSpan{};
         for (const Stretch& unseen : Unseen)
         {
-            const DateTime from = std::max(unseen.From, each.Landing);
+            const DateTime from = std::max(unseen.From, since ? each.JumpedFrom : each.Landing);
             const DateTime to = std::min(unseen.To, Position);
             if (from < to)
-                jumped += to - from - unseen.SeenWithin(from, to);
+                jumped += std::min(to - from - unseen.SeenWithin(from, to), AllOfTime - jumped);
         }
         const TimeSpan further = back - std::min(back, jumped);
         each.Landing -= std::min(further, each.Landing - DateTime::MinValue);
-    }
+        each.JumpedSince = jumped - std::min(jumped, back);
+        each.JumpedFrom = landing;
+    };
+    std::ranges::for_each(PutRights, landFurtherBack);
+    std::ranges::for_each(JumpedPast, landFurtherBack);
     // What it showed from the top of the stretch up to here came from a clock that ran ahead; a clock that jumped into
     // the stretch and came back without running showed nothing there.
     if (Position < into.To)
         return;
+    // Put right below the top of one that it jumped back up past, the clock shows that what it read there was ahead
+    // again: it holds as it stood, but for where it landed, before this one.
+    std::erase_if(JumpedPast, [&](const PutRight& each) {
+        if (!(landing < each.Above))
+            return false;
+        PutRights.push_back(each);
+        return true;
+    });
     PutRights.push_back({into.To, std::max(Position, upto), landing, shownAgainAt, cameTo});
     if (PutRights.size() > MostPutRights)
-        PutRights.erase(PutRights.begin());
+        PutRights.erase(PutRights.begin(), PutRights.end() - MostPutRights);
 }
 
 void ClockLedger::Cut(std::vector<Stretch>& stretches, DateTime from, DateTime to)
@@ -1168,8 +1204,13 @@ TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now, bool asRead)
     {
         if (!CountsAhead(each, stored, asRead))
             continue;
-        // It ran on over the time seen since, but for what it only jumped over: that was seen before.
+        // It ran on over the time seen since, but for what it only jumped over: that was seen before. Jumped back up
+        // past the top since, what it had seen above the top it ran on over as well, from the top up.
         TimeSpan ranOn = SeenWithin(stored, each.Upto);
+        if (const TimeSpan seenAbove =
+                std::clamp(each.SeenAbove, TimeSpan{}, std::max(each.Above, each.Upto) - each.Above);
+            stored < each.Above + seenAbove)
+            ranOn = std::max(ranOn, each.Above + seenAbove - stored);
         for (const Stretch& skipped : Skipped)
             if (skipped.From < each.Upto && skipped.To > stored)
                 ranOn -= std::min(ranOn, SeenWithin(std::max(skipped.From, stored), std::min(skipped.To, each.Upto)));

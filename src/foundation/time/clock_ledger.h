@@ -88,6 +88,15 @@ struct ClockLedger
         /// reading ahead ran on over since, up to `Upto`, leaves them out all the same. None otherwise, as in an older
         /// save.
         std::vector<Stretch> Over;
+        /// Jumped back up past its top from below (`JumpedPast`): how much of the time from the top up to `Upto` the
+        /// clock had seen then, from the top up, which it keeps as jumped over from then on. None otherwise, as in an
+        /// older save.
+        TimeSpan SeenAbove;
+        /// Put right again since: of what the clock had jumped over since it landed here, what that left it ahead by,
+        /// and where it came to then, above which what it jumped over unseen since adds to that. None, as in an older
+        /// save: what it jumped over unseen above the landing.
+        TimeSpan JumpedSince;
+        DateTime JumpedFrom = DateTime::MinValue;
 
         /// Whether `stored` is a reading that this put-right counts ahead. Not one at or below the landing, even above
         /// the top: settled, a reading comes no higher than the landing, and one settled already counts as it stands.
@@ -107,7 +116,8 @@ struct ClockLedger
         {
             fields("above", self.Above)("upto", self.Upto)("landing", self.Landing)("shownAgainAt", self.ShownAgainAt)(
                 "cameTo", self.CameTo)("readUpTo", self.ReadUpTo);
-            fields("over", self.Over);
+            fields("over", self.Over)("seenAbove", self.SeenAbove)("jumpedSince", self.JumpedSince)("jumpedFrom",
+                                                                                                    self.JumpedFrom);
         }
     };
     /// Put-rights kept; an older one is forgotten, and what was stored ahead then counts as now.
@@ -130,6 +140,12 @@ struct ClockLedger
     std::vector<Stretch> Skipped;
     /// The latest last.
     std::vector<PutRight> PutRights;
+    /// Put-rights that the clock jumped back up past the top of, from below it: what they counted ahead the clock shows
+    /// again as it was read, and they hold no more. But the clock read that time before it came down to where they
+    /// landed, and played on from there: put right again to below such a top, it shows that what it read there lay
+    /// ahead by as much as before, and by what it was ahead still where it landed, and the put-right holds again. The
+    /// latest last; none in an older save.
+    std::vector<PutRight> JumpedPast;
     /// Time that the clock stood for while it was behind, up to where a jump forward made up for that: it never showed
     /// it, but it passed as the game ran. What was begun before the clock was set back and ends there ran out in its
     /// time, as time did, not as the clock jumped.
@@ -322,8 +338,8 @@ public:
     static void Describe(auto& fields, auto& self)
     {
         fields("latest", self.Latest)("position", self.Position)("unseen", self.Unseen)("behind", self.Behind)(
-            "skipped", self.Skipped)("putRight", self.PutRights)("stoodSince", self.StoodSince)(
-            "ranOnFrom", self.RanOnFrom)("lived", self.Lived);
+            "skipped", self.Skipped)("putRight", self.PutRights)("jumpedPast", self.JumpedPast)(
+            "stoodSince", self.StoodSince)("ranOnFrom", self.RanOnFrom)("lived", self.Lived);
         fields("stood", self.Stood)("stoodReadUpTo", self.StoodReadUpTo);
         fields("rightAt", self.RightAt)("livedAtRight", self.LivedAtRight)("lagging", self.Lagging);
     }
@@ -365,25 +381,29 @@ public:
         }
         mending.Unless(self.StoodReadUpTo == DateTime::MaxValue || self.StoodReadUpTo <= self.Latest, "stoodReadUpTo",
                        self.StoodReadUpTo, "lies beyond the latest reading of the clock", DateTime::MaxValue);
-        for (size_t index = 0; index < self.PutRights.size(); ++index)
-        {
-            const std::string entry = mending.Entry("putRight", index);
-            reading(entry + ".above", self.PutRights[index].Above);
-            reading(entry + ".upto", self.PutRights[index].Upto);
-            reading(entry + ".landing", self.PutRights[index].Landing);
-            reading(entry + ".shownAgainAt", self.PutRights[index].ShownAgainAt);
-            mending.Unless(self.PutRights[index].CameTo == DateTime::MaxValue ||
-                               self.PutRights[index].CameTo <= self.Latest,
-                           entry + ".cameTo", self.PutRights[index].CameTo,
-                           "lies beyond the latest reading of the clock", DateTime::MaxValue);
-            reading(entry + ".readUpTo", self.PutRights[index].ReadUpTo);
-            for (size_t over = 0; over < self.PutRights[index].Over.size(); ++over)
+        const auto putRights = [&](const char* key, std::vector<PutRight>& putRights) {
+            for (size_t index = 0; index < putRights.size(); ++index)
             {
-                const std::string each = mending.Entry(entry + ".over", over);
-                reading(each + ".from", self.PutRights[index].Over[over].From);
-                reading(each + ".to", self.PutRights[index].Over[over].To);
+                const std::string entry = mending.Entry(key, index);
+                reading(entry + ".above", putRights[index].Above);
+                reading(entry + ".upto", putRights[index].Upto);
+                reading(entry + ".landing", putRights[index].Landing);
+                reading(entry + ".shownAgainAt", putRights[index].ShownAgainAt);
+                mending.Unless(putRights[index].CameTo == DateTime::MaxValue || putRights[index].CameTo <= self.Latest,
+                               entry + ".cameTo", putRights[index].CameTo,
+                               "lies beyond the latest reading of the clock", DateTime::MaxValue);
+                reading(entry + ".readUpTo", putRights[index].ReadUpTo);
+                reading(entry + ".jumpedFrom", putRights[index].JumpedFrom);
+                for (size_t over = 0; over < putRights[index].Over.size(); ++over)
+                {
+                    const std::string each = mending.Entry(entry + ".over", over);
+                    reading(each + ".from", putRights[index].Over[over].From);
+                    reading(each + ".to", putRights[index].Over[over].To);
+                }
             }
-        }
+        };
+        putRights("putRight", self.PutRights);
+        putRights("jumpedPast", self.JumpedPast);
         // The time that it stood for as it ran lies no later than the time that it stands for; one later is not known.
         mending.Unless(self.StoodSince == DateTime::MaxValue || self.StoodSince <= self.Shown(self.Position),
                        "stoodSince", self.StoodSince, "lies beyond the time that the clock stands for",
