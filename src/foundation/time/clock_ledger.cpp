@@ -303,6 +303,27 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             // set back from. What follows is told against that time, not against where a clock still behind by the
             // first step would come: put right in two steps, the clock comes where it would in one.
             const DateTime standing = Shown(landing);
+            // Come back into time seen between jumps in front of the player, more than a jump below where being put
+            // right over those above brings it, and within a jump of where being put right over those below as well
+            // brings it: it was put right over all of them, and is not behind by the jumps below.
+            std::optional<DateTime> standingOverAll;
+            if (now + Jump < standing && wentOnOver == TimeSpan{} && !IsUnseen(now))
+            {
+                const auto above = lowest;
+                for (auto each = Unseen.begin(); each != Unseen.end() && each->To <= now; ++each)
+                {
+                    if (!putRightOver(*each))
+                        continue;
+                    lowest = each;
+                    const DateTime overAll = Shown(putRightOverAll());
+                    lowest = above;
+                    if (now <= overAll + Jump && now + Jump >= overAll)
+                    {
+                        standingOverAll = overAll;
+                        break;
+                    }
+                }
+            }
             // Where it shows again what it showed ahead: the top of the first that it is put right over above where it
             // comes, or there, above all of them.
             DateTime shownAgainAt = DateTime::MaxValue;
@@ -312,7 +333,8 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             NotePutRight(std::max(standing, now), {lowest->From, std::min(lowest->To, Position)},
                          shownAgainAt == DateTime::MaxValue ? standing : shownAgainAt,
                          lowest->To <= now ? now : DateTime::MaxValue, Shown(Position));
-            Behind = now < standing ? std::min(standing - now, AllOfTime) : TimeSpan{};
+            const DateTime stands = standingOverAll.value_or(standing);
+            Behind = now < stands ? std::min(stands - now, AllOfTime) : TimeSpan{};
             // Put right over jumps that the game has played on above for longer than they were long, it comes above
             // all of them: that time passed, as the clock stands for it now, and was played out above them. It is
             // time seen: coming forward over it makes up for what the clock is behind, and a later set-back below it,
