@@ -18,6 +18,13 @@ constexpr WorkstationId Second = WorkstationId::Workstation2, Third = Workstatio
 class BoostTest : public EconomyTest
 {
 protected:
+    /// Where a leg of a path moves the clock: in front of the player, in the background, or between runs.
+    enum Where
+    {
+        Run,
+        Background,
+        Kill
+    };
     /// The clock's count and a store of boosts as the game keeps them, on the stepped clock: a restart brings both back
     /// from the save together.
     class Game
@@ -59,6 +66,21 @@ protected:
             }
             StepSeconds(1.1);
             return passed + 1.1;
+        }
+        /// Moves the clock by `seconds` in front of the player, in the background or between runs, and reads it a
+        /// little later. Gives the seconds that really passed.
+        double MoveClock(Where where, double seconds)
+        {
+            if (where == Kill)
+                Relaunch([&] { StayAway(seconds); });
+            else
+            {
+                DateTimeProvider::Instance().Away(where == Background);
+                StayAway(seconds);
+                DateTimeProvider::Instance().Away(false);
+            }
+            StepSeconds(1.1);
+            return 1.1;
         }
         /// Two hours at twice the income in the first city.
         void BuyAdvertised() { Income().ActivateLocalBoost("advertised", 2, 7200, Map1); }
@@ -1609,19 +1631,13 @@ TEST_F(BoostTest, ABoostBoughtTenYearsAheadWhileTheClockWasBehindHasNoMoreThanIt
     // background, in front or between runs), up to that jump or past it. However much of that was real time, the
     // boost was bought for half an hour: it has no more than that, less the seconds played.
     constexpr double hour = 3600, day = 86400, years = 3652 * day;
-    enum How
-    {
-        Run,
-        Background,
-        Kill
-    };
     struct Case
     {
         const char* Name;
-        How Jump;
+        Where Jump;
         double Below;
         double On;
-        How OnWay;
+        Where OnWay;
     };
     const Case cases[] = {
         {"ahead between runs, half an hour below, two hours on in the background", Kill, 1800, 2 * hour, Background},
@@ -1637,17 +1653,6 @@ TEST_F(BoostTest, ABoostBoughtTenYearsAheadWhileTheClockWasBehindHasNoMoreThanIt
         {"ahead in front, a day below, on to where it jumped from in front", Run, day, day + 30, Run},
         {"ahead between runs, half an hour below, three days on in front", Kill, 1800, 3 * day, Run},
     };
-    const auto take = [](Game& game, How how, double seconds) {
-        if (how == Kill)
-            game.Relaunch([&] { StayAway(seconds); });
-        else
-        {
-            DateTimeProvider::Instance().Away(how == Background);
-            StayAway(seconds);
-            DateTimeProvider::Instance().Away(false);
-        }
-        StepSeconds(1.1);
-    };
     for (const Case& each : cases)
         for (const double behind : {0.0, 600.0, 3 * hour, 2 * day})
         {
@@ -1658,13 +1663,76 @@ TEST_F(BoostTest, ABoostBoughtTenYearsAheadWhileTheClockWasBehindHasNoMoreThanIt
             StayAway(-behind);
             StepSeconds(1.1);
             const WallClock::TimePoint from = WallClock::UtcNow();
-            take(game, each.Jump, years);
+            game.MoveClock(each.Jump, years);
             game.Income().ActivateGlobalBoost("script", 2, 1800);
             StepSeconds(1.1);
-            take(game, Run, std::chrono::duration<double>(from - WallClock::UtcNow()).count() - each.Below);
-            take(game, each.OnWay, each.On);
+            game.MoveClock(Run, std::chrono::duration<double>(from - WallClock::UtcNow()).count() - each.Below);
+            game.MoveClock(each.OnWay, each.On);
             const SharedBoost boost = game.Income().GetBoost("script");
             EXPECT_LE(boost ? boost->TimeLeft().TotalSeconds() : 0, 1800 - 3.3 + 60) << name;
         }
+}
+
+/// An hour's jump ahead in front of the player and longer play there than the hour, put right over the jump, and ten
+/// minutes on: what the clock showed ahead up to its latest reading is time seen, above the clock. Then a day's jump,
+/// over that time and the boost's end, in the background, between runs or in front of the player, ten minutes there,
+/// and the day put right, in front of the player or between runs. A jump away may have been real time, but once it is
+/// put right it was not: the boost, bought before the first jump or after it, ran out only because the clock jumped
+/// over its end, and runs on with its length less the time played.
+TEST_F(BoostTest, ABoostWhoseEndADayAheadJumpedOverAfterAPutRightOverLongerPlayRunsOnOnceTheClockIsPutRight)
+{
+    constexpr double hour = 3600, day = 86400;
+    struct Case
+    {
+        const char* Name;
+        bool BoughtAhead;
+        Where Ahead;
+        Where Back;
+    };
+    const Case cases[] = {
+        {"bought ahead, away in the background, put right in front", true, Background, Run},
+        {"bought ahead, away between runs, put right in front", true, Kill, Run},
+        {"bought ahead, away in the background, put right between runs", true, Background, Kill},
+        {"bought before, away between runs, put right in front", false, Kill, Run},
+        {"bought before, away in the background, put right in front", false, Background, Run},
+        {"bought ahead, ahead in front, put right in front", true, Run, Run},
+        {"bought before, ahead in front, put right between runs", false, Run, Kill},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        Game game;
+        StepSeconds(1.1);
+        game.Open();
+        double passed = 0;
+        if (!each.BoughtAhead)
+        {
+            game.BuyAdvertised();
+            StepSeconds(60);
+            passed += 60;
+        }
+        passed += game.MoveClock(Run, hour);
+        if (each.BoughtAhead)
+        {
+            StepSeconds(60);
+            game.BuyAdvertised();
+        }
+        StepSeconds(hour + 100);
+        passed += hour + 100;
+        passed += game.MoveClock(Run, -hour);
+        StepSeconds(600);
+        passed += 600;
+        passed += game.MoveClock(each.Ahead, day);
+        StepSeconds(600);
+        passed += 600;
+        passed += game.MoveClock(each.Back, -day);
+        const SharedBoost boost = game.Advertised();
+        EXPECT_TRUE(boost) << "put right before its end";
+        if (!boost)
+            continue;
+        EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 2 * hour - passed, 5);
+        StepSeconds(2 * hour - passed + 60);
+        EXPECT_FALSE(game.Advertised()) << "played past its end";
+    }
 }
 }

@@ -442,6 +442,8 @@ TEST_F(CalendarTest, AScheduleBegunAheadThatRanOutThereRunsFromTheEndOfTheOneBef
         double Jump;
         /// Jumped ahead, and put right, in the background, or between runs.
         bool AwayAhead = false, ReopensAhead = false, AwayRight = false, ReopensRight = false;
+        /// Put right in as many equal steps, half a minute played after each but the last, which the above tell.
+        int Steps = 1;
     };
     for (const Case& each :
          {Case{"an hour ahead, put right over the jump", 3600},
@@ -449,7 +451,14 @@ TEST_F(CalendarTest, AScheduleBegunAheadThatRanOutThereRunsFromTheEndOfTheOneBef
           {"two hours ahead, put right into the jump", 12000},
           {"two hours ahead, put right into the jump in the background", 12000, false, false, true},
           {"two hours ahead, put right into the jump between runs", 12000, false, false, true, true},
-          {"two hours ahead between runs, put right there between runs", 12000, true, true, true, true}})
+          {"two hours ahead between runs, put right there between runs", 12000, true, true, true, true},
+          {"an hour ahead, put right over the jump in two halves", 3600, false, false, false, false, 2},
+          {"an hour ahead, put right over the jump in two halves, the second in the background", 3600, false, false,
+           true, false, 2},
+          {"an hour ahead, put right over the jump in two halves, the second between runs", 3600, false, false, true,
+           true, 2},
+          {"an hour ahead, put right over the jump in three steps", 3600, false, false, false, false, 3},
+          {"two hours ahead, put right into the jump in two steps", 12000, false, false, false, false, 2}})
     {
         SCOPED_TRACE(each.Name);
         OpenPlanned();
@@ -474,11 +483,20 @@ TEST_F(CalendarTest, AScheduleBegunAheadThatRanOutThereRunsFromTheEndOfTheOneBef
         const int warned = CountLogged("The save");
         EXPECT_EQ(ToJson(FromStoredJson<SportsCalendarData>(ToJson(data), "The save")), ToJson(data));
         EXPECT_EQ(CountLogged("The save"), warned) << "the save mends nothing that the calendar kept";
-        leap(9000 + played, each.AwayRight, each.ReopensRight);
+        double at = 9000 + each.Jump + played;
+        for (int step = 1; step < each.Steps; ++step)
+        {
+            at -= each.Jump / each.Steps;
+            leap(at, false, false);
+            Walk(Run(at, at + 30));
+            at += 30;
+        }
+        const double right = at - each.Jump / each.Steps;
+        leap(right, each.AwayRight, each.ReopensRight);
         EXPECT_TRUE(data.ActiveSchedule == second) << "the one begun ahead runs";
         EXPECT_EQ((calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(), end)
             << "it began where the one before ended";
-        Walk(Run(9000 + played, 2 * end - 10));
+        Walk(Run(right, 2 * end - 10));
         EXPECT_EQ((calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(), end) << "it runs to its end";
         Walk(Run(2 * end - 10, 2 * end + 2));
         EXPECT_NEAR((calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(), 2 * end, 5)

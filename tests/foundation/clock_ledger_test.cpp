@@ -548,6 +548,8 @@ struct PlayedReading
     double At;
     double Real = 1;
     bool Away = false;
+    /// Read without the steady clock, as what settles a stored moment reads it.
+    bool Bare = false;
 };
 
 /// `first`, and then `more`.
@@ -566,7 +568,7 @@ ClockLedger Played(DateTime start, const std::vector<PlayedReading>& readings)
     {
         steady += reading.Real;
         ledger.See(start.AddSeconds(reading.At), reading.Away,
-                   reading.Away ? std::nullopt : std::optional(TimeSpan::FromSeconds(steady)));
+                   reading.Away || reading.Bare ? std::nullopt : std::optional(TimeSpan::FromSeconds(steady)));
     }
     return ledger;
 }
@@ -1179,6 +1181,10 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
         {"an hour, an hour and a minute played, put right by the hour while away", 3600, 3660, 3600, 0, true},
         {"ten minutes, forty-one played, two minutes further back while away", 600, 2460, 720, 720, true},
         {"ten minutes, forty-one played, two minutes further back", 600, 2460, 720, 120},
+        {"two hours, an hour and forty minutes played, set back an hour, a minute played, then the other hour, into "
+         "the jump",
+         7200, 6000, 3600, 0, false, 3600},
+        {"the same, the other hour while away", 7200, 6000, 3600, 0, true, 3600},
     };
     for (const Case& each : cases)
     {
@@ -1231,6 +1237,69 @@ TEST(ClockLedger, AClockSetBackByItsJumpAfterLongerPlayAboveItIsPutRightOverTheJ
         const DateTime again = now.AddSeconds(back - 120);
         ledger.See(again, false, TimeSpan::FromSeconds(100011));
         EXPECT_EQ(ledger.Overshoot(read, again), TimeSpan{});
+    }
+}
+
+/// Several jumps ahead in front of the player, each followed by longer play than it jumped; then the clock is set back
+/// by about all of them at once. Where that brings it lies inside the last jump, as the play above the first made up
+/// more than its length, or in time seen above all of them: it was put right over all of them, not into the last
+/// alone, and what was read above the first counts from where it came by the time that it ran since, which leaves out
+/// the later jumps.
+TEST(ClockLedger, AClockSetBackByAllOfSeveralJumpsAfterLongerPlayAboveEachIsPutRightOverAllOfThem)
+{
+    const DateTime start(2026, 5, 4, 12);
+    using Reading = PlayedReading;
+    struct Case
+    {
+        const char* Name;
+        double Jump;
+        double Played;
+        int Jumps;
+        /// How far short of all of the jumps it is set back.
+        double Short = 0;
+    };
+    const Case cases[] = {
+        {"two twenty-minute jumps, twenty-five minutes played after each", 1200, 1500, 2},
+        {"three twenty-minute jumps, fifty minutes played after each", 1200, 3000, 3},
+        {"two twenty-minute jumps, put right half a minute short", 1200, 1500, 2, 30},
+        {"two ten-minute jumps, forty minutes played after each", 600, 2400, 2},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        std::vector<Reading> path{{0}};
+        double at = 0, real = 0;
+        for (int jump = 0; jump < each.Jumps; ++jump)
+        {
+            at += each.Jump;
+            path.push_back({at, 1});
+            for (double played = 30; played <= each.Played; played += 30)
+                path.push_back({at + played, 30});
+            at += each.Played;
+            real += 1 + each.Played;
+        }
+        const DateTime read = start.AddSeconds(at - 60);
+        at -= each.Jumps * each.Jump - each.Short;
+        path.push_back({at, 1});
+        real += 1;
+        ClockLedger ledger = Played(start, path);
+        // A second short for each jump, as the reading there took a second.
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), 0, 1 + each.Jumps);
+        EXPECT_TRUE(ledger.IsPutRight() || !ledger.IsUnseen(ledger.Position));
+        // Bought a minute after the first jump, and read a minute before the set-back: as long after the start as time
+        // ran to there, and the clock now reads as far ahead of that as it was put right short.
+        const DateTime now = ledger.Position;
+        const DateTime bought = start.AddSeconds(each.Jump + 60);
+        EXPECT_NEAR((bought - ledger.Overshoot(bought, now, true) - start).TotalSeconds(), 61 + each.Short, 3);
+        EXPECT_NEAR((read - ledger.Overshoot(read, now) - start).TotalSeconds(), real - 61 + each.Short, 3);
+        // Ten minutes played on from there, over what is left of the last jump or in time seen: the moment bought
+        // stays where it settled.
+        for (double played = 30; played <= 600; played += 30)
+            path.push_back({at + played, 30});
+        ledger = Played(start, path);
+        EXPECT_NEAR((bought - ledger.Overshoot(bought, ledger.Position, true) - start).TotalSeconds(), 61 + each.Short,
+                    3)
+            << "ten minutes on";
     }
 }
 
@@ -2275,5 +2344,76 @@ TEST(ClockLedger, TimeThatAClockBehindStoodForPassedAsTheGameRanOnceAJumpMakesUp
             EXPECT_NEAR((*playedTo - start).TotalSeconds(), *each.PlayedTo, 2) << each.Name;
         }
     }
+}
+} // namespace
+
+namespace
+{
+/// The clock moved on by `steps` steps of 50 s, a fifth of a second apart, from `at`, read once in `every` steps (and
+/// at the last); then `played` seconds of play, read once a second. Read as well without the steady clock once in
+/// `bare` steps, and once a second in the play, as something that settles a stored moment every second reads it; or
+/// never, when `bare` is 0.
+void SmallStepsAhead(std::vector<PlayedReading>& path, double& at, int steps, int every, int bare, double played)
+{
+    double real = 0;
+    for (int step = 1; step <= steps; ++step)
+    {
+        at += 50;
+        real += 0.2;
+        if (bare != 0 && step % bare == 0)
+            path.push_back({.At = at, .Real = 0, .Bare = true});
+        if (step % every == 0 || step == steps)
+        {
+            path.push_back({at, real});
+            real = 0;
+        }
+    }
+    for (double second = 1; second <= played; ++second)
+    {
+        path.push_back({at + second, 1});
+        if (bare != 0)
+            path.push_back({.At = at + second + 0.05, .Real = 0, .Bare = true});
+    }
+    at += played;
+}
+
+TEST(ClockLedger, WhatAClockRunFastInSmallStepsCountsIsTheSameHoweverOftenItIsRead)
+{
+    // Twice forty steps of 50 s, a minute of play after each, then put right by all that they moved it ahead, in the
+    // background or in front of the player. Read at every step, once in two or three, or once a second, with or
+    // without readings that lack the steady clock between, the clock comes to the same place: not behind, and put
+    // right; and what was stored between the two runs of steps settles to where the time that passed puts it, the
+    // eight seconds of steps, the minute played and the two readings before the last. Read at every step, each is a
+    // small step that runs ahead; read less often, each reading is a jump.
+    const DateTime start(2026, 5, 4, 12);
+    struct Case
+    {
+        int Every;
+        int Bare;
+    };
+    const Case cases[] = {{1, 0}, {2, 0}, {3, 0}, {5, 0}, {1, 3}, {2, 3}, {5, 3}, {5, 2}, {3, 5}, {5, 7}};
+    // Each step moves the clock on by 50 s in a fifth of a second: it comes 49.8 s further ahead of real time.
+    const double ahead = 2 * 40 * (50 - 0.2);
+    for (const bool away : {true, false})
+        for (const Case& each : cases)
+        {
+            const std::string name =
+                fmt::format("put right {}, read once in {} steps, without the steady clock once in {}",
+                            away ? "in the background" : "in front", each.Every, each.Bare);
+            std::vector<PlayedReading> path{{0}, {30, 30}};
+            double at = 30;
+            SmallStepsAhead(path, at, 40, each.Every, each.Bare, 60);
+            const DateTime stored = start.AddSeconds(at);
+            SmallStepsAhead(path, at, 40, each.Every, each.Bare, 60);
+            path.push_back({at + 1 - ahead, 1, away});
+            path.push_back({at + 2 - ahead, 1});
+            ClockLedger ledger = Played(start, path);
+            const DateTime now = start.AddSeconds(at + 2 - ahead);
+            EXPECT_NEAR(ledger.Behind.TotalSeconds(), 0, 5) << name;
+            EXPECT_TRUE(ledger.IsPutRight()) << name;
+            // Within the seconds that the steps took: where among them the real time lies, a reading does not show.
+            EXPECT_NEAR((stored - ledger.Overshoot(stored, now) - start).TotalSeconds(), at + 2 - ahead - 70, 10)
+                << name;
+        }
 }
 } // namespace

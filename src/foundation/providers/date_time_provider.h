@@ -479,11 +479,15 @@ struct ClockLapse
         return late;
     }
 
-    /// Over once the clock has been seen to pass `end`, or has come back up past the stretch it was put right over.
-    /// Main thread only.
+    /// Over once the clock has been seen to pass `end`, or has come back up past the stretch it was put right over:
+    /// from below where it gave way, as it last came down there (`RanOnFrom`). Come down from higher up to time seen
+    /// above there, as a clock put right in steps is on its way, it has not come back up past anything, and may yet
+    /// be put right into that stretch. Main thread only.
     bool IsOver(const IDateTimeProvider& clock, DateTime end, bool putRight, DateTime now) const
     {
-        return !clock.JumpedOver(end) || (SeenPutRight && !putRight && now >= ReplacedAt);
+        const DateTime cameDownTo = clock.RanOnFrom();
+        return !clock.JumpedOver(end) || (SeenPutRight && !putRight && now >= ReplacedAt &&
+                                          (cameDownTo == DateTime::MaxValue || cameDownTo < ReplacedAt));
     }
 
     static void Describe(auto& fields, auto& self)

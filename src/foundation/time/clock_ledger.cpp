@@ -170,7 +170,19 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         const auto within = std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); });
         const bool intoJump = within != Unseen.end() && putRightOver(*within) && within->From >= ranOnFrom &&
                               within->SeenWithin(within->From, within->To) <= Jump;
-        auto lowest = intoJump ? within : std::ranges::find_if(Unseen, [&](const Stretch& each) {
+        // A jump read in pieces, as when the clock is moved on in steps faster than the game reads it, or runs ahead
+        // of real time in small steps, is one jump: back into any of them, it is back into that jump, from its first.
+        auto firstPiece = within;
+        if (intoJump)
+            while (firstPiece != Unseen.begin())
+            {
+                const auto below = std::prev(firstPiece);
+                if (!(below->To + Reading >= firstPiece->From && putRightOver(*below) && below->From >= ranOnFrom &&
+                      below->SeenWithin(below->From, below->To) <= Jump))
+                    break;
+                firstPiece = below;
+            }
+        auto lowest = intoJump ? firstPiece : std::ranges::find_if(Unseen, [&](const Stretch& each) {
             return putRightOver(each) && each.From > now && each.From < Position;
         });
         // Back to where such jumps began, what one of them went on over past what it made up for, in time seen before
@@ -255,6 +267,27 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                     break;
                 lowest = Unseen.end();
             }
+        // Back inside a later jump by about all that it jumped over in front of the player from an earlier one up,
+        // after playing on above each for longer than it jumped, it comes inside the later one only because the play
+        // above the earlier ones made up more than their length: within a jump of where being put right over all of
+        // them brings it, it was put right over all of them, as into time seen above them, not into the later alone.
+        bool overAll = false;
+        if (intoJump)
+            for (auto each = Unseen.begin(); each != Unseen.end() && each->To <= now; ++each)
+            {
+                if (!putRightOver(*each) || each->From < ranOnFrom)
+                    continue;
+                const auto into = lowest;
+                lowest = each;
+                const DateTime landing = putRightOverAll();
+                const DateTime standing = Shown(landing);
+                if (Position - landing > Jump && now <= standing + Jump && now + Jump >= standing)
+                {
+                    overAll = true;
+                    break;
+                }
+                lowest = into;
+            }
         // Back into what it jumped over in front of the player, after playing on above it for longer than what lies
         // below where it comes: it cannot have been ahead by all of the way back, as the jump was no longer. Coming
         // below where being put right over all of the jump brings it by more than the jump was long, and more than a
@@ -292,7 +325,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             Behind = std::min(Behind + (landing - now), AllOfTime);
             backInJumpFrom = intoMadeUp->From;
         }
-        else if (IsUnseen(now) && !(intoJump && setBackBelow()))
+        else if (IsUnseen(now) && !overAll && !(intoJump && setBackBelow()))
             NotePutRight(now);
         else if (lowest != Unseen.end())
         {
@@ -340,6 +373,12 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             // time seen: coming forward over it makes up for what the clock is behind, and a later set-back below it,
             // or into it, is a set-back, as into any time seen. Where it comes inside what it jumped over, a clock that
             // comes back to where it was shows those jumps again.
+            // What it was put right over above the top, as it stood: cut below, or run over from here, it is time seen.
+            // Noted just now: the stretch that it is put right over ends no higher than the last reading.
+            for (const Stretch& each : Unseen)
+                if (counted(each) && each.From >= lowest->To && !PutRights.empty())
+                    PutRights.back().Over.push_back({each.From, std::min(each.To, Position), each.Away,
+                                                     each.SeenWithin(each.From, std::min(each.To, Position))});
             if (std::ranges::all_of(Unseen, [&](const Stretch& each) { return !counted(each) || each.To <= standing; }))
             {
                 std::vector<std::pair<DateTime, DateTime>> passed;
@@ -446,6 +485,30 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 Unseen.push_back({std::max(Position, stoodFor), std::min(now, Latest), false});
                 Tidy();
             }
+            // So for a clock that was not behind, and stood for where it read, in the time above it that it showed
+            // ahead before it was put right, as a put-right over a jump that it had played above for longer leaves it:
+            // it jumps over that as it does over what lies beyond the latest, and, while the player was away, it may
+            // have passed as that may. What it jumped over unseen there stays as it was.
+            if (!wasBehind)
+            {
+                std::vector<Stretch> aheadAgain;
+                for (const PutRight& each : PutRights)
+                {
+                    DateTime reached = std::max(Position, each.Above);
+                    const DateTime to = std::min({now, Latest, each.Upto});
+                    for (const Stretch& unseen : Unseen)
+                        if (unseen.To > reached && unseen.From < to)
+                        {
+                            if (reached < unseen.From)
+                                aheadAgain.push_back({reached, unseen.From, away && !awayRunningAhead});
+                            reached = std::max(reached, unseen.To);
+                        }
+                    if (reached < to)
+                        aheadAgain.push_back({reached, to, away && !awayRunningAhead});
+                }
+                Unseen.insert(Unseen.end(), aheadAgain.begin(), aheadAgain.end());
+                Tidy();
+            }
         }
         // What it jumps over in a stretch that it jumped over in the background, below the time that it stands for,
         // the set-back counted in what it is behind, as time that may have passed: it makes up for that as for time
@@ -520,8 +583,19 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // Nor, while it was behind, did those steps pass: they jumped over what they ran ahead over, and meet the jump.
         if (wasBehind && steady && BehindDriftFrom && real)
             NoteDriftBehind(now, *steady, true);
-        DriftFrom.reset();
-        BehindDriftFrom.reset();
+        // Read without the steady clock, the jump tells nothing of the real time: the drift counts on from where it
+        // did, so that the next reading that has it counts the steps before the jump as well, however often the clock
+        // is read without it.
+        if (steady || away)
+        {
+            DriftFrom.reset();
+            BehindDriftFrom.reset();
+        }
+        else
+        {
+            DriftAfterJump = DriftAfterJump || DriftFrom.has_value();
+            BehindDriftAfterJump = BehindDriftAfterJump || BehindDriftFrom.has_value();
+        }
         jumpedInFront = !away;
         jumpedForward = true;
     }
@@ -729,6 +803,13 @@ void ClockLedger::NoteDrift(DateTime now, TimeSpan steady)
     const TimeSpan ahead = now - from - real;
     Unseen.push_back({lower, now, false, now - lower - std::min(ahead, now - lower)});
     Tidy();
+    // That is counted: the drift counts again from here, as it does from where a jump landed, and what the clock runs
+    // over next as time does is seen, however often it is read. Counted from the start still, all the play after the
+    // steps would lie between the real time and the clock, and be taken for time nobody saw. The clock is known to run
+    // ahead: a step that runs ahead from here, however small, did not pass either.
+    DriftFrom = {now, steady};
+    DriftAfterJump = true;
+    LaggedBefore = Lagging;
 }
 
 void ClockLedger::NoteDriftBehind(DateTime now, TimeSpan steady, bool beforeJump)
@@ -757,7 +838,10 @@ void ClockLedger::NoteDriftBehind(DateTime now, TimeSpan steady, bool beforeJump
 
 void ClockLedger::NotePutRight(DateTime now)
 {
-    NotePutRight(now, *std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); }));
+    // Set back before into time seen above the stretch, it showed ahead up to where it was set back from, as when it
+    // is put right over all of it: what it read there ran on up to there, not up to where it was set back to.
+    NotePutRight(now, *std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); }),
+                 DateTime::MinValue, DateTime::MaxValue, Shown(Position));
 }
 
 void ClockLedger::NotePutRight(DateTime landing, const Stretch& into, DateTime shownAgainAt, DateTime cameTo,
@@ -1047,6 +1131,16 @@ TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now, bool asRead)
         for (const Stretch& skipped : Skipped)
             if (skipped.From < each.Upto && skipped.To > stored)
                 ranOn -= std::min(ranOn, SeenWithin(std::max(skipped.From, stored), std::min(skipped.To, each.Upto)));
+        // Nor over the jumps above its top that it was put right over, as far as it has since run over them or no
+        // longer keeps them as jumped over.
+        for (const Stretch& over : each.Over)
+        {
+            const DateTime from = std::max(over.From, stored), to = std::min(over.To, each.Upto);
+            if (!(from < to))
+                continue;
+            const TimeSpan jumped = to - from - over.SeenWithin(from, to), unseen = to - from - SeenWithin(from, to);
+            ranOn -= std::min(ranOn, std::max(TimeSpan{}, jumped - unseen));
+        }
         const DateTime real = ranOn < each.Landing - DateTime::MinValue ? each.Landing - ranOn : DateTime::MinValue;
         return stored > std::min(real, shown) ? stored - std::min(real, shown) : TimeSpan{};
     }

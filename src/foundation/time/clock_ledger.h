@@ -83,6 +83,11 @@ struct ClockLedger
         /// since: what it read up to there, it read after it was put right. The start of time before it came there, as
         /// in an older save.
         DateTime ReadUpTo = DateTime::MinValue;
+        /// Put right over several jumps, those above the top, as they stood: the clock no longer keeps them as jumped
+        /// over once it comes above all of them, and runs over them as time does once it comes inside one, but what a
+        /// reading ahead ran on over since, up to `Upto`, leaves them out all the same. None otherwise, as in an older
+        /// save.
+        std::vector<Stretch> Over;
 
         /// Whether `stored` is a reading that this put-right counts ahead. Not one at or below the landing, even above
         /// the top: settled, a reading comes no higher than the landing, and one settled already counts as it stands.
@@ -102,6 +107,7 @@ struct ClockLedger
         {
             fields("above", self.Above)("upto", self.Upto)("landing", self.Landing)("shownAgainAt", self.ShownAgainAt)(
                 "cameTo", self.CameTo)("readUpTo", self.ReadUpTo);
+            fields("over", self.Over);
         }
     };
     /// Put-rights kept; an older one is forgotten, and what was stored ahead then counts as now.
@@ -360,6 +366,12 @@ public:
                            entry + ".cameTo", self.PutRights[index].CameTo,
                            "lies beyond the latest reading of the clock", DateTime::MaxValue);
             reading(entry + ".readUpTo", self.PutRights[index].ReadUpTo);
+            for (size_t over = 0; over < self.PutRights[index].Over.size(); ++over)
+            {
+                const std::string each = mending.Entry(entry + ".over", over);
+                reading(each + ".from", self.PutRights[index].Over[over].From);
+                reading(each + ".to", self.PutRights[index].Over[over].To);
+            }
         }
         // The time that it stood for as it ran lies no later than the time that it stands for; one later is not known.
         mending.Unless(self.StoodSince == DateTime::MaxValue || self.StoodSince <= self.Shown(self.Position),

@@ -59,7 +59,8 @@ constexpr char FullSave[] = R"({"model":{
       "unsentGiftPaid":[{"currencyType":1,"amount":"500","mapId":2}],"unsentGiftClaimedAt":"2026-01-02T03:04:05Z",
       "arrivedGiftClaims":["b2@1767000306123456789/4711"]},
     "clock":{"latest":"2026-01-02T03:04:05Z","position":"2026-01-02T03:04:00Z","unseen":[{"from":"2026-01-01T03:04:05Z","to":"2026-01-02T03:00:00Z"}],"behind":"01:00:00","skipped":[{"from":"2026-01-01T05:00:00Z","to":"2026-01-01T06:00:00Z"}],
-             "putRight":[{"above":"2026-01-02T03:00:00Z","upto":"2026-01-02T03:04:05Z","landing":"2026-01-01T04:00:00Z","shownAgainAt":"2026-01-02T03:02:00Z"}],"stoodSince":"2026-01-02T03:30:00Z",
+             "putRight":[{"above":"2026-01-02T03:00:00Z","upto":"2026-01-02T03:04:05Z","landing":"2026-01-01T04:00:00Z","shownAgainAt":"2026-01-02T03:02:00Z",
+              "over":[{"from":"2026-01-02T03:01:00Z","to":"2026-01-02T03:02:00Z"}]}],"stoodSince":"2026-01-02T03:30:00Z",
              "ranOnFrom":"2026-01-02T03:00:00Z","lived":"01:00:00","stood":[{"from":"2026-01-02T02:00:00Z","to":"2026-01-02T03:00:00Z","readUpTo":"2026-01-01T20:00:00Z"}],"stoodReadUpTo":"2026-01-02T03:04:00Z",
              "rightAt":"2026-01-02T03:00:00Z","livedAtRight":"00:50:00"}},
   "gameContextModels":{"map2":{"id":2,"entrance":{"roundTimeLevel":3,"queueLevel":2},
@@ -377,6 +378,7 @@ TEST_F(GameSaveDataTest, OneValueThatTheGameCannotTakeIsMendedInPlaceAndTheRestS
         {session + "clock/stood/0/to", "9999-12-31T23:00:00Z", latest},
         {session + "clock/putRight/0/landing", "9999-12-31T23:00:00Z", latest},
         {session + "clock/putRight/0/shownAgainAt", "9999-12-31T23:00:00Z", latest},
+        {session + "clock/putRight/0/over/0/to", "9999-12-31T23:00:00Z", latest},
         // Where it last came down to lies no later than its latest: one beyond is not known.
         {session + "clock/ranOnFrom", "2026-01-02T03:04:06Z", "9999-12-31T23:59:59.9999999"},
         // What it has been seen to run is never less than none, which the save leaves unwritten.
