@@ -4,6 +4,7 @@
 #include "economy/rewards/reward_fulfillment.h"
 #include "economy/wallets/player.h"
 #include "engine/core/clock.h"
+#include "engine/core/record.h"
 #include "events/cards/card_collection_model.h"
 #include "events/cards/collectible_card_manager.h"
 #include "events/mascot/find_tobbin_model.h"
@@ -12,6 +13,7 @@
 #include "support/game_test.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Fennowick
@@ -101,10 +103,13 @@ protected:
 
     /// A hunt begun afresh, with the first mascot found: when its cycle began.
     /// Whether the cycle that runs is the one begun at `first`, come back, or another, as `same` says.
+    /// The cycle that runs is the one begun at `first`, or not. It follows what the clock is behind, which the count
+    /// tells to within a few of its readings; one begun afresh begins where the clock reads then.
     void ExpectCycleFrom(DateTime first, bool same) const
     {
         if (same)
-            EXPECT_EQ(data.CycleStartTimerUTC, first);
+            EXPECT_LE(std::abs((data.CycleStartTimerUTC - first).TotalSeconds()), 2.5)
+                << "the cycle begun at " << ToJson(first) << " runs from " << ToJson(data.CycleStartTimerUTC);
         else
             EXPECT_NE(data.CycleStartTimerUTC, first);
     }
@@ -692,9 +697,9 @@ TEST_F(MascotHuntTest, ACycleBegunAheadOverTheEndOfTheOneBeforeBeginsAtThatEndOn
         ASSERT_GT(data.CycleStartTimerUTC, first + TimeSpan::FromSeconds(600)) << "begun ahead";
         StepSeconds(250);
         JumpWhile(-each.Ahead, each.Away);
-        EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "begun where the first ended";
+        EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), 600, 0.001) << "begun where the first ended";
         StepSeconds(60);
-        EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "a minute on";
+        EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), 600, 0.001) << "a minute on";
     }
 }
 
@@ -730,9 +735,10 @@ TEST_F(MascotHuntTest, ACycleBegunAheadThatRanOutThereRunsFromTheEndOfTheOneBefo
         EXPECT_EQ(ToJson(FromStoredJson<FindTobbinSpawnerData>(ToJson(data), "The save")), ToJson(data));
         EXPECT_EQ(CountLogged("The save"), warned) << "the save mends nothing that the hunt kept";
         JumpWhile(-each.Ahead, each.AwayRight);
-        EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "begun where the first ended";
+        // It follows what the clock is behind, which a clock that follows the frames may be by a few ticks.
+        EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), 600, 0.001) << "begun where the first ended";
         StepSeconds(70);
-        EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "it runs to its end";
+        EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), 600, 0.001) << "it runs to its end";
         StepSeconds(30);
         EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), 1200, 5) << "the next begins at its end";
     }

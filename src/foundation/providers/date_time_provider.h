@@ -245,6 +245,14 @@ struct ClockLapse
     /// before it was kept.
     bool RanOut = false;
 
+    /// Whether the clock has been put right since it gave way, below the jump that it read there from: put right over
+    /// that jump and one below the play between, into that play, it shows no time that it jumped over, but what it
+    /// read when it gave way lies ahead of it. Main thread only.
+    bool PutRightSince(const IDateTimeProvider& clock) const
+    {
+        return clock.Settled(ReplacedAt, true) < ReplacedAt;
+    }
+
     /// One giving way now, as the clock jumped over `end`, or ran over it in play (`RanOut`). Main thread only.
     static ClockLapse Now(const IDateTimeProvider& clock, DateTime end)
     {
@@ -437,7 +445,7 @@ struct ClockLapse
             settle(*each);
             const DateTime until = end(*each);
             latestEnd = until;
-            const bool intoItsJump = each->IntoItsJump(clock, putRight, now);
+            const bool intoItsJump = each->IntoItsJump(clock, putRight || each->PutRightSince(clock), now);
             if (intoItsJump && until > now && clock.JumpedOverAll(std::max(now, each->JumpedFrom), until))
                 return each;
             each->SeenPutRight = each->SeenPutRight || intoItsJump;
