@@ -19,6 +19,7 @@
 #include "events/cards/card_database.h"
 #include "events/cards/card_reveal.h"
 #include "events/cards/collectible_card_manager.h"
+#include "foundation/providers/date_time_provider.h"
 #include "offers/daily/daily_reward_model.h"
 #include "offers/offer_manager.h"
 #include "platform/phone/device.h"
@@ -118,7 +119,7 @@ void MakeCalendarEventAvailable()
     const auto& schedule = Saved().SportsCalendar.ActiveSchedule;
     if (!schedule)
         return;
-    const DateTime now = DateTime::UtcNow();
+    const DateTime now = DateTimeProvider::Instance().UtcNow();
     const auto next =
         std::ranges::find_if(schedule->EventsData, [now](const auto& event) { return event.StartTime > now; });
     if (next != schedule->EventsData.end())
@@ -134,7 +135,7 @@ void GenerateNewCalendar()
 void ForceSpawnTobbin()
 {
     if (const auto& waiting = Saved().FindTobbinData.TobbinData)
-        waiting->SpawnTimeUTC = DateTime::UtcNow();
+        waiting->SpawnTimeUTC = DateTimeProvider::Instance().UtcNow();
 }
 
 const CollectibleCardDatabase& Cards()

@@ -504,6 +504,72 @@ TEST_F(CalendarTest, AScheduleBegunAheadThatRanOutThereRunsFromTheEndOfTheOneBef
     }
 }
 
+/// Ahead in front of the player, and played there over the end of a schedule, or of several: each ran out in play only
+/// because the clock ran ahead. Put right, in one step or in several with play between them, in front of the player,
+/// in the background or between runs, the schedule that runs is the one that would run had the clock never moved,
+/// begun where the one before it would have ended, and the next begins at its end.
+TEST_F(CalendarTest, ASchedulePlayedOutWhileTheClockRanAheadRunsAgainInItsTimeOnceTheClockIsPutRight)
+{
+    constexpr double cycle = 10000;
+    /// A move of the clock from where it is and the play after it.
+    struct Move
+    {
+        double By;
+        double Played = 0;
+        bool Away = false, Reopens = false;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Move> Path;
+    };
+    for (const Case& each :
+         {Case{"ahead short of the end, played over it, put right", {{3300, 4200}, {-3300}}},
+          {"ahead short of the end, played over it, put right in two steps", {{3300, 4200}, {-1650, 30}, {-1650}}},
+          {"ahead short of the end, played over it, put right between runs", {{3300, 4200}, {-3300, 0, true, true}}},
+          {"ahead short of the end, played over it, put right in the background", {{3300, 4200}, {-3300, 0, true}}},
+          {"a little ahead, played long over the end, put right", {{800, 5800}, {-800}}},
+          {"ahead over the end, played one and a half times as long, put right", {{cycle, 15500}, {-cycle}}},
+          {"ahead over the end, played twice as long, put right", {{cycle, 20000}, {-cycle}}},
+          {"ahead over the end, played twice as long, put right in two halves", {{cycle, 20000}, {-5000, 30}, {-5000}}},
+          {"ahead over the end, played twice as long, put right between runs",
+           {{cycle, 20000}, {-cycle, 0, true, true}}},
+          {"ahead over the end, played longer, put right half way, played past what is left, put right",
+           {{cycle, 10300}, {-5000, 6700}, {-5000}}},
+          {"ahead over the end, played longer, put right half way between runs, played past what is left, put right "
+           "between runs",
+           {{cycle, 10300}, {-5000, 6700, true, true}, {-5000, 0, true, true}}}})
+    {
+        SCOPED_TRACE(each.Name);
+        OpenPlanned();
+        double at = 5000, off = 0;
+        const auto began = [&] { return (calendar->ActiveSchedule()->StartTime() - start).TotalSeconds(); };
+        Walk(Run(0, at));
+        for (const Move& move : each.Path)
+        {
+            at += move.By;
+            off += move.By;
+            *steady += 1;
+            if (move.Away)
+                ComeBackAt(at, move.Reopens);
+            else
+                PlayUntil(at);
+            if (move.Played > 0)
+            {
+                Walk(Run(at, at + move.Played));
+                at += move.Played;
+            }
+        }
+        ASSERT_EQ(off, 0);
+        const double want = std::floor(at / cycle) * cycle;
+        EXPECT_NEAR(began(), want, 5) << "where it would be had the clock never moved";
+        Walk(Run(at, want + cycle - 10));
+        EXPECT_NEAR(began(), want, 5) << "it runs to its end";
+        Walk(Run(want + cycle - 10, want + cycle + 2));
+        EXPECT_NEAR(began(), want + cycle, 5) << "the next begins at its end";
+    }
+}
+
 /// Moved on in front of the player to short of its end, and then over it in a step shorter than a jump but in a
 /// fraction of a second, the clock jumped over the end of the schedule rather than ran over it: put right before that
 /// end, the clock brings the schedule back.

@@ -1257,12 +1257,20 @@ TEST(ClockLedger, AClockSetBackByAllOfSeveralJumpsAfterLongerPlayAboveEachIsPutR
         int Jumps;
         /// How far short of all of the jumps it is set back.
         double Short = 0;
+        /// After which jump the moment is bought.
+        int Bought = 1;
     };
     const Case cases[] = {
         {"two twenty-minute jumps, twenty-five minutes played after each", 1200, 1500, 2},
         {"three twenty-minute jumps, fifty minutes played after each", 1200, 3000, 3},
         {"two twenty-minute jumps, put right half a minute short", 1200, 1500, 2, 30},
         {"two ten-minute jumps, forty minutes played after each", 600, 2400, 2},
+        {"three ten-minute jumps, twelve minutes played after each, into time seen between the last two", 600, 720, 3},
+        {"three two-minute jumps, three minutes played after each", 120, 180, 3},
+        {"four five-minute jumps, six minutes played after each", 300, 360, 4},
+        {"three ten-minute jumps, twelve minutes played after each, bought after the second", 600, 720, 3, 0, 2},
+        {"three ten-minute jumps, twelve minutes played after each, bought after the third", 600, 720, 3, 0, 3},
+        {"three twenty-minute jumps, fifty minutes played after each, bought after the second", 1200, 3000, 3, 0, 2},
     };
     for (const Case& each : cases)
     {
@@ -1286,19 +1294,22 @@ TEST(ClockLedger, AClockSetBackByAllOfSeveralJumpsAfterLongerPlayAboveEachIsPutR
         // A second short for each jump, as the reading there took a second.
         EXPECT_NEAR(ledger.Behind.TotalSeconds(), 0, 1 + each.Jumps);
         EXPECT_TRUE(ledger.IsPutRight() || !ledger.IsUnseen(ledger.Position));
-        // Bought a minute after the first jump, and read a minute before the set-back: as long after the start as time
-        // ran to there, and the clock now reads as far ahead of that as it was put right short.
+        // Bought a minute after a jump, and read a minute before the set-back: as long after the start as time ran to
+        // there, and the clock now reads as far ahead of that as it was put right short.
         const DateTime now = ledger.Position;
-        const DateTime bought = start.AddSeconds(each.Jump + 60);
-        EXPECT_NEAR((bought - ledger.Overshoot(bought, now, true) - start).TotalSeconds(), 61 + each.Short, 3);
+        const double before = (each.Bought - 1) * (each.Jump + each.Played),
+                     realBefore = (each.Bought - 1) * (1 + each.Played);
+        const DateTime bought = start.AddSeconds(before + each.Jump + 60);
+        const double boughtAt = realBefore + 61 + each.Short;
+        EXPECT_NEAR((bought - ledger.Overshoot(bought, now, true) - start).TotalSeconds(), boughtAt, 3);
         EXPECT_NEAR((read - ledger.Overshoot(read, now) - start).TotalSeconds(), real - 61 + each.Short, 3);
-        // Ten minutes played on from there, over what is left of the last jump or in time seen: the moment bought
-        // stays where it settled.
-        for (double played = 30; played <= 600; played += 30)
+        // Ten minutes played on from there, over what is left of the last jump or in time seen, or up to a minute
+        // below where the clock read before it was put right, where that comes first: the moment bought stays where
+        // it settled.
+        for (double played = 30; played <= std::min(600.0, each.Jumps * each.Jump - each.Short - 60); played += 30)
             path.push_back({at + played, 30});
         ledger = Played(start, path);
-        EXPECT_NEAR((bought - ledger.Overshoot(bought, ledger.Position, true) - start).TotalSeconds(), 61 + each.Short,
-                    3)
+        EXPECT_NEAR((bought - ledger.Overshoot(bought, ledger.Position, true) - start).TotalSeconds(), boughtAt, 3)
             << "ten minutes on";
     }
 }
@@ -2415,5 +2426,91 @@ TEST(ClockLedger, WhatAClockRunFastInSmallStepsCountsIsTheSameHoweverOftenItIsRe
             EXPECT_NEAR((stored - ledger.Overshoot(stored, now) - start).TotalSeconds(), at + 2 - ahead - 70, 10)
                 << name;
         }
+}
+
+TEST(ClockLedger, StepsMadeWhileThePlayerWasAwayArePutRightAtOnceInFrontOfThePlayer)
+{
+    // Small steps made one by one in the background, a fifth of a second apart, a minute of play, then put right by all
+    // of them at once in front of the player. Each step is a jump away, however short: it may have been real time, but
+    // once the clock is put right over all of them at once, none of them passed. The clock is not behind, and what was
+    // stored after the steps settles to where the time that passed puts it: the fifths of a second between them.
+    const DateTime start(2026, 5, 4, 12);
+    struct Case
+    {
+        const char* Name;
+        int Steps;
+        double Each;
+    };
+    const Case cases[] = {
+        {"forty steps of 50 s", 40, 50},
+        {"eighty steps of 25 s", 80, 25},
+        {"twenty steps of 100 s", 20, 100},
+        {"one step of 2000 s", 1, 2000},
+    };
+    for (const Case& each : cases)
+    {
+        std::vector<PlayedReading> path{{0}, {30, 30}};
+        double at = 30;
+        for (int step = 0; step < each.Steps; ++step)
+        {
+            at += each.Each;
+            path.push_back({at, 0, true});
+            at += 0.2;
+            path.push_back({at, 0.2});
+        }
+        const DateTime stored = start.AddSeconds(at);
+        for (int second = 0; second < 60; ++second)
+            path.push_back({++at, 1});
+        const double ahead = each.Steps * each.Each;
+        path.push_back({at + 1 - ahead, 1});
+        path.push_back({at + 2 - ahead, 1});
+        ClockLedger ledger = Played(start, path);
+        const DateTime now = start.AddSeconds(at + 2 - ahead);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), 0, 5) << each.Name;
+        EXPECT_TRUE(ledger.IsPutRight()) << each.Name;
+        EXPECT_NEAR((stored - ledger.Overshoot(stored, now) - start).TotalSeconds(), 30 + 0.2 * each.Steps, 5)
+            << each.Name;
+    }
+}
+
+TEST(ClockLedger, JumpsMadeWhileThePlayerWasAwayEachPlayedLongerArePutRightAtOnceInFrontOfThePlayer)
+{
+    // Twenty minutes ahead, twenty-five played, twenty minutes ahead again, twenty-five more played, then put right by
+    // both jumps at once in front of the player, which brings the clock inside the second. Each jump may have been
+    // made away, and may have been real time; put right over both at once, neither passed. The clock is not behind,
+    // and what was read a minute after the first jump, as it was read, settles back by that jump.
+    const DateTime start(2026, 5, 4, 12);
+    struct Case
+    {
+        const char* Name;
+        bool FirstAway;
+        bool SecondAway;
+    };
+    const Case cases[] = {
+        {"both in front of the player", false, false},
+        {"the first away", true, false},
+        {"the second away", false, true},
+        {"both away", true, true},
+    };
+    for (const Case& each : cases)
+    {
+        std::vector<PlayedReading> path{{0}, {30, 30}};
+        double at = 30;
+        const auto jumpAndPlay = [&](bool away) {
+            at += 1200;
+            path.push_back({at, away ? 0 : 0.1, away});
+            for (int read = 0; read < 50; ++read)
+                path.push_back({at += 30, 30});
+        };
+        jumpAndPlay(each.FirstAway);
+        const DateTime stored = start.AddSeconds(1230 + 60);
+        jumpAndPlay(each.SecondAway);
+        path.push_back({at + 1 - 2400, 1});
+        path.push_back({at + 2 - 2400, 1});
+        ClockLedger ledger = Played(start, path);
+        const DateTime now = start.AddSeconds(at + 2 - 2400);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), 0, 5) << each.Name;
+        EXPECT_NEAR(ledger.Overshoot(stored, now, true).TotalSeconds(), 1200, 5) << each.Name;
+    }
 }
 } // namespace

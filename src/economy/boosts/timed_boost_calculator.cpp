@@ -1,6 +1,16 @@
 #include "economy/boosts/timed_boost_calculator.h"
 
+#include "foundation/providers/date_time_provider.h"
+
 #include <algorithm>
+
+namespace Fennowick
+{
+TimeSpan TimedBoostDuration::TimeLeft() const
+{
+    return StartDate + Duration - DateTimeProvider::Instance().UtcNow();
+}
+} // namespace Fennowick
 
 namespace Fennowick::TimedBoostCalculator
 {

@@ -14,7 +14,7 @@ struct TimedBoostDuration
     DateTime StartDate;
     TimedBoostType BoostType = TimedBoostType::Global;
 
-    TimeSpan TimeLeft() const { return StartDate + Duration - DateTime::UtcNow(); }
+    TimeSpan TimeLeft() const;
 };
 
 /// Totals over snapshots of boosts.

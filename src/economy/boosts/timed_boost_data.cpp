@@ -1,6 +1,7 @@
 #include "economy/boosts/timed_boost_data.h"
 
 #include "foundation/formatters/time_formatter.h"
+#include "foundation/providers/date_time_provider.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -22,12 +23,12 @@ DateTime TimedBoostActivation::EndDate() const
 
 TimeSpan TimedBoostActivation::TimeLeft() const
 {
-    return EndDate() - DateTime::UtcNow();
+    return EndDate() - DateTimeProvider::Instance().UtcNow();
 }
 
 double TimedBoostActivation::TimeSpent() const
 {
-    return std::min((DateTime::UtcNow() - StartDate).TotalSeconds(), Duration);
+    return std::min((DateTimeProvider::Instance().UtcNow() - StartDate).TotalSeconds(), Duration);
 }
 
 std::optional<BoostPart> TimedBoostActivation::Holding(const std::optional<DateTime>& begun, DateTime start) const
@@ -47,7 +48,7 @@ std::optional<BoostPart> TimedBoostActivation::Holding(const std::optional<DateT
 
 void TimedBoostActivation::TakeIn(const TimedBoostActivation& other)
 {
-    const DateTime now = DateTime::UtcNow();
+    const DateTime now = DateTimeProvider::Instance().UtcNow();
     const double spent = std::clamp((now - StartDate).TotalSeconds(), 0.0, Duration);
     const double otherSpent = std::clamp((now - other.StartDate).TotalSeconds(), 0.0, other.Duration);
     const double left = other.TimeLeft().TotalSeconds();
@@ -73,7 +74,7 @@ void TimedBoostActivation::TakeIn(const TimedBoostActivation& other)
 
 void TimedBoostActivation::TakeOff(double from, double to)
 {
-    const double spent = std::max((DateTime::UtcNow() - StartDate).TotalSeconds(), 0.0);
+    const double spent = std::max((DateTimeProvider::Instance().UtcNow() - StartDate).TotalSeconds(), 0.0);
     Duration = std::max(Duration - std::max(to - std::max(from, spent), 0.0), 0.0);
 }
 

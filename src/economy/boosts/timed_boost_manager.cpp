@@ -51,7 +51,7 @@ bool HasExpired(const TimedBoostActivation& boost)
 TimedBoostActivation StartingNow(std::string_view id, float multiplier, double duration, TimedBoostType type,
                                  MapId map = MapId::Invalid, WorkstationId workstation = WorkstationId::Invalid)
 {
-    const DateTime now = DateTime::UtcNow();
+    const DateTime now = DateTimeProvider::Instance().UtcNow();
     return {.Id = std::string(id),
             .MapId = map,
             .WorkstationId = workstation,

@@ -1,6 +1,7 @@
 #include "events/calendar/calendar_notification.h"
 
 #include "events/calendar/calendar_model.h"
+#include "foundation/providers/date_time_provider.h"
 
 namespace Velmora::Notifications
 {
@@ -25,7 +26,7 @@ bool SportsCalendarScheduleReadyNotification::HasSomethingToSay() const
 double SportsCalendarScheduleReadyNotification::DelaySeconds(const LocalNotificationEntrySettings&) const
 {
     if (notifyAfterScheduleCount == 1)
-        return (activeSchedule()->NextScheduleStartTime() - DateTime::UtcNow()).TotalSeconds();
+        return (activeSchedule()->NextScheduleStartTime() - DateTimeProvider::Instance().UtcNow()).TotalSeconds();
     if (notifyAfterScheduleCount == 2)
         return RemoteCalendarEventSettings::Instance()->GeneralSettings.SecondLocalNotificationTime;
     if (notifyAfterScheduleCount == 3)

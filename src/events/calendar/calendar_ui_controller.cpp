@@ -6,6 +6,7 @@
 #include "events/calendar/calendar_boost_looks.h"
 #include "events/calendar/calendar_views.h"
 #include "foundation/formatters/time_formatter.h"
+#include "foundation/providers/date_time_provider.h"
 #include "foundation/timers/yielder.h"
 #include "ui/reveals/earn_item_feedback.h"
 
@@ -158,7 +159,8 @@ Routine CalendarScheduleUIController::CountDownToNextSchedule()
 {
     while (model)
     {
-        const TimeSpan remaining = std::max(model->NextScheduleStartTime() - DateTime::UtcNow(), TimeSpan::Zero);
+        const TimeSpan remaining =
+            std::max(model->NextScheduleStartTime() - DateTimeProvider::Instance().UtcNow(), TimeSpan::Zero);
         view->SetNextScheduleTimerText(TimeFormatter::Format(remaining, TimeFormatterUnit::All));
         co_yield Yielder::WaitOneSecond;
     }

@@ -125,8 +125,13 @@ TimeSpan IDateTimeProvider::Unsettle(std::vector<ClockSettlement>& made, bool fo
             each.Held = true;
         if (each.Until > now)
             return false;
+        // Held for good, it is let go, but for the latest: what it settled may lie where readings ahead lie too, and
+        // with no move kept, it would count as read, and move again.
         if (each.Held || !JumpedBackUpTo(each.Until))
-            return true;
+        {
+            each.Held = true;
+            return &each != &made.back();
+        }
         if (each.Stored > now)
             return false;
         move = SaturatingSubtract(move, each.Shift.Ticks());
@@ -182,6 +187,12 @@ bool CountedClock::IsPutRight() const
 {
     const ClockLedger* seen = Seen();
     return seen != nullptr && seen->IsPutRight();
+}
+
+bool CountedClock::IsPutRightBelowJumps() const
+{
+    const ClockLedger* seen = Seen();
+    return seen != nullptr && seen->IsPutRightBelowJumps();
 }
 
 DateTime CountedClock::AsRead(DateTime shown) const

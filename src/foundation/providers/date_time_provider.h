@@ -131,6 +131,9 @@ public:
     virtual bool RanOutAhead(DateTime /*begun*/, DateTime end) const { return Unseen(end); }
     /// Whether the clock shows time that it jumped over unseen, and so has been put right.
     virtual bool IsPutRight() const { return false; }
+    /// Whether the clock, put right over several jumps into time seen between them, has yet to come up to the later
+    /// ones (`ClockLedger::IsPutRightBelowJumps`). Main thread only.
+    virtual bool IsPutRightBelowJumps() const { return false; }
     /// The stretches from `from` to `to` (UTC) that the clock jumped over unseen, in time order and cut to that span:
     /// time that nobody played, whether or not it passed for real. One that took in time seen, joined beyond the most
     /// kept apart, comes as much shorter at its end. Main thread only.
@@ -244,14 +247,11 @@ struct ClockLapse
     /// which gave way: begun ahead, it may have run out only because it began early (`FollowOn`). False in a save from
     /// before it was kept.
     bool RanOut = false;
-
-    /// Whether the clock has been put right since it gave way, below the jump that it read there from: put right over
-    /// that jump and one below the play between, into that play, it shows no time that it jumped over, but what it
-    /// read when it gave way lies ahead of it. Main thread only.
-    bool PutRightSince(const IDateTimeProvider& clock) const
-    {
-        return clock.Settled(ReplacedAt, true) < ReplacedAt;
-    }
+    /// Its end passed in play while the clock showed time ahead of a jump in front of the player (`RanOutAhead`), not
+    /// as the clock jumped over it: it ran out early by that jump, and comes back if the clock is put right over the
+    /// jump before its end, as what it ran out at then counts earlier (`PutRightOver`). False in a save from before it
+    /// was kept.
+    bool RanOutAhead = false;
 
     /// One giving way now, as the clock jumped over `end`, or ran over it in play (`RanOut`). Main thread only.
     static ClockLapse Now(const IDateTimeProvider& clock, DateTime end)
@@ -280,11 +280,22 @@ struct ClockLapse
     static std::optional<ClockLapse> GivingWay(const IDateTimeProvider& clock, std::optional<DateTime> begun,
                                                DateTime end, std::optional<TimeSpan> begunBehindBy = {})
     {
-        // At the clock's reading, the end is seen, not jumped over.
-        if (end >= clock.UtcNow() || !clock.JumpedOver(end) ||
-            (begun && clock.PlayedThrough(*begun, end, begunBehindBy)))
+        const DateTime now = clock.UtcNow();
+        if (end > now || (begun && clock.PlayedThrough(*begun, end, begunBehindBy)))
             return {};
-        return Now(clock, end);
+        // At the clock's reading, the end is seen, not jumped over.
+        if (end < now && clock.JumpedOver(end))
+            return Now(clock, end);
+        // Run over in play above a jump in front of the player since it began, the end came early by that jump. One
+        // at the clock's reading lies where the time that nobody saw begins: it is asked as the moment just before,
+        // which the clock ran over. Not so for a clock behind, nor for one brought forward since it last came down
+        // over time seen before: what it shows then past the time that it stood for is not known to be ahead.
+        if (!begun || clock.Behind() > TimeSpan{} || !clock.Skipped(clock.RanOnFrom(), end).empty() ||
+            !clock.RanOutAhead(*begun, end < now ? end : end - TimeSpan::FromTicks(1)))
+            return {};
+        ClockLapse ranOutAhead = Now(clock, end);
+        ranOutAhead.RanOutAhead = true;
+        return ranOutAhead;
     }
     /// As above, for a record that follows `lapsed`, those of its kind that gave way before it, whose ends `endOf`
     /// tells. One that ran out in play, begun at or past the end of the latest of them, followed on from it, and is
@@ -429,7 +440,8 @@ struct ClockLapse
         const DateTime now = behind > TimeSpan{} && !clock.JumpedOver(reading) && clock.IsPutRight()
                                  ? clock.AsRead(reading + behind)
                                  : reading;
-        const bool putRight = clock.JumpedOver(now);
+        // Put right over several jumps into time seen between them, it is put right into the later ones as well.
+        const bool putRight = clock.JumpedOver(now) || (now == reading && clock.IsPutRightBelowJumps());
         latestEnd = DateTime::MinValue;
         for (auto each = lapsed.begin(); each != lapsed.end(); ++each)
         {
@@ -445,7 +457,13 @@ struct ClockLapse
             settle(*each);
             const DateTime until = end(*each);
             latestEnd = until;
-            const bool intoItsJump = each->IntoItsJump(clock, putRight || each->PutRightSince(clock), now);
+            if (each->RanOutAhead)
+            {
+                if (until > now && each->PutRightOver(clock))
+                    return each;
+                continue;
+            }
+            const bool intoItsJump = each->IntoItsJump(clock, putRight || each->PutRightOver(clock), now);
             if (intoItsJump && until > now && clock.JumpedOverAll(std::max(now, each->JumpedFrom), until))
                 return each;
             each->SeenPutRight = each->SeenPutRight || intoItsJump;
@@ -487,12 +505,22 @@ struct ClockLapse
         return late;
     }
 
+    /// Whether the clock, put right since, counts where this record ran out (`ReplacedAt`), a reading ahead, as
+    /// earlier than it read: it has been put right over the jump that the record ran out early by. Main thread only.
+    bool PutRightOver(const IDateTimeProvider& clock) const { return clock.Settled(ReplacedAt, true) < ReplacedAt; }
+
     /// Over once the clock has been seen to pass `end`, or has come back up past the stretch it was put right over:
     /// from below where it gave way, as it last came down there (`RanOnFrom`). Come down from higher up to time seen
     /// above there, as a clock put right in steps is on its way, it has not come back up past anything, and may yet
     /// be put right into that stretch. Main thread only.
     bool IsOver(const IDateTimeProvider& clock, DateTime end, bool putRight, DateTime now) const
     {
+        // One that ran out ahead waits while the clock is ahead still, or behind, as on its way back in steps, and
+        // while it is put right over where the record ran out; past its end otherwise, the clock showed it as time
+        // that passed.
+        if (RanOutAhead)
+            return now >= end && clock.Behind() == TimeSpan{} && !clock.RanOutAhead(DateTime::MinValue, end) &&
+                   !PutRightOver(clock);
         const DateTime cameDownTo = clock.RanOnFrom();
         return !clock.JumpedOver(end) || (SeenPutRight && !putRight && now >= ReplacedAt &&
                                           (cameDownTo == DateTime::MaxValue || cameDownTo < ReplacedAt));
@@ -502,7 +530,8 @@ struct ClockLapse
     {
         fields("replacedAt", self.ReplacedAt)("seenPutRight", self.SeenPutRight)("jumpedFrom", self.JumpedFrom)(
             "skippedFrom", self.SkippedFrom)("ranOnFrom", self.RanOnFrom)("lived", self.Lived);
-        fields("rightAt", self.RightAt)("livedAtRight", self.LivedAtRight)("ranOut", self.RanOut);
+        fields("rightAt", self.RightAt)("livedAtRight", self.LivedAtRight)("ranOut", self.RanOut)("ranOutAhead",
+                                                                                                  self.RanOutAhead);
     }
 
     static void Mend(auto& mending, ClockLapse& self)
@@ -543,6 +572,7 @@ public:
     bool Unseen(DateTime time) const override;
     bool RanOutAhead(DateTime begun, DateTime end) const override;
     bool IsPutRight() const override;
+    bool IsPutRightBelowJumps() const override;
     DateTime AsRead(DateTime shown) const override;
     std::vector<ClockLedger::Stretch> Jumped(DateTime from, DateTime to) const override;
     std::vector<ClockLedger::Stretch> Skipped(DateTime from, DateTime to) const override;

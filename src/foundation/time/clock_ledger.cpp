@@ -88,6 +88,10 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         PutRights.erase(PutRights.begin(), PutRights.end() - MostPutRights);
     const std::optional<TimeSpan> real =
         steady && LastSteady && !away ? std::optional(std::max(TimeSpan{}, *steady - *LastSteady)) : std::nullopt;
+    // Away while the game ran on in the background, rather than between runs: it has read the clock in front of the
+    // player since it began.
+    const bool inBackground = away && ReadInFront;
+    ReadInFront = ReadInFront || (!away && steady);
     // A reading without the steady clock leaves the count of drift as it is.
     if (away || steady)
         LastSteady = away ? std::nullopt : steady;
@@ -162,8 +166,36 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 reached = std::max(reached, each->To);
             }
         }
+        // Back inside a jump by about all that the clock jumped over from an earlier jump up, after playing on above
+        // each for longer than it jumped, it was put right over all of them at once (see below), and those made while
+        // the player was away did not pass either: what may have been real time is time that the clock ran ahead over,
+        // once it is put right over it with the rest.
+        const bool overAllAway = [&] {
+            const auto in = std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); });
+            if (wasBehind || in == Unseen.end() || in->From < ranOnFrom)
+                return false;
+            for (auto from = Unseen.begin(); from != in; ++from)
+            {
+                if (from->From < ranOnFrom)
+                    continue;
+                TimeSpan jumped, away;
+                for (auto each = from; each != Unseen.end() && each->From < Position; ++each)
+                {
+                    const DateTime to = std::min(each->To, Position);
+                    const TimeSpan over = to - each->From - each->SeenWithin(each->From, to);
+                    jumped += over;
+                    away += each->Away ? over : TimeSpan{};
+                }
+                // Less than a jump of time away, as a moment in the background or between runs takes, lies within the
+                // slack of a jump: the clock was put right over the rest.
+                const DateTime landing = Position - jumped;
+                if (away > Jump && now <= landing + Jump && now + Jump >= landing)
+                    return true;
+            }
+            return false;
+        }();
         const auto putRightOver = [&](const Stretch& each) {
-            return !each.Away || madeUpFor(each) || (each.From >= chainFrom && each.From <= chainTo);
+            return !each.Away || overAllAway || madeUpFor(each) || (each.From >= chainFrom && each.From <= chainTo);
         };
         // Back into such a stretch, the clock is put right over all of it and set back from there when it comes far
         // below where that would bring it (see below); otherwise it is put right into it.
@@ -254,7 +286,12 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // below, it was set back, as it is into any time seen; and so, read as the player comes back, more than a
         // jump below (see below). Jumps of less than a jump in all, as the small steps of a clock that runs fast add
         // up to, are not told apart from a set-back so.
-        if (!intoJump && !IsUnseen(now) && lowest == Unseen.end())
+        // So too back into time seen between such jumps, below the later ones: it comes there only because the play
+        // above the earlier ones made up more than their length, and was put right over all of them from the first
+        // that brings it there, not over those above it alone.
+        if (!intoJump && !IsUnseen(now))
+        {
+            const auto above = lowest;
             for (auto each = Unseen.begin(); each != Unseen.end() && each->To <= now; ++each)
             {
                 if (!putRightOver(*each))
@@ -265,8 +302,9 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 if (Position - landing > Jump && now <= standing + Jump &&
                     now + (away ? Jump : std::max(Jump, Position - landing)) >= standing)
                     break;
-                lowest = Unseen.end();
+                lowest = above;
             }
+        }
         // Back inside a later jump by about all that it jumped over in front of the player from an earlier one up,
         // after playing on above each for longer than it jumped, it comes inside the later one only because the play
         // above the earlier ones made up more than their length: within a jump of where being put right over all of
@@ -405,6 +443,15 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             ranAway = step;
         Cut(Position, now);
         Cut(Skipped, Position, now);
+        // A step in the background, however short, is a jump away, as a longer one is: it may have been real time,
+        // and is time away, but nothing saw it, and a clock put right over such steps at once shows that none of them
+        // passed. Time away begun while the clock runs ahead is part of that run ahead, as after a longer jump.
+        if (inBackground && !wasBehind && now > Latest && now - std::max(Position, Latest) > Reading)
+        {
+            Unseen.push_back({std::max(Position, Latest), now, !RunsAhead()});
+            Tidy();
+            JumpedAway = true;
+        }
         // As the steady clock tells it: a step while away may be the clock moved on.
         if (real)
         {
@@ -849,9 +896,22 @@ void ClockLedger::NotePutRight(DateTime landing, const Stretch& into, DateTime s
 {
     Leapt = true;
     // What it showed before, it showed as much earlier than it thought: the earlier put-rights landed further back.
+    // But for what it jumped over since one landed, on its way up to here: that it did not show, and being put right
+    // over it now says nothing of where that one landed.
     const TimeSpan back = Position - std::min(landing, Position);
     for (PutRight& each : PutRights)
-        each.Landing -= std::min(back, each.Landing - DateTime::MinValue);
+    {
+        TimeSpan jumped;
+        for (const Stretch& unseen : Unseen)
+        {
+            const DateTime from = std::max(unseen.From, each.Landing);
+            const DateTime to = std::min(unseen.To, Position);
+            if (from < to)
+                jumped += to - from - unseen.SeenWithin(from, to);
+        }
+        const TimeSpan further = back - std::min(back, jumped);
+        each.Landing -= std::min(further, each.Landing - DateTime::MinValue);
+    }
     // What it showed from the top of the stretch up to here came from a clock that ran ahead; a clock that jumped into
     // the stretch and came back without running showed nothing there.
     if (Position < into.To)
@@ -1177,6 +1237,19 @@ bool ClockLedger::IsPutRight() const
     if (Behind > TimeSpan{})
         return shown < Latest && IsUnseen(shown);
     return IsUnseen(Position);
+}
+
+bool ClockLedger::IsPutRightBelowJumps() const
+{
+    // Put right so, it came to time seen above the first of them, or a little below where that brings it, as a clock
+    // put right by hand may; what it was put right over above that it keeps as it stood, and still jumped over until
+    // it runs there.
+    if (Behind > Jump || PutRights.empty() || IsUnseen(Position))
+        return false;
+    const PutRight& last = PutRights.back();
+    return last.CameTo <= Position && std::ranges::any_of(last.Over, [this](const Stretch& each) {
+               return each.From > Position && IsUnseen(each.From);
+           });
 }
 
 DateTime ClockLedger::Shown(DateTime now) const

@@ -189,6 +189,9 @@ struct ClockLedger
     bool Leapt = false;
     /// Not kept: what it had fallen behind when the drift began counting.
     TimeSpan LaggedBefore;
+    /// Not kept: whether the count has read the clock in front of the player, with the steady clock, since the game
+    /// began: away after that, the game ran on in the background.
+    bool ReadInFront = false;
     /// Not kept: whether the clock's last jump forward came while the player was away, so that it may have been real
     /// time passing.
     bool JumpedAway = false;
@@ -227,6 +230,9 @@ struct ClockLedger
     bool RanOutAhead(DateTime begun, DateTime end) const;
     /// Whether the clock shows time that it jumped over, and so has been put right.
     bool IsPutRight() const;
+    /// Whether the clock, put right over several jumps into time seen between them, has yet to come up to the later
+    /// ones: it shows time as it would put right inside them, the time below them as it passes.
+    bool IsPutRightBelowJumps() const;
     /// What the clock would show at `now` had it not been set back since: the time that it stands for.
     DateTime Shown(DateTime now) const;
     /// Whether the clock jumped over `time` rather than ran over it: unseen, or skipped while behind.
