@@ -390,18 +390,24 @@ TEST_F(MascotHuntTest, ACycleBegunWhileTheClockIsSetBackKeepsItsLengthWhenTheClo
         int Back;
         bool Away;
         int Steps = 1;
+        /// Set back while the player is away, rather than in front of them.
+        bool BackAway = false;
     };
     const auto left = [this] {
         return (data.CycleStartTimerUTC.AddSeconds(28800) - DateTimeProvider::Instance().UtcNow()).TotalSeconds();
     };
-    for (const Case& each : {Case{"ten minutes back, forward in front of the player", 600, false},
-                             {"an hour back, forward in front of the player", 3600, false},
-                             {"two minutes back, forward in front of the player", 120, false},
-                             {"ten minutes back, forward in the background", 600, true},
-                             {"ten minutes back, forward in two steps", 600, false, 2}})
+    for (const Case& each :
+         {Case{"ten minutes back, forward in front of the player", 600, false},
+          {"an hour back, forward in front of the player", 3600, false},
+          {"two minutes back, forward in front of the player", 120, false},
+          {"ten minutes back, forward in the background", 600, true},
+          {"ten minutes back, forward in two steps", 600, false, 2},
+          {"three hours back, forward in front of the player", 10800, false},
+          {"an hour back in the background, forward in the background", 3600, true, 1, true},
+          {"ten minutes back in the background, forward in front of the player", 600, false, 1, true}})
     {
         SCOPED_TRACE(each.Name);
-        JumpWhile(-seconds(each.Back), false);
+        JumpWhile(-seconds(each.Back), each.BackAway);
         StepSeconds(600);
         HuntWithAFind();
         StepSeconds(1.1);
