@@ -255,8 +255,10 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             const DateTime end = each.EndOfMadeUp();
             return fromTimeRunAheadOver(each) && each.From < end && end <= now + Reading && now <= end + Reading;
         });
-        // Where the clock comes, put right over all that it is put right over from the lowest of it up.
-        const auto putRightOverAll = [&] {
+        // Where the clock comes, put right over all that it is put right over from the lowest of it up; `countSeen`,
+        // false, as low as it may come: what the stretches took in as seen, where in them not known, may have been
+        // seen before a later jump went over all of it.
+        const auto putRightOverAll = [&](bool countSeen = true) {
             // Back in a jump that made up for what the clock was behind, what lies in what it made up for is time that
             // the clock stood for as it ran behind, unseen or not: that passed, and it is behind by it again.
             const auto aboveMadeUp = [&](DateTime from) {
@@ -274,7 +276,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 {
                     const DateTime to = std::min(each.To, Position);
                     const DateTime from = std::min(aboveMadeUp(each.From), to);
-                    jumped += to - from - each.SeenWithin(from, to);
+                    jumped += to - from - (countSeen ? each.SeenWithin(from, to) : TimeSpan{});
                 }
             return Position - jumped - wentOnOver;
         };
@@ -345,8 +347,10 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                     return each.From >= within->To && each.From < Position && !counted(each);
                 }))
                 return false;
+            // Put right over jumps, it comes no further below where that may bring it than a clock put right by hand
+            // comes: a put-right over jumps is not a set-back by what they took in as seen.
             const DateTime landing = putRightOverAll();
-            return now + (away ? Jump : std::max(Jump, Position - landing)) < landing;
+            return now + (away ? Jump : std::max(Jump, Position - landing)) < putRightOverAll(false);
         };
         if (intoMadeUp != Skipped.end() && (IsUnseen(now) || (now < intoMadeUp->From && backToLanding)))
         {
