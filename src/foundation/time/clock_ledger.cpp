@@ -302,7 +302,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 const DateTime landing = putRightOverAll();
                 const DateTime standing = Shown(landing);
                 if (Position - landing > Jump && now <= standing + Jump &&
-                    now + (away ? Jump : std::max(Jump, Position - landing)) >= standing)
+                    now + (away ? Jump : std::max(Jump, Position - landing)) >= Shown(putRightOverAll(false)))
                     break;
                 lowest = above;
             }
@@ -321,7 +321,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 lowest = each;
                 const DateTime landing = putRightOverAll();
                 const DateTime standing = Shown(landing);
-                if (Position - landing > Jump && now <= standing + Jump && now + Jump >= standing)
+                if (Position - landing > Jump && now <= standing + Jump && now + Jump >= Shown(putRightOverAll(false)))
                 {
                     overAll = true;
                     break;
@@ -382,6 +382,9 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             // right over those above brings it, and within a jump of where being put right over those below as well
             // brings it: it was put right over all of them, and is not behind by the jumps below.
             std::optional<DateTime> standingOverAll;
+            // As low as they may bring it (`putRightOverAll(false)`): a clock that comes there or above, short of where
+            // the time that they took in as seen brings it, has been put right over them, and is not behind.
+            DateTime lowestStanding = Shown(putRightOverAll(false));
             if (now + Jump < standing && wentOnOver == TimeSpan{} && !IsUnseen(now))
             {
                 const auto above = lowest;
@@ -391,10 +394,12 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                         continue;
                     lowest = each;
                     const DateTime overAll = Shown(putRightOverAll());
+                    const DateTime lowestOverAll = Shown(putRightOverAll(false));
                     lowest = above;
-                    if (now <= overAll + Jump && now + Jump >= overAll)
+                    if (now <= overAll + Jump && now + Jump >= lowestOverAll)
                     {
                         standingOverAll = overAll;
+                        lowestStanding = lowestOverAll;
                         break;
                     }
                 }
@@ -409,7 +414,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                          shownAgainAt == DateTime::MaxValue ? standing : shownAgainAt,
                          lowest->To <= now ? now : DateTime::MaxValue, Shown(Position));
             const DateTime stands = standingOverAll.value_or(standing);
-            Behind = now < stands ? std::min(stands - now, AllOfTime) : TimeSpan{};
+            Behind = now < stands && now < lowestStanding ? std::min(stands - now, AllOfTime) : TimeSpan{};
             // Put right over jumps that the game has played on above for longer than they were long, it comes above
             // all of them: that time passed, as the clock stands for it now, and was played out above them. It is
             // time seen: coming forward over it makes up for what the clock is behind, and a later set-back below it,
