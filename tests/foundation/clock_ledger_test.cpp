@@ -1,7 +1,9 @@
 #include "foundation/time/clock_ledger.h"
 
 #include "engine/core/record.h"
+#include "foundation/providers/date_time_provider.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -1314,6 +1316,160 @@ TEST(ClockLedger, AClockSetBackByAllOfSeveralJumpsAfterLongerPlayAboveEachIsPutR
     }
 }
 
+/// A clock read `At()` seconds after a start, as the game's clock is read, keeping its count as it goes: what settles a
+/// stored moment asks it. Each step moves it and the steady clock on; one made while the player was away is read
+/// without the steady clock.
+class SteppedClock : public CountedClock
+{
+public:
+    explicit SteppedClock(DateTime start) : start(start) { Seen(); }
+
+    DateTime UtcNow() const override { return start.AddSeconds(at); }
+    DateTime Now() const override { return UtcNow(); }
+    DateTime Today() const override { return UtcNow(); }
+    const ClockLedger& Ledger() const { return ledger; }
+
+    void Step(double seconds, double real, bool isAway = false)
+    {
+        at += seconds;
+        steady += real;
+        away = isAway;
+        Seen();
+        away = false;
+    }
+
+private:
+    ClockLedger* Seen() const override
+    {
+        ledger.See(UtcNow(), away, away ? std::nullopt : std::optional(TimeSpan::FromSeconds(steady)));
+        return &ledger;
+    }
+
+    DateTime start;
+    double at = 0, steady = 100;
+    bool away = false;
+    mutable ClockLedger ledger;
+};
+
+/// A leg of a path of the clock: a step of `Step` seconds, in front of the player or while away, and `Played` seconds
+/// of play after it, read every half minute.
+struct PathLeg
+{
+    double Step;
+    double Played;
+    bool Away = false;
+};
+
+/// Bought a minute after a jump ahead and settled as the clock is put right, a start stays where it settled however the
+/// clock moves after: jumped back up past where it showed that start ahead, the clock shows it again, but put right
+/// into that jump to there or above, as real time ran on past there meanwhile, it shows time that passed, and the start
+/// holds where it settled, for good. So for a start that moves back with the clock, as a boost's does, for one that
+/// does not, as a cycle's, and for one read only now and then, not while the clock was ahead again; so over one jump
+/// or over several put right at once, put right again in steps, in the background, or after a later jump.
+TEST(ClockLedger, AStartSettledOnAPutRightStaysSettledOverALaterJumpBackUpPastWhereItShowedItAheadAndItsPutRight)
+{
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double minute = 60, hour = 3600, day = 86400;
+    struct Case
+    {
+        const char* Name;
+        std::vector<PathLeg> Legs;
+    };
+    // An hour ahead, bought there, ten minutes played and put right; or twenty minutes ahead twice, bought after the
+    // first and twenty-five minutes played after each, and put right over both at once.
+    const auto anHour = [&](std::vector<PathLeg> then) {
+        std::vector<PathLeg> legs{{hour, 9 * minute}};
+        legs.insert(legs.end(), then.begin(), then.end());
+        return legs;
+    };
+    const auto twoJumps = [&](std::vector<PathLeg> then) {
+        std::vector<PathLeg> legs{{20 * minute, 24 * minute}, {20 * minute, 25 * minute}};
+        legs.insert(legs.end(), then.begin(), then.end());
+        return legs;
+    };
+    const Case cases[] = {
+        {"an hour ahead again after forty-five minutes, put right",
+         anHour({{-hour, 45 * minute}, {hour, 10 * minute}, {-hour, 0}})},
+        {"the same after ten minutes, below where it showed the start ahead",
+         anHour({{-hour, 10 * minute}, {hour, 10 * minute}, {-hour, 0}})},
+        {"the same after forty-five minutes, put right in two halves",
+         anHour({{-hour, 45 * minute}, {hour, 10 * minute}, {-hour / 2, minute}, {-hour / 2, 0}})},
+        {"the same, put right in the background",
+         anHour({{-hour, 45 * minute}, {hour, 10 * minute}, {-hour, 0, true}})},
+        {"a day ahead again, put right", anHour({{-hour, 45 * minute}, {day, 10 * minute}, {-day, 0}})},
+        {"ten minutes ahead again, put right",
+         anHour({{-hour, 45 * minute}, {10 * minute, 15 * minute}, {-10 * minute, 0}})},
+        {"an hour ahead again twice, each put right",
+         anHour({{-hour, 45 * minute}, {hour, 10 * minute}, {-hour, 10 * minute}, {hour, 10 * minute}, {-hour, 0}})},
+        {"two jumps put right at once, an hour ahead again, put right",
+         twoJumps({{-40 * minute, 10 * minute}, {hour, 10 * minute}, {-hour, 0}})},
+        {"the same, ten minutes ahead again after fifteen played",
+         twoJumps({{-40 * minute, 10 * minute}, {10 * minute, 15 * minute}, {-10 * minute, 0}})},
+        {"the same, first put right between runs",
+         twoJumps({{-40 * minute, 10 * minute, true}, {10 * minute, 15 * minute}, {-10 * minute, 0}})},
+        {"the same, two minutes ahead again",
+         twoJumps({{-40 * minute, 10 * minute}, {2 * minute, 3 * minute}, {-2 * minute, 0}})},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        SteppedClock clock(start);
+        // The boost's start follows what the clock is behind; the cycle's does not.
+        // And a claim, read only as the clock is set back, as what the player opens now and then is.
+        DateTime boost = DateTime::MaxValue, cycle = DateTime::MaxValue, claim = DateTime::MaxValue;
+        std::vector<ClockSettlement> boostMade, cycleMade, claimMade;
+        TimeSpan followed;
+        double real = 0, bought = 0;
+        const auto step = [&](double seconds, double took, bool away = false) {
+            clock.Step(seconds, took, away);
+            real += took;
+            if (boost == DateTime::MaxValue)
+                return;
+            clock.Settle(boost, boostMade, {}, {}, true);
+            if (const TimeSpan behind = clock.Behind(); behind != followed)
+            {
+                boost -= behind - followed;
+                followed = behind;
+                clock.Settle(boost, boostMade, {}, {}, true);
+            }
+            clock.Settle(cycle, cycleMade);
+            if (seconds < 0)
+                clock.Settle(claim, claimMade);
+        };
+        const auto play = [&](double seconds) {
+            for (double played = 30; played <= seconds; played += 30)
+                step(30, 30);
+        };
+        for (const PathLeg& leg : each.Legs)
+        {
+            step(leg.Step, leg.Away ? 0 : 1, leg.Away);
+            if (&leg == &each.Legs.front())
+            {
+                play(minute);
+                boost = cycle = claim = clock.UtcNow();
+                bought = real;
+            }
+            play(leg.Played);
+        }
+        for (const double later : {0.0, 10 * minute})
+        {
+            play(later);
+            EXPECT_NEAR((clock.UtcNow() - boost).TotalSeconds(), real - bought, 10)
+                << "the boost, " << later << " s on";
+            EXPECT_NEAR((clock.UtcNow() - cycle).TotalSeconds(), real - bought, 10)
+                << "the cycle, " << later << " s on";
+            EXPECT_NEAR((clock.UtcNow() - claim).TotalSeconds(), real - bought, 10)
+                << "the claim, " << later << " s on";
+            // The moves that settled them hold: none is taken back.
+            for (const std::vector<ClockSettlement>* made : {&boostMade, &cycleMade, &claimMade})
+            {
+                ASSERT_FALSE(made->empty());
+                EXPECT_TRUE(std::ranges::none_of(*made, &ClockSettlement::Undone)) << later << " s on";
+            }
+        }
+    }
+}
+
 /// Put right over a jump after longer play above it, the clock shows time that passed: the player played it out above
 /// the jump. Set back later into what it jumped over, it is set back, as into any time seen, and behind by the whole
 /// step: what was stored since it was put right waits for its time as it stands. Put right again, it is behind no more.
@@ -2556,6 +2712,60 @@ TEST(ClockLedger, JumpsMadeWhileThePlayerWasAwayEachPlayedLongerArePutRightAtOnc
         const DateTime now = start.AddSeconds(at + 2 - 2400);
         EXPECT_NEAR(ledger.Behind.TotalSeconds(), 0, 5) << each.Name;
         EXPECT_NEAR(ledger.Overshoot(stored, now, true).TotalSeconds(), 1200, 5) << each.Name;
+    }
+}
+
+TEST(ClockLedger, AJumpMadeWhileThePlayerWasAwayPlayedAsLongIsPutRightWhenTheClockIsSetBackByAllOfIt)
+{
+    // Ten minutes ahead, ten minutes and a half played, then set back: the clock comes into time seen above the jump.
+    // Set back by the whole jump, to within a jump, it was put right over it, wherever the jump was made: the clock is
+    // not behind, and what was read a minute after the jump, as it was read, settles back by as much as the clock came
+    // back. Set back by more than a jump less, it was set back, and is behind by the whole step: a jump made away may
+    // have been real time.
+    const DateTime start(2026, 5, 4, 12);
+    struct Case
+    {
+        const char* Name;
+        bool JumpAway;
+        bool BackAway;
+        double Back;
+        double Behind;
+        double Overshoot;
+        /// Put right in two halves with this much play between, when not below none.
+        double Between = -1;
+    };
+    const Case cases[] = {
+        {"in front, put right in front", false, false, 600, 0, 600},
+        {"in the background, put right in front", true, false, 600, 0, 600},
+        {"in the background, put right coming back", true, true, 600, 0, 600},
+        {"in the background, put right 40 s short", true, false, 560, 0, 560},
+        {"in the background, set back by half", true, false, 300, 300, 0},
+        {"in the background, set back by 100 s less", true, false, 500, 500, 0},
+        {"in the background, put right in two halves ten minutes apart", true, false, 600, 0, 600, 600},
+        {"in the background, put right in two halves at once", true, false, 600, 0, 600, 0},
+    };
+    for (const Case& each : cases)
+    {
+        std::vector<PlayedReading> path{{0}, {30, 30}};
+        double at = 30 + 600;
+        path.push_back({at, each.JumpAway ? 0 : 0.1, each.JumpAway});
+        for (int read = 0; read < 21; ++read)
+            path.push_back({at += 30, 30});
+        const DateTime stored = start.AddSeconds(630 + 60);
+        double back = each.Back;
+        if (each.Between >= 0)
+        {
+            back /= 2;
+            path.push_back({at -= back, 1});
+            for (double played = 0; played < each.Between; played += 30)
+                path.push_back({at += 30, 30});
+        }
+        path.push_back({at + 1 - back, 1, each.BackAway});
+        path.push_back({at + 2 - back, 1});
+        ClockLedger ledger = Played(start, path);
+        const DateTime now = start.AddSeconds(at + 2 - back);
+        EXPECT_NEAR(ledger.Behind.TotalSeconds(), each.Behind, 5) << each.Name;
+        EXPECT_NEAR(ledger.Overshoot(stored, now, true).TotalSeconds(), each.Overshoot, 5) << each.Name;
     }
 }
 } // namespace

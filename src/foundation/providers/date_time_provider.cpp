@@ -111,10 +111,14 @@ TimeSpan IDateTimeProvider::Unsettle(std::vector<ClockSettlement>& made, bool fo
         {
             // Back below where it showed that time ahead, the move holds again, as it did before the clock jumped;
             // set back into time seen instead, what follows that has moved back with it.
-            if (each.Until > now && (!followsBehind || IsPutRight()))
+            // Put right into the jump that took it back up there, to there or above, the clock shows that time as
+            // time that passed: the move holds again, and for good.
+            const bool pastUntil = each.Until <= now && PutRightPast(each.Until);
+            if ((each.Until > now && (!followsBehind || IsPutRight())) || pastUntil)
             {
                 move = SaturatingAdd(move, each.Shift.Ticks());
                 each.Undone = false;
+                each.Held = pastUntil;
             }
             return false;
         }
@@ -161,6 +165,12 @@ bool CountedClock::JumpedBackUpTo(DateTime until) const
 {
     const ClockLedger* seen = Seen();
     return seen != nullptr && seen->JumpedBackUpTo(until);
+}
+
+bool CountedClock::PutRightPast(DateTime until) const
+{
+    const ClockLedger* seen = Seen();
+    return seen != nullptr && seen->PutRightPast(until);
 }
 
 TimeSpan CountedClock::Behind() const

@@ -99,6 +99,9 @@ public:
     virtual TimeSpan BehindOnPutRight(DateTime /*stored*/, bool /*asRead*/ = false) const { return {}; }
     /// Whether the clock has jumped back up to `until`, the top of a stretch that it was put right into.
     virtual bool JumpedBackUpTo(DateTime) const { return false; }
+    /// Whether the clock, having jumped back up past `until` so, has since been put right into that jump to `until` or
+    /// above (`ClockLedger::PutRightPast`): what it shows above there has passed.
+    virtual bool PutRightPast(DateTime) const { return false; }
     /// How far the clock has been set back into time already seen, and has not come forward again since. What runs
     /// for a length moves back with it, and forward again as it comes back, so that it has neither more time nor less.
     virtual TimeSpan Behind() const { return {}; }
@@ -589,6 +592,7 @@ public:
     DateTime AheadFrom(DateTime stored, bool asRead = false) const override;
     TimeSpan BehindOnPutRight(DateTime stored, bool asRead = false) const override;
     bool JumpedBackUpTo(DateTime until) const override;
+    bool PutRightPast(DateTime until) const override;
 
 protected:
     /// The count, having seen the clock as it is now; none without one.

@@ -194,8 +194,12 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             }
             return false;
         }();
+        // Set back into time seen above what it jumped over while the player was away, by all of that to within a
+        // jump, after playing on above it for longer than it jumped: that time did not pass either (see below).
+        bool awayPutRight = false;
         const auto putRightOver = [&](const Stretch& each) {
-            return !each.Away || overAllAway || madeUpFor(each) || (each.From >= chainFrom && each.From <= chainTo);
+            return !each.Away || overAllAway || awayPutRight || madeUpFor(each) ||
+                   (each.From >= chainFrom && each.From <= chainTo);
         };
         // Back into such a stretch, the clock is put right over all of it and set back from there when it comes far
         // below where that would bring it (see below); otherwise it is put right into it.
@@ -291,21 +295,31 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
         // So too back into time seen between such jumps, below the later ones: it comes there only because the play
         // above the earlier ones made up more than their length, and was put right over all of them from the first
         // that brings it there, not over those above it alone.
+        // Jumps made while the player was away may have been real time passing, and count so only when the clock is
+        // set back by all of them to within a jump, as a clock put right by hand is.
         if (!intoJump && !IsUnseen(now))
         {
             const auto above = lowest;
-            for (auto each = Unseen.begin(); each != Unseen.end() && each->To <= now; ++each)
-            {
-                if (!putRightOver(*each))
-                    continue;
-                lowest = each;
-                const DateTime landing = putRightOverAll();
-                const DateTime standing = Shown(landing);
-                if (Position - landing > Jump && now <= standing + Jump &&
-                    now + (away ? Jump : std::max(Jump, Position - landing)) >= Shown(putRightOverAll(false)))
-                    break;
-                lowest = above;
-            }
+            const auto overJumps = [&](bool awayToo) {
+                awayPutRight = awayToo;
+                for (auto each = Unseen.begin(); each != Unseen.end() && each->To <= now; ++each)
+                {
+                    if (!putRightOver(*each))
+                        continue;
+                    lowest = each;
+                    const DateTime landing = putRightOverAll();
+                    const DateTime standing = Shown(landing);
+                    if (Position - landing > Jump && now <= standing + Jump &&
+                        now + (away || awayToo ? Jump : std::max(Jump, Position - landing)) >=
+                            Shown(putRightOverAll(false)))
+                        return true;
+                    lowest = above;
+                }
+                awayPutRight = false;
+                return false;
+            };
+            if (!overJumps(false))
+                overJumps(true);
         }
         // Back inside a later jump by about all that it jumped over in front of the player from an earlier one up,
         // after playing on above each for longer than it jumped, it comes inside the later one only because the play
@@ -1270,6 +1284,25 @@ bool ClockLedger::JumpedBackUpTo(DateTime top) const
 {
     // What the clock runs over is seen: the time just below the top is still unseen only if the clock jumped past it.
     // A jump while the player was away may have been time passing for real, as running there would have been.
-    return top != DateTime::MaxValue && Position >= top && !JumpedAway && IsUnseen(top - TimeSpan::FromTicks(1));
+    return top != DateTime::MaxValue && Position >= top && !JumpedAway && IsUnseen(top - TimeSpan::FromTicks(1)) &&
+           !PutRightPast(top);
+}
+
+bool ClockLedger::PutRightPast(DateTime top) const
+{
+    // What the clock jumped over just below the top, unseen or skipped, is what the jump back up jumped over: put
+    // right into it, or over it into time seen above it, the clock came to the top or above. Below where it came, that
+    // stays jumped over as the clock runs on from there.
+    if (top == DateTime::MaxValue || top == DateTime::MinValue)
+        return false;
+    const DateTime below = top - TimeSpan::FromTicks(1);
+    const auto cameFrom = [below](const PutRight& putRight, const std::vector<Stretch>& jumped) {
+        return std::ranges::any_of(jumped, [&](const Stretch& each) {
+            return each.Holds(below) && (each.To >= putRight.Landing || each.To == putRight.Above);
+        });
+    };
+    return std::ranges::any_of(PutRights, [&](const PutRight& putRight) {
+        return putRight.Landing >= top && (cameFrom(putRight, Unseen) || cameFrom(putRight, Skipped));
+    });
 }
 } // namespace Velmora

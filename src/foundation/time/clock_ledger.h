@@ -222,6 +222,10 @@ struct ClockLedger
     /// there by jumping rather than by running over the rest of it: it shows again what it showed ahead, rather than
     /// time that has passed since.
     bool JumpedBackUpTo(DateTime top) const;
+    /// Whether the clock, having jumped back up past `top` in that way, has since been put right into what that jump
+    /// jumped over, to `top` or above: real time ran on past `top` while it was ahead, and what it shows above there
+    /// has passed, however it comes there after.
+    bool PutRightPast(DateTime top) const;
     bool IsUnseen(DateTime time) const;
     /// Whether what was begun at `begun` and ran out at `end` may have run out only because the clock ran ahead: the
     /// clock jumped over `end`, or shows it only as it runs ahead, above more than a jump of time between the two that
