@@ -842,6 +842,46 @@ TEST_F(BoostTest, ABoostKeepsItsLengthOnPathsSetBackPastTheJump)
         }
     }
 }
+/// Ten minutes ahead in front of the player, played on there, and three hours ahead: put right by both jumps at once,
+/// the clock comes back into time played between them, where it shows the time that passed. It is not behind: the
+/// boost bought before both has its length less what passed, time away before the jumps, which may have passed for
+/// real, too.
+TEST_F(BoostTest, ABoostKeepsItsTimeWhenTheClockIsPutRightOverAJumpAboveAndOneBelowThePlayBetween)
+{
+    constexpr double minute = 60, hour = 3600;
+    struct Case
+    {
+        const char* Name;
+        double Away, Between;
+    };
+    for (const Case& each : {Case{"an hour away first, half an hour between", hour, 30 * minute},
+                             {"half an hour between", 0, 30 * minute},
+                             {"an hour away first, five minutes between", hour, 5 * minute}})
+    {
+        SCOPED_TRACE(each.Name);
+        Game game;
+        StepSeconds(1.1);
+        game.Open();
+        game.BuyAdvertised();
+        double passed = 0;
+        if (each.Away > 0)
+        {
+            DateTimeProvider::Instance().Away(true);
+            passed += game.Step(each.Away) + each.Away;
+            DateTimeProvider::Instance().Away(false);
+        }
+        StepSeconds(20);
+        passed += 20 + game.Step(10 * minute);
+        StepSeconds(each.Between);
+        passed += each.Between + game.Step(3 * hour);
+        passed += game.Step(-3 * hour - 10 * minute);
+        const SharedBoost boost = game.Advertised();
+        ASSERT_TRUE(boost);
+        EXPECT_NEAR(boost->TimeLeft().TotalSeconds(), 7200 - passed, 5) << "put right";
+        EXPECT_EQ(DateTimeProvider::Instance().Behind(), TimeSpan{}) << "the clock shows the time that passed";
+    }
+}
+
 /// A short jump ahead in front of the player, a boost bought after it, and play there: a day back puts the clock right
 /// over the jump and sets it back by the rest. The boost was bought as much earlier than the clock read, and has its
 /// length less the time played while the clock is behind, once it is put right (in front of the player or between

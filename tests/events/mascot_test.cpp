@@ -4,6 +4,7 @@
 #include "economy/rewards/reward_fulfillment.h"
 #include "economy/wallets/player.h"
 #include "engine/core/clock.h"
+#include "engine/core/record.h"
 #include "events/cards/card_collection_model.h"
 #include "events/cards/collectible_card_manager.h"
 #include "events/mascot/find_tobbin_model.h"
@@ -12,6 +13,7 @@
 #include "support/game_test.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Fennowick
@@ -67,6 +69,14 @@ protected:
     }
 
     static void Jump(std::chrono::seconds by) { WallClock::FollowFramesFrom(WallClock::UtcNow() + by); }
+    /// How far the clock is behind: a cycle's moments move back with it, as a boost's do.
+    static TimeSpan Behind() { return DateTimeProvider::Instance().Behind(); }
+    /// Within a millisecond: the count of what the clock is behind is read a frame apart from where the cycle followed
+    /// it.
+    static void ExpectNear(DateTime actual, DateTime want, const char* what)
+    {
+        EXPECT_NEAR((actual - want).TotalSeconds(), 0, 1e-3) << what;
+    }
 
     /// Jumps by `by`, while the player is away when `away` says so, and reads the clock once.
     void JumpWhile(std::chrono::seconds by, bool away)
@@ -93,10 +103,13 @@ protected:
 
     /// A hunt begun afresh, with the first mascot found: when its cycle began.
     /// Whether the cycle that runs is the one begun at `first`, come back, or another, as `same` says.
+    /// The cycle that runs is the one begun at `first`, or not. It follows what the clock is behind, which the count
+    /// tells to within a few of its readings; one begun afresh begins where the clock reads then.
     void ExpectCycleFrom(DateTime first, bool same) const
     {
         if (same)
-            EXPECT_EQ(data.CycleStartTimerUTC, first);
+            EXPECT_LE(std::abs((data.CycleStartTimerUTC - first).TotalSeconds()), 2.5)
+                << "the cycle begun at " << ToJson(first) << " runs from " << ToJson(data.CycleStartTimerUTC);
         else
             EXPECT_NE(data.CycleStartTimerUTC, first);
     }
@@ -119,7 +132,8 @@ protected:
         const char* Name;
         int Jump, Before, After, Behind = 600;
     };
-    /// Walks `path`: the cycle began the jump's length earlier than the clock read, once the clock is set back, once
+    /// Walks `path`: the cycle began the jump's length earlier than the clock read, and as far again as the clock is
+    /// behind once it is set back; the jump's length earlier once
     /// it is put right, and a minute later.
     void Walk(const ShortJumpPath& path)
     {
@@ -133,7 +147,8 @@ protected:
         const double earlier = -path.Jump;
         Jump(-days(1));
         StepSeconds(1.1);
-        EXPECT_NEAR((data.CycleStartTimerUTC - read).TotalSeconds(), earlier, 5) << "a day back";
+        EXPECT_NEAR((data.CycleStartTimerUTC - read).TotalSeconds(), earlier - Behind().TotalSeconds(), 5)
+            << "a day back, moved back with the clock";
         StepSeconds(path.Behind);
         Jump(days(1) - seconds(path.Jump));
         StepSeconds(1.1);
@@ -344,6 +359,7 @@ TEST_F(MascotHuntTest, ACycleThatRanOutAheadComesBackWhenTheClockIsSetBackPastWh
     BuildThirdVenue();
     for (const bool background : {false, true})
     {
+        const TimeSpan begunBehind = Behind();
         const DateTime first = HuntWithAFind();
         StepSeconds(1.1);
         Jump(std::chrono::days(1));
@@ -355,8 +371,52 @@ TEST_F(MascotHuntTest, ACycleThatRanOutAheadComesBackWhenTheClockIsSetBackPastWh
         if (background)
             DateTimeProvider::Instance().Away(false);
         StepSeconds(1.1);
-        EXPECT_EQ(data.CycleStartTimerUTC, first) << background;
+        ExpectNear(data.CycleStartTimerUTC, first - (Behind() - begunBehind),
+                   background ? "in the background" : "in front");
         EXPECT_EQ(hunt->FoundTobbinsInCycle(), 1) << background;
+    }
+}
+
+/// Begun while the clock is set back, a cycle has its real length once the clock comes forward again: in one step or
+/// two, in front of the player or in the background, had the clock never moved.
+TEST_F(MascotHuntTest, ACycleBegunWhileTheClockIsSetBackKeepsItsLengthWhenTheClockComesForward)
+{
+    UseCycleOf(28800);
+    BuildThirdVenue();
+    using std::chrono::seconds;
+    struct Case
+    {
+        const char* Name;
+        int Back;
+        bool Away;
+        int Steps = 1;
+        /// Set back while the player is away, rather than in front of them.
+        bool BackAway = false;
+    };
+    const auto left = [this] {
+        return (data.CycleStartTimerUTC.AddSeconds(28800) - DateTimeProvider::Instance().UtcNow()).TotalSeconds();
+    };
+    for (const Case& each :
+         {Case{"ten minutes back, forward in front of the player", 600, false},
+          {"an hour back, forward in front of the player", 3600, false},
+          {"two minutes back, forward in front of the player", 120, false},
+          {"ten minutes back, forward in the background", 600, true},
+          {"ten minutes back, forward in two steps", 600, false, 2},
+          {"three hours back, forward in front of the player", 10800, false},
+          {"an hour back in the background, forward in the background", 3600, true, 1, true},
+          {"ten minutes back in the background, forward in front of the player", 600, false, 1, true}})
+    {
+        SCOPED_TRACE(each.Name);
+        JumpWhile(-seconds(each.Back), each.BackAway);
+        StepSeconds(600);
+        HuntWithAFind();
+        StepSeconds(1.1);
+        const double before = left();
+        for (int step = 0; step < each.Steps; ++step)
+            JumpWhile(seconds(each.Back / each.Steps), each.Away);
+        EXPECT_NEAR(left(), before - 1.1 * each.Steps, 5) << "forward again";
+        StepSeconds(600);
+        EXPECT_NEAR(left(), before - 1.1 * each.Steps - 600, 5) << "ten minutes on";
     }
 }
 
@@ -369,7 +429,8 @@ TEST_F(MascotHuntTest, ACycleBegunWhileTheClockWasBehindComesBackWhenTheClockIsS
     StepSeconds(1.1);
     Jump(-std::chrono::hours(3));
     StepSeconds(1.1);
-    ASSERT_GT(DateTimeProvider::Instance().Behind(), TimeSpan::FromHours(2));
+    ASSERT_GT(Behind(), TimeSpan::FromHours(2));
+    const TimeSpan begunBehind = Behind();
     const DateTime first = HuntWithAFind();
     StepSeconds(1.1);
     Jump(std::chrono::days(1));
@@ -378,7 +439,7 @@ TEST_F(MascotHuntTest, ACycleBegunWhileTheClockWasBehindComesBackWhenTheClockIsS
     ASSERT_EQ(data.LapsedCycles.size(), 1u);
     Jump(-std::chrono::days(1) - std::chrono::minutes(30));
     StepSeconds(1.1);
-    EXPECT_EQ(data.CycleStartTimerUTC, first);
+    ExpectNear(data.CycleStartTimerUTC, first - (Behind() - begunBehind), "moved back with the clock");
     EXPECT_EQ(hunt->FoundTobbinsInCycle(), 1);
 }
 
@@ -422,7 +483,7 @@ TEST_F(MascotHuntTest, ACycleThatRanOutInADayAwayStaysOverInAJumpMadeAfterItGave
 
     jump(-3652);
     StepSeconds(1.1);
-    EXPECT_EQ(data.CycleStartTimerUTC, second) << "set back into the years jumped over";
+    ExpectNear(data.CycleStartTimerUTC, second - Behind(), "set back into the years jumped over");
     EXPECT_EQ(hunt->FoundTobbinsInCycle(), 2);
     jump(3652);
     StepSeconds(1.1);
@@ -588,14 +649,15 @@ TEST_F(MascotHuntTest, ACycleThatRanOutWhileTheClockWasBehindGivesWayInItsTime)
         const DateTime began = data.CycleStartTimerUTC;
         Jump(-minutes(30));
         StepSeconds(1.1);
-        EXPECT_EQ(data.CycleStartTimerUTC, began) << "set back from there, it runs on";
+        ExpectNear(data.CycleStartTimerUTC, began - Behind(), "set back from there, it runs on");
         Jump(minutes(30));
         StepSeconds(1.1);
     }
 }
 
 /// Two minutes ahead in front of the player and played there for half an hour, the clock is set back below where it
-/// jumped from: a cycle begun after the jump began two minutes earlier, and stays there while the clock is behind.
+/// jumped from: a cycle begun after the jump began two minutes earlier, and moves back with the clock while it is
+/// behind.
 TEST_F(MascotHuntTest, ACycleBegunAfterAJumpAheadMovesOnceWhenTheClockIsSetBackBelowTheJump)
 {
     UseCycleOf(7200);
@@ -613,7 +675,8 @@ TEST_F(MascotHuntTest, ACycleBegunAfterAJumpAheadMovesOnceWhenTheClockIsSetBackB
         Jump(-days(1));
         DateTimeProvider::Instance().Away(false);
         StepSeconds(30);
-        EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), -120, 5) << "read two minutes ahead";
+        EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), -120 - Behind().TotalSeconds(), 5)
+            << "read two minutes ahead, and moved back with the clock";
     }
 }
 
@@ -640,9 +703,9 @@ TEST_F(MascotHuntTest, ACycleBegunAheadOverTheEndOfTheOneBeforeBeginsAtThatEndOn
         ASSERT_GT(data.CycleStartTimerUTC, first + TimeSpan::FromSeconds(600)) << "begun ahead";
         StepSeconds(250);
         JumpWhile(-each.Ahead, each.Away);
-        EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "begun where the first ended";
+        EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), 600, 0.001) << "begun where the first ended";
         StepSeconds(60);
-        EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "a minute on";
+        EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), 600, 0.001) << "a minute on";
     }
 }
 
@@ -678,9 +741,10 @@ TEST_F(MascotHuntTest, ACycleBegunAheadThatRanOutThereRunsFromTheEndOfTheOneBefo
         EXPECT_EQ(ToJson(FromStoredJson<FindTobbinSpawnerData>(ToJson(data), "The save")), ToJson(data));
         EXPECT_EQ(CountLogged("The save"), warned) << "the save mends nothing that the hunt kept";
         JumpWhile(-each.Ahead, each.AwayRight);
-        EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "begun where the first ended";
+        // It follows what the clock is behind, which a clock that follows the frames may be by a few ticks.
+        EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), 600, 0.001) << "begun where the first ended";
         StepSeconds(70);
-        EXPECT_EQ((data.CycleStartTimerUTC - first).TotalSeconds(), 600) << "it runs to its end";
+        EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), 600, 0.001) << "it runs to its end";
         StepSeconds(30);
         EXPECT_NEAR((data.CycleStartTimerUTC - first).TotalSeconds(), 1200, 5) << "the next begins at its end";
     }

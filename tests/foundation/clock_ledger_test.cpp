@@ -1934,6 +1934,51 @@ TEST(ClockLedger, TimeAwayFromAClockThatWasRightAndPutRightALittleIntoMayHavePas
     EXPECT_NEAR(ledger.Behind.TotalSeconds(), 10 * hour - 2000 + 600, 60);
 }
 
+/// What a stretch took in as seen, where in it not known, may have been seen before a later jump went over all of it:
+/// an hour ahead in front of the player from the bottom of such a stretch, two minutes played (or longer than the
+/// hour), a day ahead in the background and put right by both in the background, the clock comes where it would had it
+/// never moved, and is not behind. Put right three minutes further, it is set back.
+TEST(ClockLedger, AClockPutRightOverJumpsThroughTimeTakenInAsSeenIsNotBehind)
+{
+    const DateTime start(2026, 5, 4, 12);
+    struct Case
+    {
+        const char* Name;
+        int Played;
+        double Further;
+        bool Behind;
+    };
+    for (const Case& each : {Case{"put right by both jumps", 12, 0, false},
+                             {"three minutes further", 12, 180, true},
+                             {"put right by both jumps after longer play than the hour", 370, 0, false},
+                             {"three minutes further after longer play than the hour", 370, 180, true}})
+    {
+        ClockLedger ledger;
+        ledger.Latest = start.AddSeconds(3650 * 86400.0);
+        ledger.Position = ledger.StoodSince = ledger.RanOnFrom = ledger.RightAt = start;
+        ledger.StoodReadUpTo = DateTime::MinValue;
+        ledger.Unseen = {{start, start.AddSeconds(2 * 86400.0), false, TimeSpan::FromSeconds(40)},
+                         {ledger.Latest, DateTime::MaxValue}};
+        double at = 0.5;
+        ledger.See(start.AddSeconds(at));
+        at += 3600;
+        ledger.See(start.AddSeconds(at));
+        for (int step = 0; step < each.Played; ++step)
+            ledger.See(start.AddSeconds(at += 10));
+        at += 86400;
+        ledger.See(start.AddSeconds(at), true);
+        ledger.See(start.AddSeconds(at += 2));
+        at -= 90000 + each.Further;
+        ledger.See(start.AddSeconds(at), true);
+        EXPECT_EQ(ledger.Behind > TimeSpan::FromSeconds(120), each.Behind)
+            << each.Name << ": behind by " << ledger.Behind.TotalSeconds() << " s";
+        if (!each.Behind)
+        {
+            EXPECT_EQ(ledger.Behind, TimeSpan{}) << each.Name;
+        }
+    }
+}
+
 TEST(ClockLedger, AClockPutRightToLessThanAJumpBelowWhereItJumpedFromIsPutRightOverThatJump)
 {
     // A day ahead while the player was away, then put right by hand to half a minute before the time that it really

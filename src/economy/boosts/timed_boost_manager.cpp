@@ -202,14 +202,12 @@ void LocalTimedBoostProvider::FollowClock()
     settle();
     // Otherwise a clock set back a day would give every boost a day more, each time, and one brought forward again
     // would take it from them.
-    if (const TimeSpan behind = clock.Behind(); behind != *followed)
-    {
-        for (const BoostList* list : {&boosts, &lapsed})
-            for (const SharedBoost& boost : *list)
-                boost->StartDate -= behind - *followed;
-        followed = behind;
+    std::vector<DateTime*> starts;
+    for (const BoostList* list : {&boosts, &lapsed})
+        for (const SharedBoost& boost : *list)
+            starts.push_back(&boost->StartDate);
+    if (clock.FollowBehind(*followed, starts) != TimeSpan{})
         settle();
-    }
     const DateTime now = clock.UtcNow();
     const BoostList waiting = lapsed;
     for (const SharedBoost& boost : waiting)

@@ -113,14 +113,23 @@ struct FindTobbinSpawnerData : TobbinCycleData
     /// The cycle begun while the clock ran ahead that gave way to one brought back as the clock was put right. It
     /// runs on, with what has been found since, once the clock shows again what it showed ahead.
     std::optional<TobbinCycleData> PutAsideCycle;
+    /// How far the clock was behind when the cycles' moments last followed it (`IDateTimeProvider::FollowBehind`):
+    /// they move back with a clock that is set back, and forward again as it comes back. Not known in an older save,
+    /// whose cycle was read as the clock stood when it began.
+    std::optional<TimeSpan> FollowedBehind;
 
     static void Describe(auto& fields, auto& self)
     {
         TobbinCycleData::Describe(fields, self);
-        fields("lapsedCycles", self.LapsedCycles)("putAsideCycle", self.PutAsideCycle);
+        fields("lapsedCycles", self.LapsedCycles)("putAsideCycle", self.PutAsideCycle)("followedBehind",
+                                                                                       self.FollowedBehind);
     }
 
-    static void Mend(auto& mending, FindTobbinSpawnerData& self) { TobbinCycleData::Mend(mending, self); }
+    static void Mend(auto& mending, FindTobbinSpawnerData& self)
+    {
+        TobbinCycleData::Mend(mending, self);
+        Velmora::ClockLedger::MendBehindBy(mending, "followedBehind", self.FollowedBehind);
+    }
 };
 
 }

@@ -51,6 +51,21 @@ std::shared_ptr<TobbinModel> FindTobbinSpawnerModel::SpawnTutorialTobbin() const
 
 bool FindTobbinSpawnerModel::FollowClock()
 {
+    // Settled first, as one set back past where it ran ahead from is put right first, and again once it has followed,
+    // as one brought forward into time that the clock jumped over is put right then.
+    // Where each was begun as it was stored, for what follows on from the cycle before (`BeginAfter`).
+    begunAsStored.clear();
+    for (const LapsedTobbinCycle& each : data.LapsedCycles)
+        begunAsStored.emplace_back(each.Cycle.CycleStartTimerUTC);
+    begunAsStored.emplace_back(data.CycleStartTimerUTC);
+    if (clock.Behind() != data.FollowedBehind)
+    {
+        Settle(data);
+        for (LapsedTobbinCycle& each : data.LapsedCycles)
+            Settle(each.Cycle);
+        FollowBehind();
+        Settle(data);
+    }
     bool changed = false;
     if (std::optional<TobbinCycleData> back = BringBackLapsedCycle())
     {
@@ -93,12 +108,34 @@ bool FindTobbinSpawnerModel::IsCycleOver()
     return (clock.UtcNow() - data.CycleStartTimerUTC).TotalSeconds() >= settings->CycleDuration;
 }
 
+TimeSpan FindTobbinSpawnerModel::FollowBehind()
+{
+    // An older save read its cycle as the clock stood when it began; one from elsewhere may hold anything.
+    const TimeSpan was = std::clamp(data.FollowedBehind.value_or(data.BegunBehindBy.value_or(clock.Behind())),
+                                    TimeSpan{}, DateTime::MaxValue - DateTime::MinValue);
+    TimeSpan& followed = data.FollowedBehind.emplace(was);
+    std::vector<DateTime*> moments;
+    const auto add = [&moments](TobbinCycleData& cycle) {
+        moments.push_back(&cycle.CycleStartTimerUTC);
+        if (cycle.TobbinData)
+            moments.push_back(&cycle.TobbinData->SpawnTimeUTC);
+    };
+    add(data);
+    for (LapsedTobbinCycle& each : data.LapsedCycles)
+        add(each.Cycle);
+    if (data.PutAsideCycle)
+        add(*data.PutAsideCycle);
+    return clock.FollowBehind(followed, moments);
+}
+
 TimeSpan FindTobbinSpawnerModel::Settle(TobbinCycleData& cycle) const
 {
     // A cycle begun while the clock ran ahead begins now, once the clock is put right, and so does its mascot's wait.
+    // It follows what the clock is behind, as a boost does (`FollowBehind`).
     if (cycle.TobbinData)
-        return clock.Settle(cycle.CycleStartTimerUTC, cycle.CycleSettled, std::array{&cycle.TobbinData->SpawnTimeUTC});
-    return clock.Settle(cycle.CycleStartTimerUTC, cycle.CycleSettled);
+        return clock.Settle(cycle.CycleStartTimerUTC, cycle.CycleSettled, std::array{&cycle.TobbinData->SpawnTimeUTC},
+                            {}, true);
+    return clock.Settle(cycle.CycleStartTimerUTC, cycle.CycleSettled, {}, {}, true);
 }
 
 void FindTobbinSpawnerModel::AddFinds(TobbinCycleData& cycle, int finds) const
@@ -152,7 +189,9 @@ std::optional<TobbinCycleData> FindTobbinSpawnerModel::BringBackLapsedCycle()
     const auto each = ClockLapse::ComingBack(
         clock, cycles, [this](const LapsedTobbinCycle& cycle) { return CycleEnd(cycle.Cycle); },
         [this](LapsedTobbinCycle& cycle) { Settle(cycle.Cycle); },
-        [](const LapsedTobbinCycle& cycle) { return cycle.Cycle.CycleStartTimerUTC; },
+        [this](const LapsedTobbinCycle& cycle) {
+            return BegunAsStored(cycle.Cycle, &cycle - data.LapsedCycles.data());
+        },
         [](LapsedTobbinCycle& cycle, TimeSpan by) { Move(cycle.Cycle, by); }, latestEnd);
     if (each == cycles.end())
     {
@@ -182,11 +221,20 @@ void FindTobbinSpawnerModel::Move(TobbinCycleData& cycle, TimeSpan by)
         cycle.TobbinData->SpawnTimeUTC += by;
 }
 
+DateTime FindTobbinSpawnerModel::BegunAsStored(const TobbinCycleData& cycle, std::ptrdiff_t index)
+{
+    // Asked first where it was begun, then where it was settled to: a put-right that the cycle followed as the clock
+    // came to be behind moved it before it was asked.
+    if (index >= 0 && index < std::ssize(begunAsStored) && begunAsStored[index])
+        return *std::exchange(begunAsStored[index], std::nullopt);
+    return cycle.CycleStartTimerUTC;
+}
+
 void FindTobbinSpawnerModel::BeginAfter(DateTime before)
 {
     ClockLapse::FollowOn(
         before, static_cast<TobbinCycleData&>(data),
-        [](const TobbinCycleData& cycle) { return cycle.CycleStartTimerUTC; },
+        [this](const TobbinCycleData& cycle) { return BegunAsStored(cycle, std::ssize(begunAsStored) - 1); },
         [this](TobbinCycleData& cycle) { Settle(cycle); }, Move);
 }
 

@@ -54,8 +54,14 @@ private:
     /// Moves the cycle that runs, begun ahead once the one before it gave way, to `before`, where that one ends, once a
     /// put-right shows that it ran up to there (`ClockLapse::FollowOn`).
     void BeginAfter(DateTime before);
+    /// Where `cycle`, the one at `index` among those kept with the running one last, was begun as it was stored before
+    /// it followed the clock this time, the first time that it is asked; where it is begun now after that.
+    DateTime BegunAsStored(const TobbinCycleData& cycle, std::ptrdiff_t index);
     std::optional<TobbinCycleData> TakeUpPutAsideCycle();
     void ReplaceCycle(TobbinCycleData next);
+    /// Moves the moments of every cycle kept with the clock's set-backs and its coming forward again, so that a cycle
+    /// has its real length however far the clock is behind. Gives how far they moved.
+    TimeSpan FollowBehind();
     /// Gives how far the cycle's start moved.
     TimeSpan Settle(TobbinCycleData& cycle) const;
     /// Counts `finds` more in `cycle`, as far as it holds them.
@@ -77,6 +83,8 @@ private:
     UniqueCoroutine spawnRoutine, cycleRoutine;
     std::shared_ptr<TobbinModel> activeTobbin;
     Subscription find;
+    /// Where the kept cycles and then the running one were begun as stored, as the clock is followed (`BegunAsStored`).
+    std::vector<std::optional<DateTime>> begunAsStored;
     /// Of the hiding place drawn last, for analytics.
     int positionIndex = 0;
 };

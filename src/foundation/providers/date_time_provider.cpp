@@ -71,6 +71,18 @@ TimeSpan IDateTimeProvider::Settle(DateTime& anchor, std::vector<ClockSettlement
     return TimeSpan::FromTicks(SaturatingAdd(back.Ticks(), shift.Ticks()));
 }
 
+TimeSpan IDateTimeProvider::FollowBehind(TimeSpan& followed, std::span<DateTime* const> moments) const
+{
+    const TimeSpan behind = Behind();
+    if (behind == followed)
+        return {};
+    const TimeSpan by = followed - behind;
+    for (DateTime* each : moments)
+        *each += by;
+    followed = behind;
+    return by;
+}
+
 void IDateTimeProvider::NoteSettled(std::vector<ClockSettlement>& made, DateTime stored, TimeSpan shift, DateTime shown,
                                     bool asRead) const
 {

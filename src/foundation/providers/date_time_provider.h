@@ -105,6 +105,11 @@ public:
     /// How far the clock has been set back into time already seen, and has not come forward again since. What runs
     /// for a length moves back with it, and forward again as it comes back, so that it has neither more time nor less.
     virtual TimeSpan Behind() const { return {}; }
+    /// Moves `moments`, read from this clock while it was `followed` behind (see `Behind`), back with it by as much as
+    /// it has been set back further since, and forward again by as much as it has come forward, and notes in `followed`
+    /// how far it is behind now: what runs for a length then has neither more time nor less. What follows the clock so
+    /// keeps `followed` with its moments. Gives how far they moved. Main thread only.
+    TimeSpan FollowBehind(TimeSpan& followed, std::span<DateTime* const> moments) const;
     /// The local time that the clock stands for: what it would show now had it not been set back since. What counts
     /// days by the clock counts none again for a set-back, nor for coming forward again from one. Main thread only.
     DateTime StandsFor() const
@@ -470,7 +475,7 @@ struct ClockLapse
                     return each;
                 continue;
             }
-            const bool intoItsJump = each->IntoItsJump(clock, putRight, now);
+            const bool intoItsJump = each->IntoItsJump(clock, putRight || each->PutRightOver(clock), now);
             if (intoItsJump && until > now && clock.JumpedOverAll(std::max(now, each->JumpedFrom), until))
                 return each;
             each->SeenPutRight = each->SeenPutRight || intoItsJump;

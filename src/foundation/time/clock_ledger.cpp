@@ -267,8 +267,10 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             const DateTime end = each.EndOfMadeUp();
             return fromTimeRunAheadOver(each) && each.From < end && end <= now + Reading && now <= end + Reading;
         });
-        // Where the clock comes, put right over all that it is put right over from the lowest of it up.
-        const auto putRightOverAll = [&] {
+        // Where the clock comes, put right over all that it is put right over from the lowest of it up; `countSeen`,
+        // false, as low as it may come: what the stretches took in as seen, where in them not known, may have been
+        // seen before a later jump went over all of it.
+        const auto putRightOverAll = [&](bool countSeen = true) {
             // Back in a jump that made up for what the clock was behind, what lies in what it made up for is time that
             // the clock stood for as it ran behind, unseen or not: that passed, and it is behind by it again.
             const auto aboveMadeUp = [&](DateTime from) {
@@ -286,7 +288,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 {
                     const DateTime to = std::min(each.To, Position);
                     const DateTime from = std::min(aboveMadeUp(each.From), to);
-                    jumped += to - from - each.SeenWithin(from, to);
+                    jumped += to - from - (countSeen ? each.SeenWithin(from, to) : TimeSpan{});
                 }
             return Position - jumped - wentOnOver;
         };
@@ -312,7 +314,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 const DateTime landing = putRightOverAll();
                 const DateTime standing = Shown(landing);
                 if (Position - landing > Jump && now <= standing + Jump &&
-                    now + (away ? Jump : std::max(Jump, Position - landing)) >= standing)
+                    now + (away ? Jump : std::max(Jump, Position - landing)) >= Shown(putRightOverAll(false)))
                     break;
                 lowest = above;
             }
@@ -331,7 +333,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 lowest = each;
                 const DateTime landing = putRightOverAll();
                 const DateTime standing = Shown(landing);
-                if (Position - landing > Jump && now <= standing + Jump && now + Jump >= standing)
+                if (Position - landing > Jump && now <= standing + Jump && now + Jump >= Shown(putRightOverAll(false)))
                 {
                     overAll = true;
                     break;
@@ -357,8 +359,10 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                     return each.From >= within->To && each.From < Position && !counted(each);
                 }))
                 return false;
+            // Put right over jumps, it comes no further below where that may bring it than a clock put right by hand
+            // comes: a put-right over jumps is not a set-back by what they took in as seen.
             const DateTime landing = putRightOverAll();
-            return now + (away ? Jump : std::max(Jump, Position - landing)) < landing;
+            return now + (away ? Jump : std::max(Jump, Position - landing)) < putRightOverAll(false);
         };
         if (intoMadeUp != Skipped.end() && (IsUnseen(now) || (now < intoMadeUp->From && backToLanding)))
         {
@@ -386,6 +390,32 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             // set back from. What follows is told against that time, not against where a clock still behind by the
             // first step would come: put right in two steps, the clock comes where it would in one.
             const DateTime standing = Shown(landing);
+            // Come back into time seen between jumps in front of the player, more than a jump below where being put
+            // right over those above brings it, and within a jump of where being put right over those below as well
+            // brings it: it was put right over all of them, and is not behind by the jumps below.
+            std::optional<DateTime> standingOverAll;
+            // As low as they may bring it (`putRightOverAll(false)`): a clock that comes there or above, short of where
+            // the time that they took in as seen brings it, has been put right over them, and is not behind.
+            DateTime lowestStanding = Shown(putRightOverAll(false));
+            if (now + Jump < standing && wentOnOver == TimeSpan{} && !IsUnseen(now))
+            {
+                const auto above = lowest;
+                for (auto each = Unseen.begin(); each != Unseen.end() && each->To <= now; ++each)
+                {
+                    if (!putRightOver(*each))
+                        continue;
+                    lowest = each;
+                    const DateTime overAll = Shown(putRightOverAll());
+                    const DateTime lowestOverAll = Shown(putRightOverAll(false));
+                    lowest = above;
+                    if (now <= overAll + Jump && now + Jump >= lowestOverAll)
+                    {
+                        standingOverAll = overAll;
+                        lowestStanding = lowestOverAll;
+                        break;
+                    }
+                }
+            }
             // Where it shows again what it showed ahead: the top of the first that it is put right over above where it
             // comes, or there, above all of them.
             DateTime shownAgainAt = DateTime::MaxValue;
@@ -395,7 +425,8 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             NotePutRight(std::max(standing, now), {lowest->From, std::min(lowest->To, Position)},
                          shownAgainAt == DateTime::MaxValue ? standing : shownAgainAt,
                          lowest->To <= now ? now : DateTime::MaxValue, Shown(Position));
-            Behind = now < standing ? std::min(standing - now, AllOfTime) : TimeSpan{};
+            const DateTime stands = standingOverAll.value_or(standing);
+            Behind = now < stands && now < lowestStanding ? std::min(stands - now, AllOfTime) : TimeSpan{};
             // Put right over jumps that the game has played on above for longer than they were long, it comes above
             // all of them: that time passed, as the clock stands for it now, and was played out above them. It is
             // time seen: coming forward over it makes up for what the clock is behind, and a later set-back below it,
