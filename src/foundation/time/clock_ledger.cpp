@@ -419,12 +419,13 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             // time seen: coming forward over it makes up for what the clock is behind, and a later set-back below it,
             // or into it, is a set-back, as into any time seen. Where it comes inside what it jumped over, a clock that
             // comes back to where it was shows those jumps again.
-            // What it was put right over above the top, as it stood: cut below, or run over from here, it is time seen.
+            // What it was put right over above the top, as it stood, above what it was put right above when it was put
+            // right into it: cut below, or run over from here, it is time seen.
             // Noted just now: the stretch that it is put right over ends no higher than the last reading.
             for (const Stretch& each : Unseen)
                 if (counted(each) && each.From >= lowest->To && !PutRights.empty())
-                    PutRights.back().Over.push_back({each.From, std::min(each.To, Position), each.Away,
-                                                     each.SeenWithin(each.From, std::min(each.To, Position))});
+                    PutRights.back().Over.push_back(each.Piece(
+                        std::min(each.EndOfPlayedOut(), std::min(each.To, Position)), std::min(each.To, Position)));
             if (std::ranges::all_of(Unseen, [&](const Stretch& each) { return !counted(each) || each.To <= standing; }))
             {
                 std::vector<std::pair<DateTime, DateTime>> passed;
