@@ -1470,6 +1470,92 @@ TEST(ClockLedger, AStartSettledOnAPutRightStaysSettledOverALaterJumpBackUpPastWh
     }
 }
 
+/// Put right into a jump that it played above, the clock comes where it should: the play above made up for what lies
+/// below where it comes. Set back later below that, in front of the player or in the background, it is set back by the
+/// whole step, not put right over it; brought forward by as much again, it makes up for that. A boost bought ahead,
+/// which follows what the clock is behind, keeps its length all the way, and a cycle begun with it, which does not,
+/// is where it should be once the clock reads right again. So too where it was put right into a later jump first, and
+/// over an earlier one then.
+TEST(ClockLedger, ASetBackAfterAPutRightIntoAJumpIsASetBackAndComingForwardAsMuchMakesUpForIt)
+{
+    const DateTime start(2026, 5, 4, 12);
+    constexpr double minute = 60, hour = 3600, day = 86400;
+    struct Case
+    {
+        const char* Name;
+        std::vector<PathLeg> Legs;
+    };
+    const Case cases[] = {
+        {"an hour ahead, put right, three hours back in the background, forward again",
+         {{hour, 45 * minute}, {-hour, 10 * minute}, {-3 * hour, 45 * minute, true}, {3 * hour, 0}}},
+        {"a day ahead, put right, a day back, forward again",
+         {{day, minute}, {-day, minute}, {-day, 45 * minute}, {day, 0}}},
+        {"a day ahead, put right, an hour back in the background, forward again",
+         {{day, minute}, {-day, 10 * minute}, {-hour, minute, true}, {hour, 0}}},
+        {"an hour ahead, put right, five minutes back, three hours back, forward by both",
+         {{hour, 45 * minute},
+          {-hour, 10 * minute},
+          {-5 * minute, minute},
+          {-3 * hour, 10 * minute},
+          {3 * hour + 5 * minute, 0}}},
+        {"two jumps ahead, each put right, the later first",
+         {{hour, 45 * minute}, {hour, 45 * minute}, {-hour, 10 * minute}, {-hour, 0}}},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.Name);
+        SteppedClock clock(start);
+        DateTime boost = DateTime::MaxValue, cycle = DateTime::MaxValue;
+        std::vector<ClockSettlement> boostMade, cycleMade;
+        TimeSpan followed;
+        double real = 0, bought = 0;
+        const auto step = [&](double seconds, double took, bool away = false) {
+            clock.Step(seconds, took, away);
+            real += took;
+            if (boost == DateTime::MaxValue)
+                return;
+            clock.Settle(boost, boostMade, {}, {}, true);
+            if (const TimeSpan behind = clock.Behind(); behind != followed)
+            {
+                boost -= behind - followed;
+                followed = behind;
+                clock.Settle(boost, boostMade, {}, {}, true);
+            }
+            clock.Settle(cycle, cycleMade);
+        };
+        const auto play = [&](double seconds) {
+            for (double played = 30; played <= seconds; played += 30)
+                step(30, 30);
+        };
+        for (size_t leg = 0; leg < each.Legs.size(); ++leg)
+        {
+            step(each.Legs[leg].Step, each.Legs[leg].Away ? 0 : 1, each.Legs[leg].Away);
+            if (leg == 0)
+            {
+                play(minute);
+                boost = cycle = clock.UtcNow();
+                bought = real;
+            }
+            play(each.Legs[leg].Played);
+            // Set back, it keeps its length; a jump ahead runs it on ahead.
+            if (each.Legs[leg].Step < 0)
+            {
+                EXPECT_NEAR((clock.UtcNow() - boost).TotalSeconds(), real - bought, 10)
+                    << "the boost, after leg " << leg;
+            }
+        }
+        EXPECT_NEAR(clock.Behind().TotalSeconds(), 0, 10);
+        for (const double later : {0.0, 10 * minute})
+        {
+            play(later);
+            EXPECT_NEAR((clock.UtcNow() - boost).TotalSeconds(), real - bought, 10)
+                << "the boost, " << later << " s on";
+            EXPECT_NEAR((clock.UtcNow() - cycle).TotalSeconds(), real - bought, 10)
+                << "the cycle, " << later << " s on";
+        }
+    }
+}
+
 /// Put right over a jump after longer play above it, the clock shows time that passed: the player played it out above
 /// the jump. Set back later into what it jumped over, it is set back, as into any time seen, and behind by the whole
 /// step: what was stored since it was put right waits for its time as it stands. Put right again, it is behind no more.

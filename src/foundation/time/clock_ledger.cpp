@@ -206,8 +206,10 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             }
             return false;
         }();
+        // Not what the clock was put right above when it was put right into a jump: it came where it should there.
         const auto putRightOver = [&](const Stretch& each) {
-            return !each.Away || overAllAway || madeUpFor(each) || (each.From >= chainFrom && each.From <= chainTo);
+            return each.EndOfPlayedOut() < std::min(each.To, Position) &&
+                   (!each.Away || overAllAway || madeUpFor(each) || (each.From >= chainFrom && each.From <= chainTo));
         };
         // Back into such a stretch, the clock is put right over all of it and set back from there when it comes far
         // below where that would bring it (see below); otherwise it is put right into it.
@@ -287,7 +289,7 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
                 if (counted(each))
                 {
                     const DateTime to = std::min(each.To, Position);
-                    const DateTime from = std::min(aboveMadeUp(each.From), to);
+                    const DateTime from = std::min(std::max(aboveMadeUp(each.From), each.EndOfPlayedOut()), to);
                     jumped += to - from - (countSeen ? each.SeenWithin(from, to) : TimeSpan{});
                 }
             return Position - jumped - wentOnOver;
@@ -380,7 +382,22 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             backInJumpFrom = intoMadeUp->From;
         }
         else if (IsUnseen(now) && !overAll && !(intoJump && setBackBelow()))
+        {
+            const DateTime upto = Shown(Position);
             NotePutRight(now);
+            // The play that it showed ahead above that jump, read in pieces or not, made up for as much of it from its
+            // bottom, up to where it comes: that time passed.
+            const auto into = std::ranges::find_if(Unseen, [now](const Stretch& each) { return each.Holds(now); });
+            auto bottom = into, top = into;
+            while (bottom != Unseen.begin() && std::prev(bottom)->To + Reading >= bottom->From)
+                --bottom;
+            while (std::next(top) != Unseen.end() && top->To + Reading >= std::next(top)->From)
+                ++top;
+            const TimeSpan played = top->To < upto ? SeenWithin(top->To, upto) : TimeSpan{};
+            const DateTime end = std::min(now, played < now - bottom->From ? bottom->From + played : now);
+            for (auto each = bottom; each != std::next(top); ++each)
+                each->PlayedOut = std::max(each->PlayedOut, std::clamp(end, each->From, each->To) - each->From);
+        }
         else if (lowest != Unseen.end())
         {
             const DateTime landing = putRightOverAll();
@@ -432,12 +449,13 @@ void ClockLedger::Read(DateTime now, bool away, std::optional<TimeSpan> steady)
             // time seen: coming forward over it makes up for what the clock is behind, and a later set-back below it,
             // or into it, is a set-back, as into any time seen. Where it comes inside what it jumped over, a clock that
             // comes back to where it was shows those jumps again.
-            // What it was put right over above the top, as it stood: cut below, or run over from here, it is time seen.
+            // What it was put right over above the top, as it stood, above what it was put right above when it was put
+            // right into it: cut below, or run over from here, it is time seen.
             // Noted just now: the stretch that it is put right over ends no higher than the last reading.
             for (const Stretch& each : Unseen)
                 if (counted(each) && each.From >= lowest->To && !PutRights.empty())
-                    PutRights.back().Over.push_back({each.From, std::min(each.To, Position), each.Away,
-                                                     each.SeenWithin(each.From, std::min(each.To, Position))});
+                    PutRights.back().Over.push_back(each.Piece(
+                        std::min(each.EndOfPlayedOut(), std::min(each.To, Position)), std::min(each.To, Position)));
             if (std::ranges::all_of(Unseen, [&](const Stretch& each) { return !counted(each) || each.To <= standing; }))
             {
                 std::vector<std::pair<DateTime, DateTime>> passed;
@@ -801,7 +819,8 @@ void ClockLedger::Pass(DateTime to)
             continue;
         }
         const auto piece = [&](DateTime from, DateTime upTo, bool away) {
-            passed.push_back({from, upTo, away, each.SeenWithin(from, upTo)});
+            passed.push_back(each.Piece(from, upTo));
+            passed.back().Away = away;
         };
         if (each.From < Position)
             piece(each.From, Position, false);
@@ -843,7 +862,8 @@ void ClockLedger::RunAheadAgain(DateTime from, DateTime to)
             continue;
         }
         const auto piece = [&](DateTime lower, DateTime upper, bool away) {
-            again.push_back({lower, upper, away, each.SeenWithin(lower, upper)});
+            again.push_back(each.Piece(lower, upper));
+            again.back().Away = away;
         };
         if (each.From < ranFrom)
             piece(each.From, ranFrom, true);
@@ -982,13 +1002,10 @@ void ClockLedger::Cut(std::vector<Stretch>& stretches, DateTime from, DateTime t
             left.push_back(each);
             continue;
         }
-        // What was taken in may have lain in either piece; what a jump made up for lies at the bottom.
-        const DateTime madeUpTo = each.EndOfMadeUp();
         if (each.From < from)
-            left.push_back(
-                {each.From, from, each.Away, each.SeenWithin(each.From, from), std::min(madeUpTo, from) - each.From});
+            left.push_back(each.Piece(each.From, from));
         if (to < each.To)
-            left.push_back({to, each.To, each.Away, each.SeenWithin(to, each.To), std::max(madeUpTo, to) - to});
+            left.push_back(each.Piece(to, each.To));
     }
     stretches = std::move(left);
 }
@@ -1002,6 +1019,7 @@ void ClockLedger::Tidy(std::vector<Stretch>& stretches)
     {
         each.Seen = each.SeenWithin(each.From, each.To);
         each.MadeUp = each.EndOfMadeUp() - each.From;
+        each.PlayedOut = each.EndOfPlayedOut() - each.From;
     }
     if (std::ranges::adjacent_find(stretches, std::not_fn(apart)) == stretches.end())
         return;
@@ -1017,6 +1035,8 @@ void ClockLedger::Tidy(std::vector<Stretch>& stretches)
             into.Away = into.Away || each.Away;
             into.Seen = std::min(into.Seen + each.Seen, into.To - into.From);
             into.MadeUp = std::min(into.MadeUp + each.MadeUp, into.To - into.From);
+            // What the clock was put right above stays so only below what it jumped over in the other.
+            into.PlayedOut = std::min(into.PlayedOut, each.From - into.From);
         }
         else
             joined.push_back(each);
@@ -1081,6 +1101,19 @@ DateTime ClockLedger::Stretch::EndOfMadeUp() const
 {
     // A record from elsewhere may hold any amount.
     return From < To ? From + std::clamp(MadeUp, TimeSpan{}, To - From) : From;
+}
+
+DateTime ClockLedger::Stretch::EndOfPlayedOut() const
+{
+    return From < To ? From + std::clamp(PlayedOut, TimeSpan{}, To - From) : From;
+}
+
+ClockLedger::Stretch ClockLedger::Stretch::Piece(DateTime from, DateTime to) const
+{
+    // What was taken in may have lain in any piece; what a jump made up for, and what the clock was put right above,
+    // lie at the bottom.
+    const auto atBottom = [&](DateTime end) { return std::clamp(end, from, to) - from; };
+    return {from, to, Away, SeenWithin(from, to), atBottom(EndOfMadeUp()), atBottom(EndOfPlayedOut())};
 }
 
 TimeSpan ClockLedger::Stretch::SeenWithin(DateTime from, DateTime to) const
@@ -1235,9 +1268,16 @@ TimeSpan ClockLedger::Overshoot(DateTime stored, DateTime now, bool asRead)
     {
         if (!CountsAhead(each, stored, asRead))
             continue;
-        // It ran on over the time seen since, but for what it only jumped over: that was seen before. Jumped back up
-        // past the top since, what it had seen above the top it ran on over as well, from the top up.
+        // It ran on over the time seen since, but for what it only jumped over: that was seen before. And over what
+        // it was put right above when it was put right into a jump since: it played that out above the jump. Jumped
+        // back up past the top since, what it had seen above the top it ran on over as well, from the top up.
         TimeSpan ranOn = SeenWithin(stored, each.Upto);
+        for (const Stretch& unseen : Unseen)
+        {
+            const DateTime from = std::max(unseen.From, stored), to = std::min(unseen.EndOfPlayedOut(), each.Upto);
+            if (from < to)
+                ranOn += to - from - unseen.SeenWithin(from, to);
+        }
         if (const TimeSpan seenAbove =
                 std::clamp(each.SeenAbove, TimeSpan{}, std::max(each.Above, each.Upto) - each.Above);
             stored < each.Above + seenAbove)

@@ -45,6 +45,12 @@ struct ClockLedger
         /// showed only because it was behind, or that went on above the time that the clock stood for: how much of
         /// what it was behind the jump made up for there. That lies at the bottom of it. None in an older save.
         TimeSpan MadeUp;
+        /// Of a stretch that the clock was put right into: how much of it lies below where it came. That lies at the
+        /// bottom of it. The play that the clock showed ahead above the stretch made up for that time, and the clock
+        /// came where it should: a set-back below it later is a set-back, as into any time seen, not a put-right over
+        /// it. Coming back into it, the clock is put right further, as one put right in steps is. None in an older
+        /// save.
+        TimeSpan PlayedOut;
 
         bool Holds(DateTime time) const { return time >= From && time < To; }
         /// How much of the time from `from` to `to` in this stretch may have been seen: what it took in, as far as it
@@ -53,10 +59,16 @@ struct ClockLedger
         TimeSpan SeenWithin(DateTime from, DateTime to) const;
         /// Where what the jump made up for ends, as far as it fits there.
         DateTime EndOfMadeUp() const;
+        /// Where what the clock was put right above ends, as far as it fits there.
+        DateTime EndOfPlayedOut() const;
+        /// The part of it from `from` to `to`, with as much of what it took in, made up for and was put right above as
+        /// lies there.
+        Stretch Piece(DateTime from, DateTime to) const;
 
         static void Describe(auto& fields, auto& self)
         {
-            fields("from", self.From)("to", self.To)("away", self.Away)("seen", self.Seen)("madeUp", self.MadeUp);
+            fields("from", self.From)("to", self.To)("away", self.Away)("seen", self.Seen)("madeUp", self.MadeUp)(
+                "playedOut", self.PlayedOut);
         }
     };
 

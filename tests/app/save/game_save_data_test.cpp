@@ -58,7 +58,7 @@ constexpr char FullSave[] = R"({"model":{
       "unsentGift":[{"currencyReward":{"currencyType":1,"currencyAmount":"500"}}],"unsentGiftUnheard":true,
       "unsentGiftPaid":[{"currencyType":1,"amount":"500","mapId":2}],"unsentGiftClaimedAt":"2026-01-02T03:04:05Z",
       "arrivedGiftClaims":["b2@1767000306123456789/4711"]},
-    "clock":{"latest":"2026-01-02T03:04:05Z","position":"2026-01-02T03:04:00Z","unseen":[{"from":"2026-01-01T03:04:05Z","to":"2026-01-02T03:00:00Z"}],"behind":"01:00:00","skipped":[{"from":"2026-01-01T05:00:00Z","to":"2026-01-01T06:00:00Z"}],
+    "clock":{"latest":"2026-01-02T03:04:05Z","position":"2026-01-02T03:04:00Z","unseen":[{"from":"2026-01-01T03:04:05Z","to":"2026-01-02T03:00:00Z","playedOut":"00:20:00"}],"behind":"01:00:00","skipped":[{"from":"2026-01-01T05:00:00Z","to":"2026-01-01T06:00:00Z"}],
              "putRight":[{"above":"2026-01-02T03:00:00Z","upto":"2026-01-02T03:04:05Z","landing":"2026-01-01T04:00:00Z","shownAgainAt":"2026-01-02T03:02:00Z",
               "over":[{"from":"2026-01-02T03:01:00Z","to":"2026-01-02T03:02:00Z"}],"seenAbove":"00:00:30","jumpedSince":"00:01:00","jumpedFrom":"2026-01-02T03:01:30Z"}],
              "jumpedPast":[{"above":"2026-01-02T02:00:00Z","upto":"2026-01-02T02:30:00Z","landing":"2026-01-01T03:30:00Z","over":[],"seenAbove":"00:00:20"}],"stoodSince":"2026-01-02T03:30:00Z",
