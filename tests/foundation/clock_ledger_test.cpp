@@ -1360,6 +1360,68 @@ struct PathLeg
     bool Away = false;
 };
 
+/// A path of legs on a stepped clock, with three stored starts read a minute after the first leg and settled as the
+/// clock is read: a boost's, which moves back with what the clock is behind; a cycle's, which does not; and a claim's,
+/// settled only as the clock is set back, as what the player opens now and then is.
+class SettledPath
+{
+public:
+    explicit SettledPath(DateTime start) : clock(start) {}
+
+    /// Moves the clock by `seconds`, `took` of real time, and settles the starts.
+    void Step(double seconds, double took, bool away = false)
+    {
+        clock.Step(seconds, took, away);
+        real += took;
+        if (Boost == DateTime::MaxValue)
+            return;
+        clock.Settle(Boost, BoostMade, {}, {}, true);
+        if (const TimeSpan behind = clock.Behind(); behind != followed)
+        {
+            Boost -= behind - followed;
+            followed = behind;
+            clock.Settle(Boost, BoostMade, {}, {}, true);
+        }
+        clock.Settle(Cycle, CycleMade);
+        if (seconds < 0)
+            clock.Settle(Claim, ClaimMade);
+    }
+    /// Plays on for `seconds`, read every half minute.
+    void Play(double seconds)
+    {
+        for (double played = 30; played <= seconds; played += 30)
+            Step(30, 30);
+    }
+    /// Takes the legs, the starts read a minute after the first; `afterLeg(index)` after each leg and its play.
+    void Take(const std::vector<PathLeg>& legs, const std::function<void(size_t)>& afterLeg = {})
+    {
+        for (size_t index = 0; index < legs.size(); ++index)
+        {
+            Step(legs[index].Step, legs[index].Away ? 0 : 1, legs[index].Away);
+            if (index == 0)
+            {
+                Play(60);
+                Boost = Cycle = Claim = clock.UtcNow();
+                bought = real;
+            }
+            Play(legs[index].Played);
+            if (afterLeg)
+                afterLeg(index);
+        }
+    }
+    /// How long ago the clock shows `start`, and how much real time passed since the starts were read.
+    double Shows(DateTime start) const { return (clock.UtcNow() - start).TotalSeconds(); }
+    double Passed() const { return real - bought; }
+
+    SteppedClock clock;
+    DateTime Boost = DateTime::MaxValue, Cycle = DateTime::MaxValue, Claim = DateTime::MaxValue;
+    std::vector<ClockSettlement> BoostMade, CycleMade, ClaimMade;
+
+private:
+    TimeSpan followed;
+    double real = 0, bought = 0;
+};
+
 /// Bought a minute after a jump ahead and settled as the clock is put right, a start stays where it settled however the
 /// clock moves after: jumped back up past where it showed that start ahead, the clock shows it again, but put right
 /// into that jump to there or above, as real time ran on past there meanwhile, it shows time that passed, and the start
@@ -1413,55 +1475,16 @@ TEST(ClockLedger, AStartSettledOnAPutRightStaysSettledOverALaterJumpBackUpPastWh
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.Name);
-        SteppedClock clock(start);
-        // The boost's start follows what the clock is behind; the cycle's does not.
-        // And a claim, read only as the clock is set back, as what the player opens now and then is.
-        DateTime boost = DateTime::MaxValue, cycle = DateTime::MaxValue, claim = DateTime::MaxValue;
-        std::vector<ClockSettlement> boostMade, cycleMade, claimMade;
-        TimeSpan followed;
-        double real = 0, bought = 0;
-        const auto step = [&](double seconds, double took, bool away = false) {
-            clock.Step(seconds, took, away);
-            real += took;
-            if (boost == DateTime::MaxValue)
-                return;
-            clock.Settle(boost, boostMade, {}, {}, true);
-            if (const TimeSpan behind = clock.Behind(); behind != followed)
-            {
-                boost -= behind - followed;
-                followed = behind;
-                clock.Settle(boost, boostMade, {}, {}, true);
-            }
-            clock.Settle(cycle, cycleMade);
-            if (seconds < 0)
-                clock.Settle(claim, claimMade);
-        };
-        const auto play = [&](double seconds) {
-            for (double played = 30; played <= seconds; played += 30)
-                step(30, 30);
-        };
-        for (const PathLeg& leg : each.Legs)
-        {
-            step(leg.Step, leg.Away ? 0 : 1, leg.Away);
-            if (&leg == &each.Legs.front())
-            {
-                play(minute);
-                boost = cycle = claim = clock.UtcNow();
-                bought = real;
-            }
-            play(leg.Played);
-        }
+        SettledPath path(start);
+        path.Take(each.Legs);
         for (const double later : {0.0, 10 * minute})
         {
-            play(later);
-            EXPECT_NEAR((clock.UtcNow() - boost).TotalSeconds(), real - bought, 10)
-                << "the boost, " << later << " s on";
-            EXPECT_NEAR((clock.UtcNow() - cycle).TotalSeconds(), real - bought, 10)
-                << "the cycle, " << later << " s on";
-            EXPECT_NEAR((clock.UtcNow() - claim).TotalSeconds(), real - bought, 10)
-                << "the claim, " << later << " s on";
+            path.Play(later);
+            EXPECT_NEAR(path.Shows(path.Boost), path.Passed(), 10) << "the boost, " << later << " s on";
+            EXPECT_NEAR(path.Shows(path.Cycle), path.Passed(), 10) << "the cycle, " << later << " s on";
+            EXPECT_NEAR(path.Shows(path.Claim), path.Passed(), 10) << "the claim, " << later << " s on";
             // The moves that settled them hold: none is taken back.
-            for (const std::vector<ClockSettlement>* made : {&boostMade, &cycleMade, &claimMade})
+            for (const std::vector<ClockSettlement>* made : {&path.BoostMade, &path.CycleMade, &path.ClaimMade})
             {
                 ASSERT_FALSE(made->empty());
                 EXPECT_TRUE(std::ranges::none_of(*made, &ClockSettlement::Undone)) << later << " s on";
@@ -1504,54 +1527,20 @@ TEST(ClockLedger, ASetBackAfterAPutRightIntoAJumpIsASetBackAndComingForwardAsMuc
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.Name);
-        SteppedClock clock(start);
-        DateTime boost = DateTime::MaxValue, cycle = DateTime::MaxValue;
-        std::vector<ClockSettlement> boostMade, cycleMade;
-        TimeSpan followed;
-        double real = 0, bought = 0;
-        const auto step = [&](double seconds, double took, bool away = false) {
-            clock.Step(seconds, took, away);
-            real += took;
-            if (boost == DateTime::MaxValue)
-                return;
-            clock.Settle(boost, boostMade, {}, {}, true);
-            if (const TimeSpan behind = clock.Behind(); behind != followed)
-            {
-                boost -= behind - followed;
-                followed = behind;
-                clock.Settle(boost, boostMade, {}, {}, true);
-            }
-            clock.Settle(cycle, cycleMade);
-        };
-        const auto play = [&](double seconds) {
-            for (double played = 30; played <= seconds; played += 30)
-                step(30, 30);
-        };
-        for (size_t leg = 0; leg < each.Legs.size(); ++leg)
-        {
-            step(each.Legs[leg].Step, each.Legs[leg].Away ? 0 : 1, each.Legs[leg].Away);
-            if (leg == 0)
-            {
-                play(minute);
-                boost = cycle = clock.UtcNow();
-                bought = real;
-            }
-            play(each.Legs[leg].Played);
+        SettledPath path(start);
+        path.Take(each.Legs, [&](size_t leg) {
             // Set back, it keeps its length; a jump ahead runs it on ahead.
             if (each.Legs[leg].Step < 0)
             {
-                EXPECT_NEAR((clock.UtcNow() - boost).TotalSeconds(), real - bought, 10)
-                    << "the boost, after leg " << leg;
+                EXPECT_NEAR(path.Shows(path.Boost), path.Passed(), 10) << "the boost, after leg " << leg;
             }
-        }
-        EXPECT_NEAR(clock.Behind().TotalSeconds(), 0, 10);
+        });
+        EXPECT_NEAR(path.clock.Behind().TotalSeconds(), 0, 10);
         for (const double later : {0.0, 10 * minute})
         {
-            play(later);
-            EXPECT_NEAR((clock.UtcNow() - boost).TotalSeconds(), real - bought, 10)
-                << "the boost, " << later << " s on";
-            EXPECT_NEAR((clock.UtcNow() - cycle).TotalSeconds(), real - bought, 10)
-                << "the cycle, " << later << " s on";
+            path.Play(later);
+            EXPECT_NEAR(path.Shows(path.Boost), path.Passed(), 10) << "the boost, " << later << " s on";
+            EXPECT_NEAR(path.Shows(path.Cycle), path.Passed(), 10) << "the cycle, " << later << " s on";
         }
     }
 }
